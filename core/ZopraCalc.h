@@ -1,0 +1,126 @@
+// The design calculation of one slab: materials, load combinations, internal forces, design of
+// the six locations, ultimate and serviceability checks, detailing, schedules and quantities.
+#pragma once
+
+#include "core/ZopraFD.h"
+#include "core/ZopraTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace zopra {
+
+// One design location: 0 field bottom x, 1 field bottom y, 2..5 top zone over edges 1..4.
+// Units: moments kNm/m, depths and diameters mm, areas cm2/m, stresses MPa, lengths m.
+struct TLokacija {
+  bool Aktivna = false;
+  std::string Naziv;
+  std::int32_t Smjer = 0;  // bar direction: 0 = x, 1 = y
+  bool Gornja = false;
+  bool Konstruktivna = false;  // structural top reinforcement without a design moment
+  bool Razdjelna = false;      // distribution reinforcement of a one-way slab
+  std::int32_t Rub = 0;        // edge 1..4 of a support location, 0 in the field
+  double k = 0;                // moment coefficient, m2
+  double MEd = 0, Mk = 0, Mqp = 0;
+  double d = 0;
+  double MiEd = 0, Omega = 0, Ksi = 0, z = 0;
+  double As1 = 0, AsMin = 0, AsMax = 0, AsPotr = 0;
+  double sMax = 0;
+  double Fi = 0, Razmak = 0;  // bars; Fi = 0 means no bars
+  std::int32_t Mreza = -1;    // catalogue index, -1 = none
+  bool MrezaUzduzne = false;  // this direction carried by the mesh's longitudinal wires
+  double AsMreze = 0, AsSipki = 0, AsStv = 0;
+  double FiEkv = 0;
+  std::string Opis;
+  double FiRazdjelne = 0, RazmakRazdjelne = 0;
+  double SigmaS = 0, SigmaSk = 0, SigmaC = 0;
+  double x = 0, wk = 0, SrMax = 0, Mcr = 0;
+  bool Raspucano = false;
+  bool SavijanjeOK = false, PukotineOK = false, NaprezanjaOK = false, AsOK = false;
+  bool UStremen = false;
+  double FiU = 0, RazmakU = 0;
+  double DuljinaU = 0, DuljinaPolje = 0, DuljinaSusjed = 0, VisinaKuke = 0;  // m
+};
+
+// One position of the bar schedule; plan coordinates in m, diameter in mm.
+struct TPozicija {
+  std::int32_t Broj = 0;
+  double Fi = 0;
+  std::uint8_t Oblik = 0;  // 0 straight, 1 straight with hook(s), 2 U-bar, 3 chair
+  double Duljina = 0, KukaA = 0, KukaB = 0;
+  std::int32_t Komada = 0;
+  double Razmak = 0;
+  std::string Opis;
+  std::int32_t Lokacija = 0;  // design location 0..5, -1 for chairs
+  double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+  double KorakX = 0, KorakY = 0;
+  double Visina = 0;
+  bool Gornja = false;
+};
+
+// One laid mesh sheet piece, m.
+struct TListMreze {
+  std::int32_t Mreza = -1;
+  double X = 0, Y = 0, Dx = 0, Dy = 0;
+  bool UzduzneX = false;
+  bool Gornja = false;
+  double Visina = 0;
+};
+
+// One line of the mesh schedule.
+struct TMrezaStavka {
+  std::int32_t Mreza = -1;
+  bool Gornja = false;
+  std::int32_t Listova = 0;
+  double Masa = 0;  // kg
+};
+
+// One line of the bar recapitulation by diameter.
+struct TSipkaStavka {
+  double Fi = 0;       // mm
+  double Duljina = 0;  // m, total
+  double Masa = 0;     // kg
+};
+
+struct TTocka {
+  double X = 0, Y = 0;
+};
+
+struct TRezultat {
+  bool Zadovoljava = false;
+  std::vector<std::string> Poruke;
+  double fcd = 0, fyd = 0, fctm = 0, fctk005 = 0, fctd = 0, Ecm = 0, EcEff = 0, Es = 0, AlfaE = 0;
+  double MiLim = 0;
+  double gVl = 0, gk = 0, pEd = 0, pk = 0, pqp = 0;  // kN/m2
+  bool JedanSmjer = false;
+  bool XKraci = false;
+  double Omjer = 0, Lmin = 0, Lmax = 0;
+  TRezFD FD;
+  double kMx = 0, kMy = 0, kW = 0, Ni = 0;
+  TNiz1<double> kMRub, kVRub;
+  TNiz1<bool> NosiviRub;
+  std::array<TLokacija, 6> Lok;
+  std::int32_t MrezaDonja = -1;
+  TNiz1<double> VEd, VRdc, dV, RoL;
+  TNiz1<bool> PosmikOK;
+  double KrutostD = 0;
+  double wEl = 0, wI = 0, wII = 0, Zeta = 0, w = 0, wLim = 0;
+  double McrW = 0, MqpW = 0;
+  double III = 0;
+  bool ProgibOK = false;
+  double LdStv = 0, LdGr = 0, KSustava = 0;
+  bool VitkostOK = false;
+  std::vector<TPozicija> Pozicije;
+  std::vector<TListMreze> Listovi;
+  std::vector<TMrezaStavka> MrezeRekap;
+  std::vector<TSipkaStavka> SipkeRekap;
+  std::vector<TTocka> JahaciTocke;
+  double HJahaca = 0, AJahaca = 0;
+  double MasaSipki = 0, MasaMreza = 0, VBetona = 0, AOplate = 0;
+};
+
+// The whole design of one validated slab. Engineering failures never throw: they leave flags,
+// messages in Poruke and, for ultimate-limit-state failures, Zadovoljava false.
+void Proracunaj(const TUlaz& ulaz, TRezultat& rez);
+
+}  // namespace zopra

@@ -1,0 +1,136 @@
+// Input record of one slab, its name tables, the welded-mesh catalogue and the numeric and
+// text helpers every other unit uses. Strings are UTF-8; code page 1250 exists only in the files.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zopra {
+
+// A fixed array indexed 1..N, as edges are numbered to the user (edge 1 = left, x = 0).
+template <typename T, int N = 4>
+struct TNiz1 {
+  std::array<T, N> v{};
+
+  T& operator[](int i) {
+    assert(i >= 1 && i <= N);
+    return v[static_cast<std::size_t>(i - 1)];
+  }
+  const T& operator[](int i) const {
+    assert(i >= 1 && i <= N);
+    return v[static_cast<std::size_t>(i - 1)];
+  }
+  bool operator==(const TNiz1&) const = default;
+};
+
+// One edge of the slab.
+struct TRub {
+  std::uint8_t TipRuba = 0;  // 0 simply supported, 1 clamped
+  double LSusjed = 0.0;      // m, span of the neighbouring field; 0 = no neighbour
+  bool operator==(const TRub&) const = default;
+};
+
+// Everything the engineer enters for one slab. Units: m for spans and sheet sizes, mm for cover,
+// diameters and spacings (also RazmakU), kN/m2 for loads, kN/m3 for unit weight, MPa for strengths.
+struct TUlaz {
+  std::string Naziv;
+  double Lx = 0, Ly = 0, h = 0, t = 0;
+  TNiz1<TRub> Rub;
+  double GamaBet = 0, gDod = 0, q = 0;
+  double GamaG = 0, GamaQ = 0, Psi2 = 0;
+  std::string Beton;
+  double fck = 0, fyk = 0, AlfaCC = 0, cnom = 0, Puzanje = 0, wk = 0, Progib = 0;
+  std::uint8_t TipArmature = 0;  // 0 bars, 1 welded meshes, 2 meshes + bars
+  std::int32_t FiMin = 0, FiMax = 0;
+  bool Konstruktivna = false;
+  double MrezaL = 0, MrezaB = 0, Preklop = 0;
+  std::int32_t FiU = 0;
+  double RazmakU = 0;  // mm
+  double Jahaci = 0;   // chairs per m2 under top reinforcement; 0 = none
+  std::int32_t FiJahaca = 0;
+  bool operator==(const TUlaz&) const = default;
+};
+
+// Overwrites every field with the default slab: 4,5 x 6,0 m, 0,18 m thick, C25/30, bars 8..14 mm.
+void ZadaniUlaz(TUlaz& u);
+
+// Edge names indexed 1..4, support names by TipRuba, reinforcement kinds by TipArmature.
+extern const TNiz1<std::string_view> NaziviRubova;
+extern const std::array<std::string_view, 2> NaziviOslanjanja;
+extern const std::array<std::string_view, 3> NaziviArmiranja;
+
+// Bar diameters offered and selected from, mm, ascending.
+extern const std::array<int, 10> Promjeri;
+
+struct TRazredBetona {
+  std::string_view Naziv;
+  double fck;  // MPa
+};
+// Concrete classes in their stored order (C12/15 last).
+extern const std::array<TRazredBetona, 9> RazrediBetona;
+
+// ---- Numeric helpers ----
+
+double MaxR(double a, double b);
+double MinR(double a, double b);
+
+// Ceiling that ignores round-off above an integer: 4.0000000001 -> 4, 4.01 -> 5, -1.5 -> -1.
+// Used for every count of bars, sheets and chairs and every length rounded up to a module.
+int CeilEps(double x);
+
+// Fixed decimals with a decimal point, halves away from zero, independent of the locale:
+// FmtTocka(2, 0.125) == "0.13", FmtTocka(0, 2.5) == "3". For files that other programs read.
+std::string FmtTocka(int decimala, double x);
+
+// The same with a decimal comma, for every number a user reads: FmtZarez(2, 0.3) == "0,30".
+std::string FmtZarez(int decimala, double x);
+
+// Reads a number typed with a decimal comma or point, blanks around it allowed. Anything else
+// (a unit letter, a thousands separator, an empty text) gives the fallback.
+double CitajBroj(std::string_view s, double zadano);
+
+// Area of bars of diameter fi [mm] at spacing razmak [mm], cm2/m; 0 for a spacing <= 0.
+double AsSipki(double fi, double razmak);
+// Mass of one metre of bar, kg/m (steel 7850 kg/m3).
+double MasaSipke(double fi);
+
+// fck [MPa] of the class whose name matches regardless of letter case; 25 for an unknown name.
+double FckRazreda(std::string_view beton);
+
+// ---- Welded-mesh catalogue ----
+
+// One welded mesh; diameters and spacings in mm. Longitudinal wires run along the sheet length.
+struct TMreza {
+  std::string Naziv;
+  double FiUzduzne = 0, RazmakUzduzne = 0, FiPoprecne = 0, RazmakPoprecne = 0;
+  bool operator==(const TMreza&) const = default;
+};
+
+double AsUzduzne(const TMreza& m);   // cm2/m
+double AsPoprecne(const TMreza& m);  // cm2/m
+double MasaMreze(const TMreza& m);   // kg/m2
+
+// The program-wide catalogue. Results hold 0-based indices into it (-1 = no mesh), so it must
+// not change between a calculation and the use of its results.
+extern std::vector<TMreza> Mreze;
+
+void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, double fiPoprecne,
+                double razmakPoprecne);
+// Empties the catalogue and puts back the 26 built-in Q and R meshes.
+void UgradeneMreze();
+// Replaces the catalogue by the file's meshes. False, catalogue unchanged, when the file is
+// missing; false with the built-in list restored when the file yields no mesh.
+bool UcitajMreze(const std::filesystem::path& datoteka);
+// Parses catalogue text (code page 1250 or UTF-8) into meshes, in file order.
+std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi);
+// Writes the catalogue (code page 1250, CR LF) through a temporary file; throws on failure,
+// leaving an earlier file untouched.
+void SpremiMreze(const std::filesystem::path& datoteka);
+std::string MrezeUTekst(const std::vector<TMreza>& mreze);  // the bytes SpremiMreze writes
+
+}  // namespace zopra
