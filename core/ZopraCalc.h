@@ -123,4 +123,18 @@ struct TRezultat {
 // messages in Poruke and, for ultimate-limit-state failures, Zadovoljava false.
 void Proracunaj(const TUlaz& ulaz, TRezultat& rez);
 
+// ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
+
+// Basic required anchorage length lb,rqd [m] of a bar of diameter fi [mm] (top bars of slabs
+// thicker than 0,25 m have poor bond).
+double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi);
+// Design anchorage length lbd [m].
+double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi);
+// Lap length l0 [m].
+double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi);
+// Developed length of one bar of the position [m].
+double DuljinaSipke(const TPozicija& p);
+// Shape text of the schedule: "ravna", "2 kuke 12 cm gore", "U 45/14/45 cm", "jahač H=10 cm".
+std::string OpisOblika(const TPozicija& p);
+
 }  // namespace zopra
