@@ -1,0 +1,141 @@
+// The vector drawing model shared by every drawing of a slab, and the builders of the static
+// system and of the bending-moment diagrams. Coordinates are model millimetres (one millimetre of
+// the real structure), X to the right and Y upwards; a model length L measures L / Mjerilo
+// millimetres on paper. Line widths are paper millimetres, text heights and radii model units.
+#pragma once
+
+#include "core/ZopraCalc.h"
+#include "core/ZopraTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zopra {
+
+// Kinds of primitive (TElement::Vrsta).
+enum : std::uint8_t { veLinija = 0, vePolilinija = 1, veNatpis = 2, veKrug = 3 };
+
+// Colour as red + 256 * green + 65536 * blue (a Windows COLORREF).
+constexpr std::int32_t BojaRGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+
+inline constexpr std::int32_t BojaCrna = BojaRGB(0, 0, 0);               // outlines, texts
+inline constexpr std::int32_t BojaOslonaca = BojaRGB(144, 144, 144);     // support strips in plan
+inline constexpr std::int32_t BojaKota = BojaRGB(80, 80, 80);            // dimension lines, chairs
+inline constexpr std::int32_t BojaPloce = BojaRGB(192, 224, 255);        // slab area, static system
+inline constexpr std::int32_t BojaCrvena = BojaRGB(200, 0, 0);           // span arrows, diagrams
+inline constexpr std::int32_t BojaIspuneDijagrama = BojaRGB(255, 192, 192);
+inline constexpr std::int32_t BojaGornjih = BojaRGB(0, 0, 200);          // top bars
+inline constexpr std::int32_t BojaRazdjelnih = BojaRGB(0, 140, 0);       // distribution bars
+inline constexpr std::int32_t BojaGornjihMreza = BojaRGB(180, 0, 180);
+inline constexpr std::int32_t BojaDonjihMreza = BojaRGB(224, 128, 0);
+
+// Layer names; they become the DXF layers.
+inline constexpr std::string_view SlojZopra = "ZOPRA";
+inline constexpr std::string_view SlojOslonci = "OSLONCI";
+inline constexpr std::string_view SlojIspuna = "ISPUNA";
+inline constexpr std::string_view SlojTekst = "TEKST";
+inline constexpr std::string_view SlojKote = "KOTE";
+inline constexpr std::string_view SlojDijagram = "DIJAGRAM";
+inline constexpr std::string_view SlojArmatura = "ARMATURA";
+inline constexpr std::string_view SlojRaspodjela = "RASPODJELA";
+inline constexpr std::string_view SlojPozicije = "POZICIJE";
+inline constexpr std::string_view SlojMreze = "MREZE";
+inline constexpr std::string_view SlojJahaci = "JAHACI";
+inline constexpr std::string_view SlojPresjek = "PRESJEK";
+inline constexpr std::string_view SlojNaslov = "NASLOV";
+inline constexpr std::string_view SlojTablica = "TABLICA";
+
+// One primitive. A fresh element has no flags, no points and zero sizes.
+struct TElement {
+  std::uint8_t Vrsta = veLinija;
+  std::string Sloj;
+  std::int32_t Boja = BojaCrna;
+  double Debljina = 0;  // paper mm; every text carries 0.25
+  bool Crtkano = false;
+  bool Ispunjeno = false;  // polyline: filled polygon without outline; circle: disc
+  bool Zatvoreno = false;  // polyline: last point joins the first
+  std::vector<TTocka> Tocke;  // line 2, polyline >= 2, text 1 (anchor on the baseline), circle 1
+  std::string Tekst;          // UTF-8; "%%c" stands for the diameter sign
+  double Visina = 0;          // text height, model units
+  double Kut = 0;             // text rotation, degrees counter-clockwise
+  std::int32_t Poravnanje = 0;  // 0 left, 1 centre, 2 right of the anchor
+  double Radijus = 0;
+};
+
+// Bounding box of a drawing, model units.
+struct TGranice {
+  double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+};
+
+// A drawing: primitives in painting order (later ones over earlier ones) and the scale.
+class TCrtez {
+ public:
+  explicit TCrtez(double mjerilo) : Mjerilo(mjerilo) {}
+
+  std::vector<TElement> Elementi;
+  double Mjerilo;  // scale denominator: 50 means 1:50
+
+  void Obrisi() { Elementi.clear(); }
+  // Standard text height: 2,5 mm on paper, in model units.
+  double VisinaTeksta() const { return 2.5 * Mjerilo; }
+
+  // Appends a fresh element and returns its index.
+  std::size_t DodajElement(std::uint8_t vrsta, std::string_view sloj, std::int32_t boja,
+                           double debljina);
+  void DodajLiniju(std::string_view sloj, std::int32_t boja, double x1, double y1, double x2,
+                   double y2, double debljina, bool crtkano = false);
+  // koordinate = x1, y1, x2, y2, ...; a trailing odd value is ignored, fewer than two points add
+  // nothing.
+  void DodajPoliliniju(const std::vector<double>& koordinate, std::string_view sloj,
+                       std::int32_t boja, double debljina, bool zatvoreno, bool ispunjeno,
+                       bool crtkano = false);
+  // Closed polyline through (x1, y1), (x2, y1), (x2, y2), (x1, y2).
+  void DodajPravokutnik(std::string_view sloj, std::int32_t boja, double x1, double y1,
+                        double x2, double y2, double debljina, bool crtkano, bool ispunjeno);
+  void DodajNatpis(std::string_view tekst, std::int32_t poravnanje, double x, double y,
+                   double visina, double kut, std::string_view sloj, std::int32_t boja);
+  void DodajKrug(std::string_view sloj, std::int32_t boja, double x, double y, double radijus,
+                 double debljina, bool ispunjeno);
+
+  // Bounding box of all elements, texts by an estimated width of 0,6 * height per character;
+  // (0, 0)-(1, 1) for an empty drawing.
+  TGranice Granice() const;
+
+  // Aligned dimension from P1 to P2 at distance odmak to the left of the direction P1 -> P2
+  // (negative: to the right). Equal points draw nothing.
+  void DodajKotu(std::string_view tekst, double x1, double y1, double x2, double y2, double odmak);
+  // Bar position mark: a circle with the number, centred at (x, y).
+  void DodajOznakuPozicije(int broj, std::int32_t boja, double x, double y);
+  // Break line (zig-zag in the middle) from P1 to P2; equal points draw nothing.
+  void DodajPrekid(double x1, double y1, double x2, double y2);
+  // The slab in plan with the crossing of the axes of edges 1 and 3 at (x0, y0): outline,
+  // optionally the dashed support strips, and stubs of the neighbouring clamped fields.
+  void DodajObris(const TUlaz& ulaz, bool saOsloncima, double x0, double y0);
+};
+
+// Metres to model millimetres.
+double Mm(double metri);
+
+// Drawn length [model mm] of the neighbour-field stub beyond edge i (1..4): a third of the
+// neighbour's span plus 0,5 m for a clamped edge with a neighbour, otherwise 0.
+double DuljinaSusjeda(const TUlaz& ulaz, int i);
+
+// Number of characters (Unicode code points) of a UTF-8 text; "%%c" counts as three.
+std::size_t BrojZnakova(std::string_view tekst);
+
+// The static system in plan: slab, support symbols and names, spans, load-bearing direction,
+// thickness and loads. Sets the drawing's scale so that the longer span is 120 mm on paper.
+void CrtajStatickiSustav(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
+
+// Design bending moments MEd [kNm/m]: the 1 m strip of a one-way slab, or the sections
+// y = Ly/2 and x = Lx/2 of a two-way slab side by side. Sagging is plotted below the base line.
+void CrtajMomente(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
+
+// One diagram of the moments m (at least two values, equally spaced) over a base line from
+// (x0, y0) of length duljina; the largest ordinate measures 0,22 * duljina.
+void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov,
+                   double x0, double y0, double duljina);
+
+}  // namespace zopra

@@ -1,0 +1,137 @@
+// Primitives of the drawing model and its extents.
+#include "drawing/ZopraCrtez.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zopra {
+
+double Mm(double metri) { return metri * 1000.0; }
+
+double DuljinaSusjeda(const TUlaz& ulaz, int i) {
+  const TRub& rub = ulaz.Rub[i];
+  if (rub.TipRuba == 1 && rub.LSusjed > 0) return Mm(rub.LSusjed / 3 + 0.5);
+  return 0;
+}
+
+std::size_t BrojZnakova(std::string_view tekst) {
+  std::size_t n = 0;
+  for (const char c : tekst) {
+    // Continuation bytes 10xxxxxx belong to the character before them.
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  }
+  return n;
+}
+
+std::size_t TCrtez::DodajElement(std::uint8_t vrsta, std::string_view sloj, std::int32_t boja,
+                                 double debljina) {
+  TElement& e = Elementi.emplace_back();
+  e.Vrsta = vrsta;
+  e.Sloj = sloj;
+  e.Boja = boja;
+  e.Debljina = debljina;
+  return Elementi.size() - 1;
+}
+
+void TCrtez::DodajLiniju(std::string_view sloj, std::int32_t boja, double x1, double y1,
+                         double x2, double y2, double debljina, bool crtkano) {
+  TElement& e = Elementi[DodajElement(veLinija, sloj, boja, debljina)];
+  e.Crtkano = crtkano;
+  e.Tocke = {{x1, y1}, {x2, y2}};
+}
+
+void TCrtez::DodajPoliliniju(const std::vector<double>& koordinate, std::string_view sloj,
+                             std::int32_t boja, double debljina, bool zatvoreno, bool ispunjeno,
+                             bool crtkano) {
+  const std::size_t tocaka = koordinate.size() / 2;
+  if (tocaka < 2) return;
+  TElement& e = Elementi[DodajElement(vePolilinija, sloj, boja, debljina)];
+  e.Zatvoreno = zatvoreno;
+  e.Ispunjeno = ispunjeno;
+  e.Crtkano = crtkano;
+  e.Tocke.reserve(tocaka);
+  for (std::size_t i = 0; i < tocaka; ++i) e.Tocke.push_back({koordinate[2 * i], koordinate[2 * i + 1]});
+}
+
+void TCrtez::DodajPravokutnik(std::string_view sloj, std::int32_t boja, double x1, double y1,
+                              double x2, double y2, double debljina, bool crtkano,
+                              bool ispunjeno) {
+  DodajPoliliniju({x1, y1, x2, y1, x2, y2, x1, y2}, sloj, boja, debljina, true, ispunjeno,
+                  crtkano);
+}
+
+void TCrtez::DodajNatpis(std::string_view tekst, std::int32_t poravnanje, double x, double y,
+                         double visina, double kut, std::string_view sloj, std::int32_t boja) {
+  TElement& e = Elementi[DodajElement(veNatpis, sloj, boja, 0.25)];
+  e.Tocke = {{x, y}};
+  e.Tekst = tekst;
+  e.Visina = visina;
+  e.Kut = kut;
+  e.Poravnanje = poravnanje;
+}
+
+void TCrtez::DodajKrug(std::string_view sloj, std::int32_t boja, double x, double y,
+                       double radijus, double debljina, bool ispunjeno) {
+  TElement& e = Elementi[DodajElement(veKrug, sloj, boja, debljina)];
+  e.Tocke = {{x, y}};
+  e.Radijus = radijus;
+  e.Ispunjeno = ispunjeno;
+}
+
+namespace {
+
+void Prosiri(TGranice& g, double x, double y) {
+  g.MinX = std::min(g.MinX, x);
+  g.MinY = std::min(g.MinY, y);
+  g.MaxX = std::max(g.MaxX, x);
+  g.MaxY = std::max(g.MaxY, y);
+}
+
+// A text is estimated 0,6 * height wide per character; up to 45 degrees it counts as
+// horizontal, above as vertical (rotated by 90 degrees about its anchor).
+void ProsiriNatpisom(TGranice& g, const TElement& e) {
+  const double x = e.Tocke[0].X, y = e.Tocke[0].Y, h = e.Visina;
+  const double w = static_cast<double>(BrojZnakova(e.Tekst)) * h * 0.6;
+  Prosiri(g, x, y);
+  if (std::abs(e.Kut) <= 45) {
+    if (e.Poravnanje == 0) {
+      Prosiri(g, x + w, y + h);
+    } else if (e.Poravnanje == 1) {
+      Prosiri(g, x - w / 2, y);
+      Prosiri(g, x + w / 2, y + h);
+    } else {
+      Prosiri(g, x - w, y + h);
+    }
+  } else {
+    Prosiri(g, x - h, y + w);
+    if (e.Poravnanje == 1) Prosiri(g, x, y - w / 2);
+  }
+}
+
+}  // namespace
+
+TGranice TCrtez::Granice() const {
+  TGranice g{1e30, 1e30, -1e30, -1e30};
+  for (const TElement& e : Elementi) {
+    if (e.Tocke.empty()) continue;
+    switch (e.Vrsta) {
+      case veLinija:
+      case vePolilinija:
+        for (const TTocka& t : e.Tocke) Prosiri(g, t.X, t.Y);
+        break;
+      case veKrug:
+        Prosiri(g, e.Tocke[0].X - e.Radijus, e.Tocke[0].Y - e.Radijus);
+        Prosiri(g, e.Tocke[0].X + e.Radijus, e.Tocke[0].Y + e.Radijus);
+        break;
+      case veNatpis:
+        ProsiriNatpisom(g, e);
+        break;
+      default:
+        break;
+    }
+  }
+  if (g.MinX > g.MaxX) return {0, 0, 1, 1};
+  return g;
+}
+
+}  // namespace zopra

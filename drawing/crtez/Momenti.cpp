@@ -1,0 +1,112 @@
+// Bending-moment diagrams MEd [kNm/m]: sagging below the base line, hogging above it.
+#include "drawing/ZopraCrtez.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zopra {
+namespace {
+
+// The 1 m strip of a one-way slab: the simply supported parabola plus the straight line between
+// the two end moments, in 40 intervals.
+std::vector<double> MomentiTrake(double L, double p, double ma, double mb) {
+  std::vector<double> m(41);
+  for (int i = 0; i <= 40; ++i) {
+    const double x = L * i / 40;
+    m[static_cast<std::size_t>(i)] = p * x * (L - x) / 2 + ma * (1 - x / L) + mb * x / L;
+  }
+  return m;
+}
+
+void CrtajJedanSmjer(const TRezultat& rez, TCrtez& c) {
+  const double p = rez.pEd;
+  const int a = rez.XKraci ? 1 : 3;  // edges at the ends of the strip
+  const double ma = -std::abs(rez.kMRub[a]) * p, mb = -std::abs(rez.kMRub[a + 1]) * p;
+  const char* naslov = rez.XKraci ? "MEd,x [kNm/m] - traka b = 1 m"
+                                  : "MEd,y [kNm/m] - traka b = 1 m";
+  CrtajDijagram(c, MomentiTrake(rez.Lmin, p, ma, mb), naslov, 0, 0, Mm(rez.Lmin));
+}
+
+// A result without a plate solution (never calculated) draws no diagram instead of reading
+// outside the matrices.
+bool ImaRjesenjePloce(const TRezFD& fd) {
+  const auto nx = static_cast<std::size_t>(std::max(fd.Nx, 0));
+  const auto ny = static_cast<std::size_t>(std::max(fd.Ny, 0));
+  return nx >= 1 && ny >= 1 && fd.Mx.size() > nx && fd.My.size() > nx &&
+         fd.Mx[0].size() > ny && fd.My[0].size() > ny;
+}
+
+void CrtajDvaSmjera(const TUlaz& u, const TRezultat& rez, TCrtez& c, double S) {
+  const TRezFD& fd = rez.FD;
+  const auto nx = static_cast<std::size_t>(fd.Nx), ny = static_cast<std::size_t>(fd.Ny);
+  std::vector<double> mx(nx + 1), my(ny + 1);
+  for (std::size_t i = 0; i <= nx; ++i) mx[i] = fd.Mx[i][ny / 2] * rez.pEd;
+  for (std::size_t j = 0; j <= ny; ++j) my[j] = fd.My[nx / 2][j] * rez.pEd;
+  CrtajDijagram(c, mx, "MEd,x [kNm/m] u presjeku y = Ly/2", 0, 0, Mm(u.Lx));
+  CrtajDijagram(c, my, "MEd,y [kNm/m] u presjeku x = Lx/2", Mm(u.Lx) + 0.25 * S, 0, Mm(u.Ly));
+}
+
+}  // namespace
+
+void CrtajMomente(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
+  c.Obrisi();
+  const double S = std::max(Mm(u.Lx), Mm(u.Ly));
+  c.Mjerilo = S / 110;
+  if (rez.JedanSmjer) {
+    CrtajJedanSmjer(rez, c);
+  } else if (ImaRjesenjePloce(rez.FD)) {
+    CrtajDvaSmjera(u, rez, c, S);
+  }
+}
+
+void CrtajDijagram(TCrtez& c, const std::vector<double>& m, std::string_view naslov, double x0,
+                   double y0, double duljina) {
+  if (m.size() < 2) return;
+  const std::size_t n = m.size() - 1;
+  const double H = c.VisinaTeksta();
+  const auto xi = [&](std::size_t i) { return x0 + duljina * static_cast<double>(i) / static_cast<double>(n); };
+
+  double A = 0;
+  for (const double v : m) A = std::max(A, std::abs(v));
+  if (!(A > 0)) A = 1;
+  const double k = 0.22 * duljina / A;  // the largest ordinate measures 0,22 * duljina
+  const double x1 = x0 + duljina;
+
+  c.DodajLiniju(SlojZopra, BojaCrna, x0, y0, x1, y0, 0.5);
+  for (const double x : {x0, x1}) {
+    c.DodajPoliliniju({x, y0, x - 0.8 * H, y0 - 1.3 * H, x + 0.8 * H, y0 - 1.3 * H}, SlojOslonci,
+                      BojaCrna, 0.25, true, false);
+  }
+
+  std::vector<double> poligon{x0, y0};
+  for (std::size_t i = 0; i <= n; ++i) {
+    poligon.push_back(xi(i));
+    poligon.push_back(y0 - m[i] * k);
+  }
+  poligon.push_back(x1);
+  poligon.push_back(y0);
+  c.DodajPoliliniju(poligon, SlojDijagram, BojaIspuneDijagrama, 0.1, true, true);
+  c.DodajPoliliniju(poligon, SlojDijagram, BojaCrvena, 0.35, true, false);
+
+  for (std::size_t i = 2; i < n; i += 2) {
+    c.DodajLiniju(SlojDijagram, BojaCrvena, xi(i), y0, xi(i), y0 - m[i] * k, 0.13);
+  }
+
+  const auto imax = static_cast<std::size_t>(std::max_element(m.begin(), m.end()) - m.begin());
+  if (m[imax] > 0) {
+    c.DodajNatpis(FmtZarez(2, m[imax]), 1, xi(imax), y0 - m[imax] * k - 1.6 * H, H, 0, SlojTekst,
+                  BojaCrvena);
+  }
+  if (m[0] < -0.01) {
+    c.DodajNatpis(FmtZarez(2, m[0]), 0, x0 + 0.5 * H, y0 - m[0] * k + 0.5 * H, H, 0, SlojTekst,
+                  BojaCrvena);
+  }
+  if (m[n] < -0.01) {
+    c.DodajNatpis(FmtZarez(2, m[n]), 2, x1 - 0.5 * H, y0 - m[n] * k + 0.5 * H, H, 0, SlojTekst,
+                  BojaCrvena);
+  }
+  c.DodajNatpis(naslov, 1, x0 + duljina / 2, y0 + 0.22 * duljina + 2 * H, 1.2 * H, 0, SlojTekst,
+                BojaCrna);
+}
+
+}  // namespace zopra
