@@ -1,0 +1,29 @@
+// The project file (.zpr) that stores one slab's input, and the validation of that input.
+#pragma once
+
+#include "core/ZopraTypes.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zopra {
+
+// The project file's bytes (code page 1250, CR LF): sections Opce, Geometrija, Rub1..Rub4,
+// Opterecenje, Materijal, Armatura. fck is never written; it follows from the class name.
+std::string ProjektUTekst(const TUlaz& u);
+// Writes the project through a temporary file: a failed save leaves the earlier file intact
+// and throws std::runtime_error naming the file.
+void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p);
+
+// Reads project text (code page 1250 or UTF-8) forgivingly: a missing section or key, or an
+// unreadable value, keeps the default.
+TUlaz ProjektIzTeksta(std::string_view bajtovi);
+// A missing file gives the default input; a file that exists but cannot be read throws.
+TUlaz UcitajProjekt(const std::filesystem::path& p);
+
+// The message of the first rule the input breaks, or nothing when the slab can be calculated.
+std::optional<std::string> PrvaGreskaUlaza(const TUlaz& u);
+
+}  // namespace zopra

@@ -1,0 +1,211 @@
+#include "core/ZopraProjekt.h"
+#include "core/ZopraTekst.h"
+#include "core/projekt/Ini.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace zopra {
+
+namespace {
+
+// A real-valued key of the file with the number of decimals it is written with.
+struct TRealniKljuc {
+  const char* sekcija;
+  const char* kljuc;
+  double TUlaz::*polje;
+  int decimala;
+};
+
+struct TCijeliKljuc {
+  const char* sekcija;
+  const char* kljuc;
+  std::int32_t TUlaz::*polje;
+};
+
+// File order within each section; GamaBet sits with the loads and cnom with the geometry.
+constexpr TRealniKljuc kGeometrija[] = {{"Geometrija", "Lx", &TUlaz::Lx, 3},
+                                        {"Geometrija", "Ly", &TUlaz::Ly, 3},
+                                        {"Geometrija", "h", &TUlaz::h, 3},
+                                        {"Geometrija", "t", &TUlaz::t, 3},
+                                        {"Geometrija", "cnom", &TUlaz::cnom, 1}};
+constexpr TRealniKljuc kOpterecenje[] = {{"Opterecenje", "gDod", &TUlaz::gDod, 3},
+                                         {"Opterecenje", "q", &TUlaz::q, 3},
+                                         {"Opterecenje", "GamaBet", &TUlaz::GamaBet, 2},
+                                         {"Opterecenje", "GamaG", &TUlaz::GamaG, 3},
+                                         {"Opterecenje", "GamaQ", &TUlaz::GamaQ, 3},
+                                         {"Opterecenje", "Psi2", &TUlaz::Psi2, 3}};
+constexpr TRealniKljuc kMaterijal[] = {{"Materijal", "fyk", &TUlaz::fyk, 1},
+                                       {"Materijal", "AlfaCC", &TUlaz::AlfaCC, 3},
+                                       {"Materijal", "Puzanje", &TUlaz::Puzanje, 3},
+                                       {"Materijal", "wk", &TUlaz::wk, 3},
+                                       {"Materijal", "Progib", &TUlaz::Progib, 0}};
+constexpr TCijeliKljuc kPromjeri[] = {{"Armatura", "FiMin", &TUlaz::FiMin},
+                                      {"Armatura", "FiMax", &TUlaz::FiMax}};
+constexpr TRealniKljuc kMreza[] = {{"Armatura", "MrezaL", &TUlaz::MrezaL, 3},
+                                   {"Armatura", "MrezaB", &TUlaz::MrezaB, 3},
+                                   {"Armatura", "Preklop", &TUlaz::Preklop, 3}};
+constexpr TCijeliKljuc kFiU[] = {{"Armatura", "FiU", &TUlaz::FiU}};
+constexpr TRealniKljuc kUSipkeIJahaci[] = {{"Armatura", "RazmakU", &TUlaz::RazmakU, 0},
+                                           {"Armatura", "Jahaci", &TUlaz::Jahaci, 2}};
+constexpr TCijeliKljuc kFiJahaca[] = {{"Armatura", "FiJahaca", &TUlaz::FiJahaca}};
+
+// ---- Writing ----
+
+class TPisac {
+ public:
+  void Sekcija(std::string_view ime) {
+    if (!tekst_.empty()) tekst_ += "\r\n";
+    tekst_ += "[" + std::string(ime) + "]\r\n";
+  }
+  void Red(std::string_view kljuc, std::string_view vrijednost) {
+    tekst_ += std::string(kljuc) + "=" + std::string(vrijednost) + "\r\n";
+  }
+  template <std::size_t N>
+  void Realni(const TUlaz& u, const TRealniKljuc (&kljucevi)[N]) {
+    for (const auto& k : kljucevi) Red(k.kljuc, FmtTocka(k.decimala, u.*k.polje));
+  }
+  template <std::size_t N>
+  void Cijeli(const TUlaz& u, const TCijeliKljuc (&kljucevi)[N]) {
+    for (const auto& k : kljucevi) Red(k.kljuc, std::to_string(u.*k.polje));
+  }
+  const std::string& Tekst() const { return tekst_; }
+
+ private:
+  std::string tekst_;
+};
+
+// A text value stays on its line: a line break typed into the title would otherwise start a
+// new key or section of the file.
+std::string JedanRed(std::string s) {
+  for (char& c : s)
+    if (c == '\r' || c == '\n') c = ' ';
+  return s;
+}
+
+// ---- Reading ----
+
+// A decimal integer, or hexadecimal after "0x"; anything else, or a value outside 32 bits, is
+// unreadable.
+std::optional<std::int32_t> CitajCijeli(std::string_view s) {
+  int baza = 10;
+  std::string_view znamenke = s;
+  bool negativan = false;
+  if (!znamenke.empty() && (znamenke.front() == '-' || znamenke.front() == '+')) {
+    negativan = znamenke.front() == '-';
+    znamenke.remove_prefix(1);
+  }
+  if (znamenke.size() > 2 && znamenke[0] == '0' && (znamenke[1] == 'x' || znamenke[1] == 'X')) {
+    baza = 16;
+    znamenke.remove_prefix(2);
+  }
+  if (znamenke.empty() || znamenke.front() == '-' || znamenke.front() == '+') return std::nullopt;
+  std::int64_t v = 0;
+  const auto [kraj, ec] = std::from_chars(znamenke.data(), znamenke.data() + znamenke.size(), v, baza);
+  if (ec != std::errc() || kraj != znamenke.data() + znamenke.size()) return std::nullopt;
+  if (negativan) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(v);
+}
+
+class TCitac {
+ public:
+  explicit TCitac(std::string_view utf8) : ini_(utf8) {}
+
+  std::string Tekst(const char* sekcija, const char* kljuc, const std::string& zadano) const {
+    return ini_.Vrijednost(sekcija, kljuc).value_or(zadano);
+  }
+  double Realni(const char* sekcija, const char* kljuc, double zadano) const {
+    return CitajBroj(ini_.Vrijednost(sekcija, kljuc).value_or(""), zadano);
+  }
+  std::int32_t Cijeli(const char* sekcija, const char* kljuc, std::int32_t zadano) const {
+    const auto v = ini_.Vrijednost(sekcija, kljuc);
+    return v ? CitajCijeli(*v).value_or(zadano) : zadano;
+  }
+  template <std::size_t N>
+  void Realni(TUlaz& u, const TRealniKljuc (&kljucevi)[N]) const {
+    for (const auto& k : kljucevi) u.*k.polje = Realni(k.sekcija, k.kljuc, u.*k.polje);
+  }
+  template <std::size_t N>
+  void Cijeli(TUlaz& u, const TCijeliKljuc (&kljucevi)[N]) const {
+    for (const auto& k : kljucevi) u.*k.polje = Cijeli(k.sekcija, k.kljuc, u.*k.polje);
+  }
+
+ private:
+  projekt::TIni ini_;
+};
+
+// The remainder of a stored kind number; a negative number in a hand-edited file keeps the default.
+std::uint8_t Ostatak(std::int32_t v, std::int32_t djelitelj) {
+  return static_cast<std::uint8_t>(v < 0 ? 0 : v % djelitelj);
+}
+
+}  // namespace
+
+std::string ProjektUTekst(const TUlaz& u) {
+  TPisac p;
+  p.Sekcija("Opce");
+  p.Red("Naziv", JedanRed(u.Naziv));
+  p.Sekcija("Geometrija");
+  p.Realni(u, kGeometrija);
+  for (int i = 1; i <= 4; ++i) {
+    p.Sekcija("Rub" + std::to_string(i));
+    p.Red("Tip", std::to_string(u.Rub[i].TipRuba));
+    p.Red("LSusjed", FmtTocka(3, u.Rub[i].LSusjed));
+  }
+  p.Sekcija("Opterecenje");
+  p.Realni(u, kOpterecenje);
+  p.Sekcija("Materijal");
+  p.Red("Beton", JedanRed(u.Beton));
+  p.Realni(u, kMaterijal);
+  p.Sekcija("Armatura");
+  p.Red("Tip", std::to_string(u.TipArmature));
+  p.Cijeli(u, kPromjeri);
+  p.Red("Konstruktivna", u.Konstruktivna ? "1" : "0");
+  p.Realni(u, kMreza);
+  p.Cijeli(u, kFiU);
+  p.Realni(u, kUSipkeIJahaci);
+  p.Cijeli(u, kFiJahaca);
+  return Utf8U1250(p.Tekst());
+}
+
+void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p) {
+  PisiDatoteku(p, ProjektUTekst(u));
+}
+
+TUlaz ProjektIzTeksta(std::string_view bajtovi) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  const TCitac c(TekstDatotekeUUtf8(bajtovi));
+  u.Naziv = c.Tekst("Opce", "Naziv", u.Naziv);
+  c.Realni(u, kGeometrija);
+  for (int i = 1; i <= 4; ++i) {
+    const std::string sekcija = "Rub" + std::to_string(i);
+    u.Rub[i].TipRuba = Ostatak(c.Cijeli(sekcija.c_str(), "Tip", 0), 2);
+    u.Rub[i].LSusjed = c.Realni(sekcija.c_str(), "LSusjed", 0.0);
+  }
+  c.Realni(u, kOpterecenje);
+  u.Beton = c.Tekst("Materijal", "Beton", u.Beton);
+  u.fck = FckRazreda(u.Beton);
+  c.Realni(u, kMaterijal);
+  u.TipArmature = Ostatak(c.Cijeli("Armatura", "Tip", 0), 3);
+  c.Cijeli(u, kPromjeri);
+  u.Konstruktivna = c.Cijeli("Armatura", "Konstruktivna", 1) != 0;
+  c.Realni(u, kMreza);
+  c.Cijeli(u, kFiU);
+  c.Realni(u, kUSipkeIJahaci);
+  c.Cijeli(u, kFiJahaca);
+  return u;
+}
+
+TUlaz UcitajProjekt(const std::filesystem::path& p) {
+  std::error_code ec;
+  if (!std::filesystem::exists(p, ec)) {
+    TUlaz u;
+    ZadaniUlaz(u);
+    return u;
+  }
+  return ProjektIzTeksta(CitajDatoteku(p));
+}
+
+}  // namespace zopra

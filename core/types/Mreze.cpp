@@ -1,0 +1,99 @@
+#include "core/ZopraTekst.h"
+#include "core/ZopraTypes.h"
+
+#include <system_error>
+
+namespace zopra {
+
+std::vector<TMreza> Mreze;
+
+namespace {
+
+// The built-in catalogue: square (Q) meshes, then rectangular (R) ones, in mm.
+const TMreza kUgradene[] = {
+    {"Q-131", 5, 150, 5, 150},     {"Q-188", 6, 150, 6, 150},     {"Q-196", 5, 100, 5, 100},
+    {"Q-221", 6.5, 150, 6.5, 150}, {"Q-257", 7, 150, 7, 150},     {"Q-283", 6, 100, 6, 100},
+    {"Q-335", 8, 150, 8, 150},     {"Q-385", 7, 100, 7, 100},     {"Q-424", 9, 150, 9, 150},
+    {"Q-503", 8, 100, 8, 100},     {"Q-524", 10, 150, 10, 150},   {"Q-636", 9, 100, 9, 100},
+    {"Q-785", 10, 100, 10, 100},   {"R-131", 5, 150, 4.2, 250},   {"R-188", 6, 150, 4.2, 250},
+    {"R-196", 5, 100, 4.2, 250},   {"R-221", 6.5, 150, 4.2, 250}, {"R-257", 7, 150, 4.2, 250},
+    {"R-283", 6, 100, 4.2, 250},   {"R-335", 8, 150, 5, 250},     {"R-385", 7, 100, 5, 250},
+    {"R-424", 9, 150, 5, 250},     {"R-503", 8, 100, 6, 250},     {"R-524", 10, 150, 6, 250},
+    {"R-636", 9, 100, 6, 250},     {"R-785", 10, 100, 6, 250}};
+
+// One catalogue line: fields separated by ';', blanks at the start of a field skipped, empty
+// fields dropped so the following ones move forward. Fewer than five fields: no mesh.
+bool CitajRedMreze(std::string_view red, TMreza& m) {
+  std::vector<std::string_view> polja;
+  std::size_t pocetak = 0;
+  while (pocetak <= red.size()) {
+    std::size_t kraj = red.find(';', pocetak);
+    if (kraj == std::string_view::npos) kraj = red.size();
+    std::string_view polje = red.substr(pocetak, kraj - pocetak);
+    while (!polje.empty() && (polje.front() == ' ' || polje.front() == '\t')) polje.remove_prefix(1);
+    if (!polje.empty()) polja.push_back(polje);
+    pocetak = kraj + 1;
+  }
+  if (polja.size() < 5) return false;
+  m.Naziv = std::string(polja[0]);
+  m.FiUzduzne = CitajBroj(polja[1], 0);
+  m.RazmakUzduzne = CitajBroj(polja[2], 150);
+  m.FiPoprecne = CitajBroj(polja[3], 0);
+  m.RazmakPoprecne = CitajBroj(polja[4], 150);
+  return true;
+}
+
+}  // namespace
+
+void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, double fiPoprecne,
+                double razmakPoprecne) {
+  Mreze.push_back({std::move(naziv), fiUzduzne, razmakUzduzne, fiPoprecne, razmakPoprecne});
+}
+
+void UgradeneMreze() { Mreze.assign(std::begin(kUgradene), std::end(kUgradene)); }
+
+std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi) {
+  const std::string tekst = TekstDatotekeUUtf8(bajtovi);
+  std::vector<TMreza> mreze;
+  std::string_view ostatak = tekst;
+  while (!ostatak.empty()) {
+    const std::size_t kraj = ostatak.find('\n');
+    std::string_view red = ostatak.substr(0, kraj);
+    ostatak = kraj == std::string_view::npos ? std::string_view{} : ostatak.substr(kraj + 1);
+    while (!red.empty() && static_cast<unsigned char>(red.back()) <= ' ') red.remove_suffix(1);
+    while (!red.empty() && static_cast<unsigned char>(red.front()) <= ' ') red.remove_prefix(1);
+    if (red.empty() || red.front() == '#') continue;
+    TMreza m;
+    if (CitajRedMreze(red, m)) mreze.push_back(std::move(m));
+  }
+  return mreze;
+}
+
+bool UcitajMreze(const std::filesystem::path& datoteka) {
+  std::error_code ec;
+  if (!std::filesystem::exists(datoteka, ec)) return false;
+  std::vector<TMreza> mreze = CitajMrezeIzTeksta(CitajDatoteku(datoteka));
+  if (mreze.empty()) {
+    UgradeneMreze();
+    return false;
+  }
+  Mreze = std::move(mreze);
+  return true;
+}
+
+std::string MrezeUTekst(const std::vector<TMreza>& mreze) {
+  std::string t =
+      "# Katalog mreža: OZNAKA;FiUzdužne[mm];razmak[mm];FiPoprečne[mm];razmak[mm]\r\n"
+      "# Provjerite podatke prema katalogu proizvođača!\r\n";
+  for (const TMreza& m : mreze) {
+    t += m.Naziv + ";" + FmtTocka(1, m.FiUzduzne) + ";" + FmtTocka(0, m.RazmakUzduzne) + ";" +
+         FmtTocka(1, m.FiPoprecne) + ";" + FmtTocka(0, m.RazmakPoprecne) + "\r\n";
+  }
+  return Utf8U1250(t);
+}
+
+void SpremiMreze(const std::filesystem::path& datoteka) {
+  PisiDatoteku(datoteka, MrezeUTekst(Mreze));
+}
+
+}  // namespace zopra
