@@ -1,0 +1,103 @@
+// Chapter 6: the chosen reinforcement, its detailing, and anchorage and lap lengths.
+#include "report/izvjestaj/Interno.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace zopra::izvjestaj {
+namespace {
+
+// How far top reinforcement reaches into the neighbouring field, or how it ends at the edge.
+std::string DuljinaUSusjedno(const TLokacija& l) {
+  std::string t;
+  if (l.VisinaKuke > 0 && l.Fi <= 0) {
+    t = "do ruba zopre";  // hooked top reinforcement without bars: the mesh runs to the edge
+  } else if (l.VisinaKuke > 0) {
+    t = "kuka " + FmtZarez(0, l.VisinaKuke * 100) + " cm";
+  } else {
+    t = FmtZarez(2, l.DuljinaSusjed);
+  }
+  if (l.UStremen) t += "; U krak " + FmtZarez(2, l.DuljinaU) + " od ruba";
+  return t;
+}
+
+void PisiTablicuArmature(TIzvjestaj& iz, const TRezultat& r) {
+  DodajTablicu(iz,
+               "Mjesto|Armatura|As,potr [cm2/m]|As,prov [cm2/m]|Duljina u polje [m]|Duljina u "
+               "susj. polje [m]",
+               "5|3|1|1|1|1");
+  for (const auto& l : r.Lok) {
+    if (!l.Aktivna) continue;
+    const bool gornja = l.Gornja;
+    DodajRed(iz, Red({l.Naziv, l.Opis, FmtZarez(2, l.AsPotr), FmtZarez(2, l.AsStv),
+                      gornja ? FmtZarez(2, l.DuljinaPolje) : "-",
+                      gornja ? DuljinaUSusjedno(l) : "-"}));
+  }
+}
+
+void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  if (u.TipArmature == 0) {
+    DodajTekst(iz,
+               "Gornja armatura nad upetim ležajem produžuje se u vlastito polje za L/3 i u "
+               "susjedno polje za L/3 susjednog raspona (najmanje lbd). Konstruktivna gornja "
+               "armatura nad slobodno oslonjenim rubom: 25 % armature polja, duljine 0,2 L "
+               "(EN 1992-1-1, 9.3.1.2).");
+    DodajTekst(iz, "Donje šipke koje dolaze do ruba zopre završavaju kukom prema gore.");
+  } else {
+    DodajTekst(iz,
+               "Gornja zona armirana je mrežama: uz slobodno oslonjeni rub traka mreže širine "
+               "0,25 L (najmanje 25 % armature polja), uz upeti rub mreža ulazi u zopru L/3 i "
+               "isto toliko u susjednu zopru. Po slobodno oslonjenim rubovima dodatno se "
+               "postavljaju U-šipke %%c" +
+                   std::to_string(u.FiU) + "/" + FmtZarez(0, u.RazmakU / 10) +
+                   " s krakovima duljine nešto veće od 2h od ruba zopre.");
+  }
+  if (u.Jahaci > 0) {
+    DodajTekst(iz, "Gornja armatura se podupire jahačima %%c" + std::to_string(u.FiJahaca) +
+                       ", " + FmtZarez(0, u.Jahaci) +
+                       " kom/m2 po površini pod gornjom armaturom (" + FmtZarez(2, r.AJahaca) +
+                       " m2), visine H = " + FmtZarez(0, r.HJahaca * 100) + " cm.");
+  }
+}
+
+// The bar diameters of the schedule in the order they first appear; diameters closer than
+// 0,01 mm are one diameter.
+std::vector<double> RazliciteFi(const std::vector<TPozicija>& pozicije) {
+  std::vector<double> promjeri;
+  for (const auto& p : pozicije) {
+    const bool vecIma = std::any_of(promjeri.begin(), promjeri.end(),
+                                    [&](double fi) { return std::fabs(fi - p.Fi) < 0.01; });
+    if (p.Fi > 0 && !vecIma) promjeri.push_back(p.Fi);
+  }
+  return promjeri;
+}
+
+void PisiSidrenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajOdjeljak(iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)");
+  DodajFormulu(iz, "fbd = 2,25 eta1 eta2 fctd = 2,25 x eta1 x 1,0 x " + FmtZarez(2, r.fctd) +
+                       " MPa;  lb,rqd = (fi/4)(fyd/fbd);  lbd = max(lb,rqd ; lb,min);  l0 = 1,5 "
+                       "lbd");
+  DodajTablicu(iz, "Promjer|lbd donja [cm]|lbd gornja [cm]|l0 donja [cm]|l0 gornja [cm]",
+               "1|1|1|1|1");
+  const auto cm = [](double m) { return FmtZarez(0, m * 100); };
+  for (const double fi : RazliciteFi(r.Pozicije)) {
+    DodajRed(iz, Red({"%%c" + FmtZarez(0, fi), cm(DuljinaSidrenja(u, r, false, fi)),
+                      cm(DuljinaSidrenja(u, r, true, fi)), cm(DuljinaPreklopa(u, r, false, fi)),
+                      cm(DuljinaPreklopa(u, r, true, fi))}));
+  }
+}
+
+}  // namespace
+
+void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajPoglavlje(iz, "6. ODABRANA ARMATURA");
+  assert(u.TipArmature < NaziviArmiranja.size());
+  DodajTekst(iz, "Vrsta armiranja: " + std::string(NaziviArmiranja[u.TipArmature]) + ".");
+  PisiTablicuArmature(iz, r);
+  PisiOblikovanje(iz, u, r);
+  PisiSidrenje(iz, u, r);
+  DodajPrijelom(iz);
+}
+
+}  // namespace zopra::izvjestaj

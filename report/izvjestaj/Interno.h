@@ -1,0 +1,25 @@
+// The chapters of the calculation report, shared between the files of report/izvjestaj;
+// nothing outside includes it. Each writer appends its chapter to the report in order.
+#pragma once
+
+#include "report/ZopraIzvjestaj.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace zopra::izvjestaj {
+
+// A table row: the cells joined by "|".
+std::string Red(std::initializer_list<std::string_view> celije);
+
+void PisiUlaznePodatke(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);     // 1
+void PisiOpterecenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 2
+void PisiRezneSile(TIzvjestaj& iz, const TRezultat& r);                         // 3
+void PisiNosivost(TIzvjestaj& iz, const TRezultat& r);                          // 4
+void PisiUporabivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 5
+void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 6
+void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);             // 7
+void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r);                         // 8
+
+}  // namespace zopra::izvjestaj

@@ -1,0 +1,84 @@
+// Chapter 7: the reinforcement plan, the bar and mesh schedules and the material take-off.
+#include "report/izvjestaj/Interno.h"
+
+#include <cassert>
+
+namespace zopra::izvjestaj {
+namespace {
+
+void PisiIskazSipki(TIzvjestaj& iz, const TRezultat& r) {
+  DodajOdjeljak(iz, "7.1 Iskaz armature - šipke (B500B)");
+  DodajTablicu(iz, "Poz|Opis|Oblik|%%c [mm]|L [m]|n [kom]|Ukupno [m]|Masa [kg]",
+               "1|4|3|1|1|1|1|1");
+  for (const auto& p : r.Pozicije) {
+    const double l = DuljinaSipke(p), ukupno = l * p.Komada;
+    DodajRed(iz, Red({std::to_string(p.Broj), p.Opis, OpisOblika(p), FmtZarez(0, p.Fi),
+                      FmtZarez(2, l), std::to_string(p.Komada), FmtZarez(2, ukupno),
+                      FmtZarez(2, ukupno * MasaSipke(p.Fi))}));
+  }
+}
+
+void PisiRekapitulacijuSipki(TIzvjestaj& iz, const TRezultat& r) {
+  DodajOdjeljak(iz, "7.2 Rekapitulacija šipki");
+  DodajTablicu(iz, "%%c [mm]|Ukupna duljina [m]|Masa po metru [kg/m]|Masa [kg]", "1|1|1|1");
+  for (const auto& s : r.SipkeRekap) {
+    DodajRed(iz, Red({FmtZarez(0, s.Fi), FmtZarez(2, s.Duljina), FmtZarez(3, MasaSipke(s.Fi)),
+                      FmtZarez(2, s.Masa)}));
+  }
+  DodajRed(iz, "UKUPNO|||" + FmtZarez(2, r.MasaSipki));
+}
+
+// "%%c8,0/15": wire diameter in mm, spacing in cm.
+std::string OpisZica(double fi, double razmak) {
+  return "%%c" + FmtZarez(1, fi) + "/" + FmtZarez(0, razmak / 10);
+}
+
+void PisiIskazMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajOdjeljak(iz, "7.3 Iskaz mreža (B500B)");
+  DodajTablicu(iz, "Mreža|Zona|Nosive|Poprečne|Dimenzije lista [m]|Kom|kg/m2|Masa [kg]",
+               "1|1|1|1|2|1|1|1");
+  const std::string list = FmtZarez(2, u.MrezaL) + " x " + FmtZarez(2, u.MrezaB);
+  for (const auto& s : r.MrezeRekap) {
+    assert(s.Mreza >= 0 && static_cast<std::size_t>(s.Mreza) < Mreze.size());
+    const TMreza& m = Mreze[static_cast<std::size_t>(s.Mreza)];
+    DodajRed(iz, Red({m.Naziv, s.Gornja ? "gornja" : "donja",
+                      OpisZica(m.FiUzduzne, m.RazmakUzduzne),
+                      OpisZica(m.FiPoprecne, m.RazmakPoprecne), list, std::to_string(s.Listova),
+                      FmtZarez(2, MasaMreze(m)), FmtZarez(2, s.Masa)}));
+  }
+  DodajRed(iz, "UKUPNO|||||||" + FmtZarez(2, r.MasaMreza));
+  DodajNapomenu(iz, "Preklop mreža " + FmtZarez(0, u.Preklop * 100) +
+                        " cm. Broj listova uključuje rezanje.");
+}
+
+void PisiMaterijale(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajOdjeljak(iz, "7.4 Iskaz materijala");
+  DodajTablicu(iz, "Materijal|Količina|Jedinica", "4|1|1");
+  DodajRed(iz, Red({"Beton " + u.Beton + " (" + FmtZarez(2, u.Lx + u.t) + " x " +
+                        FmtZarez(2, u.Ly + u.t) + " x " + FmtZarez(2, u.h) + ")",
+                    FmtZarez(2, r.VBetona), "m3"}));
+  DodajRed(iz, Red({"Oplata donje plohe zopre", FmtZarez(2, r.AOplate), "m2"}));
+  if (r.MasaSipki > 0)
+    DodajRed(iz, Red({"Armatura B500B - šipke", FmtZarez(1, r.MasaSipki), "kg"}));
+  if (r.MasaMreza > 0)
+    DodajRed(iz, Red({"Armatura B500B - mreže", FmtZarez(1, r.MasaMreza), "kg"}));
+  const double masa = r.MasaSipki + r.MasaMreza;
+  DodajRed(iz, Red({"Armatura ukupno", FmtZarez(1, masa), "kg"}));
+  if (r.VBetona > 0)
+    DodajRed(iz, Red({"Utrošak armature", FmtZarez(1, masa / r.VBetona), "kg/m3"}));
+}
+
+}  // namespace
+
+void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajPoglavlje(iz, "7. NACRT ARMATURE I ISKAZ MATERIJALA");
+  DodajSliku(iz, 2, "Slika 3. Plan armature zopre");
+  if (!r.Pozicije.empty()) {
+    PisiIskazSipki(iz, r);
+    PisiRekapitulacijuSipki(iz, r);
+  }
+  if (!r.MrezeRekap.empty()) PisiIskazMreza(iz, u, r);
+  PisiMaterijale(iz, u, r);
+}
+
+}  // namespace zopra::izvjestaj

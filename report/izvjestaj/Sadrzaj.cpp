@@ -1,0 +1,71 @@
+// The calculation report of one slab: title, the chapters in order, and the conclusion.
+#include "report/izvjestaj/Interno.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace zopra {
+
+namespace izvjestaj {
+
+std::string Red(std::initializer_list<std::string_view> celije) {
+  std::string red;
+  bool prva = true;
+  for (const auto c : celije) {
+    if (!prva) red += '|';
+    red += c;
+    prva = false;
+  }
+  return red;
+}
+
+void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r) {
+  DodajPoglavlje(iz, "8. ZAKLJUČAK");
+  // A deflection failure does not clear the verdict, yet the slab does not pass every check.
+  DodajTekst(iz, r.Zadovoljava && r.ProgibOK
+                     ? "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu."
+                     : "Zopra NE zadovoljava sve provjere - vidjeti napomene.");
+  for (const auto& poruka : r.Poruke) DodajNapomenu(iz, poruka);
+  DodajNapomenu(iz,
+                "Napomena: u kutovima slobodno oslonjenih rubova preporučuje se dodatna gornja i "
+                "donja kutna armatura (EN 1992-1-1, 9.3.1.3).");
+}
+
+}  // namespace izvjestaj
+
+std::string FmtDatum(std::chrono::year_month_day datum) {
+  char tekst[16];
+  std::snprintf(tekst, sizeof tekst, "%02u.%02u.%04d.", static_cast<unsigned>(datum.day()),
+                static_cast<unsigned>(datum.month()), static_cast<int>(datum.year()));
+  return tekst;
+}
+
+std::chrono::year_month_day DanasnjiDatum() {
+  const std::time_t sada = std::time(nullptr);
+  std::tm lokalno{};
+  localtime_r(&sada, &lokalno);
+  return std::chrono::year{lokalno.tm_year + 1900} /
+         std::chrono::month{static_cast<unsigned>(lokalno.tm_mon + 1)} /
+         std::chrono::day{static_cast<unsigned>(lokalno.tm_mday)};
+}
+
+void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
+                        std::chrono::year_month_day datum) {
+  iz.Blokovi.clear();
+  iz.Naslov = ulaz.Naziv;
+  DodajPoglavlje(iz, "STATIČKI PRORAČUN - " + ulaz.Naziv);
+  DodajTekst(iz,
+             "Armiranobetonska zopra oslonjena na četiri ruba. Proračun prema HRN EN 1990, "
+             "HRN EN 1991-1-1 i HRN EN 1992-1-1 (Eurokod 2). Datum: " +
+                 FmtDatum(datum));
+  izvjestaj::PisiUlaznePodatke(iz, ulaz, rez);
+  izvjestaj::PisiOpterecenje(iz, ulaz, rez);
+  izvjestaj::PisiRezneSile(iz, rez);
+  izvjestaj::PisiNosivost(iz, rez);
+  izvjestaj::PisiUporabivost(iz, ulaz, rez);
+  izvjestaj::PisiOdabranuArmaturu(iz, ulaz, rez);
+  izvjestaj::PisiIskaz(iz, ulaz, rez);
+  izvjestaj::PisiZakljucak(iz, rez);
+}
+
+}  // namespace zopra

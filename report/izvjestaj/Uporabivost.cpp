@@ -1,0 +1,67 @@
+// Chapter 5: serviceability, stresses and crack widths of the locations, deflection, slenderness.
+#include "report/izvjestaj/Interno.h"
+
+namespace zopra::izvjestaj {
+namespace {
+
+// An uncracked section has no crack spacing or width; only its stresses are judged.
+std::string RedPukotina(const TLokacija& l) {
+  const bool raspucano = l.Raspucano;
+  return Red({l.Naziv, FmtZarez(2, l.Mqp), FmtZarez(2, l.Mcr), FmtZarez(2, l.SigmaC),
+              FmtZarez(1, l.SigmaS), FmtZarez(1, l.SigmaSk),
+              raspucano ? FmtZarez(1, l.SrMax) : "-",
+              raspucano ? FmtZarez(3, l.wk) : "neraspucano",
+              StatusTekst(raspucano ? l.PukotineOK && l.NaprezanjaOK : l.NaprezanjaOK)});
+}
+
+void PisiPukotine(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajOdjeljak(iz, "5.1 Naprezanja i širina pukotina (EN 1992-1-1, 7.2 i 7.3.4)");
+  DodajFormulu(iz,
+               "wk = sr,max (eps,sm - eps,cm);  sr,max = 3,4 c + 0,425 k1 k2 fi / rho,p,eff  "
+               "(k1 = 0,8; k2 = 0,5; kt = 0,4)");
+  DodajFormulu(iz, "Granice: sigma,c (qp) <= 0,45 fck = " + FmtZarez(1, 0.45 * u.fck) +
+                       " MPa;  sigma,s (k) <= 0,8 fyk = " + FmtZarez(0, 0.8 * u.fyk) +
+                       " MPa;  wk <= " + FmtZarez(2, u.wk) + " mm");
+  DodajTablicu(iz, "Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
+               "5|1|1|1|1|1|1|1|2");
+  for (const auto& l : r.Lok)
+    if (l.Aktivna && l.Mqp > 0) DodajRed(iz, RedPukotina(l));
+}
+
+void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajOdjeljak(iz, "5.2 Progib (EN 1992-1-1, 7.4.3)");
+  DodajTekst(iz, r.JedanSmjer
+                     ? "Elastični progib grede jedinične širine pod nazovistalnim opterećenjem, uz "
+                       "interpolaciju između neraspucanog i potpuno raspucanog stanja te utjecaj "
+                       "puzanja."
+                     : "Elastični progib zopre iz rješenja konačnim razlikama (D = Ecm h3 / "
+                       "12(1-nu2)), uz interpolaciju između neraspucanog i potpuno raspucanog "
+                       "stanja (glavni smjer) te utjecaj puzanja.");
+  // Modular ratio of the long-term state; an empty result has no effective modulus.
+  const double alfaE = r.EcEff > 0 ? r.Es / r.EcEff : 0.0;
+  DodajFormulu(iz, "w,el (qp, Ecm) = " + FmtZarez(2, r.wEl) + " mm");
+  DodajFormulu(iz, "Neraspucano, dugotrajno: wI = w,el (1 + fi) = " + FmtZarez(2, r.wI) + " mm");
+  DodajFormulu(iz, "Raspucano: wII = wI x I,c / I,II = " + FmtZarez(2, r.wII) +
+                       " mm   (I,II = " + FmtZarez(0, r.III / 10000) +
+                       " cm4/m, alfa,e = Es/Ec,eff = " + FmtZarez(2, alfaE) + ")");
+  DodajFormulu(iz, "Mcr = " + FmtZarez(2, r.McrW) + " kNm/m;  Mqp = " + FmtZarez(2, r.MqpW) +
+                       " kNm/m;  zeta = 1 - 0,5 (Mcr/M)2 = " + FmtZarez(3, r.Zeta));
+  DodajFormulu(iz, "w = zeta wII + (1 - zeta) wI = " + FmtZarez(2, r.w) + " mm  <=  L/" +
+                       FmtZarez(0, u.Progib) + " = " + FmtZarez(2, r.wLim) + " mm  ->  " +
+                       std::string(StatusTekst(r.ProgibOK)));
+  DodajNapomenu(iz, "Skupljanje betona nije uključeno u proračun progiba.");
+  DodajFormulu(iz, "Granična vitkost (7.4.2): L/d = " + FmtZarez(1, r.LdStv) +
+                       ";  (L/d)dop = " + FmtZarez(1, r.LdGr) + " (K = " +
+                       FmtZarez(1, r.KSustava) + ")  ->  " +
+                       std::string(StatusTekst(r.VitkostOK)) + " (informativno)");
+}
+
+}  // namespace
+
+void PisiUporabivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajPoglavlje(iz, "5. GRANIČNO STANJE UPORABIVOSTI");
+  PisiPukotine(iz, u, r);
+  PisiProgib(iz, u, r);
+}
+
+}  // namespace zopra::izvjestaj
