@@ -1,0 +1,128 @@
+// Enhanced Metafile output without a graphics library: a record writer with object caches, and
+// the rendering of a drawing into a picture of 0,05 mm logical units that fits a box on paper.
+#pragma once
+
+#include "drawing/ZopraCrtez.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <iosfwd>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zopra {
+
+// EMF record types we write.
+enum : std::uint32_t {
+  EMR_HEADER = 1,
+  EMR_POLYGON = 3,
+  EMR_POLYLINE = 4,
+  EMR_EOF = 14,
+  EMR_SETMAPMODE = 17,
+  EMR_SETBKMODE = 18,
+  EMR_SETTEXTALIGN = 22,
+  EMR_SETTEXTCOLOR = 24,
+  EMR_MOVETOEX = 27,
+  EMR_SELECTOBJECT = 37,
+  EMR_CREATEPEN = 38,
+  EMR_CREATEBRUSHINDIRECT = 39,
+  EMR_DELETEOBJECT = 40,
+  EMR_ELLIPSE = 42,
+  EMR_LINETO = 54,
+  EMR_EXTCREATEFONTINDIRECTW = 82,
+  EMR_EXTTEXTOUTW = 84,
+};
+
+// Stock objects selected instead of a created pen or brush.
+inline constexpr std::uint32_t NullBrush = 0x80000005;
+inline constexpr std::uint32_t NullPen = 0x80000008;
+
+// Text alignment values (TA_BASELINE with left, centre, right).
+inline constexpr std::int32_t PoravnanjeLijevo = 24, PoravnanjeSredina = 30, PoravnanjeDesno = 26;
+
+// Logical units per millimetre of paper.
+inline constexpr int JedinicaPoMm = 20;
+
+// Writes EMF records into memory. Every record is a run of 32-bit little-endian integers. The
+// current pen, brush, font, text colour and alignment are remembered, so that selecting what is
+// already selected writes nothing; a replaced object is deleted after its successor is selected.
+class TEmfPisac {
+ public:
+  // A record whose body is the given integers (size 8 + 4 per integer).
+  void ZapisSParametrima(std::uint32_t tip, std::initializer_list<std::int32_t> parametri);
+  // Next object-table index: 1, 2, 3, ..., never reused.
+  std::int32_t NoviObjekt();
+
+  void PostaviOlovku(std::int32_t boja, std::int32_t debljina);
+  void BezOlovke();  // always writes, even when no pen is current
+  void PostaviKist(std::int32_t boja);
+  void BezKista();
+  void PostaviFont(std::int32_t visina, std::int32_t kutDesetinke);
+
+  void Linija(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  // Polygon (closed) or polyline of the points; fewer than two points write nothing.
+  void Poligon(std::span<const std::int32_t> x, std::span<const std::int32_t> y, bool zatvoreno);
+  void Elipsa(std::int32_t lijevo, std::int32_t gore, std::int32_t desno, std::int32_t dolje);
+  // Text with its reference point on the baseline; visina is the character height in logical
+  // units, kut degrees counter-clockwise, poravnanje 0 left, 1 centre, 2 right.
+  void IspisiTekst(std::int32_t x, std::int32_t y, std::u16string_view tekst, std::int32_t visina,
+                   double kut, std::int32_t poravnanje, std::int32_t boja);
+
+  // Writes EMR_EOF and returns the whole metafile: the header for a picture of sirina x visina
+  // logical units first, then every record. The writer is spent afterwards.
+  std::string Dovrsi(std::int32_t sirina, std::int32_t visina);
+
+  const std::string& Tok() const { return Tok_; }
+  std::int32_t BrojZapisa() const { return BrojZapisa_; }
+  std::int32_t NajveciObjekt() const { return NajveciObjekt_; }
+
+ private:
+  void Zapis(std::uint32_t tip, std::uint32_t velicina);
+  void Pisi32(std::uint32_t v);
+  void Pisi16(std::uint16_t v);
+
+  std::string Tok_;  // records written so far, header excluded
+  std::int32_t BrojZapisa_ = 0;
+  std::int32_t ZadnjiObjekt_ = 0;
+  std::int32_t NajveciObjekt_ = 0;
+  std::int32_t BojaOlovke_ = -1;
+  std::int32_t DebljinaOlovke_ = 0;
+  std::int32_t Olovka_ = -1;
+  std::int32_t BojaKista_ = -1;
+  std::int32_t Kist_ = -1;
+  std::string KljucFonta_;  // "{height}/{escapement}"
+  std::int32_t Font_ = -1;
+  std::int32_t BojaTeksta_ = -1;
+  std::int32_t PoravnanjeTeksta_ = -1;
+};
+
+// UTF-8 text of the drawing model to UTF-16; "%%c" and "%%C" become the diameter sign U+00D8.
+// A byte that is not valid UTF-8 becomes '?'.
+std::u16string UTF16Tekst(std::string_view tekst);
+
+// Advance width of a character in thousandths of its height (Arial/Helvetica metrics).
+std::int32_t SirinaZnaka(char16_t znak);
+
+// Size of a picture on paper, millimetres.
+struct TVelicinaSlike {
+  double Sirina = 0, Visina = 0;
+};
+
+struct TEmfSlika {
+  std::string Bajtovi;  // the complete metafile, header first
+  TVelicinaSlike Velicina;
+};
+
+// The drawing as an EMF picture as large as fits sirinaMm x visinaMm with 2 mm margins.
+TEmfSlika EmfSlika(const TCrtez& crtez, double sirinaMm, double visinaMm);
+// The same appended to a stream at its current position; returns the picture's size.
+TVelicinaSlike CrtezUEmf(const TCrtez& crtez, std::ostream& izlaz, double sirinaMm,
+                         double visinaMm);
+// Writes the picture to a file through a temporary file in the same folder; throws
+// std::runtime_error naming the file when it cannot be written, leaving an earlier file intact.
+TVelicinaSlike SpremiEmf(const TCrtez& crtez, const std::filesystem::path& datoteka,
+                         double sirinaMm, double visinaMm);
+
+}  // namespace zopra

@@ -1,0 +1,94 @@
+// Text of the drawing model as UTF-16 and the character widths that size it.
+#include "drawing/ZopraEMF.h"
+
+#include <array>
+
+namespace zopra {
+namespace {
+
+// Advance widths of U+0020..U+007E in thousandths of the height: Helvetica's standard metrics,
+// which Arial shares (taken by glyph name: U+0027 is quotesingle, U+0060 grave).
+constexpr std::array<std::int16_t, 95> SirineAscii = {
+    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  //  !"#$%&'()*+,-./
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0-9:;<=>?
+    1015, 667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833, 722, 778,  // @A-O
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 278, 278, 278, 469, 556,   // P-Z[\]^_
+    333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // `a-o
+    556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,        // p-z{|}~
+};
+
+constexpr char16_t Promjer = u'\u00D8';  // Ø
+constexpr char16_t Zamjena = u'?';
+
+// Length of the UTF-8 sequence its lead byte announces, 0 for a byte that cannot lead one.
+int DuljinaNiza(unsigned char b) {
+  if (b < 0x80) return 1;
+  if (b >= 0xC2 && b <= 0xDF) return 2;
+  if (b >= 0xE0 && b <= 0xEF) return 3;
+  if (b >= 0xF0 && b <= 0xF4) return 4;
+  return 0;
+}
+
+// Decodes one well-formed UTF-8 sequence at tekst[i], or returns false (overlong forms,
+// surrogates and values above U+10FFFF included).
+bool CitajZnak(std::string_view tekst, std::size_t i, int n, char32_t& z) {
+  if (n == 0 || i + static_cast<std::size_t>(n) > tekst.size()) return false;
+  const auto b0 = static_cast<unsigned char>(tekst[i]);
+  z = n == 1 ? b0 : n == 2 ? (b0 & 0x1Fu) : n == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
+  for (int k = 1; k < n; ++k) {
+    const auto b = static_cast<unsigned char>(tekst[i + static_cast<std::size_t>(k)]);
+    if ((b & 0xC0) != 0x80) return false;
+    z = (z << 6) | (b & 0x3Fu);
+  }
+  static constexpr char32_t najmanji[] = {0, 0, 0x80, 0x800, 0x10000};
+  return z >= najmanji[n] && z <= 0x10FFFF && !(z >= 0xD800 && z <= 0xDFFF);
+}
+
+void DodajZnak(std::u16string& izlaz, char32_t z) {
+  if (z < 0x10000) {
+    izlaz.push_back(static_cast<char16_t>(z));
+  } else {
+    z -= 0x10000;
+    izlaz.push_back(static_cast<char16_t>(0xD800 + (z >> 10)));
+    izlaz.push_back(static_cast<char16_t>(0xDC00 + (z & 0x3FF)));
+  }
+}
+
+}  // namespace
+
+std::u16string UTF16Tekst(std::string_view tekst) {
+  std::u16string izlaz;
+  izlaz.reserve(tekst.size());
+  std::size_t i = 0;
+  while (i < tekst.size()) {
+    if (tekst.substr(i, 3) == "%%c" || tekst.substr(i, 3) == "%%C") {
+      izlaz.push_back(Promjer);
+      i += 3;
+      continue;
+    }
+    const int n = DuljinaNiza(static_cast<unsigned char>(tekst[i]));
+    char32_t z = 0;
+    if (CitajZnak(tekst, i, n, z)) {
+      DodajZnak(izlaz, z);
+      i += static_cast<std::size_t>(n);
+    } else {
+      izlaz.push_back(Zamjena);
+      ++i;
+    }
+  }
+  return izlaz;
+}
+
+std::int32_t SirinaZnaka(char16_t znak) {
+  if (znak >= 0x20 && znak <= 0x7E) return SirineAscii[znak - 0x20];
+  switch (znak) {
+    case u'\u00D8': return 778;                                  // Ø
+    case u'\u010C': case u'\u0106': case u'\u0110': return 722;  // Č Ć Đ
+    case u'\u0160': return 667;                                  // Š
+    case u'\u017D': return 611;                                  // Ž
+    case u'\u010D': case u'\u0107': case u'\u0161': case u'\u017E': return 500;  // č ć š ž
+    default: return 556;
+  }
+}
+
+}  // namespace zopra
