@@ -123,6 +123,47 @@ struct TRezultat {
 // messages in Poruke and, for ultimate-limit-state failures, Zadovoljava false.
 void Proracunaj(const TUlaz& ulaz, TRezultat& rez);
 
+// ---- Steps of the design, also called by the tests ----
+
+// Distance [mm] from the cover face to the axis of the bottom reinforcement of location c, where
+// location a forms the outer (lowest) layer and b the inner one; c is a or b.
+double OdmakSloja(const TRezultat& r, int a, int b, int c);
+
+// Bending design of one location for its MEd and d (rectangular stress block, b = 1000 mm):
+// MiEd, Omega, Ksi, z, As1, AsMin, AsMax and SavijanjeOK. Above MiLim the area is the one at MiLim.
+void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l);
+
+// Bars from Promjeri within fiOd..fiDo at a spacing of at most sMax [mm] (multiples of 25, at
+// least 75) giving at least asTrazeno [cm2/m] with the smallest area; ties go to the larger
+// spacing, then the smaller diameter. Not found: Fi = fiDo at 75 mm.
+struct TOdabirSipki {
+  bool Nadjeno = false;
+  double Fi = 0, Razmak = 0;  // mm
+};
+TOdabirSipki OdaberiSipke(int fiOd, int fiDo, double sMax, double asTrazeno);
+
+// Writes mesh m (-1 = none; uzduzne: its longitudinal wires carry this direction) and bars
+// fi/razmak [mm] into the location: areas, equivalent diameter, AsOK and the text.
+void PostaviArmaturu(TLokacija& l, int m, bool uzduzne, double fi, double razmak);
+
+// Reinforcement text of a location: "Q-335 + %%c10/20", "%%c8/17,5", "R-257 (poprečne)", "-".
+std::string OpisArmature(const TLokacija& l);
+
+// Catalogue index of the lightest mesh with at least asUzd / asPop [cm2/m] and spacings within
+// sMaxUzd / sMaxPop [mm]; a distribution direction (razdjelna) needs 20 % of the main wires.
+// Equal masses go to the earlier entry; -1 when no mesh qualifies.
+int NajlaksaMreza(bool razdjelna, double asUzd, double asPop, double sMaxUzd, double sMaxPop);
+
+// Cracked rectangular section of width 1000 mm: modular ratio alfa, d [mm], As [cm2/m].
+struct TRaspucaniPresjek {
+  double x = 0, z = 0;  // mm
+  double III = 0;       // mm4/m
+};
+TRaspucaniPresjek RaspucaniPresjek(double alfa, double d, double as);
+
+// Stresses, cracking moment and crack width of one location under service loads.
+void ProvjeraGSU(const TUlaz& u, const TRezultat& r, TLokacija& l);
+
 // ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
 
 // Basic required anchorage length lb,rqd [m] of a bar of diameter fi [mm] (top bars of slabs
@@ -136,5 +177,29 @@ double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double f
 double DuljinaSipke(const TPozicija& p);
 // Shape text of the schedule: "ravna", "2 kuke 12 cm gore", "U 45/14/45 cm", "jahač H=10 cm".
 std::string OpisOblika(const TPozicija& p);
+
+// ---- Detailing steps, also called by the tests ----
+
+// Bars across a width k [m] at a nominal spacing s [m], both end bars on the edges of the width:
+// 4,5 m at 0,15 m gives 31 bars at 0,15 m (round-off never adds a bar); k <= 0 gives one bar.
+struct TRaspored {
+  std::int32_t Komada = 0;
+  double Razmak = 0;  // m, actual
+};
+TRaspored RasporedSipki(double s, double k);
+
+// Appends position p to the bar schedule unless it has no diameter or no bars. Numbers it, takes
+// Duljina from its plan line, rounds Duljina and both hooks to 0,01 m (halves to the even
+// hundredth) and makes a hooked shape without hooks straight.
+void DodajPoziciju(TRezultat& r, TPozicija p);
+
+// Lays mesh m over the rectangle [xMin, xMax] x [yMin, yMax] [m] in sheets of the input's size and
+// lap, the sheet length along x when uzduzneX; appends the pieces to Listovi and returns the
+// number of whole sheets to order (short pieces are cut several from one sheet).
+int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
+                 double xMin, double xMax, double yMin, double yMax);
+
+// Adds n sheets of mesh m in the given zone to the mesh schedule, with their mass.
+void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n);
 
 }  // namespace zopra

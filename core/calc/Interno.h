@@ -3,8 +3,34 @@
 
 #include "core/ZopraCalc.h"
 
+#include <string>
+
 namespace zopra::calc {
 
+// ---- Steps of Proracunaj, in their order ----
+
+// Design strengths, moduli and the limiting reduced moment.
+void IzracunajMaterijale(const TUlaz& u, TRezultat& r);
+// Self weight and the ultimate, characteristic and quasi-permanent loads, kN/m2.
+void IzracunajOpterecenja(const TUlaz& u, TRezultat& r);
+// Shorter and longer span, side ratio and one-way/two-way decision.
+void IzracunajGeometriju(const TUlaz& u, TRezultat& r);
+// Moment, reaction and deflection coefficients: beam strip or plate solution.
+void IzracunajSile(const TUlaz& u, TRezultat& r);
+// The six design locations with their moments, spacing limits and start reinforcement.
+void PostaviLokacije(const TUlaz& u, TRezultat& r);
+// Four passes of effective depths, bending design and reinforcement selection.
+void ProjektirajArmaturu(const TUlaz& u, TRezultat& r);
+// Errors of the bending design; they clear the verdict.
+void ProvjeriSavijanje(TRezultat& r);
+// Stresses and crack widths of every active location, with their warnings.
+void ProvjeriGSU(const TUlaz& u, TRezultat& r);
+// Shear without shear reinforcement at edges 1..4.
+void ProvjeriPosmik(const TUlaz& u, TRezultat& r);
+// Long-term deflection of the main direction, with its warning.
+void ProvjeriProgib(const TUlaz& u, TRezultat& r);
+// Span/depth ratio against the limiting slenderness, informative.
+void ProvjeriVitkost(const TUlaz& u, TRezultat& r);
 // Detailing lengths of the top reinforcement and U-bars.
 void DuljineArmature(const TUlaz& u, TRezultat& r);
 // Empties Pozicije, Listovi and MrezeRekap, then lays out the bar positions and the chairs.
@@ -13,5 +39,56 @@ void PopisPozicija(const TUlaz& u, TRezultat& r);
 void PolozMreze(const TUlaz& u, TRezultat& r);
 // Bar recapitulation, steel masses, concrete volume and formwork area.
 void Kolicine(const TUlaz& u, TRezultat& r);
+
+// ---- Shared by the steps ----
+
+void DodajPoruku(TRezultat& r, std::string poruka);
+
+// Main bottom location (bars along the shorter span) and the secondary one.
+int GlavnaDonja(const TRezultat& r);
+int SporednaDonja(const TRezultat& r);
+
+// Thickness h in mm, as the section formulas use it.
+double DebljinaMm(const TUlaz& u);
+
+// One design pass: the notes and warnings of the selection are written only in the last one.
+struct TProlaz {
+  const TUlaz& u;
+  TRezultat& r;
+  bool Zadnji;
+};
+
+// Bars kind: bottom locations, and one support location with its distribution bars.
+void DonjeSipke(const TProlaz& p);
+void GornjeSipke(const TProlaz& p, TLokacija& l);
+// Mesh kinds: the bottom mesh (with bars where it falls short), and one support location.
+void DonjeMreze(const TProlaz& p);
+void GornjeMreze(const TProlaz& p, TLokacija& l);
+
+// Bars only for location l from fiOd up to the input's FiMax within l.sMax.
+void OdaberiSipkeLokacije(const TProlaz& p, TLokacija& l, int fiOd, double asTrazeno);
+// The warning of a location whose reinforcement cannot reach asTrazeno, in the last pass only.
+void UpozoriNedostatak(const TProlaz& p, const TLokacija& l, double asTrazeno);
+
+// ---- Detailing, shared by its files ----
+
+// Clamped edge with a neighbouring field: bars run on into the neighbour.
+bool KontinuiraniRub(const TUlaz& u, int rub);
+// Top location over edge rub (1..4).
+TLokacija& LokacijaRuba(TRezultat& r, int rub);
+const TLokacija& LokacijaRuba(const TRezultat& r, int rub);
+// Both wire diameters of mesh m [mm]: the depth its two layers take; 0 for no mesh (-1).
+double DebljinaMreze(int m);
+
+// Plan rectangle [m]: x from X1 to X2, y from Y1 to Y2.
+struct TPravokutnik {
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+};
+// Area the top reinforcement over edge rub covers: from the detailing lengths across the edge,
+// between the inner faces of the two crossing supports along it.
+TPravokutnik PodrucjeGornje(const TUlaz& u, const TRezultat& r, int rub);
+
+// Chairs under the top reinforcement: area, grid points, height and their schedule position.
+void PostaviJahace(const TUlaz& u, TRezultat& r);
 
 }  // namespace zopra::calc

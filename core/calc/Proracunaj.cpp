@@ -1,16 +1,53 @@
+// The calculation driver: one call per step, in the order each later step relies on.
 #include "core/ZopraCalc.h"
 #include "core/calc/Interno.h"
 
+#include <utility>
+
 namespace zopra {
 
-// Placeholder driver: resets the result only.
+namespace {
+
+// A slab spanning one way is designed as a strip; the user is told so last.
+void NapomenaOmjera(TRezultat& r) {
+  if (r.JedanSmjer) {
+    calc::DodajPoruku(r, "Omjer stranica " + FmtZarez(2, r.Omjer) +
+                             " > 2 - zopra je proračunata kao nosiva u jednom smjeru.");
+  }
+}
+
+}  // namespace
+
 void Proracunaj(const TUlaz& u, TRezultat& r) {
   r = TRezultat{};
   r.Zadovoljava = true;
+  calc::IzracunajMaterijale(u, r);
+  calc::IzracunajOpterecenja(u, r);
+  calc::IzracunajGeometriju(u, r);
+  calc::IzracunajSile(u, r);
+  calc::PostaviLokacije(u, r);
+  calc::ProjektirajArmaturu(u, r);
+  calc::ProvjeriSavijanje(r);
+  calc::ProvjeriGSU(u, r);
+  calc::ProvjeriPosmik(u, r);
+  calc::ProvjeriProgib(u, r);
+  calc::ProvjeriVitkost(u, r);
   calc::DuljineArmature(u, r);
   calc::PopisPozicija(u, r);
   calc::PolozMreze(u, r);
   calc::Kolicine(u, r);
+  NapomenaOmjera(r);
 }
+
+namespace calc {
+
+void DodajPoruku(TRezultat& r, std::string poruka) { r.Poruke.push_back(std::move(poruka)); }
+
+int GlavnaDonja(const TRezultat& r) { return r.XKraci ? 0 : 1; }
+int SporednaDonja(const TRezultat& r) { return r.XKraci ? 1 : 0; }
+
+double DebljinaMm(const TUlaz& u) { return u.h * 1000.0; }
+
+}  // namespace calc
 
 }  // namespace zopra

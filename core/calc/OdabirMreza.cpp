@@ -1,0 +1,139 @@
+// Welded meshes of the bottom zone and of the top zone over the edges, with bars where the
+// catalogue falls short. The mesh's longitudinal wires carry the main direction at the bottom
+// and run across the edge at the top.
+#include "core/calc/Interno.h"
+
+#include <algorithm>
+
+namespace zopra {
+
+namespace {
+
+constexpr double Tolerancija = 1e-6;  // cm2/m and mm
+
+const TMreza& Mreza(int m) { return Mreze[static_cast<std::size_t>(m)]; }
+int ZadnjaMreza() { return static_cast<int>(Mreze.size()) - 1; }
+
+bool Zadovoljava(const TMreza& m, bool razdjelna, double asUzd, double asPop, double sMaxUzd,
+                 double sMaxPop) {
+  const double uzd = AsUzduzne(m);
+  const double pop = razdjelna && asPop < 0.2 * uzd ? 0.2 * uzd : asPop;
+  return uzd >= asUzd - Tolerancija && AsPoprecne(m) >= pop - Tolerancija &&
+         m.RazmakUzduzne <= sMaxUzd + Tolerancija && m.RazmakPoprecne <= sMaxPop + Tolerancija;
+}
+
+}  // namespace
+
+int NajlaksaMreza(bool razdjelna, double asUzd, double asPop, double sMaxUzd, double sMaxPop) {
+  int naj = -1;
+  for (int i = 0; i <= ZadnjaMreza(); ++i) {
+    if (!Zadovoljava(Mreza(i), razdjelna, asUzd, asPop, sMaxUzd, sMaxPop)) continue;
+    if (naj < 0 || MasaMreze(Mreza(i)) < MasaMreze(Mreza(naj))) naj = i;
+  }
+  return naj;
+}
+
+namespace calc {
+
+namespace {
+
+// The lightest mesh found, or the last catalogue entry when none is.
+int IliZadnja(int m) { return m >= 0 ? m : ZadnjaMreza(); }
+
+// Bars for what the mesh m leaves uncovered, at most sMax apart.
+void DopuniSipkama(const TProlaz& p, TLokacija& l, int m, bool uzduzne, int fiOd, double sMax) {
+  const TOdabirSipki s = OdaberiSipke(fiOd, p.u.FiMax, sMax, l.AsPotr - l.AsStv);
+  PostaviArmaturu(l, m, uzduzne, s.Fi, s.Razmak);
+}
+
+// A location that even the added bars leave short gets the same warning as in the bars kind.
+void UpozoriAkoNedostaje(const TProlaz& p, const TLokacija& l) {
+  if (!l.AsOK) UpozoriNedostatak(p, l, l.AsPotr);
+}
+
+// Distribution reinforcement is a fifth of the main reinforcement actually provided.
+void RazdjelnaPremaGlavnoj(TLokacija& e, const TLokacija& d) {
+  if (e.Razdjelna) e.AsPotr = 0.2 * d.AsStv;
+}
+
+// Meshes only: the lightest mesh that covers both directions, else the lightest meeting the
+// minimum of the main direction with bars added.
+void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
+  int m = NajlaksaMreza(e.Razdjelna, d.AsPotr, e.AsPotr, d.sMax, e.sMax);
+  if (m >= 0) {
+    PostaviArmaturu(d, m, true, 0, 0);
+    RazdjelnaPremaGlavnoj(e, d);
+    PostaviArmaturu(e, m, false, 0, 0);
+    return;
+  }
+  if (p.Zadnji) {
+    DodajPoruku(p.r, "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju armaturu - "
+                     "dodane su šipke (mreža + šipke).");
+  }
+  m = IliZadnja(NajlaksaMreza(true, d.AsMin, 0, d.sMax, e.sMax));
+  PostaviArmaturu(d, m, true, 0, 0);
+  if (d.AsPotr > d.AsStv) DopuniSipkama(p, d, m, true, p.u.FiMin, d.sMax);
+  RazdjelnaPremaGlavnoj(e, d);
+  PostaviArmaturu(e, m, false, 0, 0);
+  if (e.AsPotr > e.AsStv) DopuniSipkama(p, e, m, false, std::min(p.u.FiMin, 8), e.sMax);
+}
+
+// Meshes + bars: the mesh covers the minimum, bars between its wires (at up to twice the
+// spacing limit) add the rest.
+void DonjaMrezaSaSipkama(const TProlaz& p, TLokacija& d, TLokacija& e) {
+  const double asMinE = e.Razdjelna ? 0.0 : e.AsMin;
+  const int m = IliZadnja(NajlaksaMreza(true, d.AsMin, asMinE, d.sMax, e.sMax));
+  PostaviArmaturu(d, m, true, 0, 0);
+  if (!(d.AsStv + Tolerancija >= d.AsPotr)) DopuniSipkama(p, d, m, true, p.u.FiMin, 2 * d.sMax);
+  RazdjelnaPremaGlavnoj(e, d);
+  PostaviArmaturu(e, m, false, 0, 0);
+  if (!(e.AsStv + Tolerancija >= e.AsPotr)) DopuniSipkama(p, e, m, false, p.u.FiMin, 2 * e.sMax);
+}
+
+// The strongest mesh whose longitudinal spacing is allowed (the first of equals), else the last.
+int NajjacaMreza(double sMax) {
+  int naj = -1;
+  for (int i = 0; i <= ZadnjaMreza(); ++i) {
+    if (Mreza(i).RazmakUzduzne > sMax + Tolerancija) continue;
+    if (naj < 0 || AsUzduzne(Mreza(i)) > AsUzduzne(Mreza(naj))) naj = i;
+  }
+  return IliZadnja(naj);
+}
+
+}  // namespace
+
+void DonjeMreze(const TProlaz& p) {
+  TLokacija& d = p.r.Lok[static_cast<std::size_t>(GlavnaDonja(p.r))];
+  TLokacija& e = p.r.Lok[static_cast<std::size_t>(SporednaDonja(p.r))];
+  if (p.u.TipArmature == 1) {
+    DonjaMrezaBezSipki(p, d, e);
+  } else {
+    DonjaMrezaSaSipkama(p, d, e);
+  }
+  UpozoriAkoNedostaje(p, d);
+  UpozoriAkoNedostaje(p, e);
+}
+
+void GornjeMreze(const TProlaz& p, TLokacija& l) {
+  const double sP = MinR(3.5 * DebljinaMm(p.u), 450.0);
+  int m = NajlaksaMreza(true, l.AsPotr, 0, l.sMax, sP);
+  if (m >= 0) {
+    PostaviArmaturu(l, m, true, 0, 0);
+  } else {
+    if (p.Zadnji) {
+      DodajPoruku(p.r, "Napomena: za \"" + l.Naziv +
+                           "\" nijedna mreža ne pokriva potrebnu armaturu - dodane su šipke "
+                           "(mreža + šipke).");
+    }
+    m = NajjacaMreza(l.sMax);
+    PostaviArmaturu(l, m, true, 0, 0);
+    DopuniSipkama(p, l, m, true, p.u.FiMin, l.sMax);
+    UpozoriAkoNedostaje(p, l);
+  }
+  if (l.UStremen) l.Opis += " + U %%c" + FmtZarez(0, l.FiU) + "/" + FmtZarez(0, l.RazmakU / 10);
+  l.FiRazdjelne = l.RazmakRazdjelne = 0.0;
+}
+
+}  // namespace calc
+
+}  // namespace zopra

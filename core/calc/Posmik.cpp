@@ -1,0 +1,44 @@
+// Shear at the edges of a slab without shear reinforcement (resistance VRd,c of the concrete).
+#include "core/calc/Interno.h"
+
+#include <cmath>
+
+namespace zopra::calc {
+
+namespace {
+
+// A clamped edge that carries load is governed by its top reinforcement, any other edge by the
+// bottom bars that cross it.
+const TLokacija& MjerodavnaLokacija(const TRezultat& r, int rub) {
+  const TLokacija& gornja = r.Lok[static_cast<std::size_t>(rub + 1)];
+  if (gornja.Aktivna && !gornja.Konstruktivna) return gornja;
+  return r.Lok[rub <= 2 ? 0 : 1];
+}
+
+// Resistance per metre, kN/m, for d [mm], rhoL [-] and fck [MPa]; CRd,c = 0,18 / 1,5.
+double OtpornostBezPoprecne(double d, double roL, double fck) {
+  const double k = MinR(1.0 + std::sqrt(200.0 / d), 2.0);
+  const double vMin = 0.035 * std::pow(k, 1.5) * std::sqrt(fck);
+  const double vRd = MaxR(0.12 * k * std::cbrt(100.0 * roL * fck), vMin);
+  return vRd * d;  // N/mm = kN/m
+}
+
+}  // namespace
+
+void ProvjeriPosmik(const TUlaz& u, TRezultat& r) {
+  for (int i = 1; i <= 4; ++i) {
+    const TLokacija& l = MjerodavnaLokacija(r, i);
+    r.VEd[i] = r.kVRub[i] * r.pEd;
+    r.dV[i] = l.d;
+    r.RoL[i] = MinR(l.AsStv * 100.0 / (1000.0 * l.d), 0.02);
+    r.VRdc[i] = OtpornostBezPoprecne(l.d, r.RoL[i], u.fck);
+    r.PosmikOK[i] = r.VEd[i] <= r.VRdc[i];
+    if (r.PosmikOK[i]) continue;
+    r.Zadovoljava = false;
+    DodajPoruku(r, "GREŠKA: poprečna sila uz rub " + std::string(NaziviRubova[i]) + " VEd = " +
+                       FmtZarez(1, r.VEd[i]) + " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[i]) +
+                       " kN/m.");
+  }
+}
+
+}  // namespace zopra::calc

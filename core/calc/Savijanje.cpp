@@ -1,0 +1,163 @@
+// Ultimate bending: effective depths, the section design and the four design passes.
+#include "core/calc/Interno.h"
+
+#include <cmath>
+
+namespace zopra {
+
+namespace {
+
+bool ImaMrezu(const TLokacija& l) { return l.Mreza >= 0; }
+const TMreza& MrezaLokacije(const TLokacija& l) {
+  return Mreze[static_cast<std::size_t>(l.Mreza)];
+}
+
+// Axis of a layer that carries its direction with the mesh only, measured from the mesh's
+// lowest wire: the wire itself when it is the lower one, else above the other wire.
+double OsMrezeBezSipki(const TLokacija& l) {
+  const TMreza& m = MrezaLokacije(l);
+  return l.MrezaUzduzne ? m.FiUzduzne / 2 : m.FiUzduzne + m.FiPoprecne / 2;
+}
+
+}  // namespace
+
+double OdmakSloja(const TRezultat& r, int a, int b, int c) {
+  const TLokacija& la = r.Lok[static_cast<std::size_t>(a)];
+  const TLokacija& lb = r.Lok[static_cast<std::size_t>(b)];
+  const double e = calc::DebljinaMreze(ImaMrezu(la) ? la.Mreza : lb.Mreza);
+  const double f = la.Aktivna && la.Fi > 0 ? la.Fi : 0.0;
+  if (c == a) {
+    if (la.Fi > 0) return la.Fi / 2 + e;
+    return ImaMrezu(la) ? OsMrezeBezSipki(la) : 5.0;
+  }
+  if (lb.Fi > 0) return f + e + lb.Fi / 2;
+  return ImaMrezu(lb) ? OsMrezeBezSipki(lb) : f + 5.0;
+}
+
+void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l) {
+  const double b = 1000.0, h = calc::DebljinaMm(u), d = l.d;
+  l.AsMax = 0.04 * b * h / 100;
+  l.AsMin = MaxR(0.26 * r.fctm / u.fyk * b * d, 0.0013 * b * d) / 100;
+  l.SavijanjeOK = true;
+  if (!(l.MEd > 0)) {
+    l.MiEd = l.Omega = l.Ksi = 0.0;
+    l.z = 0.95 * d;
+    l.As1 = 0.0;
+    return;
+  }
+  l.MiEd = l.MEd * 1e6 / (b * d * d * r.fcd);
+  l.SavijanjeOK = l.MiEd <= r.MiLim;
+  const double mi = l.SavijanjeOK ? l.MiEd : r.MiLim;
+  l.Omega = 1.0 - std::sqrt(1.0 - 2.0 * mi);
+  l.Ksi = l.Omega / 0.8;
+  l.z = d * (1.0 - l.Omega / 2);
+  l.As1 = l.SavijanjeOK ? l.MEd * 1e6 / (l.z * r.fyd) / 100 : l.Omega * b * d * r.fcd / r.fyd / 100;
+}
+
+namespace calc {
+
+namespace {
+
+bool GlavniSmjer(const TRezultat& r, const TLokacija& l) {
+  return (l.Smjer == 0) == r.XKraci;
+}
+
+// The layer of the main direction lies lowest and carries the larger moment.
+void DonjeVisine(const TUlaz& u, TRezultat& r) {
+  const double hc = DebljinaMm(u) - u.cnom;
+  const int van = GlavnaDonja(r), unutra = SporednaDonja(r);
+  r.Lok[static_cast<std::size_t>(van)].d = hc - OdmakSloja(r, van, unutra, van);
+  r.Lok[static_cast<std::size_t>(unutra)].d = hc - OdmakSloja(r, van, unutra, unutra);
+}
+
+// Top bars of the main direction lie at the top; the other direction lies under the thickest
+// top layer of the main direction.
+void GornjeVisine(const TUlaz& u, TRezultat& r) {
+  double debljina[2] = {0.0, 0.0};  // TX, TY
+  for (int i = 2; i <= 5; ++i) {
+    const TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
+    if (!l.Aktivna) continue;
+    const double t = ImaMrezu(l) ? DebljinaMreze(l.Mreza) : l.Fi;
+    debljina[l.Smjer] = MaxR(debljina[l.Smjer], t);
+  }
+  const double hc = DebljinaMm(u) - u.cnom;
+  for (int i = 2; i <= 5; ++i) {
+    TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
+    double f = ImaMrezu(l) ? MrezaLokacije(l).FiUzduzne : l.Fi;
+    if (!(f > 0)) f = 10.0;
+    const double ispod = GlavniSmjer(r, l) ? 0.0 : debljina[1 - l.Smjer];
+    l.d = hc - ispod - f / 2;
+  }
+}
+
+void SavijanjeLokacija(const TUlaz& u, TRezultat& r) {
+  for (TLokacija& l : r.Lok) {
+    if (!l.Aktivna) continue;
+    ProracunSavijanja(u, r, l);
+    l.AsPotr = l.Razdjelna || l.Konstruktivna ? 0.0 : MaxR(l.AsMin, l.As1);
+  }
+}
+
+// Structural top reinforcement takes a quarter of the bottom reinforcement it belongs to.
+void GornjaArmatura(const TProlaz& p) {
+  TRezultat& r = p.r;
+  for (int i = 2; i <= 5; ++i) {
+    TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
+    if (!l.Aktivna) continue;
+    if (l.Konstruktivna) {
+      const int donja = r.JedanSmjer ? GlavnaDonja(r) : l.Smjer;
+      l.AsPotr = 0.25 * r.Lok[static_cast<std::size_t>(donja)].AsStv;
+    }
+    if (l.UStremen) {
+      l.FiU = p.u.FiU;
+      l.RazmakU = p.u.RazmakU;
+    }
+    if (p.u.TipArmature == 0) {
+      GornjeSipke(p, l);
+    } else {
+      GornjeMreze(p, l);
+    }
+  }
+}
+
+void ProlazProjekta(const TProlaz& p) {
+  DonjeVisine(p.u, p.r);
+  GornjeVisine(p.u, p.r);
+  SavijanjeLokacija(p.u, p.r);
+  if (p.u.TipArmature == 0) {
+    DonjeSipke(p);
+  } else {
+    DonjeMreze(p);
+  }
+  p.r.MrezaDonja = p.r.Lok[static_cast<std::size_t>(GlavnaDonja(p.r))].Mreza;
+  GornjaArmatura(p);
+}
+
+}  // namespace
+
+// Each pass takes the depths from the reinforcement the previous one chose; four settle them.
+void ProjektirajArmaturu(const TUlaz& u, TRezultat& r) {
+  constexpr int prolaza = 4;
+  for (int i = 1; i <= prolaza; ++i) ProlazProjekta(TProlaz{u, r, i == prolaza});
+}
+
+void ProvjeriSavijanje(TRezultat& r) {
+  for (const TLokacija& l : r.Lok) {
+    if (!l.Aktivna) continue;
+    if (!l.SavijanjeOK) {
+      r.Zadovoljava = false;
+      DodajPoruku(r, "GREŠKA: " + l.Naziv + " - mi,Ed = " + FmtZarez(3, l.MiEd) +
+                         " > mi,lim = " + FmtZarez(3, r.MiLim) +
+                         ". Potrebna je veća debljina zopre.");
+    }
+    if (l.AsStv > l.AsMax) {
+      r.Zadovoljava = false;
+      DodajPoruku(r, "GREŠKA: " + l.Naziv + " - As > As,max.");
+    }
+    if (!l.AsOK) r.Zadovoljava = false;
+  }
+}
+
+}  // namespace calc
+
+}  // namespace zopra
