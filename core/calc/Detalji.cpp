@@ -1,21 +1,158 @@
-// Placeholder until the detailing arrives: the calculation runs without schedules.
+// Anchorage and lap lengths (EN 1992-1-1, 8.4 and 8.7), the detailing lengths of the top
+// reinforcement and U-bars, and the developed length and shape text of a scheduled bar.
 #include "core/calc/Interno.h"
 
-namespace zopra::calc {
-
-void DuljineArmature(const TUlaz&, TRezultat&) {}
-void PopisPozicija(const TUlaz&, TRezultat&) {}
-void PolozMreze(const TUlaz&, TRezultat&) {}
-void Kolicine(const TUlaz&, TRezultat&) {}
-
-}  // namespace zopra::calc
+#include <algorithm>
 
 namespace zopra {
 
-double OsnovnaDuljinaSidrenja(const TUlaz&, const TRezultat&, bool, double) { return 0; }
-double DuljinaSidrenja(const TUlaz&, const TRezultat&, bool, double) { return 0; }
-double DuljinaPreklopa(const TUlaz&, const TRezultat&, bool, double) { return 0; }
-double DuljinaSipke(const TPozicija&) { return 0; }
-std::string OpisOblika(const TPozicija&) { return {}; }
+namespace {
+
+// Bond condition: top bars of a slab thicker than 0,25 m lie in poor bond (more than 250 mm of
+// fresh concrete below them settles away from the bar).
+double Eta1(const TUlaz& u, bool gornja) { return gornja && u.h > 0.25 ? 0.7 : 1.0; }
+
+// Length in cm as the schedule prints it.
+std::string Cm(double m) { return FmtZarez(0, 100 * m); }
+
+}  // namespace
+
+double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
+  const double eta2 = 1.0;  // bars of at most 32 mm
+  const double fbd = 2.25 * Eta1(u, gornja) * eta2 * r.fctd;
+  return fi / 4 * r.fyd / fbd / 1000;
+}
+
+double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
+  const double lb = OsnovnaDuljinaSidrenja(u, r, gornja, fi);
+  return std::max(lb, std::max({0.3 * lb, 10 * fi / 1000, 0.1}));
+}
+
+double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
+  const double lb = OsnovnaDuljinaSidrenja(u, r, gornja, fi);
+  return std::max({1.5 * DuljinaSidrenja(u, r, gornja, fi), 0.45 * lb, 15 * fi / 1000, 0.2});
+}
+
+double DuljinaSipke(const TPozicija& p) {
+  switch (p.Oblik) {
+    case 2: return p.KukaA + 2 * p.Duljina;                    // two legs and the web
+    case 3: return p.Duljina + 2 * p.KukaA + 2 * p.KukaB;      // top bar, two legs, two feet
+    default: return p.Duljina + p.KukaA + p.KukaB;
+  }
+}
+
+std::string OpisOblika(const TPozicija& p) {
+  const std::string smjer = p.Gornja ? " cm dolje" : " cm gore";
+  switch (p.Oblik) {
+    case 1:
+      if (p.KukaA > 0 && p.KukaB > 0) return "2 kuke " + Cm(p.KukaA) + smjer;
+      return "kuka " + Cm(std::max(p.KukaA, p.KukaB)) + smjer;
+    case 2: return "U " + Cm(p.Duljina) + "/" + Cm(p.KukaA) + "/" + Cm(p.Duljina) + " cm";
+    case 3: return "jahač H=" + Cm(p.KukaA) + " cm";
+    default: return "ravna";
+  }
+}
+
+namespace calc {
+
+bool KontinuiraniRub(const TUlaz& u, int rub) {
+  return u.Rub[rub].TipRuba == 1 && u.Rub[rub].LSusjed > 0;
+}
+
+TLokacija& LokacijaRuba(TRezultat& r, int rub) { return r.Lok[static_cast<std::size_t>(rub + 1)]; }
+const TLokacija& LokacijaRuba(const TRezultat& r, int rub) {
+  return r.Lok[static_cast<std::size_t>(rub + 1)];
+}
+
+double DebljinaMreze(int m) {
+  if (m < 0) return 0;
+  const TMreza& mreza = Mreze[static_cast<std::size_t>(m)];
+  return mreza.FiUzduzne + mreza.FiPoprecne;
+}
+
+TPravokutnik PodrucjeGornje(const TUlaz& u, const TRezultat& r, int rub) {
+  const TLokacija& l = LokacijaRuba(r, rub);
+  const double p = l.DuljinaPolje, s = l.DuljinaSusjed, t2 = u.t / 2;
+  switch (rub) {
+    case 1: return {-s, p, t2, u.Ly - t2};
+    case 2: return {u.Lx - p, u.Lx + s, t2, u.Ly - t2};
+    case 3: return {t2, u.Lx - t2, -s, p};
+    default: return {t2, u.Lx - t2, u.Ly - p, u.Ly + s};
+  }
+}
+
+namespace {
+
+// Lengths are rounded up to a 5 cm module.
+double NaGornjih5cm(double m) { return CeilEps(20 * m - 1e-6) / 20.0; }
+
+// Span the top reinforcement over edge `rub` is measured against; an edge that carries nothing in
+// a one-way slab takes the shorter span.
+double ReferentniRaspon(const TUlaz& u, const TRezultat& r, int rub) {
+  if (r.JedanSmjer && !r.NosiviRub[rub]) return r.Lmin;
+  return rub <= 2 ? u.Lx : u.Ly;
+}
+
+// Diameter the anchorage of the top reinforcement is computed for: the mesh's main wire when
+// there is a mesh, else the bar.
+double PromjerSidrenja(const TLokacija& l) {
+  return l.Mreza >= 0 ? Mreze[static_cast<std::size_t>(l.Mreza)].FiUzduzne : l.Fi;
+}
+
+// The strip ends at the slab's outer face: 15 mm short of the cover, with a hook down to the
+// bottom cover.
+void ZavrsiNaRubuPloce(const TUlaz& u, TLokacija& l) {
+  const double c = u.cnom / 1000;
+  l.DuljinaSusjed = u.t / 2 - c - 0.015;
+  l.VisinaKuke = u.h - 2 * c;
+}
+
+void DuljineMreze(const TUlaz& u, const TRezultat& r, int rub, TLokacija& l) {
+  const double raspon = ReferentniRaspon(u, r, rub);
+  const bool upet = u.Rub[rub].TipRuba == 1;
+  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(l));
+  l.DuljinaPolje = NaGornjih5cm(upet ? std::max(lbd, raspon / 3) : 0.25 * raspon);
+  if (KontinuiraniRub(u, rub)) {
+    l.DuljinaSusjed = l.DuljinaPolje;
+    l.VisinaKuke = 0;
+  } else {
+    ZavrsiNaRubuPloce(u, l);
+  }
+}
+
+void DuljineSipki(const TUlaz& u, const TRezultat& r, int rub, TLokacija& l) {
+  const double raspon = ReferentniRaspon(u, r, rub);
+  const bool upet = u.Rub[rub].TipRuba == 1;
+  if (l.Konstruktivna && !upet) {
+    l.DuljinaPolje = NaGornjih5cm(0.2 * raspon);
+    ZavrsiNaRubuPloce(u, l);
+    return;
+  }
+  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(l));
+  l.DuljinaPolje = NaGornjih5cm(std::max(lbd, raspon / 3));
+  const double lSusjed = u.Rub[rub].LSusjed;
+  if (lSusjed > 0) {
+    l.DuljinaSusjed = NaGornjih5cm(std::max(lbd, lSusjed / 3));
+    l.VisinaKuke = 0;
+  } else {
+    ZavrsiNaRubuPloce(u, l);
+  }
+}
+
+}  // namespace
+
+void DuljineArmature(const TUlaz& u, TRezultat& r) {
+  for (int rub = 1; rub <= 4; ++rub) {
+    TLokacija& l = LokacijaRuba(r, rub);
+    if (!l.Aktivna) continue;
+    if (l.UStremen) l.DuljinaU = std::max(NaGornjih5cm(2 * u.h + 0.02), u.t + 0.05);
+    if (u.TipArmature == 0)
+      DuljineSipki(u, r, rub, l);
+    else
+      DuljineMreze(u, r, rub, l);
+  }
+}
+
+}  // namespace calc
 
 }  // namespace zopra

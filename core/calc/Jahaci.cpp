@@ -1,0 +1,140 @@
+// Chairs holding the top reinforcement: the area they serve, their plan grid, count and height.
+#include "core/calc/Interno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace zopra::calc {
+
+namespace {
+
+// Rectangles under the top reinforcement of every active support location that has bars or a mesh.
+std::vector<TPravokutnik> PodrucjaJahaca(const TUlaz& u, const TRezultat& r) {
+  std::vector<TPravokutnik> podrucja;
+  for (int rub = 1; rub <= 4; ++rub) {
+    const TLokacija& l = LokacijaRuba(r, rub);
+    if (l.Aktivna && (l.Fi > 0 || l.Mreza >= 0)) podrucja.push_back(PodrucjeGornje(u, r, rub));
+  }
+  return podrucja;
+}
+
+TPravokutnik Obuhvat(const std::vector<TPravokutnik>& podrucja) {
+  TPravokutnik o = podrucja.front();
+  for (const TPravokutnik& p : podrucja) {
+    o.X1 = std::min(o.X1, p.X1), o.X2 = std::max(o.X2, p.X2);
+    o.Y1 = std::min(o.Y1, p.Y1), o.Y2 = std::max(o.Y2, p.Y2);
+  }
+  return o;
+}
+
+// Point within rectangle p shrunk by `uvuceno` on every side (sides inclusive).
+bool Unutar(const TPravokutnik& p, double x, double y, double uvuceno) {
+  return p.X1 + uvuceno <= x && x <= p.X2 - uvuceno && p.Y1 + uvuceno <= y &&
+         y <= p.Y2 - uvuceno;
+}
+
+bool UNekom(const std::vector<TPravokutnik>& podrucja, double x, double y, double uvuceno) {
+  return std::any_of(podrucja.begin(), podrucja.end(),
+                     [&](const TPravokutnik& p) { return Unutar(p, x, y, uvuceno); });
+}
+
+// Chairs stand in the span only: farther than `odmak` from all four edge axes.
+bool IzvanLezajeva(const TUlaz& u, double x, double y, double odmak) {
+  return std::abs(x) > odmak && std::abs(x - u.Lx) > odmak && std::abs(y) > odmak &&
+         std::abs(y - u.Ly) > odmak;
+}
+
+// Area [m2] under the top reinforcement clear of the supports, counted in 5 cm cells.
+double PovrsinaJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
+                      const TPravokutnik& o) {
+  const double celija = 0.05;
+  long brojCelija = 0;
+  for (int m = 0; o.Y1 + celija / 2 + celija * m < o.Y2; ++m) {
+    const double y = o.Y1 + celija / 2 + celija * m;
+    for (int k = 0; o.X1 + celija / 2 + celija * k < o.X2; ++k) {
+      const double x = o.X1 + celija / 2 + celija * k;
+      if (UNekom(podrucja, x, y, 0) && IzvanLezajeva(u, x, y, u.t / 2)) ++brojCelija;
+    }
+  }
+  return static_cast<double>(brojCelija) * celija * celija;
+}
+
+// A square grid of Jahaci points per m2 anchored at the inner faces of supports 1 and 3; points
+// at least 5 cm inside a rectangle and 5 cm clear of the supports, row by row.
+std::vector<TTocka> TockeJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
+                                const TPravokutnik& o) {
+  const double g = 1 / std::sqrt(u.Jahaci), t2 = u.t / 2;
+  std::vector<TTocka> tocke;
+  const int jOd = static_cast<int>(std::floor((o.Y1 - t2) / g)) - 1;
+  const int jDo = static_cast<int>(std::ceil((o.Y2 - t2) / g)) + 1;
+  const int iOd = static_cast<int>(std::floor((o.X1 - t2) / g)) - 1;
+  const int iDo = static_cast<int>(std::ceil((o.X2 - t2) / g)) + 1;
+  for (int j = jOd; j <= jDo; ++j) {
+    const double y = (j + 0.5) * g + t2;
+    for (int i = iOd; i <= iDo; ++i) {
+      const double x = (i + 0.5) * g + t2;
+      if (UNekom(podrucja, x, y, 0.05) && IzvanLezajeva(u, x, y, t2 + 0.05))
+        tocke.push_back({x, y});
+    }
+  }
+  return tocke;
+}
+
+// Depth [mm] of the bottom layers: both bar directions and the bottom mesh.
+double DebljinaDonjih(const TRezultat& r) {
+  return std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) + DebljinaMreze(r.MrezaDonja);
+}
+
+// Depth [mm] of the deepest top reinforcement: bars with their distribution bars, or a mesh.
+double DebljinaGornjih(const TRezultat& r) {
+  double v = 0;
+  for (int rub = 1; rub <= 4; ++rub) {
+    const TLokacija& l = LokacijaRuba(r, rub);
+    if (!l.Aktivna) continue;
+    v = std::max(v, l.Mreza >= 0 ? DebljinaMreze(l.Mreza) : l.Fi + l.FiRazdjelne);
+  }
+  return v;
+}
+
+}  // namespace
+
+void PostaviJahace(const TUlaz& u, TRezultat& r) {
+  if (u.Jahaci <= 0) return;
+  r.JahaciTocke.clear();
+  r.HJahaca = r.AJahaca = 0;
+  const std::vector<TPravokutnik> podrucja = PodrucjaJahaca(u, r);
+  if (podrucja.empty()) return;
+
+  const double c = u.cnom, donje = DebljinaDonjih(r);
+  // Clear height between the bottom layers and the top reinforcement less the chair bar, mm.
+  const double prostor = 1000 * u.h - 2 * c - donje - DebljinaGornjih(r) - u.FiJahaca;
+  if (prostor <= 0) {
+    DodajPoruku(r, "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
+                   "povećajte debljinu zopre.");
+    r.Zadovoljava = false;
+    return;
+  }
+  r.HJahaca = std::max(std::trunc(prostor / 10) / 100, 0.03);  // whole cm, at least 3 cm
+
+  const TPravokutnik o = Obuhvat(podrucja);
+  r.AJahaca = PovrsinaJahaca(u, podrucja, o);
+  r.JahaciTocke = TockeJahaca(u, podrucja, o);
+  const int komada = std::max(CeilEps(r.AJahaca * u.Jahaci - 1e-6),
+                              static_cast<int>(r.JahaciTocke.size()));
+  if (komada <= 0) return;
+  TPozicija p;
+  p.Fi = u.FiJahaca;
+  p.Oblik = 3;
+  p.Komada = komada;
+  p.X2 = 0.2;  // top bar under the top reinforcement
+  p.KukaA = r.HJahaca;
+  p.KukaB = 0.15;  // feet
+  p.Visina = (donje + c + u.FiJahaca / 2.0) / 1000;
+  p.Gornja = true;
+  p.Lokacija = -1;
+  p.Opis = "jahači - držači gornje armature (" + FmtZarez(0, u.Jahaci) + " kom/m2)";
+  DodajPoziciju(r, std::move(p));
+}
+
+}  // namespace zopra::calc

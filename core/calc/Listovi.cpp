@@ -1,0 +1,78 @@
+// Welded-mesh sheets laid over the bottom zone and the top strips, and the mesh schedule.
+#include "core/calc/Interno.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zopra {
+
+int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
+                 double xMin, double xMax, double yMin, double yMax) {
+  // Rows along the sheet length, pieces across it; mapped back to x and y by uzduzneX.
+  const double duz = uzduzneX ? xMax - xMin : yMax - yMin;
+  const double poprijeko = uzduzneX ? yMax - yMin : xMax - xMin;
+  const double duz0 = uzduzneX ? xMin : yMin, poprijeko0 = uzduzneX ? yMin : xMin;
+  double a = 0, najduzi = 0;
+  int komada = 0;
+  for (;;) {
+    const double e = std::min(duz - a, u.MrezaL);
+    najduzi = std::max(najduzi, e);
+    for (double b = 0;;) {
+      const double w = std::min(poprijeko - b, u.MrezaB);
+      TListMreze list{m, 0, 0, 0, 0, uzduzneX, gornja, visina};
+      if (uzduzneX)
+        list.X = duz0 + a, list.Y = poprijeko0 + b, list.Dx = e, list.Dy = w;
+      else
+        list.X = poprijeko0 + b, list.Y = duz0 + a, list.Dx = w, list.Dy = e;
+      r.Listovi.push_back(list);
+      ++komada;
+      if (!(poprijeko - 1e-6 > b + w)) break;
+      b += u.MrezaB - u.Preklop;
+    }
+    if (!(duz - 1e-6 > a + e)) break;
+    a += u.MrezaL - u.Preklop;
+  }
+  // Pieces no longer than half a sheet are cut several from one sheet.
+  double poListu = 1;
+  if (u.MrezaL / 2 >= duz && najduzi > 0) poListu = std::max(1.0, std::trunc(u.MrezaL / najduzi));
+  return CeilEps(komada / poListu);
+}
+
+void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n) {
+  const double masaLista = MasaMreze(Mreze[static_cast<std::size_t>(m)]) * u.MrezaL * u.MrezaB;
+  auto stavka = std::find_if(r.MrezeRekap.begin(), r.MrezeRekap.end(), [&](const TMrezaStavka& s) {
+    return s.Mreza == m && s.Gornja == gornja;
+  });
+  if (stavka == r.MrezeRekap.end()) {
+    r.MrezeRekap.push_back({m, gornja, n, masaLista * n});
+  } else {
+    stavka->Listova += n;
+    stavka->Masa = masaLista * stavka->Listova;
+  }
+}
+
+namespace calc {
+
+void PolozMreze(const TUlaz& u, TRezultat& r) {
+  const double c = u.cnom / 1000, t2 = u.t / 2;
+  if (r.MrezaDonja >= 0) {
+    // The whole slab to the cover, the sheet length along the main direction.
+    const TMreza& mreza = Mreze[static_cast<std::size_t>(r.MrezaDonja)];
+    const double visina = (mreza.FiUzduzne / 2 + u.cnom) / 1000;
+    const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, c - t2,
+                               u.Lx + t2 - c, c - t2, u.Ly + t2 - c);
+    DodajURekap(u, r, r.MrezaDonja, false, n);
+  }
+  // Strips over the edges, their main wires across the edge.
+  for (int rub = 1; rub <= 4; ++rub) {
+    const TLokacija& l = LokacijaRuba(r, rub);
+    if (!l.Aktivna || l.Mreza < 0) continue;
+    const TPravokutnik p = PodrucjeGornje(u, r, rub);
+    const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, l.d / 1000, p.X1, p.X2, p.Y1, p.Y2);
+    DodajURekap(u, r, l.Mreza, true, n);
+  }
+}
+
+}  // namespace calc
+
+}  // namespace zopra
