@@ -100,11 +100,12 @@ void PostaviPocetnuArmaturu(const TUlaz& u, TRezultat& r) {
     l.Razmak = 150.0;
   }
   if (u.TipArmature == 0) return;
-  r.Lok[0].Mreza = r.Lok[1].Mreza = 0;
+  const int prva = Mreze.empty() ? -1 : 0;  // an empty catalogue leaves the bars alone
+  r.Lok[0].Mreza = r.Lok[1].Mreza = prva;
   r.Lok[0].MrezaUzduzne = r.XKraci;
   r.Lok[1].MrezaUzduzne = !r.XKraci;
   for (int i = 2; i <= 5; ++i) {
-    r.Lok[i].Mreza = 0;
+    r.Lok[i].Mreza = prva;
     r.Lok[i].MrezaUzduzne = true;
     r.Lok[i].Fi = 0.0;
   }

@@ -6,6 +6,20 @@ namespace zopra {
 
 namespace {
 
+bool JePromjer(int fi) { return std::ranges::find(Promjeri, fi) != Promjeri.end(); }
+
+// Effective depth [mm] left in the worst case: below (or above) the layer of the other
+// direction, with the largest bars the selection may take (10 mm in the first design pass)
+// and, in the mesh kinds, the thickest catalogue mesh.
+double NajmanjaStatickaVisina(const TUlaz& u) {
+  double mreza = 0;
+  if (u.TipArmature != 0) {
+    for (const TMreza& m : Mreze) mreza = std::max(mreza, m.FiUzduzne + m.FiPoprecne);
+  }
+  const double sipka = std::max(u.FiMax, 10);
+  return 1000 * u.h - u.cnom - 1.5 * (sipka + mreza);
+}
+
 // A rule holds when its test is true; the bounds themselves pass.
 struct TPravilo {
   bool (*vrijedi)(const TUlaz&);
@@ -31,6 +45,32 @@ constexpr TPravilo kPravila[] = {
      "Razmak U-šipki mora biti između 5 i 40 cm."},
     {[](const TUlaz& u) { return u.Jahaci >= 0 && u.Jahaci <= 16; },
      "Broj jahača mora biti između 0 i 16 kom/m2."},
+    // The fields below enter divisions, roots and logarithms of the design; outside these
+    // ranges its numbers lose their meaning.
+    {[](const TUlaz& u) { return u.GamaBet >= 20 && u.GamaBet <= 30; },
+     "Zapreminska težina betona mora biti između 20 i 30 kN/m3."},
+    {[](const TUlaz& u) {
+       return u.GamaG >= 1.0 && u.GamaG <= 2.0 && u.GamaQ >= 1.0 && u.GamaQ <= 2.0;
+     },
+     "Koeficijenti gamaG i gamaQ moraju biti između 1,0 i 2,0."},
+    {[](const TUlaz& u) { return u.Psi2 >= 0 && u.Psi2 <= 1; },
+     "Koeficijent psi2 mora biti između 0 i 1."},
+    {[](const TUlaz& u) { return u.fyk >= 400 && u.fyk <= 600; },
+     "Granica popuštanja čelika fyk mora biti između 400 i 600 MPa."},
+    {[](const TUlaz& u) { return u.AlfaCC >= 0.8 && u.AlfaCC <= 1.0; },
+     "Koeficijent alfa,cc mora biti između 0,8 i 1,0."},
+    {[](const TUlaz& u) { return u.Puzanje >= 0 && u.Puzanje <= 10; },
+     "Koeficijent puzanja mora biti između 0 i 10."},
+    {[](const TUlaz& u) { return u.wk >= 0.1 && u.wk <= 0.5; },
+     "Granična širina pukotine mora biti između 0,1 i 0,5 mm."},
+    {[](const TUlaz& u) { return u.Progib >= 100 && u.Progib <= 1000; },
+     "Granični progib mora biti između L/100 i L/1000."},
+    {[](const TUlaz& u) {
+       return JePromjer(u.FiMin) && JePromjer(u.FiMax) && u.FiMax >= u.FiMin;
+     },
+     "Neispravan najmanji ili najveći promjer šipke."},
+    {[](const TUlaz& u) { return NajmanjaStatickaVisina(u) > 0; },
+     "Zaštitni sloj i armatura ne stanu u debljinu zopre."},
 };
 
 }  // namespace
