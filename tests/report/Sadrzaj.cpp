@@ -1,0 +1,424 @@
+// The report content on a hand-filled result: chapters, conditional rows and sections, notes.
+#include "report/ZopraIzvjestaj.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace zopra;
+using namespace std::chrono_literals;
+using TRedovi = std::vector<std::string>;
+
+namespace {
+
+TLokacija Lokacija(const char* naziv, bool gornja, double k) {
+  TLokacija l;
+  l.Aktivna = true;
+  l.Naziv = naziv;
+  l.Gornja = gornja;
+  l.k = k;
+  l.MEd = k * 10;
+  l.Mk = k * 7;
+  l.Mqp = k * 5;
+  l.d = 150;
+  l.Opis = "%%c10/150";
+  l.AsPotr = 2.5;
+  l.AsStv = 5.24;
+  l.SavijanjeOK = l.AsOK = l.PukotineOK = l.NaprezanjaOK = true;
+  return l;
+}
+
+// A two-way slab clamped along edge 1, with a structural location over edge 2 and a
+// distribution location in place of edge 4 (a mixture no calculation gives, but each row
+// template of the report appears once).
+TRezultat RucniRezultat() {
+  TRezultat r;
+  r.Zadovoljava = r.ProgibOK = true;
+  r.Lmin = 4.5;
+  r.Lmax = 6.0;
+  r.Omjer = 6.0 / 4.5;
+  r.XKraci = true;
+  r.FD.Nx = 30;
+  r.FD.Ny = 40;
+  r.pk = 10;
+  r.Es = 200000;
+  r.EcEff = 8000;
+  r.Lok[0] = Lokacija("Polje, donja zona, smjer x", false, 1.2346);
+  r.Lok[1] = Lokacija("Polje, donja zona, smjer y", false, 0.5);
+  r.Lok[1].Mqp = 0;
+  r.Lok[2] = Lokacija("Ležaj lijevi (x=0), gornja zona", true, 2.0);
+  r.Lok[2].DuljinaPolje = 1.6;
+  r.Lok[2].DuljinaSusjed = 1.5;
+  r.Lok[3] = Lokacija("Ležaj desni (x=Lx), gornja zona", true, 0);
+  r.Lok[3].Konstruktivna = true;
+  r.Lok[3].SavijanjeOK = false;  // no design moment: judged by its area alone
+  r.Lok[5] = Lokacija("Polje, razdjelna", false, 0);
+  r.Lok[5].Razdjelna = true;
+  r.kVRub[1] = 2.1;
+  r.kVRub[3] = 1.25;
+  r.VEd[1] = 27.5;
+  r.VEd[3] = 16.25;
+  r.Poruke = {"Upozorenje: prva.", "GREŠKA: druga."};
+  return r;
+}
+
+const std::vector<std::string>* TablicaIza(const TIzvjestaj& iz, const std::string& naslov) {
+  auto b = std::find_if(iz.Blokovi.begin(), iz.Blokovi.end(),
+                        [&](const TBlok& x) { return x.Tekst == naslov; });
+  b = std::find_if(b, iz.Blokovi.end(),
+                   [](const TBlok& x) { return x.Vrsta == TVrstaBloka::Tablica; });
+  return b == iz.Blokovi.end() ? nullptr : &b->Redovi;
+}
+
+std::vector<std::string> Tekstovi(const TIzvjestaj& iz, TVrstaBloka vrsta) {
+  std::vector<std::string> t;
+  for (const auto& b : iz.Blokovi)
+    if (b.Vrsta == vrsta) t.push_back(b.Tekst);
+  return t;
+}
+
+bool Ima(const TIzvjestaj& iz, const std::string& tekst) {
+  return std::any_of(iz.Blokovi.begin(), iz.Blokovi.end(),
+                     [&](const TBlok& b) { return b.Tekst == tekst; });
+}
+
+// The first cell of every row after the header.
+std::vector<std::string> PrveCelije(const std::vector<std::string>& redovi) {
+  std::vector<std::string> prve, celije;
+  for (std::size_t i = 1; i < redovi.size(); ++i) {
+    RastaviRed(redovi[i], celije);
+    prve.push_back(celije[0]);
+  }
+  return prve;
+}
+
+class SadrzajIzvjestaja : public ::testing::Test {
+ protected:
+  SadrzajIzvjestaja() {
+    UgradeneMreze();
+    ZadaniUlaz(u);
+    u.Rub[1] = TRub{1, 4.5};
+    u.Rub[2] = TRub{1, 0};
+  }
+  TIzvjestaj Izvjestaj() const {
+    TIzvjestaj iz;
+    IzvjestajProracuna(u, r, iz, 2024y / 3 / 5);
+    return iz;
+  }
+  TUlaz u;
+  TRezultat r = RucniRezultat();
+};
+
+}  // namespace
+
+TEST(FmtDatum, DvijeZnamenkeDanaIMjesecaTockaIzaSvakog) {
+  EXPECT_EQ(FmtDatum(2024y / 3 / 5), "05.03.2024.");
+  EXPECT_EQ(FmtDatum(1999y / 12 / 31), "31.12.1999.");
+}
+
+TEST_F(SadrzajIzvjestaja, NaslovPoglavljaRedomIZavrsnaNapomenaZadnja) {
+  TIzvjestaj iz;
+  DodajTekst(iz, "ostatak prethodnog izvještaja");
+  IzvjestajProracuna(u, r, iz, 2024y / 3 / 5);
+
+  EXPECT_EQ(iz.Naslov, "POZ 101 - Zopra");
+  EXPECT_EQ(Tekstovi(iz, TVrstaBloka::Poglavlje),
+            (TRedovi{"STATIČKI PRORAČUN - POZ 101 - Zopra", "1. ULAZNI PODACI",
+                     "2. ANALIZA OPTEREĆENJA", "3. STATIČKI SUSTAV I REZNE SILE",
+                     "4. GRANIČNO STANJE NOSIVOSTI", "5. GRANIČNO STANJE UPORABIVOSTI",
+                     "6. ODABRANA ARMATURA", "7. NACRT ARMATURE I ISKAZ MATERIJALA",
+                     "8. ZAKLJUČAK"}));
+  EXPECT_EQ(iz.Blokovi[1].Tekst,
+            "Armiranobetonska zopra oslonjena na četiri ruba. Proračun prema HRN EN 1990, HRN EN "
+            "1991-1-1 i HRN EN 1992-1-1 (Eurokod 2). Datum: 05.03.2024.");
+  EXPECT_EQ(Tekstovi(iz, TVrstaBloka::Slika),
+            (TRedovi{"Slika 1. Statički sustav zopre",
+                     "Slika 2. Dijagrami momenata savijanja MEd (GSN)",
+                     "Slika 3. Plan armature zopre"}));
+  // The calculation's messages in order, then the corner-reinforcement note.
+  const auto napomene = Tekstovi(iz, TVrstaBloka::Napomena);
+  EXPECT_EQ(TRedovi(napomene.end() - 3, napomene.end()),
+            (TRedovi{"Upozorenje: prva.", "GREŠKA: druga.",
+                     "Napomena: u kutovima slobodno oslonjenih rubova preporučuje se dodatna "
+                     "gornja i donja kutna armatura (EN 1992-1-1, 9.3.1.3)."}));
+  EXPECT_EQ(iz.Blokovi.back().Vrsta, TVrstaBloka::Napomena);
+  EXPECT_EQ(IzvjestajUTekst(iz), IzvjestajUTekst(Izvjestaj())) << "not emptied first";
+}
+
+TEST_F(SadrzajIzvjestaja, RubniUvjetiPoVrstiOslanjanja) {
+  const auto iz = Izvjestaj();
+  const auto* t = TablicaIza(iz, "1.2 Rubni uvjeti");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(*t, (TRedovi{"Rub|Oslanjanje|Susjedno polje", "lijevi (x=0)|upet|L = 4,50 m",
+                         "desni (x=Lx)|upet|nema (upeto u oslonac)",
+                         "donji (y=0)|slobodno oslonjen|-", "gornji (y=Ly)|slobodno oslonjen|-"}));
+}
+
+TEST_F(SadrzajIzvjestaja, KonstruktivnaIRazdjelnaSamoUTabliciSavijanja) {
+  const auto iz = Izvjestaj();
+  const auto* momenti = TablicaIza(iz, "3.1 Momenti savijanja (M = k x p)");
+  ASSERT_TRUE(momenti);
+  EXPECT_EQ(*momenti, (TRedovi{"Mjesto|k [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]",
+                               "Polje, donja zona, smjer x|1,2346|12,35|8,64|6,17",
+                               "Polje, donja zona, smjer y|0,5000|5,00|3,50|0,00",
+                               "Ležaj lijevi (x=0), gornja zona|2,0000|-20,00|-14,00|-10,00"}));
+
+  const auto* savijanje = TablicaIza(iz, "4.1 Savijanje");
+  ASSERT_TRUE(savijanje);
+  ASSERT_EQ(savijanje->size(), 6U);
+  EXPECT_EQ(PrveCelije(*savijanje),
+            (TRedovi{"Polje, donja zona, smjer x", "Polje, donja zona, smjer y",
+                     "Ležaj lijevi (x=0), gornja zona",
+                     "Ležaj desni (x=Lx), gornja zona (konstr. 25%)",
+                     "Polje, razdjelna (razdjelna 20%)"}));
+  EXPECT_EQ((*savijanje)[4], "Ležaj desni (x=Lx), gornja zona (konstr. 25%)|150|-|-|-|-|-|-|2,50|"
+                             "%%c10/150|5,24|zadovoljava");
+  EXPECT_EQ((*savijanje)[1], "Polje, donja zona, smjer x|150|12,35|0,000|0,000|0|0,00|0,00|2,50|"
+                             "%%c10/150|5,24|zadovoljava");
+}
+
+TEST_F(SadrzajIzvjestaja, StatusSavijanjaTraziObaUvjeta) {
+  r.Lok[0].SavijanjeOK = false;
+  r.Lok[5].AsOK = false;
+  const auto iz = Izvjestaj();
+  const auto& t = *TablicaIza(iz, "4.1 Savijanje");
+  EXPECT_TRUE(t[1].ends_with("|NE ZADOVOLJAVA"));
+  EXPECT_TRUE(t[2].ends_with("|zadovoljava"));
+  EXPECT_TRUE(t[5].ends_with("|NE ZADOVOLJAVA"));
+}
+
+TEST_F(SadrzajIzvjestaja, RuboviBezReakcijeIzostavljeni) {
+  r.PosmikOK[1] = true;
+  r.dV[3] = 152.4;
+  r.RoL[3] = 0.003456;
+  r.VRdc[3] = 61.234;
+  const auto iz = Izvjestaj();
+  const auto* reakcije = TablicaIza(iz, "3.2 Poprečne sile / reakcije (V = k x p)");
+  ASSERT_TRUE(reakcije);
+  EXPECT_EQ(*reakcije, (TRedovi{"Rub|k [m]|VEd [kN/m]|Vk [kN/m]",
+                                "lijevi (x=0)|2,100|27,50|21,00", "donji (y=0)|1,250|16,25|12,50"}));
+  const auto* posmik = TablicaIza(iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)");
+  ASSERT_TRUE(posmik);
+  EXPECT_EQ(*posmik, (TRedovi{"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status",
+                              "lijevi (x=0)|27,50|0|0,000|0,00|zadovoljava",
+                              "donji (y=0)|16,25|152|0,346|61,23|NE ZADOVOLJAVA"}));
+}
+
+TEST_F(SadrzajIzvjestaja, PukotineSamoZaMjestaSMqpIznadNule) {
+  r.Lok[0].Raspucano = true;
+  r.Lok[0].SrMax = 245.67;
+  r.Lok[0].wk = 0.1234;
+  r.Lok[0].PukotineOK = false;
+  r.Lok[2].NaprezanjaOK = false;
+  const auto iz = Izvjestaj();
+  const auto* t = TablicaIza(iz, "5.1 Naprezanja i širina pukotina (EN 1992-1-1, 7.2 i 7.3.4)");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(*t, (TRedovi{
+                    "Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
+                    "Polje, donja zona, smjer x|6,17|0,00|0,00|0,0|0,0|245,7|0,123|NE ZADOVOLJAVA",
+                    "Ležaj lijevi (x=0), gornja zona|10,00|0,00|0,00|0,0|0,0|-|neraspucano|"
+                    "NE ZADOVOLJAVA"}));
+}
+
+TEST_F(SadrzajIzvjestaja, OpisSustavaPoSmjeruNosivosti) {
+  auto iz = Izvjestaj();
+  EXPECT_TRUE(Ima(iz,
+                  "Omjer stranica nije veći od 2 - zopra je nosiva u DVA smjera. Momenti i reakcije "
+                  "određeni su numerički, metodom konačnih razlika za tanku zopru (Kirchhoff), D x "
+                  "nabla4(w) = p, Poissonov koeficijent nu = 0,2, mreža 30 x 40 polja. Slobodno "
+                  "oslonjeni rub: w = 0, Mn = 0; upeti rub: w = 0, dw/dn = 0."));
+  EXPECT_TRUE(Ima(iz, "Omjer stranica:  Ldulji / Lkraći = 6,00 / 4,50 = 1,33"));
+
+  r.JedanSmjer = true;
+  for (const bool xKraci : {true, false}) {
+    r.XKraci = xKraci;
+    iz = Izvjestaj();
+    EXPECT_TRUE(Ima(iz, std::string("Omjer stranica je veći od 2 - zopra je nosiva u JEDNOM "
+                                    "smjeru (smjer ") +
+                            (xKraci ? "x" : "y") +
+                            ", raspon L = 4,50 m). Proračun je proveden na gredi jedinične "
+                            "širine (b = 1,0 m) s rubnim uvjetima ležajeva kraćeg raspona. U "
+                            "drugom smjeru postavlja se razdjelna armatura (min. 20 % glavne)."));
+    EXPECT_TRUE(Ima(iz, "Elastični progib grede jedinične širine pod nazovistalnim "
+                        "opterećenjem, uz interpolaciju između neraspucanog i potpuno "
+                        "raspucanog stanja te utjecaj puzanja."));
+  }
+}
+
+TEST_F(SadrzajIzvjestaja, ZakljucakTraziNosivostIProgib) {
+  const struct {
+    bool zadovoljava, progib;
+    const char* zakljucak;
+  } slucajevi[] = {
+      {true, true, "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu."},
+      {true, false, "Zopra NE zadovoljava sve provjere - vidjeti napomene."},
+      {false, true, "Zopra NE zadovoljava sve provjere - vidjeti napomene."},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.zakljucak);
+    r.Zadovoljava = s.zadovoljava;
+    r.ProgibOK = s.progib;
+    const auto iz = Izvjestaj();
+    const auto zaklj = std::find_if(iz.Blokovi.begin(), iz.Blokovi.end(),
+                                    [](const TBlok& b) { return b.Tekst == "8. ZAKLJUČAK"; });
+    ASSERT_NE(zaklj, iz.Blokovi.end());
+    EXPECT_EQ((zaklj + 1)->Tekst, s.zakljucak);
+  }
+}
+
+TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
+  r.wEl = 3.456;
+  r.wI = 12.1;
+  r.wII = 30.25;
+  r.III = 123456789;
+  r.McrW = 9.87;
+  r.MqpW = 14.8;
+  r.Zeta = 0.7777;
+  r.w = 25.5;
+  r.wLim = 18;
+  r.ProgibOK = false;
+  r.LdStv = 27.34;
+  r.LdGr = 31.05;
+  r.KSustava = 1.3;
+  r.VitkostOK = true;
+  const auto f = Tekstovi(Izvjestaj(), TVrstaBloka::Formula);
+  for (const char* redak : {
+           "w,el (qp, Ecm) = 3,46 mm",
+           "Neraspucano, dugotrajno: wI = w,el (1 + fi) = 12,10 mm",
+           "Raspucano: wII = wI x I,c / I,II = 30,25 mm   (I,II = 12346 cm4/m, alfa,e = Es/Ec,eff "
+           "= 25,00)",
+           "Mcr = 9,87 kNm/m;  Mqp = 14,80 kNm/m;  zeta = 1 - 0,5 (Mcr/M)2 = 0,778",
+           "w = zeta wII + (1 - zeta) wI = 25,50 mm  <=  L/250 = 18,00 mm  ->  NE ZADOVOLJAVA",
+           "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3)  ->  zadovoljava "
+           "(informativno)",
+           "Granice: sigma,c (qp) <= 0,45 fck = 11,3 MPa;  sigma,s (k) <= 0,8 fyk = 400 MPa;  "
+           "wk <= 0,30 mm",
+       }) {
+    EXPECT_NE(std::find(f.begin(), f.end(), redak), f.end()) << redak;
+  }
+}
+
+TEST_F(SadrzajIzvjestaja, DuljinaUSusjednoPoljePoVrstiGornjeArmature) {
+  const struct {
+    double visinaKuke, fi;
+    bool uStremen;
+    const char* celija;
+  } slucajevi[] = {
+      {0, 10, false, "1,50"},
+      {0.12, 0, false, "do ruba zopre"},
+      {0.12, 10, false, "kuka 12 cm"},
+      {0.12, 0, true, "do ruba zopre; U krak 0,45 od ruba"},
+      {0, 0, true, "1,50; U krak 0,45 od ruba"},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.celija);
+    r.Lok[2].VisinaKuke = s.visinaKuke;
+    r.Lok[2].Fi = s.fi;
+    r.Lok[2].UStremen = s.uStremen;
+    r.Lok[2].DuljinaU = 0.45;
+    const auto iz = Izvjestaj();
+    const auto& t = *TablicaIza(iz, "6. ODABRANA ARMATURA");
+    EXPECT_EQ(t[3], "Ležaj lijevi (x=0), gornja zona|%%c10/150|2,50|5,24|1,60|" +
+                        std::string(s.celija));
+    EXPECT_EQ(t[1], "Polje, donja zona, smjer x|%%c10/150|2,50|5,24|-|-");
+  }
+}
+
+TEST_F(SadrzajIzvjestaja, OblikovanjePoVrstiArmiranjaIJahaci) {
+  r.AJahaca = 12.345;
+  r.HJahaca = 0.125;
+  u.TipArmature = 2;
+  u.FiU = 10;
+  u.RazmakU = 200;
+  auto iz = Izvjestaj();
+  EXPECT_TRUE(Ima(iz, "Vrsta armiranja: Mreže + šipke."));
+  EXPECT_TRUE(Ima(iz,
+                  "Gornja zona armirana je mrežama: uz slobodno oslonjeni rub traka mreže širine "
+                  "0,25 L (najmanje 25 % armature polja), uz upeti rub mreža ulazi u zopru L/3 i "
+                  "isto toliko u susjednu zopru. Po slobodno oslonjenim rubovima dodatno se "
+                  "postavljaju U-šipke %%c10/20 s krakovima duljine nešto veće od 2h od ruba "
+                  "zopre."));
+  EXPECT_TRUE(Ima(iz, "Gornja armatura se podupire jahačima %%c8, 4 kom/m2 po površini pod "
+                      "gornjom armaturom (12,35 m2), visine H = 13 cm."));
+
+  u.TipArmature = 0;
+  u.Jahaci = 0;
+  iz = Izvjestaj();
+  EXPECT_TRUE(Ima(iz, "Donje šipke koje dolaze do ruba zopre završavaju kukom prema gore."));
+  const auto tekstovi = Tekstovi(iz, TVrstaBloka::Tekst);
+  EXPECT_TRUE(std::none_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
+    return t.starts_with("Gornja armatura se podupire");
+  }));
+}
+
+TEST_F(SadrzajIzvjestaja, SidrenjeZaSvakiPromjerPoPrvomPojavljivanju) {
+  for (const double fi : {12.0, 10.0, 10.005, 0.0, 8.0, 12.0}) {
+    TPozicija p;
+    p.Fi = fi;
+    r.Pozicije.push_back(p);
+  }
+  const auto iz = Izvjestaj();
+  const auto* t = TablicaIza(iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(PrveCelije(*t), (TRedovi{"%%c12", "%%c10", "%%c8"}));
+}
+
+TEST_F(SadrzajIzvjestaja, BezIskazaSipkiIMrezaNemaNjihovihOdjeljaka) {
+  r.VBetona = 4.5;
+  r.AOplate = 22.25;
+  const auto iz = Izvjestaj();
+  const auto odjeljci = Tekstovi(iz, TVrstaBloka::Odjeljak);
+  EXPECT_EQ(TRedovi(odjeljci.end() - 2, odjeljci.end()),
+            (TRedovi{"6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)", "7.4 Iskaz materijala"}));
+  EXPECT_FALSE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_EQ(*TablicaIza(iz, "7.4 Iskaz materijala"),
+            (TRedovi{"Materijal|Količina|Jedinica", "Beton C25/30 (4,75 x 6,25 x 0,18)|4,50|m3",
+                     "Oplata donje plohe zopre|22,25|m2", "Armatura ukupno|0,0|kg",
+                     "Utrošak armature|0,0|kg/m3"}));
+}
+
+TEST_F(SadrzajIzvjestaja, IskaziSipkiIMrezaSUkupnimRedovima) {
+  TPozicija p;
+  p.Broj = 3;
+  p.Fi = 10;
+  p.Komada = 21;
+  p.Opis = "donja x";
+  r.Pozicije = {p};
+  r.SipkeRekap = {TSipkaStavka{10, 105.0, 64.786}};
+  r.MasaSipki = 64.786;
+  r.MrezeRekap = {TMrezaStavka{0, true, 2, 53.04}};
+  r.MasaMreza = 53.04;
+  const auto iz = Izvjestaj();
+
+  const auto odjeljci = Tekstovi(iz, TVrstaBloka::Odjeljak);
+  EXPECT_EQ(TRedovi(odjeljci.end() - 4, odjeljci.end()),
+            (TRedovi{"7.1 Iskaz armature - šipke (B500B)", "7.2 Rekapitulacija šipki",
+                     "7.3 Iskaz mreža (B500B)", "7.4 Iskaz materijala"}));
+  const auto& sipke = *TablicaIza(iz, "7.1 Iskaz armature - šipke (B500B)");
+  ASSERT_EQ(sipke.size(), 2U);
+  EXPECT_TRUE(sipke[1].starts_with("3|donja x|" + OpisOblika(p) + "|10|")) << sipke[1];
+  EXPECT_EQ(*TablicaIza(iz, "7.2 Rekapitulacija šipki"),
+            (TRedovi{"%%c [mm]|Ukupna duljina [m]|Masa po metru [kg/m]|Masa [kg]",
+                     "10|105,00|" + FmtZarez(3, MasaSipke(10)) + "|64,79", "UKUPNO|||64,79"}));
+  EXPECT_EQ(*TablicaIza(iz, "7.3 Iskaz mreža (B500B)"),
+            (TRedovi{"Mreža|Zona|Nosive|Poprečne|Dimenzije lista [m]|Kom|kg/m2|Masa [kg]",
+                     "Q-131|gornja|%%c5,0/15|%%c5,0/15|6,00 x 2,15|2|" +
+                         FmtZarez(2, MasaMreze(Mreze[0])) + "|53,04",
+                     "UKUPNO|||||||53,04"}));
+  EXPECT_TRUE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_EQ(PrveCelije(*TablicaIza(iz, "7.4 Iskaz materijala")),
+            (TRedovi{"Beton C25/30 (4,75 x 6,25 x 0,18)", "Oplata donje plohe zopre",
+                     "Armatura B500B - šipke", "Armatura B500B - mreže", "Armatura ukupno"}));
+}
+
+TEST(IzvjestajProracuna, PrazanRezultatBezNanIInf) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  TIzvjestaj iz;
+  IzvjestajProracuna(u, TRezultat{}, iz, 2024y / 1 / 1);
+  const std::regex nijeBroj(R"(\b(nan|inf)\b)", std::regex::icase);
+  EXPECT_FALSE(std::regex_search(IzvjestajUTekst(iz), nijeBroj));
+}
