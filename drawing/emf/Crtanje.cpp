@@ -21,11 +21,12 @@ std::int32_t Zaokruzi(double x) { return static_cast<std::int32_t>(std::nearbyin
 class TPreslikavanje {
  public:
   TPreslikavanje(const TCrtez& c, double sirinaMm, double visinaMm) : Mjerilo_(c.Mjerilo) {
-    const TGranice g = c.Granice();
+    TGranice g = c.Granice();
+    if (!(g.MaxX - g.MinX > 0)) g.MaxX = g.MinX + 1;  // a drawing without width or height
+    if (!(g.MaxY - g.MinY > 0)) g.MaxY = g.MinY + 1;
     MinX_ = g.MinX;
     MaxY_ = g.MaxY;
-    const double dx = g.MaxX - g.MinX > 0 ? g.MaxX - g.MinX : 1;
-    const double dy = g.MaxY - g.MinY > 0 ? g.MaxY - g.MinY : 1;
+    const double dx = g.MaxX - g.MinX, dy = g.MaxY - g.MinY;
     S_ = (sirinaMm - 4) * JedinicaPoMm / dx;
     if ((visinaMm - 4) * JedinicaPoMm < dy * S_) S_ = (visinaMm - 4) * JedinicaPoMm / dy;
     Sirina_ = Zaokruzi(dx * S_ + 2 * Margina);
