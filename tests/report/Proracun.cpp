@@ -1,0 +1,180 @@
+// The report of whole calculations: the two-way default slab, a one-way strip, each
+// reinforcement kind, and a slab that fails only in deflection.
+#include "report/ZopraIzvjestaj.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <string>
+#include <vector>
+
+using namespace zopra;
+using namespace std::chrono_literals;
+using TRedovi = std::vector<std::string>;
+
+namespace {
+
+struct TProracun {
+  TUlaz u;
+  TRezultat r;
+  TIzvjestaj iz;
+};
+
+template <typename F>
+TProracun Izracunaj(F mijenjaj) {
+  UgradeneMreze();
+  TProracun p;
+  ZadaniUlaz(p.u);
+  mijenjaj(p.u);
+  Proracunaj(p.u, p.r);
+  IzvjestajProracuna(p.u, p.r, p.iz, 2025y / 6 / 30);
+  return p;
+}
+
+TRedovi Tekstovi(const TIzvjestaj& iz, TVrstaBloka vrsta) {
+  TRedovi t;
+  for (const auto& b : iz.Blokovi)
+    if (b.Vrsta == vrsta) t.push_back(b.Tekst);
+  return t;
+}
+
+bool Ima(const TIzvjestaj& iz, const std::string& tekst) {
+  return std::any_of(iz.Blokovi.begin(), iz.Blokovi.end(),
+                     [&](const TBlok& b) { return b.Tekst == tekst; });
+}
+
+bool ImaOdjeljak(const TIzvjestaj& iz, const std::string& pocetak) {
+  const auto o = Tekstovi(iz, TVrstaBloka::Odjeljak);
+  return std::any_of(o.begin(), o.end(), [&](const std::string& t) { return t.starts_with(pocetak); });
+}
+
+// The first cells of the data rows of the first table after the heading.
+TRedovi PrveCelije(const TIzvjestaj& iz, const std::string& naslov) {
+  auto b = std::find_if(iz.Blokovi.begin(), iz.Blokovi.end(),
+                        [&](const TBlok& x) { return x.Tekst == naslov; });
+  b = std::find_if(b, iz.Blokovi.end(),
+                   [](const TBlok& x) { return x.Vrsta == TVrstaBloka::Tablica; });
+  TRedovi prve, celije;
+  if (b == iz.Blokovi.end()) return prve;
+  for (std::size_t i = 1; i < b->Redovi.size(); ++i) {
+    RastaviRed(b->Redovi[i], celije);
+    prve.push_back(celije[0]);
+  }
+  return prve;
+}
+
+// Every report: nine headings, the closing note last, no number that is not one, CR LF lines.
+void ProvjeriOkvir(const TProracun& p) {
+  EXPECT_EQ(Tekstovi(p.iz, TVrstaBloka::Poglavlje).size(), 9U);
+  EXPECT_TRUE(p.iz.Blokovi.back().Tekst.starts_with("Napomena: u kutovima"));
+  const std::string tekst = IzvjestajUTekst(p.iz);
+  EXPECT_FALSE(std::regex_search(tekst, std::regex(R"(\b(nan|inf)\b)", std::regex::icase)));
+  EXPECT_EQ(tekst.find("%%c"), std::string::npos);
+  EXPECT_TRUE(tekst.ends_with("\r\n"));
+  EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\n'),
+            std::count(tekst.begin(), tekst.end(), '\r'));
+}
+
+const char* const Zadovoljava =
+    "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu.";
+const char* const NeZadovoljava = "Zopra NE zadovoljava sve provjere - vidjeti napomene.";
+
+}  // namespace
+
+TEST(IzvjestajOProracunu, DvosmjernaZopraSaSipkama) {
+  const auto p = Izracunaj([](TUlaz& u) { u.Lx = 6.0; u.Ly = 4.0; });
+  ProvjeriOkvir(p);
+  ASSERT_FALSE(p.r.JedanSmjer);
+  const auto tekstovi = Tekstovi(p.iz, TVrstaBloka::Tekst);
+  EXPECT_TRUE(std::any_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
+    return t.starts_with("Omjer stranica nije veći od 2") &&
+           t.find(", mreža 46 x 30 polja. ") != std::string::npos;
+  }));
+  EXPECT_EQ(PrveCelije(p.iz, "3.1 Momenti savijanja (M = k x p)"),
+            (TRedovi{"Polje, donja zona, smjer x", "Polje, donja zona, smjer y"}));
+  EXPECT_EQ(PrveCelije(p.iz, "3.2 Poprečne sile / reakcije (V = k x p)").size(), 4U);
+  EXPECT_TRUE(Ima(p.iz, "Vrsta armiranja: Šipke."));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.1 "));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.2 "));
+  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.3 "));
+  const auto materijal = PrveCelije(p.iz, "7.4 Iskaz materijala");
+  EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - mreže"), 0);
+  EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - šipke"), 1);
+  EXPECT_TRUE(Ima(p.iz, p.r.Zadovoljava && p.r.ProgibOK ? Zadovoljava : NeZadovoljava));
+}
+
+TEST(IzvjestajOProracunu, JednosmjernaTrakaURazdjelnomSmjeruINosivimRubovima) {
+  const auto p = Izracunaj([](TUlaz& u) { u.Lx = 4.5; u.Ly = 10.0; });
+  ProvjeriOkvir(p);
+  ASSERT_TRUE(p.r.JedanSmjer);
+  const auto tekstovi = Tekstovi(p.iz, TVrstaBloka::Tekst);
+  EXPECT_TRUE(std::any_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
+    return t.starts_with("Omjer stranica je veći od 2 - zopra je nosiva u JEDNOM smjeru (smjer x, "
+                         "raspon L = 4,50 m).");
+  }));
+  EXPECT_TRUE(std::none_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
+    return t.find(" polja. ") != std::string::npos;
+  }));
+  // The distribution direction has no design moment; edges 3 and 4 carry nothing.
+  const auto momenti = PrveCelije(p.iz, "3.1 Momenti savijanja (M = k x p)");
+  EXPECT_EQ(std::count(momenti.begin(), momenti.end(), "Polje, donja zona, smjer y"), 0);
+  const auto savijanje = PrveCelije(p.iz, "4.1 Savijanje");
+  EXPECT_EQ(std::count(savijanje.begin(), savijanje.end(),
+                       "Polje, donja zona, smjer y (razdjelna 20%)"),
+            1);
+  const TRedovi nosivi{"lijevi (x=0)", "desni (x=Lx)"};
+  EXPECT_EQ(PrveCelije(p.iz, "3.2 Poprečne sile / reakcije (V = k x p)"), nosivi);
+  EXPECT_EQ(PrveCelije(p.iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)"),
+            nosivi);
+  const auto napomene = Tekstovi(p.iz, TVrstaBloka::Napomena);
+  ASSERT_GE(napomene.size(), 2U);
+  EXPECT_EQ(napomene[napomene.size() - 2],
+            "Omjer stranica 2,22 > 2 - zopra je proračunata kao nosiva u jednom smjeru.");
+}
+
+TEST(IzvjestajOProracunu, SamoMrezeBezSipkiNemaIskazaSipki) {
+  const auto p = Izracunaj([](TUlaz& u) {
+    u.TipArmature = 1;
+    u.Jahaci = 0;
+    for (int k = 1; k <= 4; ++k) u.Rub[k] = TRub{1, 4.0};  // no U-bars along clamped edges
+  });
+  ProvjeriOkvir(p);
+  ASSERT_TRUE(p.r.Pozicije.empty()) << "the case needs a slab without any bar";
+  EXPECT_TRUE(Ima(p.iz, "Vrsta armiranja: Mreže."));
+  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.1 "));
+  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.2 "));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.3 "));
+  EXPECT_TRUE(Ima(p.iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_TRUE(PrveCelije(p.iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)").empty());
+  EXPECT_EQ(PrveCelije(p.iz, "7.3 Iskaz mreža (B500B)").size(), p.r.MrezeRekap.size() + 1);
+}
+
+TEST(IzvjestajOProracunu, MrezeISipkeImajuObaIskaza) {
+  const auto p = Izracunaj([](TUlaz& u) { u.TipArmature = 2; });
+  ProvjeriOkvir(p);
+  EXPECT_TRUE(Ima(p.iz, "Vrsta armiranja: Mreže + šipke."));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.1 "));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.3 "));
+  const auto materijal = PrveCelije(p.iz, "7.4 Iskaz materijala");
+  EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - mreže"), 1);
+  // Every simply supported edge has its U-bar location.
+  const auto armatura = PrveCelije(p.iz, "6. ODABRANA ARMATURA");
+  EXPECT_EQ(std::count_if(armatura.begin(), armatura.end(),
+                          [](const std::string& m) { return m.ends_with("gornja zona + U"); }),
+            4);
+}
+
+TEST(IzvjestajOProracunu, SamoProgibNeZadovoljava) {
+  const auto p = Izracunaj([](TUlaz& u) { u.Progib = 2000; });  // limit L/2000
+  ProvjeriOkvir(p);
+  ASSERT_TRUE(p.r.Zadovoljava);
+  ASSERT_FALSE(p.r.ProgibOK);
+  EXPECT_TRUE(Ima(p.iz, NeZadovoljava));
+  const auto napomene = Tekstovi(p.iz, TVrstaBloka::Napomena);
+  EXPECT_TRUE(napomene[napomene.size() - 2].starts_with("Upozorenje: progib w = "));
+  const auto formule = Tekstovi(p.iz, TVrstaBloka::Formula);
+  EXPECT_TRUE(std::any_of(formule.begin(), formule.end(), [](const std::string& f) {
+    return f.starts_with("w = zeta wII") && f.ends_with("L/2000 = 2,25 mm  ->  NE ZADOVOLJAVA");
+  }));
+}
