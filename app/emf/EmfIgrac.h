@@ -1,0 +1,40 @@
+// Plays the EMF pictures our writer emits onto a QPainter, stretched into a rectangle, so that
+// the screen shows exactly the picture the report embeds.
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QPainter;
+
+namespace zopra {
+
+struct TEmfZapisPlayera {
+  std::uint32_t Tip = 0, Velicina = 0;
+  std::size_t Pomak = 0;  // byte offset of the record in the metafile
+};
+
+// The records of a well-formed metafile: a header first that states the total size and record
+// count, records of at least 8 bytes in multiples of 4, EMR_EOF last. Nothing for anything else.
+std::optional<std::vector<TEmfZapisPlayera>> ZapisiEmf(std::string_view bajtovi);
+
+// Paints the picture into cilj (its bounds stretched onto the rectangle). False, nothing
+// painted, when the bytes are not a well-formed metafile.
+bool IgrajEmf(QPainter& slikar, const QRectF& cilj, std::string_view bajtovi);
+
+// The picture on a white image of pikselaPoMm pixels per millimetre of paper; a null image
+// for bytes that are not a metafile.
+QImage EmfUSliku(std::string_view bajtovi, double pikselaPoMm);
+
+// Writes the image as PNG through a temporary file in the same folder; throws
+// std::runtime_error naming the file.
+void SpremiEmfKaoPng(std::string_view bajtovi, double pikselaPoMm,
+                     const std::filesystem::path& datoteka);
+
+}  // namespace zopra
