@@ -30,10 +30,10 @@ enum class TVrstaBloka : std::uint8_t {
 // renderer writes in its own way.
 struct TBlok {
   TVrstaBloka Vrsta = TVrstaBloka::Tekst;
-  std::string Tekst;                 // empty for tables and page breaks
-  std::vector<std::string> Redovi;   // table rows, cells separated by "|"; the first is the header
-  std::string Stupci;                // table column weights, e.g. "4|1|1|1" (for the RTF writer)
-  std::int32_t BrojSlike = -1;       // figure: 0 static system, 1 moment diagrams, 2 plan
+  std::string Tekst;                // empty for tables and page breaks
+  std::vector<std::string> Redovi;  // table rows, cells separated by "|"; the first is the header
+  std::string Stupci;               // table column weights, e.g. "4|1|1|1" (for the RTF writer)
+  std::int32_t BrojSlike = -1;      // figure: 0 static system, 1 moment diagrams, 2 plan
 };
 
 class TIzvjestaj {

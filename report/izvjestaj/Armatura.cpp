@@ -30,9 +30,9 @@ void PisiTablicuArmature(TIzvjestaj& iz, const TRezultat& r) {
   for (const auto& l : r.Lok) {
     if (!l.Aktivna) continue;
     const bool gornja = l.Gornja;
-    DodajRed(iz, Red({l.Naziv, l.Opis, FmtZarez(2, l.AsPotr), FmtZarez(2, l.AsStv),
-                      gornja ? FmtZarez(2, l.DuljinaPolje) : "-",
-                      gornja ? DuljinaUSusjedno(l) : "-"}));
+    DodajRed(iz,
+             Red({l.Naziv, l.Opis, FmtZarez(2, l.AsPotr), FmtZarez(2, l.AsStv),
+                  gornja ? FmtZarez(2, l.DuljinaPolje) : "-", gornja ? DuljinaUSusjedno(l) : "-"}));
   }
 }
 
@@ -54,10 +54,10 @@ void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                    " s krakovima duljine nešto veće od 2h od ruba zopre.");
   }
   if (u.Jahaci > 0) {
-    DodajTekst(iz, "Gornja armatura se podupire jahačima %%c" + std::to_string(u.FiJahaca) +
-                       ", " + FmtZarez(0, u.Jahaci) +
-                       " kom/m2 po površini pod gornjom armaturom (" + FmtZarez(2, r.AJahaca) +
-                       " m2), visine H = " + FmtZarez(0, r.HJahaca * 100) + " cm.");
+    DodajTekst(iz, "Gornja armatura se podupire jahačima %%c" + std::to_string(u.FiJahaca) + ", " +
+                       FmtZarez(0, u.Jahaci) + " kom/m2 po površini pod gornjom armaturom (" +
+                       FmtZarez(2, r.AJahaca) + " m2), visine H = " + FmtZarez(0, r.HJahaca * 100) +
+                       " cm.");
   }
 }
 

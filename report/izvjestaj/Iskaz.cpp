@@ -8,8 +8,7 @@ namespace {
 
 void PisiIskazSipki(TIzvjestaj& iz, const TRezultat& r) {
   DodajOdjeljak(iz, "7.1 Iskaz armature - šipke (B500B)");
-  DodajTablicu(iz, "Poz|Opis|Oblik|%%c [mm]|L [m]|n [kom]|Ukupno [m]|Masa [kg]",
-               "1|4|3|1|1|1|1|1");
+  DodajTablicu(iz, "Poz|Opis|Oblik|%%c [mm]|L [m]|n [kom]|Ukupno [m]|Masa [kg]", "1|4|3|1|1|1|1|1");
   for (const auto& p : r.Pozicije) {
     const double l = DuljinaSipke(p), ukupno = l * p.Komada;
     DodajRed(iz, Red({std::to_string(p.Broj), p.Opis, OpisOblika(p), FmtZarez(0, p.Fi),
@@ -41,14 +40,14 @@ void PisiIskazMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   for (const auto& s : r.MrezeRekap) {
     assert(s.Mreza >= 0 && static_cast<std::size_t>(s.Mreza) < Mreze.size());
     const TMreza& m = Mreze[static_cast<std::size_t>(s.Mreza)];
-    DodajRed(iz, Red({m.Naziv, s.Gornja ? "gornja" : "donja",
-                      OpisZica(m.FiUzduzne, m.RazmakUzduzne),
-                      OpisZica(m.FiPoprecne, m.RazmakPoprecne), list, std::to_string(s.Listova),
-                      FmtZarez(2, MasaMreze(m)), FmtZarez(2, s.Masa)}));
+    DodajRed(iz,
+             Red({m.Naziv, s.Gornja ? "gornja" : "donja", OpisZica(m.FiUzduzne, m.RazmakUzduzne),
+                  OpisZica(m.FiPoprecne, m.RazmakPoprecne), list, std::to_string(s.Listova),
+                  FmtZarez(2, MasaMreze(m)), FmtZarez(2, s.Masa)}));
   }
   DodajRed(iz, "UKUPNO|||||||" + FmtZarez(2, r.MasaMreza));
-  DodajNapomenu(iz, "Preklop mreža " + FmtZarez(0, u.Preklop * 100) +
-                        " cm. Broj listova uključuje rezanje.");
+  DodajNapomenu(
+      iz, "Preklop mreža " + FmtZarez(0, u.Preklop * 100) + " cm. Broj listova uključuje rezanje.");
 }
 
 void PisiMaterijale(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {

@@ -34,7 +34,8 @@ void PisiSavijanje(TIzvjestaj& iz, const TRezultat& r) {
   DodajFormulu(iz,
                "As,min = max(0,26 fctm/fyk b d ; 0,0013 b d);   As,max = 0,04 Ac   "
                "(EN 1992-1-1, 9.2.1.1)");
-  DodajTablicu(iz, "Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,potr|Odabrano|As,prov|Status",
+  DodajTablicu(iz,
+               "Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,potr|Odabrano|As,prov|Status",
                "5|1|1|1|1|1|1|1|1|3|1|2");
   for (const auto& l : r.Lok)
     if (l.Aktivna) DodajRed(iz, RedSavijanja(l));
@@ -52,9 +53,9 @@ void PisiPosmik(TIzvjestaj& iz, const TRezultat& r) {
   DodajTablicu(iz, "Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|1|1|2");
   for (int k = 1; k <= 4; ++k) {
     if (!(r.kVRub[k] > 0)) continue;  // an edge without reaction carries no shear
-    DodajRed(iz, Red({NaziviRubova[k], FmtZarez(2, r.VEd[k]), FmtZarez(0, r.dV[k]),
-                      FmtZarez(3, r.RoL[k] * 100), FmtZarez(2, r.VRdc[k]),
-                      StatusTekst(r.PosmikOK[k])}));
+    DodajRed(
+        iz, Red({NaziviRubova[k], FmtZarez(2, r.VEd[k]), FmtZarez(0, r.dV[k]),
+                 FmtZarez(3, r.RoL[k] * 100), FmtZarez(2, r.VRdc[k]), StatusTekst(r.PosmikOK[k])}));
   }
 }
 

@@ -9,9 +9,8 @@ namespace {
 
 // Characters of a UTF-8 text: every byte that does not continue a multi-byte sequence.
 std::size_t BrojZnakova(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-  }));
+  return static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U; }));
 }
 
 void DodajLiniju(std::string& izlaz, std::string_view linija) {
@@ -66,16 +65,30 @@ void PisiTablicu(std::string& izlaz, const TBlok& blok) {
 
 void PisiBlok(std::string& izlaz, const TBlok& blok) {
   switch (blok.Vrsta) {
-    case TVrstaBloka::Poglavlje: PisiNaslov(izlaz, blok.Tekst, '='); break;
-    case TVrstaBloka::Odjeljak: PisiNaslov(izlaz, blok.Tekst, '-'); break;
-    case TVrstaBloka::Tekst: DodajLiniju(izlaz, blok.Tekst); break;
-    case TVrstaBloka::Formula: DodajLiniju(izlaz, "   " + blok.Tekst); break;
-    case TVrstaBloka::Tablica: PisiTablicu(izlaz, blok); break;
+    case TVrstaBloka::Poglavlje:
+      PisiNaslov(izlaz, blok.Tekst, '=');
+      break;
+    case TVrstaBloka::Odjeljak:
+      PisiNaslov(izlaz, blok.Tekst, '-');
+      break;
+    case TVrstaBloka::Tekst:
+      DodajLiniju(izlaz, blok.Tekst);
+      break;
+    case TVrstaBloka::Formula:
+      DodajLiniju(izlaz, "   " + blok.Tekst);
+      break;
+    case TVrstaBloka::Tablica:
+      PisiTablicu(izlaz, blok);
+      break;
     case TVrstaBloka::Slika:
       DodajLiniju(izlaz, "   [" + blok.Tekst + " - vidi karticu nacrta]");
       break;
-    case TVrstaBloka::Napomena: DodajLiniju(izlaz, "  * " + blok.Tekst); break;
-    case TVrstaBloka::Prijelom: DodajLiniju(izlaz, ""); break;
+    case TVrstaBloka::Napomena:
+      DodajLiniju(izlaz, "  * " + blok.Tekst);
+      break;
+    case TVrstaBloka::Prijelom:
+      DodajLiniju(izlaz, "");
+      break;
   }
 }
 

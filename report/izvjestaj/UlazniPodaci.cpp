@@ -25,18 +25,18 @@ void PisiRubneUvjete(TIzvjestaj& iz, const TUlaz& u) {
   DodajTablicu(iz, "Rub|Oslanjanje|Susjedno polje", "2|2|2");
   for (int k = 1; k <= 4; ++k) {
     const TRub& rub = u.Rub[k];
-    DodajRed(iz, Red({NaziviRubova[k], NaziviOslanjanja[rub.TipRuba == 1 ? 1 : 0],
-                      SusjednoPolje(rub)}));
+    DodajRed(
+        iz, Red({NaziviRubova[k], NaziviOslanjanja[rub.TipRuba == 1 ? 1 : 0], SusjednoPolje(rub)}));
   }
 }
 
 void PisiMaterijal(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajOdjeljak(iz, "1.3 Materijal");
   DodajTablicu(iz, "Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1");
-  DodajRed(iz, Red({"Beton " + u.Beton + ", karakteristična čvrstoća", "fck",
-                    FmtZarez(1, u.fck), "MPa"}));
-  DodajRed(iz, Red({"Proračunska čvrstoća betona (alfa,cc = " + FmtZarez(2, u.AlfaCC) + ")",
-                    "fcd", FmtZarez(2, r.fcd), "MPa"}));
+  DodajRed(iz, Red({"Beton " + u.Beton + ", karakteristična čvrstoća", "fck", FmtZarez(1, u.fck),
+                    "MPa"}));
+  DodajRed(iz, Red({"Proračunska čvrstoća betona (alfa,cc = " + FmtZarez(2, u.AlfaCC) + ")", "fcd",
+                    FmtZarez(2, r.fcd), "MPa"}));
   DodajRed(iz, Red({"Srednja vlačna čvrstoća", "fctm", FmtZarez(2, r.fctm), "MPa"}));
   DodajRed(iz, Red({"Modul elastičnosti betona", "Ecm", FmtZarez(0, r.Ecm), "MPa"}));
   DodajRed(iz, Red({"Koeficijent puzanja", "fi(t,t0)", FmtZarez(2, u.Puzanje), "-"}));
@@ -65,12 +65,12 @@ void PisiOpterecenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
 
   DodajOdjeljak(iz, "Kombinacije djelovanja");
   DodajFormulu(iz, "GSN:  pEd = gamaG x gk + gamaQ x qk = " + FmtZarez(2, u.GamaG) + " x " +
-                       FmtZarez(2, r.gk) + " + " + FmtZarez(2, u.GamaQ) + " x " +
-                       FmtZarez(2, u.q) + " = " + FmtZarez(2, r.pEd) + " kN/m2");
+                       FmtZarez(2, r.gk) + " + " + FmtZarez(2, u.GamaQ) + " x " + FmtZarez(2, u.q) +
+                       " = " + FmtZarez(2, r.pEd) + " kN/m2");
   DodajFormulu(iz, "GSU karakteristična:  pk = gk + qk = " + FmtZarez(2, r.pk) + " kN/m2");
   DodajFormulu(iz, "GSU nazovistalna:  pqp = gk + psi2 x qk = " + FmtZarez(2, r.gk) + " + " +
-                       FmtZarez(2, u.Psi2) + " x " + FmtZarez(2, u.q) + " = " +
-                       FmtZarez(2, r.pqp) + " kN/m2");
+                       FmtZarez(2, u.Psi2) + " x " + FmtZarez(2, u.q) + " = " + FmtZarez(2, r.pqp) +
+                       " kN/m2");
 }
 
 }  // namespace zopra::izvjestaj

@@ -8,8 +8,7 @@ namespace {
 std::string RedPukotina(const TLokacija& l) {
   const bool raspucano = l.Raspucano;
   return Red({l.Naziv, FmtZarez(2, l.Mqp), FmtZarez(2, l.Mcr), FmtZarez(2, l.SigmaC),
-              FmtZarez(1, l.SigmaS), FmtZarez(1, l.SigmaSk),
-              raspucano ? FmtZarez(1, l.SrMax) : "-",
+              FmtZarez(1, l.SigmaS), FmtZarez(1, l.SigmaSk), raspucano ? FmtZarez(1, l.SrMax) : "-",
               raspucano ? FmtZarez(3, l.wk) : "neraspucano",
               StatusTekst(raspucano ? l.PukotineOK && l.NaprezanjaOK : l.NaprezanjaOK)});
 }
@@ -51,9 +50,8 @@ void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                        std::string(StatusTekst(r.ProgibOK)));
   DodajNapomenu(iz, "Skupljanje betona nije uključeno u proračun progiba.");
   DodajFormulu(iz, "Granična vitkost (7.4.2): L/d = " + FmtZarez(1, r.LdStv) +
-                       ";  (L/d)dop = " + FmtZarez(1, r.LdGr) + " (K = " +
-                       FmtZarez(1, r.KSustava) + ")  ->  " +
-                       std::string(StatusTekst(r.VitkostOK)) + " (informativno)");
+                       ";  (L/d)dop = " + FmtZarez(1, r.LdGr) + " (K = " + FmtZarez(1, r.KSustava) +
+                       ")  ->  " + std::string(StatusTekst(r.VitkostOK)) + " (informativno)");
 }
 
 }  // namespace

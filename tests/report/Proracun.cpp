@@ -46,7 +46,8 @@ bool Ima(const TIzvjestaj& iz, const std::string& tekst) {
 
 bool ImaOdjeljak(const TIzvjestaj& iz, const std::string& pocetak) {
   const auto o = Tekstovi(iz, TVrstaBloka::Odjeljak);
-  return std::any_of(o.begin(), o.end(), [&](const std::string& t) { return t.starts_with(pocetak); });
+  return std::any_of(o.begin(), o.end(),
+                     [&](const std::string& t) { return t.starts_with(pocetak); });
 }
 
 // The first cells of the data rows of the first table after the heading.
@@ -83,7 +84,10 @@ const char* const NeZadovoljava = "Zopra NE zadovoljava sve provjere - vidjeti n
 }  // namespace
 
 TEST(IzvjestajOProracunu, DvosmjernaZopraSaSipkama) {
-  const auto p = Izracunaj([](TUlaz& u) { u.Lx = 6.0; u.Ly = 4.0; });
+  const auto p = Izracunaj([](TUlaz& u) {
+    u.Lx = 6.0;
+    u.Ly = 4.0;
+  });
   ProvjeriOkvir(p);
   ASSERT_FALSE(p.r.JedanSmjer);
   const auto tekstovi = Tekstovi(p.iz, TVrstaBloka::Tekst);
@@ -105,13 +109,17 @@ TEST(IzvjestajOProracunu, DvosmjernaZopraSaSipkama) {
 }
 
 TEST(IzvjestajOProracunu, JednosmjernaTrakaURazdjelnomSmjeruINosivimRubovima) {
-  const auto p = Izracunaj([](TUlaz& u) { u.Lx = 4.5; u.Ly = 10.0; });
+  const auto p = Izracunaj([](TUlaz& u) {
+    u.Lx = 4.5;
+    u.Ly = 10.0;
+  });
   ProvjeriOkvir(p);
   ASSERT_TRUE(p.r.JedanSmjer);
   const auto tekstovi = Tekstovi(p.iz, TVrstaBloka::Tekst);
   EXPECT_TRUE(std::any_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
-    return t.starts_with("Omjer stranica je veći od 2 - zopra je nosiva u JEDNOM smjeru (smjer x, "
-                         "raspon L = 4,50 m).");
+    return t.starts_with(
+        "Omjer stranica je veći od 2 - zopra je nosiva u JEDNOM smjeru (smjer x, "
+        "raspon L = 4,50 m).");
   }));
   EXPECT_TRUE(std::none_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
     return t.find(" polja. ") != std::string::npos;
@@ -120,9 +128,9 @@ TEST(IzvjestajOProracunu, JednosmjernaTrakaURazdjelnomSmjeruINosivimRubovima) {
   const auto momenti = PrveCelije(p.iz, "3.1 Momenti savijanja (M = k x p)");
   EXPECT_EQ(std::count(momenti.begin(), momenti.end(), "Polje, donja zona, smjer y"), 0);
   const auto savijanje = PrveCelije(p.iz, "4.1 Savijanje");
-  EXPECT_EQ(std::count(savijanje.begin(), savijanje.end(),
-                       "Polje, donja zona, smjer y (razdjelna 20%)"),
-            1);
+  EXPECT_EQ(
+      std::count(savijanje.begin(), savijanje.end(), "Polje, donja zona, smjer y (razdjelna 20%)"),
+      1);
   const TRedovi nosivi{"lijevi (x=0)", "desni (x=Lx)"};
   EXPECT_EQ(PrveCelije(p.iz, "3.2 Poprečne sile / reakcije (V = k x p)"), nosivi);
   EXPECT_EQ(PrveCelije(p.iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)"),

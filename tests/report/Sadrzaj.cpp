@@ -125,19 +125,19 @@ TEST_F(SadrzajIzvjestaja, NaslovPoglavljaRedomIZavrsnaNapomenaZadnja) {
   IzvjestajProracuna(u, r, iz, 2024y / 3 / 5);
 
   EXPECT_EQ(iz.Naslov, "POZ 101 - Zopra");
-  EXPECT_EQ(Tekstovi(iz, TVrstaBloka::Poglavlje),
-            (TRedovi{"STATIČKI PRORAČUN - POZ 101 - Zopra", "1. ULAZNI PODACI",
-                     "2. ANALIZA OPTEREĆENJA", "3. STATIČKI SUSTAV I REZNE SILE",
-                     "4. GRANIČNO STANJE NOSIVOSTI", "5. GRANIČNO STANJE UPORABIVOSTI",
-                     "6. ODABRANA ARMATURA", "7. NACRT ARMATURE I ISKAZ MATERIJALA",
-                     "8. ZAKLJUČAK"}));
+  EXPECT_EQ(
+      Tekstovi(iz, TVrstaBloka::Poglavlje),
+      (TRedovi{"STATIČKI PRORAČUN - POZ 101 - Zopra", "1. ULAZNI PODACI", "2. ANALIZA OPTEREĆENJA",
+               "3. STATIČKI SUSTAV I REZNE SILE", "4. GRANIČNO STANJE NOSIVOSTI",
+               "5. GRANIČNO STANJE UPORABIVOSTI", "6. ODABRANA ARMATURA",
+               "7. NACRT ARMATURE I ISKAZ MATERIJALA", "8. ZAKLJUČAK"}));
   EXPECT_EQ(iz.Blokovi[1].Tekst,
             "Armiranobetonska zopra oslonjena na četiri ruba. Proračun prema HRN EN 1990, HRN EN "
             "1991-1-1 i HRN EN 1992-1-1 (Eurokod 2). Datum: 05.03.2024.");
-  EXPECT_EQ(Tekstovi(iz, TVrstaBloka::Slika),
-            (TRedovi{"Slika 1. Statički sustav zopre",
-                     "Slika 2. Dijagrami momenata savijanja MEd (GSN)",
-                     "Slika 3. Plan armature zopre"}));
+  EXPECT_EQ(
+      Tekstovi(iz, TVrstaBloka::Slika),
+      (TRedovi{"Slika 1. Statički sustav zopre", "Slika 2. Dijagrami momenata savijanja MEd (GSN)",
+               "Slika 3. Plan armature zopre"}));
   // The calculation's messages in order, then the corner-reinforcement note.
   const auto napomene = Tekstovi(iz, TVrstaBloka::Napomena);
   EXPECT_EQ(TRedovi(napomene.end() - 3, napomene.end()),
@@ -169,15 +169,17 @@ TEST_F(SadrzajIzvjestaja, KonstruktivnaIRazdjelnaSamoUTabliciSavijanja) {
   const auto* savijanje = TablicaIza(iz, "4.1 Savijanje");
   ASSERT_TRUE(savijanje);
   ASSERT_EQ(savijanje->size(), 6U);
-  EXPECT_EQ(PrveCelije(*savijanje),
-            (TRedovi{"Polje, donja zona, smjer x", "Polje, donja zona, smjer y",
-                     "Ležaj lijevi (x=0), gornja zona",
-                     "Ležaj desni (x=Lx), gornja zona (konstr. 25%)",
-                     "Polje, razdjelna (razdjelna 20%)"}));
-  EXPECT_EQ((*savijanje)[4], "Ležaj desni (x=Lx), gornja zona (konstr. 25%)|150|-|-|-|-|-|-|2,50|"
-                             "%%c10/150|5,24|zadovoljava");
-  EXPECT_EQ((*savijanje)[1], "Polje, donja zona, smjer x|150|12,35|0,000|0,000|0|0,00|0,00|2,50|"
-                             "%%c10/150|5,24|zadovoljava");
+  EXPECT_EQ(
+      PrveCelije(*savijanje),
+      (TRedovi{"Polje, donja zona, smjer x", "Polje, donja zona, smjer y",
+               "Ležaj lijevi (x=0), gornja zona", "Ležaj desni (x=Lx), gornja zona (konstr. 25%)",
+               "Polje, razdjelna (razdjelna 20%)"}));
+  EXPECT_EQ((*savijanje)[4],
+            "Ležaj desni (x=Lx), gornja zona (konstr. 25%)|150|-|-|-|-|-|-|2,50|"
+            "%%c10/150|5,24|zadovoljava");
+  EXPECT_EQ((*savijanje)[1],
+            "Polje, donja zona, smjer x|150|12,35|0,000|0,000|0|0,00|0,00|2,50|"
+            "%%c10/150|5,24|zadovoljava");
 }
 
 TEST_F(SadrzajIzvjestaja, StatusSavijanjaTraziObaUvjeta) {
@@ -198,9 +200,10 @@ TEST_F(SadrzajIzvjestaja, RuboviBezReakcijeIzostavljeni) {
   const auto iz = Izvjestaj();
   const auto* reakcije = TablicaIza(iz, "3.2 Poprečne sile / reakcije (V = k x p)");
   ASSERT_TRUE(reakcije);
-  EXPECT_EQ(*reakcije, (TRedovi{"Rub|k [m]|VEd [kN/m]|Vk [kN/m]",
-                                "lijevi (x=0)|2,100|27,50|21,00", "donji (y=0)|1,250|16,25|12,50"}));
-  const auto* posmik = TablicaIza(iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)");
+  EXPECT_EQ(*reakcije, (TRedovi{"Rub|k [m]|VEd [kN/m]|Vk [kN/m]", "lijevi (x=0)|2,100|27,50|21,00",
+                                "donji (y=0)|1,250|16,25|12,50"}));
+  const auto* posmik =
+      TablicaIza(iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)");
   ASSERT_TRUE(posmik);
   EXPECT_EQ(*posmik, (TRedovi{"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status",
                               "lijevi (x=0)|27,50|0|0,000|0,00|zadovoljava",
@@ -216,20 +219,21 @@ TEST_F(SadrzajIzvjestaja, PukotineSamoZaMjestaSMqpIznadNule) {
   const auto iz = Izvjestaj();
   const auto* t = TablicaIza(iz, "5.1 Naprezanja i širina pukotina (EN 1992-1-1, 7.2 i 7.3.4)");
   ASSERT_TRUE(t);
-  EXPECT_EQ(*t, (TRedovi{
-                    "Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
-                    "Polje, donja zona, smjer x|6,17|0,00|0,00|0,0|0,0|245,7|0,123|NE ZADOVOLJAVA",
-                    "Ležaj lijevi (x=0), gornja zona|10,00|0,00|0,00|0,0|0,0|-|neraspucano|"
-                    "NE ZADOVOLJAVA"}));
+  EXPECT_EQ(*t,
+            (TRedovi{"Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
+                     "Polje, donja zona, smjer x|6,17|0,00|0,00|0,0|0,0|245,7|0,123|NE ZADOVOLJAVA",
+                     "Ležaj lijevi (x=0), gornja zona|10,00|0,00|0,00|0,0|0,0|-|neraspucano|"
+                     "NE ZADOVOLJAVA"}));
 }
 
 TEST_F(SadrzajIzvjestaja, OpisSustavaPoSmjeruNosivosti) {
   auto iz = Izvjestaj();
-  EXPECT_TRUE(Ima(iz,
-                  "Omjer stranica nije veći od 2 - zopra je nosiva u DVA smjera. Momenti i reakcije "
-                  "određeni su numerički, metodom konačnih razlika za tanku zopru (Kirchhoff), D x "
-                  "nabla4(w) = p, Poissonov koeficijent nu = 0,2, mreža 30 x 40 polja. Slobodno "
-                  "oslonjeni rub: w = 0, Mn = 0; upeti rub: w = 0, dw/dn = 0."));
+  EXPECT_TRUE(
+      Ima(iz,
+          "Omjer stranica nije veći od 2 - zopra je nosiva u DVA smjera. Momenti i reakcije "
+          "određeni su numerički, metodom konačnih razlika za tanku zopru (Kirchhoff), D x "
+          "nabla4(w) = p, Poissonov koeficijent nu = 0,2, mreža 30 x 40 polja. Slobodno "
+          "oslonjeni rub: w = 0, Mn = 0; upeti rub: w = 0, dw/dn = 0."));
   EXPECT_TRUE(Ima(iz, "Omjer stranica:  Ldulji / Lkraći = 6,00 / 4,50 = 1,33"));
 
   r.JedanSmjer = true;
@@ -242,9 +246,10 @@ TEST_F(SadrzajIzvjestaja, OpisSustavaPoSmjeruNosivosti) {
                             ", raspon L = 4,50 m). Proračun je proveden na gredi jedinične "
                             "širine (b = 1,0 m) s rubnim uvjetima ležajeva kraćeg raspona. U "
                             "drugom smjeru postavlja se razdjelna armatura (min. 20 % glavne)."));
-    EXPECT_TRUE(Ima(iz, "Elastični progib grede jedinične širine pod nazovistalnim "
-                        "opterećenjem, uz interpolaciju između neraspucanog i potpuno "
-                        "raspucanog stanja te utjecaj puzanja."));
+    EXPECT_TRUE(Ima(iz,
+                    "Elastični progib grede jedinične širine pod nazovistalnim "
+                    "opterećenjem, uz interpolaciju između neraspucanog i potpuno "
+                    "raspucanog stanja te utjecaj puzanja."));
   }
 }
 
@@ -321,8 +326,8 @@ TEST_F(SadrzajIzvjestaja, DuljinaUSusjednoPoljePoVrstiGornjeArmature) {
     r.Lok[2].DuljinaU = 0.45;
     const auto iz = Izvjestaj();
     const auto& t = *TablicaIza(iz, "6. ODABRANA ARMATURA");
-    EXPECT_EQ(t[3], "Ležaj lijevi (x=0), gornja zona|%%c10/150|2,50|5,24|1,60|" +
-                        std::string(s.celija));
+    EXPECT_EQ(t[3],
+              "Ležaj lijevi (x=0), gornja zona|%%c10/150|2,50|5,24|1,60|" + std::string(s.celija));
     EXPECT_EQ(t[1], "Polje, donja zona, smjer x|%%c10/150|2,50|5,24|-|-");
   }
 }
@@ -341,8 +346,9 @@ TEST_F(SadrzajIzvjestaja, OblikovanjePoVrstiArmiranjaIJahaci) {
                   "isto toliko u susjednu zopru. Po slobodno oslonjenim rubovima dodatno se "
                   "postavljaju U-šipke %%c10/20 s krakovima duljine nešto veće od 2h od ruba "
                   "zopre."));
-  EXPECT_TRUE(Ima(iz, "Gornja armatura se podupire jahačima %%c8, 4 kom/m2 po površini pod "
-                      "gornjom armaturom (12,35 m2), visine H = 13 cm."));
+  EXPECT_TRUE(Ima(iz,
+                  "Gornja armatura se podupire jahačima %%c8, 4 kom/m2 po površini pod "
+                  "gornjom armaturom (12,35 m2), visine H = 13 cm."));
 
   u.TipArmature = 0;
   u.Jahaci = 0;

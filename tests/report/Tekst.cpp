@@ -95,19 +95,20 @@ TEST(IzvjestajUTekst, SvakaVrstaBlokaSvojimRedovima) {
   DodajNapomenu(iz, "Skupljanje nije uključeno.");
   DodajPrijelom(iz);
 
-  EXPECT_EQ(Linije(IzvjestajUTekst(iz)), (std::vector<std::string>{
-                                             "",
-                                             "2. ANALIZA OPTEREĆENJA",
-                                             std::string(22, '='),
-                                             "",
-                                             "1.1 Geometrija",
-                                             std::string(14, '-'),
-                                             "Vrsta armiranja: Šipke.",
-                                             "   pk = gk + qk",
-                                             "   [Slika 1. Statički sustav zopre - vidi karticu nacrta]",
-                                             "  * Skupljanje nije uključeno.",
-                                             "",
-                                         }));
+  EXPECT_EQ(Linije(IzvjestajUTekst(iz)),
+            (std::vector<std::string>{
+                "",
+                "2. ANALIZA OPTEREĆENJA",
+                std::string(22, '='),
+                "",
+                "1.1 Geometrija",
+                std::string(14, '-'),
+                "Vrsta armiranja: Šipke.",
+                "   pk = gk + qk",
+                "   [Slika 1. Statički sustav zopre - vidi karticu nacrta]",
+                "  * Skupljanje nije uključeno.",
+                "",
+            }));
 }
 
 TEST(IzvjestajUTekst, TablicaPoravnataZaJednakuSirinuZnakova) {
