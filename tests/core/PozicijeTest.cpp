@@ -1,0 +1,210 @@
+#include "core/ZopraCalc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace zopra;
+
+TEST(RasporedSipki, KrajnjeSipkeNaRubovimaSirine) {
+  const struct {
+    double s, k;
+    int komada;
+    double razmak;
+  } slucajevi[] = {
+      {0.15, 4.25, 30, 4.25 / 29},
+      {0.15, 4.5, 31, 0.15},  // 4,5 / 0,15 is 30 only up to round-off
+      {0.2, 0.1, 2, 0.1},
+      {0.15, 0, 1, 0},
+      {0.15, -0.3, 1, 0},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(testing::Message() << s.s << " / " << s.k);
+    const TRaspored r = RasporedSipki(s.s, s.k);
+    EXPECT_EQ(r.Komada, s.komada);
+    EXPECT_DOUBLE_EQ(r.Razmak, s.razmak);
+  }
+}
+
+TEST(DodajPoziciju, BrojiZaokruzujeIIspravljaOblik) {
+  TRezultat r;
+  TPozicija p;
+  p.Fi = 10, p.Oblik = 1, p.Komada = 5;
+  p.X1 = 0, p.Y1 = 0, p.X2 = 3.0, p.Y2 = 4.0;
+  p.KukaA = 0.125, p.KukaB = 0.375;  // halves go to the even hundredth
+  DodajPoziciju(r, p);
+  p.KukaA = p.KukaB = 0.004;  // hooks that round away make a straight bar
+  DodajPoziciju(r, p);
+  p.Fi = 0;
+  DodajPoziciju(r, p);
+  p.Fi = 10, p.Komada = 0;
+  DodajPoziciju(r, p);
+
+  ASSERT_EQ(r.Pozicije.size(), 2u);
+  EXPECT_EQ(r.Pozicije[0].Broj, 1);
+  EXPECT_EQ(r.Pozicije[1].Broj, 2);
+  EXPECT_DOUBLE_EQ(r.Pozicije[0].Duljina, 5.0);
+  EXPECT_DOUBLE_EQ(r.Pozicije[0].KukaA, 0.12);
+  EXPECT_DOUBLE_EQ(r.Pozicije[0].KukaB, 0.38);
+  EXPECT_EQ(r.Pozicije[0].Oblik, 1);
+  EXPECT_EQ(r.Pozicije[1].Oblik, 0);
+}
+
+namespace {
+
+// Expected position: schedule values and the plan line of its first bar.
+struct TOcekivana {
+  double fi;
+  int oblik;
+  double duljina, kukaA, kukaB;
+  int komada;
+  double razmak;
+  const char* opis;
+  int lokacija;
+  double x1, y1, x2, y2, korakX, korakY, visina;
+  bool gornja;
+};
+
+void UsporediPozicije(const TRezultat& r, const std::vector<TOcekivana>& ocekivane) {
+  ASSERT_EQ(r.Pozicije.size(), ocekivane.size());
+  for (std::size_t i = 0; i < ocekivane.size(); ++i) {
+    const TPozicija& p = r.Pozicije[i];
+    const TOcekivana& o = ocekivane[i];
+    SCOPED_TRACE(o.opis);
+    EXPECT_EQ(p.Broj, static_cast<int>(i) + 1);
+    EXPECT_EQ(p.Fi, o.fi);
+    EXPECT_EQ(p.Oblik, o.oblik);
+    EXPECT_NEAR(p.Duljina, o.duljina, 1e-9);
+    EXPECT_NEAR(p.KukaA, o.kukaA, 1e-9);
+    EXPECT_NEAR(p.KukaB, o.kukaB, 1e-9);
+    EXPECT_EQ(p.Komada, o.komada);
+    EXPECT_NEAR(p.Razmak, o.razmak, 1e-9);
+    EXPECT_EQ(p.Opis, o.opis);
+    EXPECT_EQ(p.Lokacija, o.lokacija);
+    EXPECT_NEAR(p.X1, o.x1, 1e-9);
+    EXPECT_NEAR(p.Y1, o.y1, 1e-9);
+    EXPECT_NEAR(p.X2, o.x2, 1e-9);
+    EXPECT_NEAR(p.Y2, o.y2, 1e-9);
+    EXPECT_NEAR(p.KorakX, o.korakX, 1e-9);
+    EXPECT_NEAR(p.KorakY, o.korakY, 1e-9);
+    EXPECT_NEAR(p.Visina, o.visina, 1e-9);
+    EXPECT_EQ(p.Gornja, o.gornja);
+  }
+}
+
+class ZadanaZopra : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    UgradeneMreze();
+    ZadaniUlaz(u);
+  }
+  TUlaz u;
+  TRezultat r;
+};
+
+}  // namespace
+
+// 4,5 x 6,0 m, h = 0,18, t = 0,25, cnom = 20 mm, all edges simply supported: x bars 8/17,5
+// (d = 156), y bars 8/25 (d = 148), structural top bars 8/40 with distribution bars 8/25.
+TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
+  Proracunaj(u, r);
+  const double k = 0.125, xk = 4.5 + 0.125 - 0.02, yk = 6.0 + 0.125 - 0.02;
+  UsporediPozicije(r, {
+      {8, 1, 4.71, 0.13, 0.13, 34, 0.175, "donja zona, smjer x", 0,
+       -0.105, k, xk, k, 0, 5.75 / 33, 0.024, false},
+      {8, 1, 6.21, 0.12, 0.12, 18, 0.25, "donja zona, smjer y", 1,
+       k, -0.105, k, yk, 4.25 / 17, 0, 0.032, false},
+      {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2,
+       -0.09, k, 0.9, k, 0, 5.75 / 15, 0.156, true},
+      {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3,
+       4.59, k, 3.6, k, 0, 5.75 / 15, 0.156, true},
+      {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, donji (y=0)", 4,
+       k, -0.09, k, 1.2, 4.25 / 11, 0, 0.148, true},
+      {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5,
+       k, 6.09, k, 4.8, 4.25 / 11, 0, 0.148, true},
+      {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2,
+       0.025, k, 0.025, 6 - k, 0.85 / 4, 0, 0.148, true},
+      {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, desni (x=Lx)", 3,
+       3.625, k, 3.625, 6 - k, 0.85 / 4, 0, 0.148, true},
+      {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, donji (y=0)", 4,
+       k, 0.025, 4.5 - k, 0.025, 0, 1.15 / 5, 0.14, true},
+      {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5,
+       k, 4.825, 4.5 - k, 4.825, 0, 1.15 / 5, 0.14, true},
+      {8, 3, 0.2, 0.10, 0.15, 59, 0, "jahači - držači gornje armature (4 kom/m2)", -1,
+       0, 0, 0.2, 0, 0, 0, 0.040, true},
+  });
+  EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");
+  EXPECT_EQ(OpisOblika(r.Pozicije[2]), "kuka 14 cm dolje");
+  EXPECT_TRUE(r.Listovi.empty());
+  EXPECT_TRUE(r.MrezeRekap.empty());
+}
+
+// Meshes: bottom Q-283, strips R-131 with U-bars 8/15 along every (simply supported) edge.
+TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
+  u.TipArmature = 1;
+  Proracunaj(u, r);
+  ASSERT_EQ(r.MrezaDonja, 5);
+  const double k = 0.125;
+  UsporediPozicije(r, {
+      {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, lijevi (x=0)", 2,
+       -0.105, k, 0.275, k, 0, 5.75 / 39, 0.036, true},
+      {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, desni (x=Lx)", 3,
+       4.605, k, 4.225, k, 0, 5.75 / 39, 0.036, true},
+      {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, donji (y=0)", 4,
+       k, -0.105, k, 0.275, 4.25 / 29, 0, 0.036, true},
+      {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5,
+       k, 6.105, k, 5.725, 4.25 / 29, 0, 0.036, true},
+      {8, 3, 0.2, 0.11, 0.15, 72, 0, "jahači - držači gornje armature (4 kom/m2)", -1,
+       0, 0, 0.2, 0, 0, 0, 0.036, true},
+  });
+  EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/11/38 cm");
+}
+
+// Meshes + bars: Q-196 with 8 mm bars in both bottom directions, strips as above.
+TEST_F(ZadanaZopra, MrezePlusSipkeDonjeSipkeMeduZicama) {
+  u.TipArmature = 2;
+  Proracunaj(u, r);
+  ASSERT_EQ(r.MrezaDonja, 2);
+  ASSERT_EQ(r.Pozicije.size(), 7u);
+  const TPozicija& x = r.Pozicije[0];
+  EXPECT_EQ(x.Opis, "donja zona, smjer x");
+  EXPECT_EQ(x.Komada, 14);
+  EXPECT_DOUBLE_EQ(x.Razmak, 0.475);
+  EXPECT_NEAR(x.KukaA, 0.12, 1e-12);
+  EXPECT_EQ(r.Pozicije[1].Opis, "donja zona, smjer y");
+  EXPECT_NEAR(r.Pozicije[2].Visina, 0.034, 1e-12);  // on the bottom mesh Q-196 (2 x 5 mm)
+  EXPECT_EQ(r.Pozicije[6].Oblik, 3);
+  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.09, 1e-12);
+}
+
+TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {
+  u.Rub[2] = {1, 6.0};
+  Proracunaj(u, r);
+  const TPozicija& donja = r.Pozicije[0];
+  EXPECT_EQ(donja.Opis, "donja zona, smjer x");
+  EXPECT_GT(donja.KukaA, 0);
+  EXPECT_EQ(donja.KukaB, 0);
+  EXPECT_EQ(OpisOblika(donja), "kuka 13 cm gore");
+  const TPozicija& gornja = r.Pozicije[3];
+  ASSERT_EQ(gornja.Opis, "gornja zona, desni (x=Lx)");
+  EXPECT_EQ(gornja.Oblik, 0);
+  EXPECT_EQ(OpisOblika(gornja), "ravna");
+  EXPECT_DOUBLE_EQ(gornja.X1, 4.5 + 2.0);  // LSusjed/3 into the neighbour
+  EXPECT_DOUBLE_EQ(gornja.Duljina, 3.5);   // and Lx/3 into the own field
+}
+
+TEST_F(ZadanaZopra, PretankaZopraZaKukeJeGreska) {
+  u.h = 0.08;
+  u.cnom = 38;  // 4 mm between the covers for two 8 mm layers
+  Proracunaj(u, r);
+  EXPECT_FALSE(r.Zadovoljava);
+  int greskeKuka = 0;
+  for (const TPozicija& p : r.Pozicije)
+    if ((p.Oblik == 1 || p.Oblik == 2) && (p.KukaA < 0 || p.KukaB < 0)) ++greskeKuka;
+  int poruke = 0;
+  for (const std::string& m : r.Poruke)
+    if (m.find("debljina zopre nije dovoljna") != std::string::npos) ++poruke;
+  EXPECT_GT(greskeKuka, 0);
+  EXPECT_EQ(poruke, greskeKuka);
+}
