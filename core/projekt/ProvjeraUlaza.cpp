@@ -71,6 +71,23 @@ constexpr TPravilo kPravila[] = {
      "Neispravan najmanji ili najveći promjer šipke."},
     {[](const TUlaz& u) { return NajmanjaStatickaVisina(u) > 0; },
      "Zaštitni sloj i armatura ne stanu u debljinu zopre."},
+    // Detailing: top bars reach a third of the neighbour's span, sheets advance by their size
+    // less the lap, hooks reach from cover to cover; beyond these the layout runs away or the
+    // bent shapes cannot exist.
+    {[](const TUlaz& u) {
+       for (int i = 1; i <= 4; ++i)
+         if (!(u.Rub[i].LSusjed >= 0 && u.Rub[i].LSusjed <= 20)) return false;
+       return true;
+     },
+     "Raspon susjednog polja mora biti između 0 i 20 m."},
+    {[](const TUlaz& u) { return u.MrezaL <= 20 && u.MrezaB <= 20; },
+     "Dimenzije lista mreže ne smiju biti veće od 20 m."},
+    {[](const TUlaz& u) {
+       return u.Preklop >= 0 && 2 * u.Preklop <= std::min(u.MrezaL, u.MrezaB);
+     },
+     "Preklop mreža mora biti između 0 i polovine kraće stranice lista."},
+    {[](const TUlaz& u) { return 1000 * u.h > 2 * u.cnom; },
+     "Zaštitni slojevi gornje i donje armature zauzimaju cijelu debljinu zopre."},
 };
 
 }  // namespace
