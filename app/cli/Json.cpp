@@ -1,1 +1,201 @@
+#include "cli/Json.h"
 
+namespace zopra {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <typename T>
+Json Rubovi(const TNiz1<T>& niz) {
+  Json a = Json::array();
+  for (int i = 1; i <= 4; ++i) a.push_back(niz[i]);
+  return a;
+}
+
+Json PlocaUJson(const TRezFD& fd, bool matrice) {
+  Json j = {{"Nx", fd.Nx}, {"Ny", fd.Ny}, {"Dx", fd.Dx},       {"Dy", fd.Dy},
+            {"Lx", fd.Lx}, {"Ly", fd.Ly}, {"Nu", fd.Nu},       {"Upet", Rubovi(fd.Upet)},
+            {"WMax", fd.WMax}, {"MxMax", fd.MxMax}, {"MyMax", fd.MyMax},
+            {"MRub", Rubovi(fd.MRub)}, {"VRub", Rubovi(fd.VRub)}};
+  if (matrice) {
+    j["W"] = fd.W;
+    j["Mx"] = fd.Mx;
+    j["My"] = fd.My;
+    j["Mxy"] = fd.Mxy;
+  }
+  return j;
+}
+
+Json LokacijaUJson(const TLokacija& l) {
+  return {{"Aktivna", l.Aktivna},
+          {"Naziv", l.Naziv},
+          {"Smjer", l.Smjer},
+          {"Gornja", l.Gornja},
+          {"Konstruktivna", l.Konstruktivna},
+          {"Razdjelna", l.Razdjelna},
+          {"Rub", l.Rub},
+          {"k", l.k},
+          {"MEd", l.MEd},
+          {"Mk", l.Mk},
+          {"Mqp", l.Mqp},
+          {"d", l.d},
+          {"MiEd", l.MiEd},
+          {"Omega", l.Omega},
+          {"Ksi", l.Ksi},
+          {"z", l.z},
+          {"As1", l.As1},
+          {"AsMin", l.AsMin},
+          {"AsMax", l.AsMax},
+          {"AsPotr", l.AsPotr},
+          {"sMax", l.sMax},
+          {"Fi", l.Fi},
+          {"Razmak", l.Razmak},
+          {"Mreza", l.Mreza},
+          {"MrezaUzduzne", l.MrezaUzduzne},
+          {"AsMreze", l.AsMreze},
+          {"AsSipki", l.AsSipki},
+          {"AsStv", l.AsStv},
+          {"FiEkv", l.FiEkv},
+          {"Opis", l.Opis},
+          {"FiRazdjelne", l.FiRazdjelne},
+          {"RazmakRazdjelne", l.RazmakRazdjelne},
+          {"SigmaS", l.SigmaS},
+          {"SigmaSk", l.SigmaSk},
+          {"SigmaC", l.SigmaC},
+          {"x", l.x},
+          {"wk", l.wk},
+          {"SrMax", l.SrMax},
+          {"Mcr", l.Mcr},
+          {"Raspucano", l.Raspucano},
+          {"SavijanjeOK", l.SavijanjeOK},
+          {"PukotineOK", l.PukotineOK},
+          {"NaprezanjaOK", l.NaprezanjaOK},
+          {"AsOK", l.AsOK},
+          {"UStremen", l.UStremen},
+          {"FiU", l.FiU},
+          {"RazmakU", l.RazmakU},
+          {"DuljinaU", l.DuljinaU},
+          {"DuljinaPolje", l.DuljinaPolje},
+          {"DuljinaSusjed", l.DuljinaSusjed},
+          {"VisinaKuke", l.VisinaKuke}};
+}
+
+Json PozicijaUJson(const TPozicija& p) {
+  return {{"Broj", p.Broj},     {"Fi", p.Fi},         {"Oblik", p.Oblik},
+          {"Duljina", p.Duljina}, {"KukaA", p.KukaA}, {"KukaB", p.KukaB},
+          {"Komada", p.Komada}, {"Razmak", p.Razmak}, {"Opis", p.Opis},
+          {"Lokacija", p.Lokacija}, {"X1", p.X1},     {"Y1", p.Y1},
+          {"X2", p.X2},         {"Y2", p.Y2},         {"KorakX", p.KorakX},
+          {"KorakY", p.KorakY}, {"Visina", p.Visina}, {"Gornja", p.Gornja}};
+}
+
+Json ListUJson(const TListMreze& l) {
+  return {{"Mreza", l.Mreza}, {"X", l.X},   {"Y", l.Y},
+          {"Dx", l.Dx},       {"Dy", l.Dy}, {"UzduzneX", l.UzduzneX},
+          {"Gornja", l.Gornja}, {"Visina", l.Visina}};
+}
+
+template <typename T, typename F>
+Json Niz(const std::vector<T>& v, F uJson) {
+  Json a = Json::array();
+  for (const T& e : v) a.push_back(uJson(e));
+  return a;
+}
+
+}  // namespace
+
+Json UlazUJson(const TUlaz& u) {
+  Json rubovi = Json::array();
+  for (int i = 1; i <= 4; ++i)
+    rubovi.push_back({{"TipRuba", u.Rub[i].TipRuba}, {"LSusjed", u.Rub[i].LSusjed}});
+  return {{"Naziv", u.Naziv},     {"Lx", u.Lx},           {"Ly", u.Ly},
+          {"h", u.h},             {"t", u.t},             {"Rub", rubovi},
+          {"GamaBet", u.GamaBet}, {"gDod", u.gDod},       {"q", u.q},
+          {"GamaG", u.GamaG},     {"GamaQ", u.GamaQ},     {"Psi2", u.Psi2},
+          {"Beton", u.Beton},     {"fck", u.fck},         {"fyk", u.fyk},
+          {"AlfaCC", u.AlfaCC},   {"cnom", u.cnom},       {"Puzanje", u.Puzanje},
+          {"wk", u.wk},           {"Progib", u.Progib},   {"TipArmature", u.TipArmature},
+          {"FiMin", u.FiMin},     {"FiMax", u.FiMax},     {"Konstruktivna", u.Konstruktivna},
+          {"MrezaL", u.MrezaL},   {"MrezaB", u.MrezaB},   {"Preklop", u.Preklop},
+          {"FiU", u.FiU},         {"RazmakU", u.RazmakU}, {"Jahaci", u.Jahaci},
+          {"FiJahaca", u.FiJahaca}};
+}
+
+Json RezultatUJson(const TRezultat& r, bool matrice) {
+  Json lok = Json::array();
+  for (const TLokacija& l : r.Lok) lok.push_back(LokacijaUJson(l));
+  return {{"Zadovoljava", r.Zadovoljava},
+          {"Poruke", r.Poruke},
+          {"fcd", r.fcd},
+          {"fyd", r.fyd},
+          {"fctm", r.fctm},
+          {"fctk005", r.fctk005},
+          {"fctd", r.fctd},
+          {"Ecm", r.Ecm},
+          {"EcEff", r.EcEff},
+          {"Es", r.Es},
+          {"AlfaE", r.AlfaE},
+          {"MiLim", r.MiLim},
+          {"gVl", r.gVl},
+          {"gk", r.gk},
+          {"pEd", r.pEd},
+          {"pk", r.pk},
+          {"pqp", r.pqp},
+          {"JedanSmjer", r.JedanSmjer},
+          {"XKraci", r.XKraci},
+          {"Omjer", r.Omjer},
+          {"Lmin", r.Lmin},
+          {"Lmax", r.Lmax},
+          {"FD", PlocaUJson(r.FD, matrice)},
+          {"kMx", r.kMx},
+          {"kMy", r.kMy},
+          {"kW", r.kW},
+          {"Ni", r.Ni},
+          {"kMRub", Rubovi(r.kMRub)},
+          {"kVRub", Rubovi(r.kVRub)},
+          {"NosiviRub", Rubovi(r.NosiviRub)},
+          {"Lok", lok},
+          {"MrezaDonja", r.MrezaDonja},
+          {"VEd", Rubovi(r.VEd)},
+          {"VRdc", Rubovi(r.VRdc)},
+          {"dV", Rubovi(r.dV)},
+          {"RoL", Rubovi(r.RoL)},
+          {"PosmikOK", Rubovi(r.PosmikOK)},
+          {"KrutostD", r.KrutostD},
+          {"wEl", r.wEl},
+          {"wI", r.wI},
+          {"wII", r.wII},
+          {"Zeta", r.Zeta},
+          {"w", r.w},
+          {"wLim", r.wLim},
+          {"McrW", r.McrW},
+          {"MqpW", r.MqpW},
+          {"III", r.III},
+          {"ProgibOK", r.ProgibOK},
+          {"LdStv", r.LdStv},
+          {"LdGr", r.LdGr},
+          {"KSustava", r.KSustava},
+          {"VitkostOK", r.VitkostOK},
+          {"Pozicije", Niz(r.Pozicije, PozicijaUJson)},
+          {"Listovi", Niz(r.Listovi, ListUJson)},
+          {"MrezeRekap", Niz(r.MrezeRekap,
+                             [](const TMrezaStavka& s) {
+                               return Json{{"Mreza", s.Mreza}, {"Gornja", s.Gornja},
+                                           {"Listova", s.Listova}, {"Masa", s.Masa}};
+                             })},
+          {"SipkeRekap", Niz(r.SipkeRekap,
+                             [](const TSipkaStavka& s) {
+                               return Json{{"Fi", s.Fi}, {"Duljina", s.Duljina}, {"Masa", s.Masa}};
+                             })},
+          {"JahaciTocke",
+           Niz(r.JahaciTocke, [](const TTocka& t) { return Json{{"X", t.X}, {"Y", t.Y}}; })},
+          {"HJahaca", r.HJahaca},
+          {"AJahaca", r.AJahaca},
+          {"MasaSipki", r.MasaSipki},
+          {"MasaMreza", r.MasaMreza},
+          {"VBetona", r.VBetona},
+          {"AOplate", r.AOplate}};
+}
+
+}  // namespace zopra

@@ -72,7 +72,10 @@ double CitajBroj(std::string_view s, double zadano) {
     if (c == ',') c = '.';
   if (tekst.empty()) return zadano;
   std::string_view broj = tekst;
-  if (broj.front() == '+') broj.remove_prefix(1);
+  if (broj.front() == '+') {
+    broj.remove_prefix(1);
+    if (!broj.empty() && broj.front() == '-') return zadano;
+  }
   // Only digits, a sign, a point and an exponent belong to a number: no "inf", "nan" or hex.
   if (broj.empty() || broj.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
     return zadano;

@@ -1,0 +1,164 @@
+#include "core/ZopraProjekt.h"
+#include "core/ZopraTekst.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace zopra;
+namespace fs = std::filesystem;
+
+namespace {
+
+TUlaz Zadani() {
+  TUlaz u;
+  ZadaniUlaz(u);
+  return u;
+}
+
+// A folder of its own for each test that touches files.
+struct ProjektDatoteka : ::testing::Test {
+  fs::path mapa = fs::temp_directory_path() /
+                  ("zopra_projekt_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+  void SetUp() override {
+    fs::remove_all(mapa);
+    fs::create_directories(mapa);
+  }
+  void TearDown() override { fs::remove_all(mapa); }
+};
+
+}  // namespace
+
+TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
+  const char* ocekivano =
+      "[Opce]\r\nNaziv=POZ 101 - Zopra\r\n"
+      "\r\n[Geometrija]\r\nLx=4.500\r\nLy=6.000\r\nh=0.180\r\nt=0.250\r\ncnom=20.0\r\n"
+      "\r\n[Rub1]\r\nTip=0\r\nLSusjed=0.000\r\n"
+      "\r\n[Rub2]\r\nTip=0\r\nLSusjed=0.000\r\n"
+      "\r\n[Rub3]\r\nTip=0\r\nLSusjed=0.000\r\n"
+      "\r\n[Rub4]\r\nTip=0\r\nLSusjed=0.000\r\n"
+      "\r\n[Opterecenje]\r\ngDod=2.000\r\nq=3.000\r\nGamaBet=25.00\r\nGamaG=1.350\r\n"
+      "GamaQ=1.500\r\nPsi2=0.300\r\n"
+      "\r\n[Materijal]\r\nBeton=C25/30\r\nfyk=500.0\r\nAlfaCC=1.000\r\nPuzanje=2.500\r\n"
+      "wk=0.300\r\nProgib=250\r\n"
+      "\r\n[Armatura]\r\nTip=0\r\nFiMin=8\r\nFiMax=14\r\nKonstruktivna=1\r\nMrezaL=6.000\r\n"
+      "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\nFiJahaca=8\r\n";
+  EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
+}
+
+TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
+  EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(Zadani())), Zadani());
+  // Every field changed, each to a value its decimals keep: a swapped key shows only here.
+  TUlaz u = Zadani();
+  u.Naziv = "POZ 202 - čćđšž ČĆĐŠŽ";
+  u.Lx = 5.125; u.Ly = 7.25; u.h = 0.22; u.t = 0.3; u.cnom = 25.5;
+  u.Rub[1] = {1, 4.1}; u.Rub[2] = {0, 0.5}; u.Rub[3] = {1, 0}; u.Rub[4] = {1, 6.35};
+  u.GamaBet = 24.5; u.gDod = 1.75; u.q = 4.25; u.GamaG = 1.3; u.GamaQ = 1.45; u.Psi2 = 0.6;
+  u.Beton = "C30/37"; u.fck = 30; u.fyk = 400.5; u.AlfaCC = 0.85; u.Puzanje = 2.1;
+  u.wk = 0.2; u.Progib = 500;
+  u.TipArmature = 2; u.FiMin = 10; u.FiMax = 16; u.Konstruktivna = false;
+  u.MrezaL = 5.0; u.MrezaB = 2.4; u.Preklop = 0.25; u.FiU = 10; u.RazmakU = 200;
+  u.Jahaci = 2.5; u.FiJahaca = 10;
+  EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
+}
+
+TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
+  const struct {
+    const char* opis;
+    const char* tekst;
+    void (*ocekivano)(TUlaz&);
+  } slucajevi[] = {
+      {"prazna datoteka", "", [](TUlaz&) {}},
+      {"decimalni zarez", "[Geometrija]\nLx=5,25", [](TUlaz& u) { u.Lx = 5.25; }},
+      {"nečitljiv Lx", "[Geometrija]\nLx=abc", [](TUlaz&) {}},
+      {"nečitljiv LSusjed", "[Rub2]\nLSusjed=xy", [](TUlaz&) {}},
+      {"velika slova, razmaci", "[GEOMETRIJA]\n  lx =  6.5  ", [](TUlaz& u) { u.Lx = 6.5; }},
+      {"Tip ruba 3", "[Rub1]\nTip=3", [](TUlaz& u) { u.Rub[1].TipRuba = 1; }},
+      {"Tip ruba 2", "[Rub1]\nTip=2", [](TUlaz& u) { u.Rub[1].TipRuba = 0; }},
+      {"negativan tip", "[Rub1]\nTip=-1\n[Armatura]\nTip=-2", [](TUlaz&) {}},
+      {"Tip armature 4", "[Armatura]\nTip=4", [](TUlaz& u) { u.TipArmature = 1; }},
+      {"Konstruktivna 0", "[Armatura]\nKonstruktivna=0", [](TUlaz& u) { u.Konstruktivna = false; }},
+      {"Konstruktivna slova", "[Armatura]\nKonstruktivna=da", [](TUlaz&) {}},
+      {"Konstruktivna 7", "[Armatura]\nKonstruktivna=7", [](TUlaz&) {}},
+      {"FiMin 7", "[Armatura]\nFiMin=7", [](TUlaz& u) { u.FiMin = 7; }},
+      {"FiMax heksadecimalno", "[Armatura]\nFiMax=0x10", [](TUlaz& u) { u.FiMax = 16; }},
+      {"FiU decimalni", "[Armatura]\nFiU=8.5", [](TUlaz&) {}},
+      {"FiU prevelik", "[Armatura]\nFiU=99999999999", [](TUlaz&) {}},
+      {"nepoznat beton", "[Materijal]\nBeton=C28/35", [](TUlaz& u) { u.Beton = "C28/35"; }},
+      {"beton malim slovima", "[Materijal]\nBeton=c12/15",
+       [](TUlaz& u) { u.Beton = "c12/15"; u.fck = 12; }},
+      {"GamaBet u Materijalu ne vrijedi", "[Materijal]\nGamaBet=20", [](TUlaz&) {}},
+      {"ključ izvan sekcije", "Lx=9", [](TUlaz&) {}},
+      {"prvi ključ vrijedi", "[Geometrija]\nh=0.2\nh=0.3", [](TUlaz& u) { u.h = 0.2; }},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz ocekivano = Zadani();
+    s.ocekivano(ocekivano);
+    EXPECT_EQ(ProjektIzTeksta(s.tekst), ocekivano);
+  }
+}
+
+TEST(ProjektIzTeksta, DecimaleKljucaZaokruzujuPriSpremanju) {
+  TUlaz u = Zadani();
+  u.t = 0.2549;
+  EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)).t, 0.255);
+}
+
+TEST(ProjektIzTeksta, NaslovUUtf8IUKodnojStranici) {
+  EXPECT_EQ(ProjektIzTeksta("[Opce]\r\nNaziv=Zopra \x9A\x9E\r\n").Naziv, "Zopra šž");
+  EXPECT_EQ(ProjektIzTeksta("[Opce]\nNaziv=Zopra šž\n").Naziv, "Zopra šž");
+}
+
+TEST(ProjektUTekst, PrijelomRedaUNaslovuNeStvaraNoveKljuceve) {
+  TUlaz u = Zadani();
+  u.Naziv = "A\r\n[Geometrija]\r\nLx=19";
+  const TUlaz ucitan = ProjektIzTeksta(ProjektUTekst(u));
+  EXPECT_EQ(ucitan.Lx, 4.5);
+  EXPECT_EQ(ucitan.Naziv, "A  [Geometrija]  Lx=19");
+}
+
+TEST_F(ProjektDatoteka, SpremanjeZamjenjujeStaruDatotekuCijelu) {
+  const fs::path p = mapa / "a.zpr";
+  PisiDatoteku(p, "[Dodatno]\r\nx=1\r\n");
+  TUlaz u = Zadani();
+  u.Naziv = "Ploča čćđšž";
+  SpremiProjekt(u, p);
+  const std::string bajtovi = CitajDatoteku(p);
+  EXPECT_EQ(bajtovi.find("Dodatno"), std::string::npos);
+  EXPECT_NE(bajtovi.find("Naziv=Plo\xE8" "a \xE8\xE6\xF0\x9A\x9E\r\n"), std::string::npos);
+  EXPECT_EQ(UcitajProjekt(p), u);
+}
+
+TEST_F(ProjektDatoteka, NeuspjeloSpremanjeCuvaStariProjekt) {
+  const fs::path p = mapa / "a.zpr";
+  SpremiProjekt(Zadani(), p);
+  const std::string prije = CitajDatoteku(p);
+  // A file-size limit makes the write fail half-way, as a full disk would (also for root).
+  rlimit staro{};
+  ::getrlimit(RLIMIT_FSIZE, &staro);
+  auto* stariSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit malo = staro;
+  malo.rlim_cur = 64;
+  ::setrlimit(RLIMIT_FSIZE, &malo);
+  TUlaz u = Zadani();
+  u.Lx = 7;
+  std::string poruka;
+  try {
+    SpremiProjekt(u, p);
+  } catch (const std::runtime_error& e) {
+    poruka = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &staro);
+  std::signal(SIGXFSZ, stariSignal);
+  EXPECT_NE(poruka.find("a.zpr"), std::string::npos) << poruka;
+  EXPECT_EQ(CitajDatoteku(p), prije);
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator()), 1);
+}
+
+TEST_F(ProjektDatoteka, NepostojecaDatotekaDajeZadaniUlaz) {
+  EXPECT_EQ(UcitajProjekt(mapa / "nema.zpr"), Zadani());
+}

@@ -1,0 +1,46 @@
+#include "core/ZopraTekst.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace zopra;
+
+TEST(Tekst, HrvatskaSlovaKrozKodnuStranicu1250) {
+  const std::string utf8 = "čćđšž ČĆĐŠŽ";
+  const std::string cp = Utf8U1250(utf8);
+  EXPECT_EQ(cp, "\xE8\xE6\xF0\x9A\x9E \xC8\xC6\xD0\x8A\x8E");
+  EXPECT_EQ(Cp1250UUtf8(cp), utf8);
+  EXPECT_EQ(Utf8U1250("Ø€日"), "?\x80?");
+}
+
+TEST(Tekst, DatotekaJeUtf8IliKodnaStranica) {
+  EXPECT_EQ(TekstDatotekeUUtf8("\xEF\xBB\xBFšž"), "šž");
+  EXPECT_EQ(TekstDatotekeUUtf8("\x9A\x9E"), "šž");
+  EXPECT_FALSE(JeValjaniUtf8("\xC0\x80"));      // overlong
+  EXPECT_FALSE(JeValjaniUtf8("\xED\xA0\x80"));  // surrogate
+  EXPECT_TRUE(JeValjaniUtf8("\xEF\xBF\xBD"));   // a genuine replacement character
+}
+
+TEST(Tekst, SirinaBrojiZnakoveNeBajtove) {
+  EXPECT_EQ(BrojZnakova("Širina"), 6u);
+  EXPECT_EQ(BrojZnakova("%%c"), 3u);
+  EXPECT_EQ(BrojZnakova("\xFF" "a"), 2u);
+}
+
+TEST(PisiDatoteku, NeuspjehOstavljaStaruDatoteku) {
+  namespace fs = std::filesystem;
+  const fs::path mapa = fs::temp_directory_path() / "zopra_pisi_test";
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  const fs::path p = mapa / "a.txt";
+  PisiDatoteku(p, "staro");
+  PisiDatoteku(p, "novo");
+  EXPECT_EQ(CitajDatoteku(p), "novo");
+  // A target that is a folder cannot be replaced: the write fails and leaves no temporary file.
+  fs::create_directories(mapa / "mapa");
+  EXPECT_THROW(PisiDatoteku(mapa / "mapa", "x"), std::runtime_error);
+  EXPECT_THROW(PisiDatoteku(mapa / "nema" / "b.txt", "x"), std::runtime_error);
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator()), 2);
+  fs::remove_all(mapa);
+}
