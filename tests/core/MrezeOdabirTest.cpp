@@ -1,0 +1,124 @@
+#include "tests/core/ProracunPomoc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace zopra;
+using namespace zopra::test;
+
+namespace {
+
+// Restores the built-in catalogue after a test that replaced it.
+class MrezeOdabir : public ::testing::Test {
+ protected:
+  void SetUp() override { UgradeneMreze(); }
+  void TearDown() override { UgradeneMreze(); }
+};
+
+int Broj(const std::vector<std::string>& poruke, const std::string& dio) {
+  return static_cast<int>(std::count_if(poruke.begin(), poruke.end(), [&](const std::string& p) {
+    return p.find(dio) != std::string::npos;
+  }));
+}
+
+}  // namespace
+
+TEST_F(MrezeOdabir, NajlaksaMrezaIJednakaMasaRanijaUKatalogu) {
+  Mreze.clear();
+  DodajMrezu("A", 8, 150, 8, 150);
+  DodajMrezu("B", 8, 150, 8, 150);   // same mass as A
+  DodajMrezu("C", 10, 150, 10, 150);
+  DodajMrezu("D", 7, 100, 4, 250);   // 3,848 / 0,503: too weak across for a distribution
+  EXPECT_EQ(NajlaksaMreza(false, 3.0, 3.0, 150, 150), 0);
+  EXPECT_EQ(NajlaksaMreza(false, 3.5, 0, 150, 150), 2);
+  EXPECT_EQ(NajlaksaMreza(false, 3.0, 0, 150 - 0.5e-6, 150), 0);  // spacing within 1e-6
+  EXPECT_EQ(NajlaksaMreza(false, 3.0, 0, 149, 250), 3);
+  EXPECT_EQ(NajlaksaMreza(true, 3.0, 0, 149, 250), -1);  // 0,503 < 0,2 x 3,848
+  EXPECT_EQ(NajlaksaMreza(false, 20, 0, 450, 450), -1);
+}
+
+TEST_F(MrezeOdabir, ZadanaZopraMrezamaIUSipkama) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 1;
+  const TRezultat r = Izracunaj(u);
+  EXPECT_EQ(r.Lok[0].Opis, "Q-283");
+  EXPECT_EQ(r.Lok[1].Opis, "Q-283 (poprečne)");
+  EXPECT_EQ(r.MrezaDonja, r.Lok[0].Mreza);
+  EXPECT_TRUE(r.Lok[0].MrezaUzduzne);
+  EXPECT_FALSE(r.Lok[1].MrezaUzduzne);
+  EXPECT_EQ(r.Lok[0].Fi, 0);
+  for (int i = 2; i <= 5; ++i) {
+    const TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
+    EXPECT_EQ(l.Opis, "R-131 + U %%c8/15");
+    EXPECT_EQ(l.FiU, 8);
+    EXPECT_EQ(l.RazmakU, 150);
+    EXPECT_EQ(l.FiRazdjelne, 0);
+  }
+  EXPECT_TRUE(r.Poruke.empty());
+  EXPECT_TRUE(r.Zadovoljava);
+}
+
+TEST_F(MrezeOdabir, PraznjenjeKatalogaDajeMrezuISipkeSJednomNapomenom) {
+  TUlaz u = ZadanaZopra();
+  Mreze.resize(2);  // only are left
+  u.TipArmature = 1;
+  const TRezultat r = Izracunaj(u);
+  const TLokacija& x = r.Lok[0];
+  // Neither meets even AsMin of x (about 2,1 cm2/m): the last entry, Q-188, with bars
+  EXPECT_EQ(x.Mreza, 1);
+  EXPECT_GT(x.Fi, 0);
+  EXPECT_TRUE(x.AsOK);
+  EXPECT_EQ(x.Opis.rfind("Q-188 + %%c", 0), 0u);
+  EXPECT_EQ(Broj(r.Poruke, "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju "
+                           "armaturu - dodane su šipke (mreža + šipke)."),
+            1);
+  EXPECT_TRUE(r.Zadovoljava);
+}
+
+TEST_F(MrezeOdabir, GornjaZonaBezDovoljneMrezeUzimaNajjacuISipke) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 1;
+  u.Lx = u.Ly = 8;
+  u.h = 0.25;
+  u.q = 10;
+  PostaviRubove(u, "1111");
+  const TRezultat r = Izracunaj(u);
+  const TLokacija& l = r.Lok[2];
+  ASSERT_GT(l.AsPotr, AsUzduzne(Mreze[12]));  // more than Q-785, the strongest
+  EXPECT_EQ(l.Mreza, 12);
+  EXPECT_GT(l.Fi, 0);
+  EXPECT_TRUE(l.AsOK);
+  EXPECT_EQ(Broj(r.Poruke, "Napomena: za \"Ležaj lijevi (x=0), gornja zona\" nijedna mreža ne "
+                           "pokriva potrebnu armaturu - dodane su šipke (mreža + šipke)."),
+            1);
+}
+
+TEST_F(MrezeOdabir, MrezaISipkeSipkeDopunjujuNaDvostrukomRazmaku) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 2;
+  u.Ly = 10;
+  const TRezultat r = Izracunaj(u);
+  const TLokacija& x = r.Lok[0];
+  ASSERT_GE(x.Mreza, 0);
+  EXPECT_GE(AsUzduzne(Mreze[static_cast<std::size_t>(x.Mreza)]), x.AsMin - 1e-6);
+  EXPECT_GT(x.Razmak, x.sMax);  // bars between the wires at up to 2 sMax
+  EXPECT_LE(x.Razmak, 2 * x.sMax);
+  EXPECT_TRUE(x.AsOK);
+  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, 0.2 * x.AsStv);
+}
+
+TEST_F(MrezeOdabir, ManjakUVrstamaMrezaUpozoravaKaoKodSipki) {
+  TUlaz u = ZadanaZopra();
+  Mreze.resize(1);  // only Q-131
+  u.TipArmature = 1;
+  u.FiMin = u.FiMax = 6;
+  u.q = 20;
+  const TRezultat r = Izracunaj(u);
+  EXPECT_FALSE(r.Lok[0].AsOK);
+  EXPECT_FALSE(r.Zadovoljava);
+  EXPECT_EQ(Broj(r.Poruke, "Upozorenje: za \"Polje, donja zona, smjer x\" nije moguće odabrati "
+                           "šipke (As,potr = " +
+                               FmtZarez(2, r.Lok[0].AsPotr) + " cm2/m)."),
+            1);
+}

@@ -1,0 +1,56 @@
+#include "tests/core/ProracunPomoc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace zopra;
+using namespace zopra::test;
+
+TEST(Posmik, ZadanaZopraKOgranicenNa2) {
+  const TRezultat r = Izracunaj(ZadanaZopra());
+  // Edge 3: d = 148 mm, k = 1 + sqrt(200/148) = 2,16 -> 2; 8/250 mm gives rhoL = 0,00136;
+  // 0,12 x 2 x (100 x 0,00136 x 25)^(1/3) = 0,167 < vmin = 0,035 x 2^1,5 x 5 = 0,495 MPa
+  EXPECT_DOUBLE_EQ(r.dV[3], 148);
+  EXPECT_NEAR(r.RoL[3], AsSipki(8, 250) * 100 / (1000 * 148.0), 1e-12);
+  EXPECT_NEAR(r.VRdc[3], 0.035 * std::pow(2.0, 1.5) * 5 * 148, 1e-9);
+  EXPECT_NEAR(r.VEd[3], r.kVRub[3] * 13.275, 1e-9);
+  for (int i = 1; i <= 4; ++i) EXPECT_TRUE(r.PosmikOK[i]);
+}
+
+TEST(Posmik, MjerodavnaLokacijaPremaRubu) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 1;
+  PostaviRubove(u, "1000");
+  const TRezultat r = Izracunaj(u);
+  EXPECT_EQ(r.dV[1], r.Lok[2].d);  // clamped and loaded: its top reinforcement
+  EXPECT_EQ(r.dV[2], r.Lok[0].d);  // simply supported with U-bars: the bottom bars crossing it
+  EXPECT_EQ(r.dV[3], r.Lok[1].d);
+  EXPECT_NEAR(r.RoL[2], r.Lok[0].AsStv / (10 * r.Lok[0].d), 1e-12);
+}
+
+TEST(Posmik, NenosiviRubJednosmjerneProlaziARoLNajvise002) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = 6;
+  u.Ly = 13;
+  u.h = 0.12;
+  u.q = 25;
+  u.FiMax = 25;
+  u.Beton = "C50/60";  // a strong concrete lets the bending design exceed 2 %
+  u.fck = 50;
+  PostaviRubove(u, "1111");
+  const TRezultat r = Izracunaj(u);
+  ASSERT_TRUE(r.JedanSmjer);
+  EXPECT_EQ(r.VEd[3], 0.0);
+  EXPECT_TRUE(r.PosmikOK[3] && r.PosmikOK[4]);
+  ASSERT_GT(r.Lok[2].AsStv / (10 * r.Lok[2].d), 0.02);
+  EXPECT_EQ(r.RoL[1], 0.02);
+  EXPECT_NEAR(r.VRdc[1], 0.12 * 2 * std::cbrt(100 * 0.02 * 50) * r.dV[1], 1e-9);
+  EXPECT_FALSE(r.PosmikOK[1]);
+  EXPECT_FALSE(r.Zadovoljava);
+  const std::string poruka = "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = " +
+                             FmtZarez(1, r.VEd[1]) + " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[1]) +
+                             " kN/m.";
+  EXPECT_NE(std::find(r.Poruke.begin(), r.Poruke.end(), poruka), r.Poruke.end());
+}

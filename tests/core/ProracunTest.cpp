@@ -1,0 +1,119 @@
+#include "tests/core/ProracunPomoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace zopra;
+using namespace zopra::test;
+
+TEST(Proracunaj, ZadaniMaterijaliIOpterecenja) {
+  const TRezultat r = Izracunaj(ZadanaZopra());
+  EXPECT_NEAR(r.fcd, 16.667, 0.0005);
+  EXPECT_NEAR(r.fyd, 434.78, 0.005);
+  EXPECT_NEAR(r.fctm, 2.565, 0.0005);
+  EXPECT_NEAR(r.fctk005, 0.7 * r.fctm, 1e-12);
+  EXPECT_NEAR(r.fctd, 0.7 * r.fctm / 1.5, 1e-12);
+  EXPECT_NEAR(r.Ecm, 31476, 0.5);
+  EXPECT_NEAR(r.EcEff, r.Ecm / 3.5, 1e-9);
+  EXPECT_EQ(r.Es, 200000);
+  EXPECT_NEAR(r.AlfaE, 200000 / r.Ecm, 1e-12);
+  EXPECT_EQ(r.MiLim, 0.2952);
+  EXPECT_DOUBLE_EQ(r.gVl, 4.5);
+  EXPECT_DOUBLE_EQ(r.gk, 6.5);
+  EXPECT_DOUBLE_EQ(r.pEd, 13.275);
+  EXPECT_DOUBLE_EQ(r.pk, 9.5);
+  EXPECT_DOUBLE_EQ(r.pqp, 7.4);
+}
+
+TEST(Proracunaj, VlacnaCvrstocaPotencijomDoC50ALogaritmomIznad) {
+  TUlaz u = ZadanaZopra();
+  u.fck = 50;
+  EXPECT_NEAR(Izracunaj(u).fctm, 4.07, 0.005);
+  u.fck = 55;
+  EXPECT_NEAR(Izracunaj(u).fctm, 2.12 * std::log(1 + 6.3), 1e-12);
+}
+
+TEST(Proracunaj, OmjerStranicaOdlucujeSmjerNosenja) {
+  const struct {
+    double lx, ly;
+    bool xKraci, jedanSmjer;
+    double omjer;
+  } slucajevi[] = {
+      {4, 4, true, false, 1}, {3, 6, true, false, 2}, {6, 3, false, false, 2},
+      {3, 6.01, true, true, 6.01 / 3}, {9.5, 4.5, false, true, 9.5 / 4.5},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.ly);
+    TUlaz u = ZadanaZopra();
+    u.Lx = s.lx;
+    u.Ly = s.ly;
+    const TRezultat r = Izracunaj(u);
+    EXPECT_EQ(r.XKraci, s.xKraci);
+    EXPECT_EQ(r.JedanSmjer, s.jedanSmjer);
+    EXPECT_DOUBLE_EQ(r.Omjer, s.omjer);
+    EXPECT_EQ(r.Lmin, std::min(s.lx, s.ly));
+    const std::string napomena = "Omjer stranica " + FmtZarez(2, s.omjer) +
+                                 " > 2 - zopra je proračunata kao nosiva u jednom smjeru.";
+    if (s.jedanSmjer) {
+      ASSERT_FALSE(r.Poruke.empty());
+      EXPECT_EQ(r.Poruke.back(), napomena);
+    } else {
+      EXPECT_TRUE(r.Poruke.empty());
+    }
+  }
+}
+
+TEST(Proracunaj, NoviProracunNeNasljedujeNista) {
+  TUlaz u = ZadanaZopra();
+  u.Ly = 10;
+  TRezultat r;
+  Proracunaj(u, r);
+  Proracunaj(ZadanaZopra(), r);
+  EXPECT_TRUE(r.Poruke.empty());
+  EXPECT_FALSE(r.JedanSmjer);
+  EXPECT_TRUE(r.Zadovoljava);
+}
+
+// Whole calculations that fail in several ways, with the complete message list in its order.
+TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 6;
+  u.h = 0.12;
+  u.q = 25;
+  u.FiMax = 25;
+  PostaviRubove(u, "1100");
+  const TRezultat r = Izracunaj(u);
+  const std::vector<std::string> ocekivano = {
+      "GREŠKA: Polje, donja zona, smjer x - mi,Ed = 0,365 > mi,lim = 0,295. Potrebna je veća "
+      "debljina zopre.",
+      "GREŠKA: Polje, donja zona, smjer y - mi,Ed = 0,388 > mi,lim = 0,295. Potrebna je veća "
+      "debljina zopre.",
+      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,802 > mi,lim = 0,295. Potrebna je "
+      "veća debljina zopre.",
+      "GREŠKA: Ležaj desni (x=Lx), gornja zona - mi,Ed = 0,802 > mi,lim = 0,295. Potrebna je "
+      "veća debljina zopre.",
+      "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
+      "Upozorenje: Ležaj desni (x=Lx), gornja zona - prekoračena granična naprezanja u GSU.",
+      "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
+      "GREŠKA: poprečna sila uz rub desni (x=Lx) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
+      "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 57,4 kN/m.",
+      "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 57,4 kN/m.",
+      "Upozorenje: progib w = 36,1 mm > L/250 = 24,0 mm.",
+  };
+  EXPECT_EQ(r.Poruke, ocekivano);
+  EXPECT_FALSE(r.Zadovoljava);
+}
+
+TEST(Proracunaj, PorukeSipkeJedanSmjer) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = 4.5;
+  u.Ly = 10;
+  const TRezultat r = Izracunaj(u);
+  const std::vector<std::string> ocekivano = {
+      "Upozorenje: progib w = 21,2 mm > L/250 = 18,0 mm.",
+      "Omjer stranica 2,22 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
+  };
+  EXPECT_EQ(r.Poruke, ocekivano);
+  EXPECT_TRUE(r.Zadovoljava);  // the deflection only warns
+}

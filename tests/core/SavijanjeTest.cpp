@@ -1,0 +1,172 @@
+#include "tests/core/ProracunPomoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace zopra;
+using namespace zopra::test;
+
+TEST(OdaberiSipke, NajmanjaDovoljnaPovrsinaRazmakIPromjer) {
+  const struct {
+    const char* opis;
+    int od, doo;
+    double sMax, as;
+    bool nadjeno;
+    double fi, razmak;
+  } slucajevi[] = {
+      // 8/150 = 3,351; 10/225 = 3,491; 12/250 = 4,524; 14/250 = 6,158
+      {"najmanja površina", 8, 14, 250, 3.2, true, 8, 150},
+      {"nula: najmanji promjer na s0", 8, 14, 250, 0, true, 8, 250},
+      {"s0 iz sMax 180", 8, 14, 180, 0, true, 8, 175},
+      {"s0 najmanje 75", 8, 14, 60, 0, true, 8, 75},
+      // 6/75 and 12/300 give the same area: the larger spacing wins
+      {"jednaka površina, veći razmak", 6, 14, 300, AsSipki(6, 75), true, 12, 300},
+      {"tolerancija 1e-6", 8, 8, 150, AsSipki(8, 150) + 0.5e-6, true, 8, 150},
+      {"preko tolerancije", 8, 8, 150, AsSipki(8, 150) + 2e-6, true, 8, 125},
+      {"nema: najveći promjer na 75", 8, 10, 250, 50, false, 10, 75},
+      {"raspon bez promjera", 7, 7, 250, 1, false, 7, 75},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    const TOdabirSipki o = OdaberiSipke(s.od, s.doo, s.sMax, s.as);
+    EXPECT_EQ(o.Nadjeno, s.nadjeno);
+    EXPECT_EQ(o.Fi, s.fi);
+    EXPECT_EQ(o.Razmak, s.razmak);
+  }
+}
+
+TEST(PostaviArmaturu, PovrsineEkvivalentniPromjerITekst) {
+  UgradeneMreze();
+  const int q335 = 6, r257 = 17;
+  ASSERT_EQ(Mreze[q335].Naziv, "Q-335");
+  ASSERT_EQ(Mreze[r257].Naziv, "R-257");
+  const struct {
+    int mreza;
+    bool uzduzne;
+    double fi, razmak;
+    const char* opis;
+    double asStv, fiEkv;
+  } slucajevi[] = {
+      {-1, true, 10, 150, "%%c10/15", AsSipki(10, 150), 10},
+      {-1, true, 8, 175, "%%c8/17,5", AsSipki(8, 175), 8},
+      {q335, true, 10, 200, "Q-335 + %%c10/20", AsSipki(8, 150) + AsSipki(10, 200),
+       (64 * 1000 / 150.0 + 100 * 1000 / 200.0) / (8 * 1000 / 150.0 + 10 * 1000 / 200.0)},
+      {r257, false, 0, 0, "R-257 (poprečne)", AsSipki(4.2, 250), 4.2},
+      {-1, true, 0, 0, "-", 0, 0},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TLokacija l;
+    PostaviArmaturu(l, s.mreza, s.uzduzne, s.fi, s.razmak);
+    EXPECT_EQ(l.Opis, s.opis);
+    EXPECT_EQ(OpisArmature(l), s.opis);
+    EXPECT_NEAR(l.AsStv, s.asStv, 1e-12);
+    EXPECT_NEAR(l.FiEkv, s.fiEkv, 1e-12);
+  }
+}
+
+TEST(PostaviArmaturu, AsOKSTolerancijom) {
+  TLokacija l;
+  l.AsPotr = AsSipki(10, 150) + 0.5e-6;
+  PostaviArmaturu(l, -1, true, 10, 150);
+  EXPECT_TRUE(l.AsOK);
+  l.AsPotr = AsSipki(10, 150) + 2e-6;
+  PostaviArmaturu(l, -1, true, 10, 150);
+  EXPECT_FALSE(l.AsOK);
+}
+
+namespace {
+
+// Section of the default slab (C25/30, B500) with effective depth d [mm] and moment MEd.
+TLokacija Presjek(double d, double med, TRezultat& r) {
+  const TUlaz u = ZadanaZopra();
+  r = Izracunaj(u);
+  TLokacija l;
+  l.d = d;
+  l.MEd = med;
+  ProracunSavijanja(u, r, l);
+  return l;
+}
+
+}  // namespace
+
+TEST(ProracunSavijanja, BezMomentaKrakJe095dIMinimalnaArmatura) {
+  TRezultat r;
+  const TLokacija l = Presjek(150, 0, r);
+  EXPECT_TRUE(l.SavijanjeOK);
+  EXPECT_EQ(l.MiEd, 0.0);
+  EXPECT_EQ(l.As1, 0.0);
+  EXPECT_DOUBLE_EQ(l.z, 142.5);
+  // 0,26 fctm / fyk b d = 2,0007 cm2/m governs over 0,0013 b d = 1,95
+  EXPECT_NEAR(l.AsMin, 0.26 * 0.30 * std::pow(25.0, 2.0 / 3) / 500 * 150 * 1000 / 100, 1e-9);
+  EXPECT_DOUBLE_EQ(l.AsMax, 72.0);  // 4 % of 1000 x 180 mm
+}
+
+TEST(ProracunSavijanja, PravokutniBlokIPrekoracenjeMiLim) {
+  TRezultat r;
+  const TLokacija l = Presjek(150, 30, r);
+  const double mi = 30e6 / (1000 * 150 * 150 * (25 / 1.5));
+  const double omega = 1 - std::sqrt(1 - 2 * mi);
+  EXPECT_NEAR(l.MiEd, mi, 1e-12);
+  EXPECT_NEAR(l.Ksi, omega / 0.8, 1e-12);
+  EXPECT_NEAR(l.As1, 30e6 / (150 * (1 - omega / 2) * (500 / 1.15)) / 100, 1e-9);
+
+  const TLokacija p = Presjek(100, 60, r);  // mi,Ed = 0,36 > 0,2952
+  EXPECT_FALSE(p.SavijanjeOK);
+  EXPECT_NEAR(p.MiEd, 60e6 / (1000 * 100 * 100 * (25 / 1.5)), 1e-12);
+  const double omegaLim = 1 - std::sqrt(1 - 2 * 0.2952);
+  EXPECT_NEAR(p.Omega, omegaLim, 1e-12);
+  EXPECT_NEAR(p.As1, omegaLim * 1000 * 100 * (25 / 1.5) / (500 / 1.15) / 100, 1e-9);
+}
+
+TEST(Savijanje, ZadanaZopraStatickeVisineIArmatura) {
+  const TRezultat r = Izracunaj(ZadanaZopra());
+  // 180 - 20 - 8/2 for the outer x layer; the y layer lies on the 8 mm x bars
+  EXPECT_DOUBLE_EQ(r.Lok[0].d, 156);
+  EXPECT_DOUBLE_EQ(r.Lok[1].d, 148);
+  EXPECT_NEAR(r.Lok[0].As1, 2.770, 0.0005);
+  EXPECT_EQ(r.Lok[0].Opis, "%%c8/17,5");
+  EXPECT_EQ(r.Lok[1].Opis, "%%c8/25");
+  EXPECT_EQ(r.MrezaDonja, -1);
+  // Structural top bars: a quarter of the bottom bars of the same direction
+  EXPECT_DOUBLE_EQ(r.Lok[2].AsPotr, 0.25 * r.Lok[0].AsStv);
+  EXPECT_DOUBLE_EQ(r.Lok[4].AsPotr, 0.25 * r.Lok[1].AsStv);
+  // Distribution bars under top bars: at least 8 mm, at most 250 mm apart
+  EXPECT_EQ(r.Lok[2].FiRazdjelne, 8);
+  EXPECT_EQ(r.Lok[2].RazmakRazdjelne, 250);
+  EXPECT_TRUE(r.Poruke.empty());
+  EXPECT_TRUE(r.Zadovoljava);
+}
+
+TEST(Savijanje, RazdjelnaArmaturaSmijeTanjuSipkuOdNajmanje) {
+  TUlaz u = ZadanaZopra();
+  u.Ly = 10;
+  u.FiMin = 10;
+  const TRezultat r = Izracunaj(u);
+  ASSERT_TRUE(r.Lok[1].Razdjelna);
+  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, 0.2 * r.Lok[0].AsStv);
+  EXPECT_EQ(r.Lok[1].Fi, 8);
+  EXPECT_GE(r.Lok[0].Fi, 10);
+}
+
+TEST(Savijanje, NemoguciOdabirUpozoravaJednomIRusiOcjenu) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 6;
+  u.h = 0.12;
+  u.q = 10;
+  u.FiMax = 10;
+  const TRezultat r = Izracunaj(u);
+  EXPECT_FALSE(r.Lok[1].AsOK);
+  EXPECT_EQ(r.Lok[1].Fi, 10);
+  EXPECT_EQ(r.Lok[1].Razmak, 75);
+  EXPECT_FALSE(r.Zadovoljava);
+  ASSERT_FALSE(r.Poruke.empty());
+  EXPECT_EQ(r.Poruke[0],
+            "Upozorenje: za \"Polje, donja zona, smjer y\" nije moguće odabrati šipke (As,potr = " +
+                FmtZarez(2, r.Lok[1].AsPotr) +
+                " cm2/m). Povećajte debljinu zopre ili najveći promjer.");
+  int upozorenja = 0;
+  for (const auto& p : r.Poruke) upozorenja += p.find("nije moguće odabrati") != std::string::npos;
+  EXPECT_EQ(upozorenja, 1);
+}
