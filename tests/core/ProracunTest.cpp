@@ -117,3 +117,47 @@ TEST(Proracunaj, PorukeSipkeJedanSmjer) {
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_TRUE(r.Zadovoljava);  // the deflection only warns
 }
+
+TEST(Proracunaj, PorukeMrezeDvaSmjeraSvudaUpeto) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 1;
+  u.Lx = u.Ly = 8;
+  u.h = 0.25;
+  u.q = 10;
+  PostaviRubove(u, "1111");
+  const TRezultat r = Izracunaj(u);
+  std::vector<std::string> ocekivano;
+  for (const char* rub : {"lijevi (x=0)", "desni (x=Lx)", "donji (y=0)", "gornji (y=Ly)"}) {
+    ocekivano.push_back(std::string("Napomena: za \"Ležaj ") + rub +
+                        ", gornja zona\" nijedna mreža ne pokriva potrebnu armaturu - dodane su "
+                        "šipke (mreža + šipke).");
+  }
+  EXPECT_EQ(r.Poruke, ocekivano);
+  EXPECT_TRUE(r.Zadovoljava);
+}
+
+TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 2;
+  u.Lx = 7;
+  u.Ly = 15;
+  u.h = 0.16;
+  u.q = 8;
+  u.FiMax = 12;
+  PostaviRubove(u, "1000");
+  const TRezultat r = Izracunaj(u);
+  // MEd = 7^2 / 8 x 20,1 = 123,1 kNm/m on d = 160 - 20 - 10/2 = 135 mm under Q-785 wires
+  const std::vector<std::string> ocekivano = {
+      "Napomena: za \"Ležaj lijevi (x=0), gornja zona\" nijedna mreža ne pokriva potrebnu "
+      "armaturu - dodane su šipke (mreža + šipke).",
+      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,405 > mi,lim = 0,295. Potrebna je "
+      "veća debljina zopre.",
+      "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
+      "Upozorenje: progib w = 53,3 mm > L/250 = 28,0 mm.",
+      "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
+  };
+  EXPECT_EQ(r.Poruke, ocekivano);
+  EXPECT_FALSE(r.Zadovoljava);
+  EXPECT_EQ(r.Lok[2].Mreza, 12);  // Q-785, the strongest mesh at 100 mm
+  EXPECT_DOUBLE_EQ(r.Lok[2].d, 135);
+}
