@@ -33,7 +33,9 @@ TEST(PrvaGreskaUlaza, GraniceProlazeIPrvoPraviloPobjeduje) {
       {"gDod = q = 0", [](TUlaz& u) { u.gDod = 0; u.q = 0; }, nullptr},
       {"q < 0", [](TUlaz& u) { u.q = -1; }, "Opterećenje ne smije biti negativno."},
       {"preklop = širina", [](TUlaz& u) { u.Preklop = u.MrezaB; }, mreza},
-      {"preklop 1 mm manji", [](TUlaz& u) { u.Preklop = u.MrezaB - 0.001; }, nullptr},
+      // Past its own rule such a lap meets the later bound on laps.
+      {"preklop 1 mm manji", [](TUlaz& u) { u.Preklop = u.MrezaB - 0.001; },
+       "Preklop mreža mora biti između 0 i polovine kraće stranice lista."},
       {"MrezaL < 1", [](TUlaz& u) { u.MrezaL = 0.99; }, mreza},
       {"MrezaB < 0,5", [](TUlaz& u) { u.MrezaB = 0.49; u.Preklop = 0.1; }, mreza},
       {"RazmakU 5 cm", [](TUlaz& u) { u.RazmakU = 50; }, nullptr},
