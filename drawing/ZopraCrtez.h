@@ -122,9 +122,6 @@ double Mm(double metri);
 // neighbour's span plus 0,5 m for a clamped edge with a neighbour, otherwise 0.
 double DuljinaSusjeda(const TUlaz& ulaz, int i);
 
-// Number of characters (Unicode code points) of a UTF-8 text; "%%c" counts as three.
-std::size_t BrojZnakova(std::string_view tekst);
-
 // The static system in plan: slab, support symbols and names, spans, load-bearing direction,
 // thickness and loads. Sets the drawing's scale so that the longer span is 120 mm on paper.
 void CrtajStatickiSustav(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);

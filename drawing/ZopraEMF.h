@@ -99,7 +99,7 @@ class TEmfPisac {
 };
 
 // UTF-8 text of the drawing model to UTF-16; "%%c" and "%%C" become the diameter sign U+00D8.
-// A byte that is not valid UTF-8 becomes '?'.
+// A byte that is not valid UTF-8 becomes U+FFFD.
 std::u16string UTF16Tekst(std::string_view tekst);
 
 // Advance width of a character in thousandths of its height (Arial/Helvetica metrics).
@@ -120,8 +120,8 @@ TEmfSlika EmfSlika(const TCrtez& crtez, double sirinaMm, double visinaMm);
 // The same appended to a stream at its current position; returns the picture's size.
 TVelicinaSlike CrtezUEmf(const TCrtez& crtez, std::ostream& izlaz, double sirinaMm,
                          double visinaMm);
-// Writes the picture to a file through a temporary file in the same folder; throws
-// std::runtime_error naming the file when it cannot be written, leaving an earlier file intact.
+// Writes the picture to a file through a temporary file in the same folder (PisiDatoteku): a
+// failure throws std::runtime_error naming the file and leaves an earlier file intact.
 TVelicinaSlike SpremiEmf(const TCrtez& crtez, const std::filesystem::path& datoteka,
                          double sirinaMm, double visinaMm);
 

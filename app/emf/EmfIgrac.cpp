@@ -2,6 +2,10 @@
 // table, lines, polylines, polygons, ellipses and baseline-aligned, rotated texts.
 #include "app/emf/EmfIgrac.h"
 
+#include "core/ZopraTekst.h"
+
+#include <QBuffer>
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -12,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
-#include <system_error>
 #include <variant>
 
 namespace zopra {
@@ -241,18 +244,13 @@ QImage EmfUSliku(std::string_view b, double pikselaPoMm) {
 void SpremiEmfKaoPng(std::string_view b, double pikselaPoMm,
                      const std::filesystem::path& datoteka) {
   const QImage slika = EmfUSliku(b, pikselaPoMm);
-  std::filesystem::path privremena = datoteka;
-  privremena += ".tmp";
-  std::error_code ec;
-  if (slika.isNull() || !slika.save(QString::fromStdString(privremena.string()), "PNG")) {
-    std::filesystem::remove(privremena, ec);
-    throw std::runtime_error("Ne mogu zapisati datoteku " + datoteka.string() + ".");
+  QByteArray png;
+  QBuffer spremnik(&png);
+  spremnik.open(QIODevice::WriteOnly);
+  if (slika.isNull() || !slika.save(&spremnik, "PNG")) {
+    throw std::runtime_error("Datoteku \"" + datoteka.string() + "\" nije moguće spremiti.");
   }
-  std::filesystem::rename(privremena, datoteka, ec);
-  if (ec) {
-    std::filesystem::remove(privremena, ec);
-    throw std::runtime_error("Ne mogu zapisati datoteku " + datoteka.string() + ".");
-  }
+  PisiDatoteku(datoteka, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 }  // namespace zopra

@@ -32,7 +32,7 @@ bool IgrajEmf(QPainter& slikar, const QRectF& cilj, std::string_view bajtovi);
 // for bytes that are not a metafile.
 QImage EmfUSliku(std::string_view bajtovi, double pikselaPoMm);
 
-// Writes the image as PNG through a temporary file in the same folder; throws
+// Writes the image as PNG through a temporary file in the same folder (PisiDatoteku); throws
 // std::runtime_error naming the file.
 void SpremiEmfKaoPng(std::string_view bajtovi, double pikselaPoMm,
                      const std::filesystem::path& datoteka);

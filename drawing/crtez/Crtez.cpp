@@ -1,6 +1,8 @@
 // Primitives of the drawing model and its extents.
 #include "drawing/ZopraCrtez.h"
 
+#include "core/ZopraTekst.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,15 +14,6 @@ double DuljinaSusjeda(const TUlaz& ulaz, int i) {
   const TRub& rub = ulaz.Rub[i];
   if (rub.TipRuba == 1 && rub.LSusjed > 0) return Mm(rub.LSusjed / 3 + 0.5);
   return 0;
-}
-
-std::size_t BrojZnakova(std::string_view tekst) {
-  std::size_t n = 0;
-  for (const char c : tekst) {
-    // Continuation bytes 10xxxxxx belong to the character before them.
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  }
-  return n;
 }
 
 std::size_t TCrtez::DodajElement(std::uint8_t vrsta, std::string_view sloj, std::int32_t boja,

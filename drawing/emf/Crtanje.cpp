@@ -2,12 +2,11 @@
 // y down, scaled so that the extents plus 2 mm margins fit the given box.
 #include "drawing/ZopraEMF.h"
 
+#include "core/ZopraTekst.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <ostream>
-#include <stdexcept>
-#include <system_error>
 
 namespace zopra {
 namespace {
@@ -162,24 +161,7 @@ TVelicinaSlike CrtezUEmf(const TCrtez& crtez, std::ostream& izlaz, double sirina
 TVelicinaSlike SpremiEmf(const TCrtez& crtez, const std::filesystem::path& datoteka,
                          double sirinaMm, double visinaMm) {
   const TEmfSlika slika = EmfSlika(crtez, sirinaMm, visinaMm);
-  std::filesystem::path privremena = datoteka;
-  privremena += ".tmp";
-  {
-    std::ofstream f(privremena, std::ios::binary | std::ios::trunc);
-    f.write(slika.Bajtovi.data(), static_cast<std::streamsize>(slika.Bajtovi.size()));
-    f.close();
-    if (!f) {
-      std::error_code ec;
-      std::filesystem::remove(privremena, ec);
-      throw std::runtime_error("Ne mogu zapisati datoteku " + datoteka.string() + ".");
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(privremena, datoteka, ec);
-  if (ec) {
-    std::filesystem::remove(privremena, ec);
-    throw std::runtime_error("Ne mogu zapisati datoteku " + datoteka.string() + ".");
-  }
+  PisiDatoteku(datoteka, slika.Bajtovi);
   return slika.Velicina;
 }
 

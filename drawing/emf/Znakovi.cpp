@@ -1,6 +1,8 @@
 // Text of the drawing model as UTF-16 and the character widths that size it.
 #include "drawing/ZopraEMF.h"
 
+#include "core/ZopraTekst.h"
+
 #include <array>
 
 namespace zopra {
@@ -18,32 +20,6 @@ constexpr std::array<std::int16_t, 95> SirineAscii = {
 };
 
 constexpr char16_t Promjer = u'\u00D8';  // Ø
-constexpr char16_t Zamjena = u'?';
-
-// Length of the UTF-8 sequence its lead byte announces, 0 for a byte that cannot lead one.
-int DuljinaNiza(unsigned char b) {
-  if (b < 0x80) return 1;
-  if (b >= 0xC2 && b <= 0xDF) return 2;
-  if (b >= 0xE0 && b <= 0xEF) return 3;
-  if (b >= 0xF0 && b <= 0xF4) return 4;
-  return 0;
-}
-
-// Decodes one well-formed UTF-8 sequence at tekst[i], or returns false (overlong forms,
-// surrogates and values above U+10FFFF included).
-bool CitajZnak(std::string_view tekst, std::size_t i, int n, char32_t& z) {
-  if (n == 0 || i + static_cast<std::size_t>(n) > tekst.size()) return false;
-  const auto b0 = static_cast<unsigned char>(tekst[i]);
-  z = n == 1 ? b0 : n == 2 ? (b0 & 0x1Fu) : n == 3 ? (b0 & 0x0Fu) : (b0 & 0x07u);
-  for (int k = 1; k < n; ++k) {
-    const auto b = static_cast<unsigned char>(tekst[i + static_cast<std::size_t>(k)]);
-    if ((b & 0xC0) != 0x80) return false;
-    z = (z << 6) | (b & 0x3Fu);
-  }
-  static constexpr char32_t najmanji[] = {0, 0, 0x80, 0x800, 0x10000};
-  return z >= najmanji[n] && z <= 0x10FFFF && !(z >= 0xD800 && z <= 0xDFFF);
-}
-
 void DodajZnak(std::u16string& izlaz, char32_t z) {
   if (z < 0x10000) {
     izlaz.push_back(static_cast<char16_t>(z));
@@ -64,16 +40,8 @@ std::u16string UTF16Tekst(std::string_view tekst) {
     if (tekst.substr(i, 3) == "%%c" || tekst.substr(i, 3) == "%%C") {
       izlaz.push_back(Promjer);
       i += 3;
-      continue;
-    }
-    const int n = DuljinaNiza(static_cast<unsigned char>(tekst[i]));
-    char32_t z = 0;
-    if (CitajZnak(tekst, i, n, z)) {
-      DodajZnak(izlaz, z);
-      i += static_cast<std::size_t>(n);
     } else {
-      izlaz.push_back(Zamjena);
-      ++i;
+      DodajZnak(izlaz, SljedeciZnak(tekst, i));
     }
   }
   return izlaz;

@@ -104,13 +104,6 @@ TEST(Crtez, GraniceKrugaBezDebljineILinijeIPolilinije) {
   EXPECT_EQ(g.MaxY, 5);
 }
 
-TEST(Crtez, BrojZnakovaBrojiZnakoveNeBajtove) {
-  EXPECT_EQ(BrojZnakova(""), 0u);
-  EXPECT_EQ(BrojZnakova("%%c"), 3u);
-  EXPECT_EQ(BrojZnakova("Širina"), 6u);
-  EXPECT_EQ(BrojZnakova("čćžšđ"), 5u);
-}
-
 TEST(Crtez, DuljinaSusjedaSamoZaUpetiRubSaSusjedom) {
   TUlaz u;
   u.Rub[1] = {0, 3.0};

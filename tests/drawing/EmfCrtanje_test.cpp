@@ -154,7 +154,7 @@ TEST(CrtezUEmf, SpremanjeUDatotekuIGreskaSNazivom) {
     SpremiEmf(c, nemoguce, 100, 100);
     ADD_FAILURE() << "nema iznimke";
   } catch (const std::runtime_error& g) {
-    EXPECT_EQ(std::string(g.what()), "Ne mogu zapisati datoteku " + nemoguce.string() + ".");
+    EXPECT_EQ(std::string(g.what()), "Datoteku \"" + nemoguce.string() + "\" nije moguće spremiti.");
   }
 }
 

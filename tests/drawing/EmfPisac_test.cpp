@@ -169,9 +169,9 @@ TEST(UTF16Tekst, PromjerINaseSlovaINevaljaniBajtovi) {
       {"%%", u"%%"},
       {"%%%c", u"%Ø"},
       {"Čćđšž ŠĐ", u"Čćđšž ŠĐ"},
-      {"a\x80" "b\xC3", u"a?b?"},        // a lone continuation byte and a cut sequence
-      {"\xC0\xAF", u"??"},                // overlong '/'
-      {"\xED\xA0\x80", u"???"},           // an encoded surrogate
+      {"a\x80" "b\xC3", u"a\uFFFDb\uFFFD"},        // a lone continuation byte and a cut sequence
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                // overlong '/'
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate
       {"\xF0\x9F\x98\x80", u"\U0001F600"},  // a surrogate pair
   };
   for (const auto& s : slucajevi) {

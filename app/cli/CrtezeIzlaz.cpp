@@ -1,0 +1,35 @@
+#include "app/cli/CrtezeIzlaz.h"
+
+#include "app/emf/EmfIgrac.h"
+#include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraEMF.h"
+
+#include <string>
+
+namespace {
+
+constexpr double PikselaPoMm = 8;
+
+void PisiCrtez(const zopra::TCrtez& crtez, const std::filesystem::path& mapa,
+               const std::string& ime, double sirinaMm, double visinaMm, bool png,
+               std::ostream& izvjesce) {
+  const auto emf = mapa / (ime + ".emf");
+  zopra::SpremiEmf(crtez, emf, sirinaMm, visinaMm);
+  izvjesce << "Crtež: " << emf.string() << "\n";
+  if (!png) return;
+  const zopra::TEmfSlika slika = zopra::EmfSlika(crtez, sirinaMm, visinaMm);
+  const auto slikaPng = mapa / (ime + ".png");
+  zopra::SpremiEmfKaoPng(slika.Bajtovi, PikselaPoMm, slikaPng);
+  izvjesce << "Slika: " << slikaPng.string() << "\n";
+}
+
+}  // namespace
+
+void PisiCrteze(const zopra::TUlaz& ulaz, const zopra::TRezultat& rez,
+                const std::filesystem::path& mapa, bool png, std::ostream& izvjesce) {
+  zopra::TCrtez crtez(50);
+  zopra::CrtajStatickiSustav(ulaz, rez, crtez);
+  PisiCrtez(crtez, mapa, "staticki_sustav", 200, 200, png, izvjesce);
+  zopra::CrtajMomente(ulaz, rez, crtez);
+  PisiCrtez(crtez, mapa, "momenti", 300, 160, png, izvjesce);
+}

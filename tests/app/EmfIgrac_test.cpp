@@ -1,0 +1,122 @@
+// Our EMF player: it refuses broken bytes and paints what the records say where they say it.
+#include "app/emf/EmfIgrac.h"
+#include "Slike.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace zopra {
+namespace {
+
+// Counts the pixels of the image close to the colour.
+int Pikseli(const QImage& slika, QColor boja) {
+  int n = 0;
+  for (int y = 0; y < slika.height(); ++y) {
+    for (int x = 0; x < slika.width(); ++x) {
+      const QColor p = slika.pixelColor(x, y);
+      n += std::abs(p.red() - boja.red()) + std::abs(p.green() - boja.green()) +
+               std::abs(p.blue() - boja.blue()) < 30;
+    }
+  }
+  return n;
+}
+
+TEST(EmfIgrac, OdbijaPokvareneBajtove) {
+  TCrtez c(50);
+  c.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 100, 100, 0.5);
+  const std::string dobar = EmfSlika(c, 50, 50).Bajtovi;
+  ASSERT_TRUE(ZapisiEmf(dobar).has_value());
+
+  std::string nulaVelicina = dobar;  // a record of size 0 would never end a naive loop
+  const std::uint32_t nula = 0;
+  std::memcpy(nulaVelicina.data() + 92, &nula, 4);
+  const struct { const char* opis; std::string bajtovi; } slucajevi[] = {
+      {"prazno", ""},
+      {"skraceno", dobar.substr(0, dobar.size() - 4)},
+      {"produzeno", dobar + std::string(4, '\0')},
+      {"samo zaglavlje", dobar.substr(0, 88)},
+      {"zapis velicine 0", nulaVelicina},
+      {"smece", std::string(200, '\x5A')},
+  };
+  QImage slika(10, 10, QImage::Format_ARGB32);
+  QPainter p(&slika);
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    EXPECT_FALSE(ZapisiEmf(s.bajtovi).has_value());
+    EXPECT_FALSE(IgrajEmf(p, QRectF(0, 0, 10, 10), s.bajtovi));
+    EXPECT_TRUE(EmfUSliku(s.bajtovi, 4).isNull());
+  }
+}
+
+TEST(EmfIgrac, CrtaLikoveNaSvojeMjesto) {
+  // A red disc in the left half and a blue filled square in the right half of a 100 x 50 box.
+  TCrtez c(50);
+  c.DodajPravokutnik(SlojOslonci, BojaCrna, 0, 0, 2000, 1000, 0.1, false, false);
+  c.DodajKrug(SlojJahaci, BojaRGB(255, 0, 0), 500, 500, 300, 0.1, true);
+  c.DodajPravokutnik(SlojIspuna, BojaRGB(0, 0, 255), 1200, 200, 1800, 800, 0.1, false, true);
+  const TEmfSlika emf = EmfSlika(c, 104, 54);
+  EXPECT_DOUBLE_EQ(emf.Velicina.Sirina, 104);
+  const QImage slika = EmfUSliku(emf.Bajtovi, 4);
+  ASSERT_EQ(slika.width(), 416);
+  ASSERT_EQ(slika.height(), 216);
+  // 2 mm margin = 8 px, model mm 0,05 mm of paper = 0,2 px: (500, 500) is at (108, 108).
+  EXPECT_EQ(slika.pixelColor(108, 108), QColor(255, 0, 0));
+  EXPECT_EQ(slika.pixelColor(8 + 300, 8 + 100), QColor(0, 0, 255));
+  EXPECT_EQ(slika.pixelColor(8 + 200, 8 + 100), QColor(Qt::white));
+  // Areas: pi r^2 = pi * 60^2 px and a 120 x 120 px square, within the antialiased rims.
+  EXPECT_NEAR(Pikseli(slika, QColor(255, 0, 0)), 3.14159 * 60 * 60, 400);
+  EXPECT_NEAR(Pikseli(slika, QColor(0, 0, 255)), 120 * 120, 400);
+}
+
+// The box around the pixels close to the colour.
+QRect Okvir(const QImage& slika, QColor boja) {
+  QRect okvir;
+  for (int y = 0; y < slika.height(); ++y) {
+    for (int x = 0; x < slika.width(); ++x) {
+      const QColor p = slika.pixelColor(x, y);
+      if (std::abs(p.red() - boja.red()) + std::abs(p.green() - boja.green()) +
+              std::abs(p.blue() - boja.blue()) < 30) {
+        okvir |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return okvir;
+}
+
+TEST(EmfIgrac, TekstStojiNaOsnovnojLinijiPoravnanIOkrenut) {
+  // Anchor at (208, 208) px; capitals 250 model mm = 50 px high; "MM" about 2 * 0,833 * 70 px.
+  const struct { int poravnanje; double kut; int lijevo, desno, gore, dolje; } slucajevi[] = {
+      {0, 0, 208, 208 + 116, 208 - 50, 208},   // right of the anchor, on the baseline
+      {1, 0, 208 - 58, 208 + 58, 208 - 50, 208},
+      {2, 0, 208 - 116, 208, 208 - 50, 208},
+      {0, 90, 208 - 50, 208, 208 - 116, 208},  // upwards, the letters' tops to the left
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.poravnanje * 1000 + s.kut);
+    TCrtez c(50);
+    c.DodajPravokutnik(SlojOslonci, BojaRGB(0, 255, 0), 0, 0, 2000, 2000, 0.1, false, false);
+    c.DodajNatpis("MM", s.poravnanje, 1000, 1000, 250, s.kut, SlojTekst, BojaCrna);
+    const QRect o = Okvir(EmfUSliku(EmfSlika(c, 104, 104).Bajtovi, 4), Qt::black);
+    EXPECT_NEAR(o.left(), s.lijevo, 10);  // side bearings of the glyphs
+    EXPECT_NEAR(o.right() + 1, s.desno, 10);
+    EXPECT_NEAR(o.top(), s.gore, 10);
+    EXPECT_NEAR(o.bottom() + 1, s.dolje, 10);
+  }
+}
+
+TEST(EmfIgrac, SlikaZadanePloceImaSveBoje) {
+  const auto slike = test::OgledneSlike();
+  const QImage sustav = EmfUSliku(slike[0].Bajtovi, 4);
+  EXPECT_GT(Pikseli(sustav, QColor(192, 224, 255)), 10000);  // slab area
+  EXPECT_GT(Pikseli(sustav, QColor(200, 0, 0)), 100);        // direction cross and caption
+  const QImage momenti = EmfUSliku(slike[1].Bajtovi, 4);
+  EXPECT_GT(Pikseli(momenti, QColor(255, 192, 192)), 10000);  // diagram fill
+  EXPECT_GT(Pikseli(momenti, QColor(200, 0, 0)), 500);
+}
+
+}  // namespace
+}  // namespace zopra
