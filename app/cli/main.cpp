@@ -4,6 +4,7 @@
 #include "core/ZopraCalc.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
+#include "report/ZopraIzvjestaj.h"
 
 #include <filesystem>
 #include <iostream>
@@ -99,6 +100,12 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   PisiDatoteku(json, nlohmann::ordered_json{{"Ulaz", UlazUJson(u)}, {"Rezultat", RezultatUJson(r, false)}}
                          .dump(1) + "\n");
   std::cout << "Rezultat: " << json.string() << "\n";
+
+  TIzvjestaj izvjestaj;
+  IzvjestajProracuna(u, r, izvjestaj);
+  const fs::path tekst = mapa / "izvjestaj.txt";
+  PisiDatoteku(tekst, IzvjestajUTekst(izvjestaj));
+  std::cout << "Izvještaj: " << tekst.string() << "\n";
 }
 
 int Pokreni(const TOpcije& o) {
