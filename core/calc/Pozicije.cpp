@@ -147,11 +147,13 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   DodajPoziciju(r, std::move(p));
 }
 
-// A hook or U-bar of negative height means the covers and the chosen layers do not fit into the
-// slab's thickness: the shape cannot be bent, so the design fails with the position named.
-void ProvjeriVisineSavijanja(TRezultat& r) {
+// A hook or U-bar of negative height, or a bar axis outside the concrete, means the covers and
+// the chosen layers do not fit into the slab's thickness: the shape cannot be built, so the design
+// fails with the position named.
+void ProvjeriVisine(const TUlaz& u, TRezultat& r) {
   for (const TPozicija& p : r.Pozicije) {
-    if ((p.Oblik == 1 || p.Oblik == 2) && (p.KukaA < 0 || p.KukaB < 0)) {
+    const bool negativnaKuka = (p.Oblik == 1 || p.Oblik == 2) && (p.KukaA < 0 || p.KukaB < 0);
+    if (negativnaKuka || p.Visina <= 0 || p.Visina >= u.h) {
       DodajPoruku(r, "GREŠKA: pozicija " + std::to_string(p.Broj) + " (" + p.Opis +
                          ") - debljina zopre nije dovoljna za zaštitne slojeve i armaturu.");
       r.Zadovoljava = false;
@@ -170,7 +172,7 @@ void PopisPozicija(const TUlaz& u, TRezultat& r) {
   for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, rub);
   for (int rub = 1; rub <= 4; ++rub) GornjaPozicija(u, r, rub);
   for (int rub = 1; rub <= 4; ++rub) RazdjelnaPozicija(u, r, rub);
-  ProvjeriVisineSavijanja(r);
+  ProvjeriVisine(u, r);
   PostaviJahace(u, r);
 }
 
