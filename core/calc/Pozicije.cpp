@@ -3,6 +3,7 @@
 #include "core/calc/Interno.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zopra {
 
@@ -35,6 +36,14 @@ namespace {
 
 std::string NazivRuba(int rub) { return std::string(NaziviRubova[rub]); }
 
+// Plan line of the first bar, from (x1, y1) to (x2, y2) [m].
+void Linija(TPozicija& p, double x1, double y1, double x2, double y2) {
+  p.X1 = x1;
+  p.Y1 = y1;
+  p.X2 = x2;
+  p.Y2 = y2;
+}
+
 // Bars laid side by side across width k at nominal spacing s [m]; along y for bars in x (edges 1
 // and 2 and the x bottom bars), along x otherwise.
 void Rasporedi(TPozicija& p, double s, double k, bool koracimoPoY) {
@@ -66,10 +75,10 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
   Rasporedi(p, l.Razmak / 1000, sirina, uX);
   if (uX) {
     p.Opis = "donja zona, smjer x";
-    p.X1 = c - t2, p.Y1 = t2, p.X2 = u.Lx + t2 - c, p.Y2 = t2;
+    Linija(p, c - t2, t2, u.Lx + t2 - c, t2);
   } else {
     p.Opis = "donja zona, smjer y";
-    p.X1 = t2, p.Y1 = c - t2, p.X2 = t2, p.Y2 = u.Ly + t2 - c;
+    Linija(p, t2, c - t2, t2, u.Ly + t2 - c);
   }
   p.Lokacija = k;
   DodajPoziciju(r, std::move(p));
@@ -91,10 +100,10 @@ void UPozicija(const TUlaz& u, TRezultat& r, int rub) {
   Rasporedi(p, l.RazmakU / 1000, SirinaUzRub(u, rub), rub <= 2);
   const double a = l.DuljinaU - t2;  // leg end from the edge axis
   switch (rub) {
-    case 1: p.X1 = c - t2, p.Y1 = t2, p.X2 = a, p.Y2 = t2; break;
-    case 2: p.X1 = u.Lx + t2 - c, p.Y1 = t2, p.X2 = u.Lx - a, p.Y2 = t2; break;
-    case 3: p.X1 = t2, p.Y1 = c - t2, p.X2 = t2, p.Y2 = a; break;
-    default: p.X1 = t2, p.Y1 = u.Ly + t2 - c, p.X2 = t2, p.Y2 = u.Ly - a; break;
+    case 1: Linija(p, c - t2, t2, a, t2); break;
+    case 2: Linija(p, u.Lx + t2 - c, t2, u.Lx - a, t2); break;
+    case 3: Linija(p, t2, c - t2, t2, a); break;
+    default: Linija(p, t2, u.Ly + t2 - c, t2, u.Ly - a); break;
   }
   p.Opis = "U-šipke, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
@@ -114,10 +123,10 @@ void GornjaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   p.Visina = l.d / 1000;
   Rasporedi(p, l.Razmak / 1000, SirinaUzRub(u, rub), rub <= 2);
   switch (rub) {
-    case 1: p.X1 = -su, p.Y1 = t2, p.X2 = pl, p.Y2 = t2; break;
-    case 2: p.X1 = u.Lx + su, p.Y1 = t2, p.X2 = u.Lx - pl, p.Y2 = t2; break;
-    case 3: p.X1 = t2, p.Y1 = -su, p.X2 = t2, p.Y2 = pl; break;
-    default: p.X1 = t2, p.Y1 = u.Ly + su, p.X2 = t2, p.Y2 = u.Ly - pl; break;
+    case 1: Linija(p, -su, t2, pl, t2); break;
+    case 2: Linija(p, u.Lx + su, t2, u.Lx - pl, t2); break;
+    case 3: Linija(p, t2, -su, t2, pl); break;
+    default: Linija(p, t2, u.Ly + su, t2, u.Ly - pl); break;
   }
   p.Opis = "gornja zona, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
@@ -137,10 +146,10 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   p.Visina = (l.d - l.Fi / 2 - l.FiRazdjelne / 2) / 1000;
   Rasporedi(p, l.RazmakRazdjelne / 1000, pl + su - 0.05, rub >= 3);
   switch (rub) {
-    case 1: p.X1 = p.X2 = 0.025 - su, p.Y1 = t2, p.Y2 = u.Ly - t2; break;
-    case 2: p.X1 = p.X2 = u.Lx - pl + 0.025, p.Y1 = t2, p.Y2 = u.Ly - t2; break;
-    case 3: p.Y1 = p.Y2 = 0.025 - su, p.X1 = t2, p.X2 = u.Lx - t2; break;
-    default: p.Y1 = p.Y2 = u.Ly - pl + 0.025, p.X1 = t2, p.X2 = u.Lx - t2; break;
+    case 1: Linija(p, 0.025 - su, t2, 0.025 - su, u.Ly - t2); break;
+    case 2: Linija(p, u.Lx - pl + 0.025, t2, u.Lx - pl + 0.025, u.Ly - t2); break;
+    case 3: Linija(p, t2, 0.025 - su, u.Lx - t2, 0.025 - su); break;
+    default: Linija(p, t2, u.Ly - pl + 0.025, u.Lx - t2, u.Ly - pl + 0.025); break;
   }
   p.Opis = "razdjelna gornja, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
