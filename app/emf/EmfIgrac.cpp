@@ -79,7 +79,9 @@ void Odaberi(QPainter& p, TStanje& s, std::uint32_t indeks) {
 
 TFontIgraca Font(std::string_view b, std::size_t o) {
   TFontIgraca f;
-  f.Font = QFont(QStringLiteral("Arial"));
+  // Arial, else a face with its metrics, so that glyphs fit the advances the record gives.
+  f.Font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
   f.Font.setStyleHint(QFont::SansSerif);
   // A negative height is the character height (the em), a positive one the cell height.
   const std::int32_t visina = I32(b, o + 12);
