@@ -1,6 +1,8 @@
 #include "app/cli/CrtezeIzlaz.h"
 
+#if ZOPRA_PNG
 #include "app/emf/EmfIgrac.h"
+#endif
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
 
@@ -17,10 +19,14 @@ void PisiCrtez(const zopra::TCrtez& crtez, const std::filesystem::path& mapa,
   zopra::SpremiEmf(crtez, emf, sirinaMm, visinaMm);
   izvjesce << "Crtež: " << emf.string() << "\n";
   if (!png) return;
+#if ZOPRA_PNG
   const zopra::TEmfSlika slika = zopra::EmfSlika(crtez, sirinaMm, visinaMm);
   const auto slikaPng = mapa / (ime + ".png");
   zopra::SpremiEmfKaoPng(slika.Bajtovi, PikselaPoMm, slikaPng);
   izvjesce << "Slika: " << slikaPng.string() << "\n";
+#else
+  izvjesce << "Slika " << ime << ".png nije napravljena: program je izgrađen bez Qt-a.\n";
+#endif
 }
 
 }  // namespace

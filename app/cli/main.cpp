@@ -1,5 +1,6 @@
 // zopra-cli: the calculation without a window. Loads the mesh catalogue and the project (the
 // default slab without one), validates, calculates, and prints JSON or writes the outputs.
+#include "cli/CrtezeIzlaz.h"
 #include "cli/Json.h"
 #include "core/ZopraCalc.h"
 #include "core/ZopraProjekt.h"
@@ -94,7 +95,6 @@ TUlaz UcitajUlaz(const TOpcije& o) {
 }
 
 void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png) {
-  (void)png;
   fs::create_directories(mapa);
   const fs::path json = mapa / "rezultat.json";
   PisiDatoteku(json, nlohmann::ordered_json{{"Ulaz", UlazUJson(u)}, {"Rezultat", RezultatUJson(r, false)}}
@@ -106,6 +106,7 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   const fs::path tekst = mapa / "izvjestaj.txt";
   PisiDatoteku(tekst, IzvjestajUTekst(izvjestaj));
   std::cout << "Izvještaj: " << tekst.string() << "\n";
+  PisiCrteze(u, r, mapa, png, std::cout);
 }
 
 int Pokreni(const TOpcije& o) {
