@@ -24,16 +24,25 @@ struct TRezFD {
   TNiz1<double> VRub;  // largest Kirchhoff edge shear per edge, corners excluded [m]
 };
 
-// Grid counts for the requested number of intervals n along the shorter side: nearest integers
-// (ties to even), odd counts raised by one, each limited to 8..90.
+// Grid counts for the requested number of intervals n along the shorter side (n below 8 counts
+// as 8): the target spacing h0 is the shorter span over n; each count is the nearest integer to
+// span/h0 (halves to the even neighbour), raised by one when odd, then kept within 8..90.
+// 6 x 4 m, n = 30: 45 -> 46, so 46 x 30. A square gives n x n for even n, (n+1) x (n+1) for odd.
 void MrezaFD(double lx, double ly, int n, std::int32_t& nx, std::int32_t& ny);
 
-// Solves the plate for a unit load and fills every field of rez. Spans must be positive.
+// Solves the plate for a unit load on the grid of MrezaFD and fills every field of rez, replacing
+// its matrices. upetK is true when edge K is clamped (edges: 1 x = 0, 2 x = Lx, 3 y = 0,
+// 4 y = Ly). Spans must be positive; there is no error path. The band of the system is
+// 4·(Nx−1)+1 wide whichever side is longer, so the work grows as Nx³·Ny. Keeps the state that
+// WCvor reads: one solve at a time.
 void RijesiFD(double lx, double ly, double nu, bool upet1, bool upet2, bool upet3, bool upet4,
               int n, TRezFD& rez);
 
-// Deflection of node (i, j) of the last solve, mirrored across the edges outside the grid
-// (clamped edge: symmetric ghost, simply supported edge: antisymmetric ghost).
+// Deflection of node (i, j) of the last solve. Outside the grid the node is mirrored across the
+// edges, left, right, bottom, top in this order, times +1 per clamped edge (symmetric ghost:
+// w(-1, j) = w(1, j)) and -1 per simply supported edge (antisymmetric ghost: w(-1, j) = -w(1, j));
+// beyond a corner both factors apply. For -2*Nx <= i <= 2*Nx and -2*Ny <= j <= 2*Ny; 0 before
+// the first solve.
 double WCvor(int i, int j);
 
 }  // namespace zopra

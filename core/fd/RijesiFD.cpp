@@ -1,0 +1,180 @@
+#include "core/ZopraFD.h"
+#include "core/fd/Traka.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <memory>
+
+namespace zopra {
+
+namespace {
+
+// The last solve, for WCvor: grid counts, reflection factors of edges 1..4 and its deflections.
+// Overwritten by each solve before its derivatives are formed; released at program end.
+std::int32_t gNx = 0, gNy = 0;
+TNiz1<double> gFaktor;
+std::shared_ptr<const TMatrica> gW;
+
+// Interval count along a span of length l for the target spacing h0: nearest integer (halves to
+// the even neighbour), an odd count raised by one, the result kept within 8..90.
+std::int32_t BrojIntervala(double l, double h0) {
+  double k = std::nearbyint(l / h0);
+  // Kept within int range before the conversion; anything this large ends at 90 anyway.
+  if (!(k <= 1e6)) k = 1e6;
+  if (!(k >= 0)) k = 0;
+  auto broj = static_cast<std::int32_t>(k);
+  if (broj % 2 != 0) ++broj;
+  return std::clamp(broj, std::int32_t{8}, std::int32_t{90});
+}
+
+TMatrica NovaMatrica(std::int32_t nx, std::int32_t ny) {
+  return TMatrica(static_cast<std::size_t>(nx) + 1,
+                  std::vector<double>(static_cast<std::size_t>(ny) + 1, 0.0));
+}
+
+double& U(TMatrica& t, int i, int j) {
+  return t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+double U(const TMatrica& t, int i, int j) {
+  return t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
+}
+
+// Deflections from the solution vector (0 on the boundary) and WMax.
+void Progibi(const std::vector<double>& x, TRezFD& rez) {
+  const int nx = rez.Nx, ny = rez.Ny, nu = nx - 1;
+  rez.W = NovaMatrica(nx, ny);
+  rez.WMax = 0;
+  for (int i = 0; i <= nx; ++i) {
+    for (int j = 0; j <= ny; ++j) {
+      if (i == 0 || i == nx || j == 0 || j == ny) continue;
+      const double w = x[static_cast<std::size_t>((j - 1) * nu + (i - 1))];
+      U(rez.W, i, j) = w;
+      if (w > rez.WMax) rez.WMax = w;
+    }
+  }
+}
+
+// Moments Mx, My, Mxy at every node (ghost values through WCvor), MxMax and MyMax; returns the
+// Laplacian of w at every node for the edge shears.
+TMatrica Momenti(TRezFD& rez) {
+  const int nx = rez.Nx, ny = rez.Ny;
+  const double dx2 = rez.Dx * rez.Dx, dy2 = rez.Dy * rez.Dy, nu = rez.Nu;
+  rez.Mx = NovaMatrica(nx, ny);
+  rez.My = NovaMatrica(nx, ny);
+  rez.Mxy = NovaMatrica(nx, ny);
+  TMatrica lap = NovaMatrica(nx, ny);
+  rez.MxMax = 0;
+  rez.MyMax = 0;
+  for (int i = 0; i <= nx; ++i) {
+    for (int j = 0; j <= ny; ++j) {
+      const double w = WCvor(i, j);
+      const double wxx = (WCvor(i + 1, j) - 2 * w + WCvor(i - 1, j)) / dx2;
+      const double wyy = (WCvor(i, j + 1) - 2 * w + WCvor(i, j - 1)) / dy2;
+      const double mx = -(wxx + nu * wyy);
+      const double my = -(wyy + nu * wxx);
+      U(rez.Mx, i, j) = mx;
+      U(rez.My, i, j) = my;
+      U(rez.Mxy, i, j) =
+          (1 - nu) *
+          (WCvor(i + 1, j + 1) - WCvor(i + 1, j - 1) - WCvor(i - 1, j + 1) + WCvor(i - 1, j - 1)) /
+          (4 * rez.Dx * rez.Dy);
+      U(lap, i, j) = wxx + wyy;
+      if (mx > rez.MxMax) rez.MxMax = mx;
+      if (my > rez.MyMax) rez.MyMax = my;
+    }
+  }
+  return lap;
+}
+
+// Most negative normal moment along each edge; a simply supported edge keeps 0.
+void RubniMomenti(TRezFD& rez) {
+  const int nx = rez.Nx, ny = rez.Ny;
+  for (int k = 1; k <= 4; ++k) rez.MRub[k] = 0;
+  for (int j = 0; j <= ny; ++j) {
+    rez.MRub[1] = std::min(rez.MRub[1], U(rez.Mx, 0, j));
+    rez.MRub[2] = std::min(rez.MRub[2], U(rez.Mx, nx, j));
+  }
+  for (int i = 0; i <= nx; ++i) {
+    rez.MRub[3] = std::min(rez.MRub[3], U(rez.My, i, 0));
+    rez.MRub[4] = std::min(rez.MRub[4], U(rez.My, i, ny));
+  }
+}
+
+// Kirchhoff effective shear |∂(∇²w)/∂n + ∂Mxy/∂t| along each edge, corner nodes excluded: a
+// second-order one-sided difference of the Laplacian across the edge plus the central difference
+// of the twisting moment along it. VRub[k] is its largest value on edge k.
+void RubnePoprecneSile(const TMatrica& lap, TRezFD& rez) {
+  const int nx = rez.Nx, ny = rez.Ny;
+  const double dx = rez.Dx, dy = rez.Dy;
+  const TMatrica& mxy = rez.Mxy;
+  for (int k = 1; k <= 4; ++k) rez.VRub[k] = 0;
+  for (int j = 1; j <= ny - 1; ++j) {
+    const double g1 = (-3 * U(lap, 0, j) + 4 * U(lap, 1, j) - U(lap, 2, j)) / (2 * dx);
+    const double t1 = (U(mxy, 0, j + 1) - U(mxy, 0, j - 1)) / (2 * dy);
+    const double g2 = (3 * U(lap, nx, j) - 4 * U(lap, nx - 1, j) + U(lap, nx - 2, j)) / (2 * dx);
+    const double t2 = (U(mxy, nx, j + 1) - U(mxy, nx, j - 1)) / (2 * dy);
+    rez.VRub[1] = std::max(rez.VRub[1], std::abs(g1 + t1));
+    rez.VRub[2] = std::max(rez.VRub[2], std::abs(g2 + t2));
+  }
+  for (int i = 1; i <= nx - 1; ++i) {
+    const double g3 = (-3 * U(lap, i, 0) + 4 * U(lap, i, 1) - U(lap, i, 2)) / (2 * dy);
+    const double t3 = (U(mxy, i + 1, 0) - U(mxy, i - 1, 0)) / (2 * dx);
+    const double g4 = (3 * U(lap, i, ny) - 4 * U(lap, i, ny - 1) + U(lap, i, ny - 2)) / (2 * dy);
+    const double t4 = (U(mxy, i + 1, ny) - U(mxy, i - 1, ny)) / (2 * dx);
+    rez.VRub[3] = std::max(rez.VRub[3], std::abs(g3 + t3));
+    rez.VRub[4] = std::max(rez.VRub[4], std::abs(g4 + t4));
+  }
+}
+
+}  // namespace
+
+void MrezaFD(double lx, double ly, int n, std::int32_t& nx, std::int32_t& ny) {
+  n = std::max(n, 8);
+  const double h0 = lx >= ly ? ly / n : lx / n;
+  nx = BrojIntervala(lx, h0);
+  ny = BrojIntervala(ly, h0);
+}
+
+void RijesiFD(double lx, double ly, double nu, bool upet1, bool upet2, bool upet3, bool upet4,
+              int n, TRezFD& rez) {
+  assert(lx > 0 && ly > 0);
+  rez.Lx = lx;
+  rez.Ly = ly;
+  rez.Nu = nu;
+  rez.Upet[1] = upet1;
+  rez.Upet[2] = upet2;
+  rez.Upet[3] = upet3;
+  rez.Upet[4] = upet4;
+  MrezaFD(lx, ly, n, rez.Nx, rez.Ny);
+  rez.Dx = lx / rez.Nx;
+  rez.Dy = ly / rez.Ny;
+
+  TNiz1<double> faktor;
+  for (int k = 1; k <= 4; ++k) faktor[k] = rez.Upet[k] ? 1.0 : -1.0;
+
+  {
+    fd::TSustavFD s = fd::SastaviSustav(rez.Nx, rez.Ny, rez.Dx, rez.Dy, faktor);
+    fd::RijesiTraku(s.A, s.b);
+    Progibi(s.b, rez);
+  }  // the band is released here
+
+  gNx = rez.Nx;
+  gNy = rez.Ny;
+  gFaktor = faktor;
+  gW = std::make_shared<const TMatrica>(rez.W);
+
+  const TMatrica lap = Momenti(rez);
+  RubniMomenti(rez);
+  RubnePoprecneSile(lap, rez);
+}
+
+double WCvor(int i, int j) {
+  if (!gW) return 0.0;
+  assert(i >= -2 * gNx && i <= 2 * gNx && j >= -2 * gNy && j <= 2 * gNy);
+  const fd::TOdraz o = fd::Odrazi(i, j, gNx, gNy, gFaktor);
+  if (o.i < 0 || o.i > gNx || o.j < 0 || o.j > gNy) return 0.0;
+  return o.Faktor * U(*gW, o.i, o.j);
+}
+
+}  // namespace zopra
