@@ -10,7 +10,7 @@
 
 namespace zopra::izvjestaj {
 
-// A table row: the cells joined by "|".
+// A table row: the cells joined by "|"; a "|" inside a cell is written as the broken bar "¦".
 std::string Red(std::initializer_list<std::string_view> celije);
 
 void PisiUlaznePodatke(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);     // 1

@@ -13,7 +13,15 @@ std::string Red(std::initializer_list<std::string_view> celije) {
   bool prva = true;
   for (const auto c : celije) {
     if (!prva) red += '|';
-    red += c;
+    // A bar inside a text (a mesh name of the user's catalogue) would split its cell and shift
+    // every number after it under the wrong heading; the broken bar looks alike and splits nothing.
+    for (const char z : c) {
+      if (z == '|') {
+        red += "\u00A6";
+      } else {
+        red += z;
+      }
+    }
     prva = false;
   }
   return red;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace zopra;
@@ -390,6 +391,9 @@ TEST_F(SadrzajIzvjestaja, IskaziSipkiIMrezaSUkupnimRedovima) {
   TPozicija p;
   p.Broj = 3;
   p.Fi = 10;
+  p.Oblik = 1;
+  p.Duljina = 4.5;
+  p.KukaA = p.KukaB = 0.12;
   p.Komada = 21;
   p.Opis = "donja x";
   r.Pozicije = {p};
@@ -405,7 +409,8 @@ TEST_F(SadrzajIzvjestaja, IskaziSipkiIMrezaSUkupnimRedovima) {
                      "7.3 Iskaz mreža (B500B)", "7.4 Iskaz materijala"}));
   const auto& sipke = *TablicaIza(iz, "7.1 Iskaz armature - šipke (B500B)");
   ASSERT_EQ(sipke.size(), 2U);
-  EXPECT_TRUE(sipke[1].starts_with("3|donja x|" + OpisOblika(p) + "|10|")) << sipke[1];
+  // L = 4,50 + 2 x 0,12 m; 21 bars of 0,6165 kg/m.
+  EXPECT_EQ(sipke[1], "3|donja x|2 kuke 12 cm gore|10|4,74|21|99,54|61,37");
   EXPECT_EQ(*TablicaIza(iz, "7.2 Rekapitulacija šipki"),
             (TRedovi{"%%c [mm]|Ukupna duljina [m]|Masa po metru [kg/m]|Masa [kg]",
                      "10|105,00|" + FmtZarez(3, MasaSipke(10)) + "|64,79", "UKUPNO|||64,79"}));
@@ -427,4 +432,141 @@ TEST(IzvjestajProracuna, PrazanRezultatBezNanIInf) {
   IzvjestajProracuna(u, TRezultat{}, iz, 2024y / 1 / 1);
   const std::regex nijeBroj(R"(\b(nan|inf)\b)", std::regex::icase);
   EXPECT_FALSE(std::regex_search(IzvjestajUTekst(iz), nijeBroj));
+}
+
+namespace {
+
+// Each block as one letter of its kind, a blank before every chapter heading: the order of the
+// headings, paragraphs, formula lines, tables, figures, notes and the page break.
+std::string Kostur(const TIzvjestaj& iz) {
+  std::string k;
+  for (const auto& b : iz.Blokovi) {
+    if (b.Vrsta == TVrstaBloka::Poglavlje && !k.empty()) k += ' ';
+    k += "POTFBSNR"[static_cast<int>(b.Vrsta)];
+  }
+  return k;
+}
+
+}  // namespace
+
+TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
+  r.Pozicije = {TPozicija{}};
+  r.SipkeRekap = {TSipkaStavka{}};
+  r.MrezeRekap = {TMrezaStavka{0, false, 1, 0}};
+  const auto iz = Izvjestaj();
+  EXPECT_EQ(Kostur(iz),
+            "PT POBOBOB PBOFFF PFTSOBSOB POTFFBNOFB POFFBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB PTNNN");
+
+  // Header row and column weights of every table: the RTF writer sizes its columns by them.
+  std::vector<std::pair<std::string, std::string>> tablice;
+  for (const auto& b : iz.Blokovi)
+    if (b.Vrsta == TVrstaBloka::Tablica) tablice.emplace_back(b.Redovi.front(), b.Stupci);
+  const std::vector<std::pair<std::string, std::string>> ocekivano{
+      {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
+      {"Rub|Oslanjanje|Susjedno polje", "2|2|2"},
+      {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
+      {"Opterećenje|Izračun|Vrijednost [kN/m2]", "3|3|1"},
+      {"Mjesto|k [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1"},
+      {"Rub|k [m]|VEd [kN/m]|Vk [kN/m]", "3|1|1|1"},
+      {"Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,potr|Odabrano|As,prov|Status",
+       "5|1|1|1|1|1|1|1|1|3|1|2"},
+      {"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|1|1|2"},
+      {"Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
+       "5|1|1|1|1|1|1|1|2"},
+      {"Mjesto|Armatura|As,potr [cm2/m]|As,prov [cm2/m]|Duljina u polje [m]|Duljina u susj. "
+       "polje [m]",
+       "5|3|1|1|1|1"},
+      {"Promjer|lbd donja [cm]|lbd gornja [cm]|l0 donja [cm]|l0 gornja [cm]", "1|1|1|1|1"},
+      {"Poz|Opis|Oblik|%%c [mm]|L [m]|n [kom]|Ukupno [m]|Masa [kg]", "1|4|3|1|1|1|1|1"},
+      {"%%c [mm]|Ukupna duljina [m]|Masa po metru [kg/m]|Masa [kg]", "1|1|1|1"},
+      {"Mreža|Zona|Nosive|Poprečne|Dimenzije lista [m]|Kom|kg/m2|Masa [kg]", "1|1|1|1|2|1|1|1"},
+      {"Materijal|Količina|Jedinica", "4|1|1"},
+  };
+  EXPECT_EQ(tablice, ocekivano);
+}
+
+TEST_F(SadrzajIzvjestaja, UlazniPodaciIOpterecenjeSDecimalamaSvakeVelicine) {
+  u.Lx = 4.567;
+  u.Ly = 6.1234;
+  u.h = 0.1875;  // 18,75 cm: a true half, rounded away from zero
+  u.t = 0.2549;
+  u.cnom = 25.4;
+  u.Beton = "C30/37";
+  u.fck = 30;
+  u.AlfaCC = 0.85;
+  r.fcd = 17;
+  r.fctm = 2.896;
+  r.Ecm = 32836.6;
+  r.fyd = 434.7826;
+  r.gVl = 4.6875;
+  r.gk = 6.6875;
+  r.pEd = 13.528;
+  r.pk = 9.6875;
+  r.pqp = 7.5875;
+  r.MiLim = 0.2952;
+  const auto iz = Izvjestaj();
+
+  EXPECT_EQ(
+      *TablicaIza(iz, "1.1 Geometrija"),
+      (TRedovi{"Veličina|Oznaka|Vrijednost|Jedinica", "Raspon u smjeru x (osni)|Lx|4,57|m",
+               "Raspon u smjeru y (osni)|Ly|6,12|m", "Debljina zopre|h|18,8|cm",
+               "Širina oslonaca (zidova/greda)|t|25,5|cm", "Zaštitni sloj betona|cnom|25|mm"}));
+  EXPECT_EQ(
+      *TablicaIza(iz, "1.3 Materijal"),
+      (TRedovi{"Veličina|Oznaka|Vrijednost|Jedinica",
+               "Beton C30/37, karakteristična čvrstoća|fck|30,0|MPa",
+               "Proračunska čvrstoća betona (alfa,cc = 0,85)|fcd|17,00|MPa",
+               "Srednja vlačna čvrstoća|fctm|2,90|MPa", "Modul elastičnosti betona|Ecm|32837|MPa",
+               "Koeficijent puzanja|fi(t,t0)|2,50|-",
+               "Armatura B500B, granica popuštanja|fyk|500|MPa",
+               "Proračunska granica popuštanja|fyd|434,8|MPa",
+               "Modul elastičnosti čelika|Es|200000|MPa"}));
+  EXPECT_EQ(
+      *TablicaIza(iz, "2. ANALIZA OPTEREĆENJA"),
+      (TRedovi{"Opterećenje|Izračun|Vrijednost [kN/m2]", "Vlastita težina zopre|25,0 x 0,19|4,69",
+               "Dodatno stalno opterećenje|zadano|2,00", "Ukupno stalno gk||6,69",
+               "Uporabno qk|zadano|3,00"}));
+  for (const char* linija : {
+           "GSN:  pEd = gamaG x gk + gamaQ x qk = 1,35 x 6,69 + 1,50 x 3,00 = 13,53 kN/m2",
+           "GSU karakteristična:  pk = gk + qk = 9,69 kN/m2",
+           "GSU nazovistalna:  pqp = gk + psi2 x qk = 6,69 + 0,30 x 3,00 = 7,59 kN/m2",
+           "Pravokutni presjek b = 100 cm, pravokutni proračunski dijagram naprezanja betona "
+           "(lambda = 0,8; eta = 1,0), ograničenje xi = x/d <= 0,45 (mi,lim = 0,295).",
+       }) {
+    EXPECT_TRUE(Ima(iz, linija)) << linija;
+  }
+}
+
+TEST_F(SadrzajIzvjestaja, SidrenjeDonjihIGornjihSipkiUCentimetrima) {
+  // Slab 0,30 m thick: top bars lie in poor bond (eta1 = 0,7). fctd = 1,20 MPa, fyd = 434,8 MPa:
+  // lbd = 10/4 x 434,8 / (2,25 x 1,20) = 403 mm below, 575 mm above; l0 = 1,5 lbd.
+  u.h = 0.30;
+  r.fctd = 1.2;
+  r.fyd = 434.7826;
+  TPozicija p;
+  p.Fi = 10;
+  r.Pozicije = {p};
+  const auto iz = Izvjestaj();
+  EXPECT_TRUE(Ima(iz,
+                  "fbd = 2,25 eta1 eta2 fctd = 2,25 x eta1 x 1,0 x 1,20 MPa;  lb,rqd = "
+                  "(fi/4)(fyd/fbd);  lbd = max(lb,rqd ; lb,min);  l0 = 1,5 lbd"));
+  const auto& t = *TablicaIza(iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)");
+  ASSERT_EQ(t.size(), 2U);
+  EXPECT_EQ(t[1], "%%c10|40|58|60|86");
+}
+
+TEST_F(SadrzajIzvjestaja, CrtaUNazivuNeRastavljaCeliju) {
+  // A user's catalogue may name a mesh with a bar; the cells after it must stay in their columns.
+  Mreze[0].Naziv = "Q|131";
+  r.Lok[0].Opis = "Q|131";
+  r.MrezeRekap = {TMrezaStavka{0, false, 1, 10}};
+  const auto iz = Izvjestaj();
+  std::vector<std::string> celije;
+  for (const char* naslov : {"4.1 Savijanje", "6. ODABRANA ARMATURA", "7.3 Iskaz mreža (B500B)"}) {
+    SCOPED_TRACE(naslov);
+    const auto& t = *TablicaIza(iz, naslov);
+    EXPECT_EQ(RastaviRed(t[1], celije), RastaviRed(t[0], celije));
+    EXPECT_NE(t[1].find("Q¦131"), std::string::npos) << t[1];
+  }
+  UgradeneMreze();
 }
