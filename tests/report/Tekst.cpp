@@ -153,12 +153,12 @@ TEST(IzvjestajUTekst, ZnakPromjeraPostajeFiNakonMjerenja) {
   TIzvjestaj iz;
   DodajTablicu(iz, "%%c [mm]|Masa [kg]", "1|1");
   DodajRed(iz, "8|1,23");
-  DodajNapomenu(iz, "U-šipke %%c8/15 i %%c10");
+  DodajNapomenu(iz, "U-šipke %%c8/15 i %%c10, %%C ostaje");  // only the lower-case code
   EXPECT_EQ(Linije(IzvjestajUTekst(iz)), (std::vector<std::string>{
                                              "  fi [mm] | Masa [kg]",
                                              "  " + std::string(20, '-'),
                                              "  8        |      1,23",
-                                             "  * U-šipke fi8/15 i fi10",
+                                             "  * U-šipke fi8/15 i fi10, %%C ostaje",
                                          }));
 }
 
