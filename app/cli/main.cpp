@@ -125,8 +125,7 @@ int Pokreni(const TOpcije& o) {
     if (!o.izlaz) return 0;
   }
   PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png);
-  std::cout << (rez.Zadovoljava ? "Zopra zadovoljava." : "Zopra NE ZADOVOLJAVA.") << "\n";
-  std::cout << "Masa armature: " << FmtZarez(1, rez.MasaSipki + rez.MasaMreza) << " kg\n";
+  std::cout << StatusProracuna(rez).substr(2) << "\n";
   return 0;
 }
 

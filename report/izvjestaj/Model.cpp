@@ -49,6 +49,14 @@ void DodajSliku(TIzvjestaj& iz, std::int32_t brojSlike, std::string naslov) {
 
 std::string_view StatusTekst(bool ok) { return ok ? "zadovoljava" : "NE ZADOVOLJAVA"; }
 
+std::string StatusProracuna(const TRezultat& rez) {
+  if (rez.Zadovoljava && rez.ProgibOK)
+    return "  Proračun završen - zopra zadovoljava.  Armatura: " +
+           FmtZarez(1, rez.MasaSipki + rez.MasaMreza) + " kg";
+  return "  Proračun završen - ZOPRA NE ZADOVOLJAVA SVE PROVJERE (vidi napomene na kraju "
+         "proračuna).";
+}
+
 int RastaviRed(std::string_view red, std::vector<std::string>& celije) {
   celije.clear();
   for (;;) {
