@@ -38,6 +38,10 @@ std::uint32_t U32(std::string_view b, std::size_t i) {
   return v;
 }
 std::int32_t I32(std::string_view b, std::size_t i) { return static_cast<std::int32_t>(U32(b, i)); }
+char16_t U16(std::string_view b, std::size_t i) {
+  return static_cast<char16_t>(static_cast<unsigned char>(b[i]) |
+                               (static_cast<unsigned char>(b[i + 1]) << 8));
+}
 
 QColor Boja(std::uint32_t colorref) {
   return QColor(static_cast<int>(colorref & 0xFF), static_cast<int>((colorref >> 8) & 0xFF),
@@ -110,13 +114,14 @@ void Tekst(QPainter& p, const TStanje& s, std::string_view b, const TEmfZapisPla
   if (!ImaMjesta(z, 76)) return;
   const std::size_t o = z.Pomak;
   const QPointF sidro(I32(b, o + 36), I32(b, o + 40));
-  const std::uint32_t c = U32(b, o + 44), pomakTeksta = U32(b, o + 48), pomakDx = U32(b, o + 72);
-  if (c > z.Velicina || pomakTeksta > z.Velicina - 2 * c || pomakDx > z.Velicina - 4 * c) return;
+  // 64 bits: a crafted count must not wrap the sums below the record size.
+  const std::uint64_t c = U32(b, o + 44), pomakTeksta = U32(b, o + 48), pomakDx = U32(b, o + 72);
+  if (pomakTeksta + 2 * c > z.Velicina || pomakDx + 4 * c > z.Velicina) return;
   QString tekst;
   std::vector<double> pomaci;
   double sirina = 0;
-  for (std::uint32_t i = 0; i < c; ++i) {
-    tekst.append(QChar(static_cast<char16_t>(U32(b, o + pomakTeksta + 2 * i) & 0xFFFF)));
+  for (std::uint64_t i = 0; i < c; ++i) {
+    tekst.append(QChar(U16(b, o + pomakTeksta + 2 * i)));
     pomaci.push_back(I32(b, o + pomakDx + 4 * i));
     sirina += pomaci.back();
   }

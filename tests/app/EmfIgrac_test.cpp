@@ -25,6 +25,21 @@ int Pikseli(const QImage& slika, QColor boja) {
   return n;
 }
 
+// The box around the pixels close to the colour.
+QRect Okvir(const QImage& slika, QColor boja) {
+  QRect okvir;
+  for (int y = 0; y < slika.height(); ++y) {
+    for (int x = 0; x < slika.width(); ++x) {
+      const QColor p = slika.pixelColor(x, y);
+      if (std::abs(p.red() - boja.red()) + std::abs(p.green() - boja.green()) +
+              std::abs(p.blue() - boja.blue()) < 30) {
+        okvir |= QRect(x, y, 1, 1);
+      }
+    }
+  }
+  return okvir;
+}
+
 TEST(EmfIgrac, OdbijaPokvareneBajtove) {
   TCrtez c(50);
   c.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 100, 100, 0.5);
@@ -52,6 +67,31 @@ TEST(EmfIgrac, OdbijaPokvareneBajtove) {
   }
 }
 
+TEST(EmfIgrac, TekstKojiNeStaneUSvojZapisSePreskace) {
+  TCrtez c(50);
+  c.DodajNatpis("abc", 0, 0, 0, 1000, 0, SlojTekst, BojaCrna);
+  const std::string dobar = EmfSlika(c, 50, 50).Bajtovi;
+  const auto zapisi = ZapisiEmf(dobar);
+  ASSERT_TRUE(zapisi.has_value());
+  std::size_t tekst = 0;
+  for (const TEmfZapisPlayera& z : *zapisi) {
+    if (z.Tip == 84) tekst = z.Pomak;  // EMR_EXTTEXTOUTW, 96 bytes
+  }
+  ASSERT_GT(tekst, 0u);
+  // Counts whose characters or advances run past the record, those that once wrapped the
+  // unsigned size check included, and offsets beyond it.
+  const struct { std::size_t polje; std::uint32_t vrijednost; } slucajevi[] = {
+      {44, 7}, {44, 49}, {44, 96}, {44, 0x40000000}, {48, 95}, {72, 0xFFFFFFF0}};
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(std::to_string(s.polje) + " " + std::to_string(s.vrijednost));
+    std::string bajtovi = dobar;
+    std::memcpy(bajtovi.data() + tekst + s.polje, &s.vrijednost, 4);
+    const QImage slika = EmfUSliku(bajtovi, 4);
+    ASSERT_FALSE(slika.isNull());
+    EXPECT_EQ(Okvir(slika, Qt::black), QRect());  // nothing drawn, nothing read outside
+  }
+}
+
 TEST(EmfIgrac, CrtaLikoveNaSvojeMjesto) {
   // A red disc in the left half and a blue filled square in the right half of a 100 x 50 box.
   TCrtez c(50);
@@ -70,21 +110,6 @@ TEST(EmfIgrac, CrtaLikoveNaSvojeMjesto) {
   // Areas: pi r^2 = pi * 60^2 px and a 120 x 120 px square, within the antialiased rims.
   EXPECT_NEAR(Pikseli(slika, QColor(255, 0, 0)), 3.14159 * 60 * 60, 400);
   EXPECT_NEAR(Pikseli(slika, QColor(0, 0, 255)), 120 * 120, 400);
-}
-
-// The box around the pixels close to the colour.
-QRect Okvir(const QImage& slika, QColor boja) {
-  QRect okvir;
-  for (int y = 0; y < slika.height(); ++y) {
-    for (int x = 0; x < slika.width(); ++x) {
-      const QColor p = slika.pixelColor(x, y);
-      if (std::abs(p.red() - boja.red()) + std::abs(p.green() - boja.green()) +
-              std::abs(p.blue() - boja.blue()) < 30) {
-        okvir |= QRect(x, y, 1, 1);
-      }
-    }
-  }
-  return okvir;
 }
 
 TEST(EmfIgrac, TekstStojiNaOsnovnojLinijiPoravnanIOkrenut) {
