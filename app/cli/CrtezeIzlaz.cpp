@@ -3,6 +3,7 @@
 #if ZOPRA_PNG
 #include "app/emf/EmfIgrac.h"
 #endif
+#include "core/ZopraTekst.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
 
@@ -16,11 +17,11 @@ void PisiCrtez(const zopra::TCrtez& crtez, const std::filesystem::path& mapa,
                const std::string& ime, double sirinaMm, double visinaMm, bool png,
                std::ostream& izvjesce) {
   const auto emf = mapa / (ime + ".emf");
-  zopra::SpremiEmf(crtez, emf, sirinaMm, visinaMm);
+  const zopra::TEmfSlika slika = zopra::EmfSlika(crtez, sirinaMm, visinaMm);
+  zopra::PisiDatoteku(emf, slika.Bajtovi);
   izvjesce << "Crtež: " << emf.string() << "\n";
   if (!png) return;
 #if ZOPRA_PNG
-  const zopra::TEmfSlika slika = zopra::EmfSlika(crtez, sirinaMm, visinaMm);
   const auto slikaPng = mapa / (ime + ".png");
   zopra::SpremiEmfKaoPng(slika.Bajtovi, PikselaPoMm, slikaPng);
   izvjesce << "Slika: " << slikaPng.string() << "\n";

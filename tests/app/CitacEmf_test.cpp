@@ -1,11 +1,16 @@
 // Readers we did not write accept every picture we write: printemf (libEMF) lists the same
-// records our player splits the bytes into, and emf2svg draws the same shapes and texts.
+// records our player splits the bytes into, emf2svg draws the same shapes and texts, and
+// LibreOffice writes the same texts.
 #include "app/emf/EmfIgrac.h"
+#include "drawing/ZopraEMF.h"
 #include "Slike.h"
+
+#include <QString>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -54,16 +59,35 @@ const std::map<std::uint32_t, std::string> NaziviZapisa = {
     {37, "SELECTOBJECT"}, {38, "CREATEPEN"}, {39, "CREATEBRUSHINDIRECT"}, {40, "DELETEOBJECT"},
     {42, "ELLIPSE"}, {54, "LINETO"}, {82, "EXTCREATEFONTINDIRECTW"}, {84, "EXTTEXTOUTW"}};
 
+// libEMF reads 88 bytes past the header before the first record, and reads every
+// EMR_EXTCREATEFONTINDIRECTW as the 332-byte record with an EXTLOGFONTW whatever size the record
+// states; the format also admits the 104-byte record with a plain LOGFONTW that we write, and
+// emf2svg, LibreOffice and our player read it. Where such a read runs past the end of the file,
+// libEMF stops with "Premature EOF": the empty drawing (68 bytes after its header) and a picture
+// whose last font record lies within 228 bytes of its end. (libEMF also ignores offDx and takes
+// the advances from the string rounded up to four characters, 4 bytes too late for 1, 2, 5, 6, ...
+// characters; its record list is still right.)
+bool LibEmfCitaPrekoKraja(std::string_view b, const std::vector<TEmfZapisPlayera>& zapisi) {
+  if (b.size() < zapisi.front().Velicina + 88) return true;
+  for (const TEmfZapisPlayera& z : zapisi) {
+    if (z.Tip == EMR_EXTCREATEFONTINDIRECTW && z.Pomak + 332 > b.size()) return true;
+  }
+  return false;
+}
+
 TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
   if (!ImaProgram("printemf")) GTEST_SKIP() << "printemf nije instaliran (apt-get install printemf)";
+  std::size_t procitano = 0;
   for (const test::TSlika& s : test::OgledneSlike()) {
     SCOPED_TRACE(s.Ime);
-    // libEMF stops with "Premature EOF" on the empty drawing (156 bytes) and on the picture of
-    // mixed shapes, both of which emf2svg and our player read record by record; it reads the
-    // two drawings of the slab. Its text reader also takes the advances 4 bytes too late.
-    if (s.Ime == "prazan" || s.Ime == "oblici") continue;
+    const auto nasi = ZapisiEmf(s.Bajtovi);
+    ASSERT_TRUE(nasi.has_value());
+    if (LibEmfCitaPrekoKraja(s.Bajtovi, *nasi)) continue;
+    ++procitano;
     std::string izlaz;
     ASSERT_EQ(Pokreni(s, "printemf", izlaz), 0) << izlaz;
+    // printemf may report a read error and still exit with 0.
+    EXPECT_EQ(izlaz.find("error"), std::string::npos) << izlaz;
     std::vector<std::string> njegovi;
     const std::regex naslov(R"(^\*([A-Z_0-9]+)\*$)");
     std::istringstream redovi(izlaz);
@@ -71,8 +95,6 @@ TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
       std::smatch m;
       if (std::regex_match(red, m, naslov)) njegovi.push_back(m[1]);
     }
-    const auto nasi = ZapisiEmf(s.Bajtovi);
-    ASSERT_TRUE(nasi.has_value());
     std::vector<std::string> ocekivani;
     for (const TEmfZapisPlayera& z : *nasi) ocekivani.push_back(NaziviZapisa.at(z.Tip));
     EXPECT_EQ(njegovi, ocekivani);
@@ -80,6 +102,7 @@ TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
     EXPECT_NE(izlaz.find("nBytes\t\t\t: " + std::to_string(s.Bajtovi.size()) + "\n"), std::string::npos);
     EXPECT_NE(izlaz.find("nRecords\t\t: " + std::to_string(nasi->size()) + "\n"), std::string::npos);
   }
+  EXPECT_EQ(procitano, 2u);  // the two drawings of the default slab
 }
 
 TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
@@ -101,6 +124,50 @@ TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
     EXPECT_EQ(broj("<ellipse "), nasi[EMR_ELLIPSE]);
     // Every line segment and every polygon or polyline becomes one path.
     EXPECT_EQ(broj("<path "), nasi[EMR_LINETO] + nasi[EMR_POLYGON] + nasi[EMR_POLYLINE]);
+  }
+}
+
+// The texts of the picture's EMR_EXTTEXTOUTW records, in UTF-8.
+std::vector<std::string> TekstoviSlike(const std::string& b) {
+  std::vector<std::string> tekstovi;
+  for (const TEmfZapisPlayera& z : *ZapisiEmf(b)) {
+    if (z.Tip != EMR_EXTTEXTOUTW) continue;
+    std::uint32_t c = 0, pomak = 0;
+    std::memcpy(&c, b.data() + z.Pomak + 44, 4);
+    std::memcpy(&pomak, b.data() + z.Pomak + 48, 4);
+    std::u16string znakovi(c, u'\0');
+    std::memcpy(znakovi.data(), b.data() + z.Pomak + pomak, 2 * c);
+    tekstovi.push_back(QString::fromStdU16String(znakovi).toStdString());
+  }
+  return tekstovi;
+}
+
+TEST_F(CitacEmf, LibreOfficeIspisujeIsteTekstove) {
+  if (!ImaProgram("soffice")) {
+    GTEST_SKIP() << "LibreOffice nije instaliran (apt-get install libreoffice-draw-nogui)";
+  }
+  const auto slike = test::OgledneSlike();
+  std::string datoteke;
+  for (const test::TSlika& s : slike) {
+    const auto emf = mapa_ / (s.Ime + ".emf");
+    std::ofstream(emf, std::ios::binary) << s.Bajtovi;
+    datoteke += " '" + emf.string() + "'";
+  }
+  // A profile of its own, so that a LibreOffice already running does not take the call over.
+  const std::string naredba = "timeout 300 soffice -env:UserInstallation=file://" +
+                              (mapa_ / "profil").string() + " --headless --convert-to svg --outdir '" +
+                              mapa_.string() + "'" + datoteke + " > /dev/null 2>&1";
+  ASSERT_EQ(std::system(naredba.c_str()), 0);
+  const std::regex tekst(R"(white-space: pre">([^<]*))");
+  for (const test::TSlika& s : slike) {
+    SCOPED_TRACE(s.Ime);
+    const std::string svg = Procitaj(mapa_ / (s.Ime + ".svg"));
+    ASSERT_NE(svg.find("<svg"), std::string::npos);
+    std::vector<std::string> njegovi;
+    for (std::sregex_iterator i(svg.begin(), svg.end(), tekst), kraj; i != kraj; ++i) {
+      njegovi.push_back((*i)[1]);
+    }
+    EXPECT_EQ(njegovi, TekstoviSlike(s.Bajtovi));
   }
 }
 
