@@ -135,10 +135,11 @@ TEST(Kota, VodoravnaSNegativnimOdmakomLeziIspodTekstIznadLinije) {
     EXPECT_EQ(e.Boja, BojaKota);
     EXPECT_EQ(e.Debljina, i < 3 ? 0.18 : 0.35);
   }
-  // Extension line from 0,1 * odmak to past the dimension line by 75 (1,5 * scale).
+  // Extension line from 0,1 * odmak to A1 + u * n with n pointing up: with a negative offset it
+  // ends 75 (1,5 * scale) short of the dimension line instead of crossing it.
   const TElement& pomocna = c.Elementi[0];
   EXPECT_DOUBLE_EQ(pomocna.Tocke[0].Y, -90);
-  EXPECT_DOUBLE_EQ(pomocna.Tocke[1].Y, -825);  // A1 + u * n, n pointing up
+  EXPECT_DOUBLE_EQ(pomocna.Tocke[1].Y, -825);
   const TElement& linija = c.Elementi[2];
   EXPECT_DOUBLE_EQ(linija.Tocke[0].X, -75);
   EXPECT_DOUBLE_EQ(linija.Tocke[1].X, 6075);

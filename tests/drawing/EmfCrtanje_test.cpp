@@ -93,6 +93,17 @@ TEST(CrtezUEmf, CrtkanaLinijaPocinjeCrtomIReseSeNaKraju) {
   EXPECT_EQ(p.size(), 2u + 4 * 2);
 }
 
+TEST(CrtezUEmf, CrtkanaLinijaBezMjerilaSeNeCrtaINeVisi) {
+  // Without a positive scale the dash and the gap are not positive: the pattern would never
+  // advance, so nothing is drawn after the pen.
+  for (const double mjerilo : {0.0, -50.0}) {
+    SCOPED_TRACE(mjerilo);
+    TCrtez c(mjerilo);
+    c.DodajLiniju(SlojOslonci, BojaOslonaca, 0, 0, 300, 0, 0.25, true);
+    EXPECT_EQ(Tipovi(ZapisiElemenata(EmfSlika(c, 100, 100))), (V{EMR_CREATEPEN, EMR_SELECTOBJECT}));
+  }
+}
+
 TEST(CrtezUEmf, IspunjeniTrokutBezObrisa) {
   TCrtez c(50);
   c.DodajPoliliniju({0, 0, 100, 0, 50, 80}, SlojDijagram, BojaIspuneDijagrama, 0.1, true, true,

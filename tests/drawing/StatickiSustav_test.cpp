@@ -67,6 +67,18 @@ TEST(StatickiSustav, UskaTrakaImaBaremTriTrokutaIDvijeSrafure) {
   });
   EXPECT_DOUBLE_EQ(srafura.Tocke[1].X - srafura.Tocke[0].X, D);        // outwards
   EXPECT_DOUBLE_EQ(srafura.Tocke[1].Y - srafura.Tocke[0].Y, 0.6 * D);  // along the edge
+
+  // A clamped edge shorter than 0,75 D would get no interval at all; it keeps one (two hatch
+  // lines at its ends) instead of dividing by zero.
+  TPloca kratka(20, 0.3, 0b0001);
+  CrtajStatickiSustav(kratka.u, kratka.r, c);  // 300 / (1,5 * 500) rounds to 0
+  std::vector<const TElement*> linije;
+  for (const TElement& e : c.Elementi) {
+    if (e.Sloj == SlojOslonci && e.Vrsta == veLinija) linije.push_back(&e);
+  }
+  ASSERT_EQ(linije.size(), 3u);
+  EXPECT_DOUBLE_EQ(linije[1]->Tocke[0].Y, 0);
+  EXPECT_DOUBLE_EQ(linije[2]->Tocke[0].Y, 300);
 }
 
 TEST(StatickiSustav, RedoslijedIPrviElementi) {
