@@ -2,6 +2,7 @@
 // position with the plan line of its first bar, the step to the next bar and its height.
 #include "core/calc/Interno.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -9,7 +10,8 @@ namespace zopra {
 
 TRaspored RasporedSipki(double s, double k) {
   if (k <= 0) return {1, 0};
-  const int razmaka = CeilEps(k / s - 1e-6);
+  // A width of a round-off above zero still spans one interval, never a division by zero.
+  const int razmaka = std::max(CeilEps(k / s - 1e-6), 1);
   return {razmaka + 1, k / razmaka};
 }
 
@@ -35,6 +37,21 @@ namespace calc {
 namespace {
 
 std::string NazivRuba(int rub) { return std::string(NaziviRubova[rub]); }
+
+// Appends p. A hook or U height below zero before rounding (`kuka`, m; beyond the round-off of an
+// exact fit), or a bar axis outside the concrete, means the covers and the layers do not fit into
+// the slab's thickness: the bar cannot be built, so the design fails with the position named.
+// Rounded to 0,01 m a hook short by a few millimetres would read as 0 and pass as a straight bar.
+void DodajUDebljinu(const TUlaz& u, TRezultat& r, TPozicija p, double kuka) {
+  const bool nemaMjesta = kuka < -1e-6 || p.Visina <= 0 || p.Visina >= u.h;
+  const std::size_t prije = r.Pozicije.size();
+  DodajPoziciju(r, std::move(p));
+  if (!nemaMjesta || r.Pozicije.size() == prije) return;
+  const TPozicija& d = r.Pozicije.back();
+  DodajPoruku(r, "GREŠKA: pozicija " + std::to_string(d.Broj) + " (" + d.Opis +
+                     ") - debljina zopre nije dovoljna za zaštitne slojeve i armaturu.");
+  r.Zadovoljava = false;
+}
 
 // Plan line of the first bar, from (x1, y1) to (x2, y2) [m].
 void Linija(TPozicija& p, double x1, double y1, double x2, double y2) {
@@ -66,6 +83,7 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
   p.Fi = l.Fi;
   p.Oblik = 1;
   p.Visina = (1000 * u.h - l.d) / 1000;
+  // Up to the top cover; below zero the bar itself breaks into the top cover, hooked or not.
   const double kuka = (1000 * u.h - 1000 * c - l.Fi / 2) / 1000 - p.Visina;
   const bool uX = k == 0;
   p.KukaA = KontinuiraniRub(u, uX ? 1 : 3) ? 0 : kuka;
@@ -81,7 +99,7 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
     Linija(p, t2, c - t2, t2, u.Ly + t2 - c);
   }
   p.Lokacija = k;
-  DodajPoziciju(r, std::move(p));
+  DodajUDebljinu(u, r, std::move(p), kuka);
 }
 
 // U-bars closing the slab edge over a simply supported edge: the lower leg sits on the bottom
@@ -95,7 +113,8 @@ void UPozicija(const TUlaz& u, TRezultat& r, int rub) {
   p.Fi = l.FiU;
   p.Oblik = 2;
   p.Visina = e / 1000;
-  p.KukaA = (1000 * u.h - 1000 * c - DebljinaMreze(l.Mreza) - l.FiU / 2 - e) / 1000;
+  const double visinaU = (1000 * u.h - 1000 * c - DebljinaMreze(l.Mreza) - l.FiU / 2 - e) / 1000;
+  p.KukaA = visinaU;
   p.Gornja = true;
   Rasporedi(p, l.RazmakU / 1000, SirinaUzRub(u, rub), rub <= 2);
   const double a = l.DuljinaU - t2;  // leg end from the edge axis
@@ -107,7 +126,7 @@ void UPozicija(const TUlaz& u, TRezultat& r, int rub) {
   }
   p.Opis = "U-šipke, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  DodajPoziciju(r, std::move(p));
+  DodajUDebljinu(u, r, std::move(p), visinaU);
 }
 
 // Top bars over edge rub, from the outer end (with its hook down, if any) into the field.
@@ -130,7 +149,7 @@ void GornjaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   }
   p.Opis = "gornja zona, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  DodajPoziciju(r, std::move(p));
+  DodajUDebljinu(u, r, std::move(p), l.VisinaKuke);
 }
 
 // Distribution bars directly under the top bars of edge rub, parallel to the edge, spread over
@@ -153,21 +172,7 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   }
   p.Opis = "razdjelna gornja, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  DodajPoziciju(r, std::move(p));
-}
-
-// A hook or U-bar of negative height, or a bar axis outside the concrete, means the covers and
-// the chosen layers do not fit into the slab's thickness: the shape cannot be built, so the design
-// fails with the position named.
-void ProvjeriVisine(const TUlaz& u, TRezultat& r) {
-  for (const TPozicija& p : r.Pozicije) {
-    const bool negativnaKuka = (p.Oblik == 1 || p.Oblik == 2) && (p.KukaA < 0 || p.KukaB < 0);
-    if (negativnaKuka || p.Visina <= 0 || p.Visina >= u.h) {
-      DodajPoruku(r, "GREŠKA: pozicija " + std::to_string(p.Broj) + " (" + p.Opis +
-                         ") - debljina zopre nije dovoljna za zaštitne slojeve i armaturu.");
-      r.Zadovoljava = false;
-    }
-  }
+  DodajUDebljinu(u, r, std::move(p), 0);
 }
 
 }  // namespace
@@ -181,7 +186,6 @@ void PopisPozicija(const TUlaz& u, TRezultat& r) {
   for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, rub);
   for (int rub = 1; rub <= 4; ++rub) GornjaPozicija(u, r, rub);
   for (int rub = 1; rub <= 4; ++rub) RazdjelnaPozicija(u, r, rub);
-  ProvjeriVisine(u, r);
   PostaviJahace(u, r);
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 using namespace zopra;
@@ -16,6 +18,7 @@ TEST(RasporedSipki, KrajnjeSipkeNaRubovimaSirine) {
       {0.15, 4.25, 30, 4.25 / 29},
       {0.15, 4.5, 31, 0.15},  // 4,5 / 0,15 is 30 only up to round-off
       {0.2, 0.1, 2, 0.1},
+      {0.15, 1e-8, 2, 1e-8},  // a round-off above zero: one interval, not a division by zero
       {0.15, 0, 1, 0},
       {0.15, -0.3, 1, 0},
   };
@@ -194,17 +197,34 @@ TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {
   EXPECT_DOUBLE_EQ(gornja.Duljina, 3.5);   // and Lx/3 into the own field
 }
 
+// A bar that the covers and the layers below it leave no room for fails the design, each such
+// position named once; a hook short by a few millimetres counts although it rounds to 0,00 m.
 TEST_F(ZadanaZopra, PretankaZopraZaKukeJeGreska) {
-  u.h = 0.08;
-  u.cnom = 38;  // 4 mm between the covers for two 8 mm layers
-  Proracunaj(u, r);
-  EXPECT_FALSE(r.Zadovoljava);
-  int greskeKuka = 0;
-  for (const TPozicija& p : r.Pozicije)
-    if ((p.Oblik == 1 || p.Oblik == 2) && (p.KukaA < 0 || p.KukaB < 0)) ++greskeKuka;
-  int poruke = 0;
-  for (const std::string& m : r.Poruke)
-    if (m.find("debljina zopre nije dovoljna") != std::string::npos) ++poruke;
-  EXPECT_GT(greskeKuka, 0);
-  EXPECT_EQ(poruke, greskeKuka);
+  const struct {
+    const char* opis;
+    double h, cnom;
+    std::vector<int> bezMjesta;  // positions named, in order
+  } slucajevi[] = {
+      // 4 mm between the covers for 10 mm x and 8 mm y bars: hooks of -6 and -14 mm.
+      {"h 0,08, cnom 38", 0.08, 38, {1, 2}},
+      // 20 mm between the covers for 12 mm x and 10 mm y bars: the y hook is -2 mm.
+      {"h 0,18, cnom 80", 0.18, 80, {2}},
+      // 24 mm for 12 mm x and 8 mm y bars: 4 mm left, hooks that round to 0 on bars that fit.
+      {"h 0,18, cnom 78", 0.18, 78, {}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    u.h = s.h, u.cnom = s.cnom;
+    u.Jahaci = 0;  // no chairs: their own check would also fail the thinnest slabs
+    Proracunaj(u, r);
+    std::vector<int> imenovane;
+    for (const TPozicija& p : r.Pozicije) {
+      const std::string poruka = "GREŠKA: pozicija " + std::to_string(p.Broj) + " (" + p.Opis +
+                                 ") - debljina zopre nije dovoljna za zaštitne slojeve i armaturu.";
+      if (std::find(r.Poruke.begin(), r.Poruke.end(), poruka) != r.Poruke.end())
+        imenovane.push_back(p.Broj);
+    }
+    EXPECT_EQ(imenovane, s.bezMjesta);
+    EXPECT_EQ(r.Zadovoljava, s.bezMjesta.empty());
+  }
 }
