@@ -26,16 +26,33 @@ int Broj(const std::vector<std::string>& poruke, const std::string& dio) {
 
 TEST_F(MrezeOdabir, NajlaksaMrezaIJednakaMasaRanijaUKatalogu) {
   Mreze.clear();
-  DodajMrezu("A", 8, 150, 8, 150);
+  DodajMrezu("A", 8, 150, 8, 150);   // 3,351 / 3,351
   DodajMrezu("B", 8, 150, 8, 150);   // same mass as A
   DodajMrezu("C", 10, 150, 10, 150);
-  DodajMrezu("D", 7, 100, 4, 250);   // 3,848 / 0,503: too weak across for a distribution
-  EXPECT_EQ(NajlaksaMreza(false, 3.0, 3.0, 150, 150), 0);
-  EXPECT_EQ(NajlaksaMreza(false, 3.5, 0, 150, 150), 2);
-  EXPECT_EQ(NajlaksaMreza(false, 3.0, 0, 150 - 0.5e-6, 150), 0);  // spacing within 1e-6
-  EXPECT_EQ(NajlaksaMreza(false, 3.0, 0, 149, 250), 3);
-  EXPECT_EQ(NajlaksaMreza(true, 3.0, 0, 149, 250), -1);  // 0,503 < 0,2 x 3,848
-  EXPECT_EQ(NajlaksaMreza(false, 20, 0, 450, 450), -1);
+  DodajMrezu("D", 7, 100, 4, 250);   // 3,848 / 0,503, the lightest: too weak across for a distribution
+  const double asD = AsUzduzne(Mreze[3]);
+  const struct {
+    const char* opis;
+    bool razdjelna;
+    double asUzd, asPop, sUzd, sPop;
+    int mreza;
+  } slucajevi[] = {
+      {"A i B jednake mase: ranija", false, 3.0, 3.0, 150, 150, 0},
+      {"samo C dovoljno jaka", false, 3.5, 0, 150, 150, 2},
+      {"razmak unutar 1e-6", false, 3.0, 0, 150 - 0.5e-6, 150, 0},
+      {"najlakša D", false, 3.0, 0, 149, 250, 3},
+      {"poprečni razmak D prevelik", false, 3.0, 0, 150, 249, 0},
+      {"D: 0,503 < 0,2 x 3,848", true, 3.0, 0, 149, 250, -1},
+      {"razdjelna: 20 % glavne", true, 3.0, 0, 150, 250, 0},
+      {"razdjelna: veći zahtjev vrijedi", true, 3.0, 3.4, 150, 250, 2},
+      {"površina unutar 1e-6", false, asD + 0.5e-6, 0, 100, 250, 3},
+      {"površina iznad 1e-6", false, asD + 2e-6, 0, 100, 250, -1},
+      {"nijedna", false, 20, 0, 450, 450, -1},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    EXPECT_EQ(NajlaksaMreza(s.razdjelna, s.asUzd, s.asPop, s.sUzd, s.sPop), s.mreza);
+  }
 }
 
 TEST_F(MrezeOdabir, ZadanaZopraMrezamaIUSipkama) {
@@ -121,4 +138,79 @@ TEST_F(MrezeOdabir, ManjakUVrstamaMrezaUpozoravaKaoKodSipki) {
                            "šipke (As,potr = " +
                                FmtZarez(2, r.Lok[0].AsPotr) + " cm2/m)."),
             1);
+}
+
+TEST_F(MrezeOdabir, DonjaBezPokrivanjaUzimaNajlaksuZaMinimumISipkeOd8ZaSporedni) {
+  TUlaz u = ZadanaZopra();  // puts the built-in catalogue back: replace it afterwards
+  Mreze.clear();
+  DodajMrezu("B", 6, 120, 6, 120);    // 2,356 both ways, heavier than A
+  DodajMrezu("A", 6.5, 150, 4, 250);  // 2,212 / 0,503: the lightest meeting AsMin of x
+  DodajMrezu("C", 5, 150, 5, 150);    // below AsMin: neither lightest nor last is right
+  u.TipArmature = 1;
+  u.FiMin = 10;
+  const TRezultat r = Izracunaj(u);
+  const TLokacija& x = r.Lok[0];
+  const TLokacija& y = r.Lok[1];
+  ASSERT_GT(x.AsPotr, AsUzduzne(Mreze[0]));  // no mesh covers the design
+  EXPECT_EQ(x.Mreza, 1);
+  EXPECT_EQ(y.Mreza, 1);
+  EXPECT_FALSE(y.MrezaUzduzne);
+  EXPECT_EQ(x.Fi, 10);  // the main direction adds bars from FiMin
+  EXPECT_EQ(y.Fi, 8);   // the secondary one may go down to 8 mm
+  EXPECT_TRUE(x.AsOK && y.AsOK);
+  EXPECT_EQ(Broj(r.Poruke, "Napomena: nijedna mreža iz kataloga ne pokriva"), 1);
+}
+
+TEST_F(MrezeOdabir, MrezaISipkeSporedniSmjerDopunjujeOdFiMin) {
+  TUlaz u = ZadanaZopra();  // puts the built-in catalogue back: replace it afterwards
+  Mreze.clear();
+  DodajMrezu("Q", 6.5, 150, 6.5, 150);  // 2,212 both ways: the minimum, not the design of y
+  u.TipArmature = 2;
+  u.FiMin = 10;
+  u.q = 6;
+  const TRezultat r = Izracunaj(u);
+  const TLokacija& y = r.Lok[1];
+  ASSERT_GT(y.AsPotr, AsPoprecne(Mreze[0]));
+  EXPECT_EQ(y.Mreza, 0);
+  EXPECT_EQ(y.Fi, 10);
+  EXPECT_EQ(y.Razmak, 2 * y.sMax);
+  EXPECT_TRUE(y.AsOK);
+}
+
+TEST_F(MrezeOdabir, GornjaBezPokrivanjaUzimaPrvuNajjacuDopustenogRazmaka) {
+  TUlaz u = ZadanaZopra();  // puts the built-in catalogue back: replace it afterwards
+  Mreze.clear();
+  DodajMrezu("S", 5, 150, 5, 150);
+  DodajMrezu("J", 12, 300, 6, 300);  // strongest, but wider than sMax = 250 mm
+  DodajMrezu("K", 7, 150, 5, 250);
+  DodajMrezu("K2", 7, 150, 5, 250);  // equal to K
+  u.TipArmature = 1;
+  PostaviRubove(u, "1111");
+  const TRezultat r = Izracunaj(u);
+  const TLokacija& l = r.Lok[2];
+  ASSERT_EQ(l.sMax, 250);
+  EXPECT_EQ(l.Mreza, 2);
+  EXPECT_TRUE(l.MrezaUzduzne);
+  EXPECT_GT(l.Fi, 0);
+  EXPECT_TRUE(l.AsOK);
+  EXPECT_EQ(l.FiRazdjelne, 0);
+}
+
+TEST_F(MrezeOdabir, TekstUSipkiPisePromjerIRazmakUCm) {
+  const struct {
+    int fi;
+    double razmak;  // mm
+    const char* opis;
+  } slucajevi[] = {{8, 150, "R-131 + U %%c8/15"},
+                   {10, 200, "R-131 + U %%c10/20"},
+                   {8, 125, "R-131 + U %%c8/12,5"}};
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = ZadanaZopra();
+    u.TipArmature = 1;
+    u.FiU = s.fi;
+    u.RazmakU = s.razmak;
+    const TRezultat r = Izracunaj(u);
+    EXPECT_EQ(r.Lok[3].Opis, s.opis);
+  }
 }
