@@ -9,8 +9,7 @@ namespace {
 
 // Mean tensile strength, MPa: the power law up to C50/60, the logarithmic law above.
 double SrednjaVlacnaCvrstoca(double fck) {
-  return fck <= 50.0 ? 0.30 * std::pow(fck, 2.0 / 3.0)
-                     : 2.12 * std::log(1.0 + (fck + 8.0) / 10.0);
+  return fck <= 50.0 ? 0.30 * std::pow(fck, 2.0 / 3.0) : 2.12 * std::log(1.0 + (fck + 8.0) / 10.0);
 }
 
 }  // namespace

@@ -98,8 +98,8 @@ namespace calc {
 
 void UpozoriNedostatak(const TProlaz& p, const TLokacija& l, double asTrazeno) {
   if (!p.Zadnji) return;
-  DodajPoruku(p.r, "Upozorenje: za \"" + l.Naziv + "\" nije moguće odabrati šipke (As,potr = " +
-                       FmtZarez(2, asTrazeno) +
+  DodajPoruku(p.r, "Upozorenje: za \"" + l.Naziv +
+                       "\" nije moguće odabrati šipke (As,potr = " + FmtZarez(2, asTrazeno) +
                        " cm2/m). Povećajte debljinu zopre ili najveći promjer.");
 }
 

@@ -8,9 +8,7 @@ namespace zopra {
 namespace {
 
 bool ImaMrezu(const TLokacija& l) { return l.Mreza >= 0; }
-const TMreza& MrezaLokacije(const TLokacija& l) {
-  return Mreze[static_cast<std::size_t>(l.Mreza)];
-}
+const TMreza& MrezaLokacije(const TLokacija& l) { return Mreze[static_cast<std::size_t>(l.Mreza)]; }
 
 // Axis of a layer that carries its direction with the mesh only, measured from the mesh's
 // lowest wire: the wire itself when it is the lower one, else above the other wire.
@@ -39,7 +37,8 @@ void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l) {
   l.AsMax = 0.04 * b * h / 100;
   l.AsMin = MaxR(0.26 * r.fctm / u.fyk * b * d, 0.0013 * b * d) / 100;
   l.SavijanjeOK = true;
-  if (!(l.MEd > 0)) {
+  // An undefined moment (NaN) takes the design branch below, where it fails the check.
+  if (l.MEd <= 0) {
     l.MiEd = l.Omega = l.Ksi = 0.0;
     l.z = 0.95 * d;
     l.As1 = 0.0;
@@ -58,9 +57,7 @@ namespace calc {
 
 namespace {
 
-bool GlavniSmjer(const TRezultat& r, const TLokacija& l) {
-  return (l.Smjer == 0) == r.XKraci;
-}
+bool GlavniSmjer(const TRezultat& r, const TLokacija& l) { return (l.Smjer == 0) == r.XKraci; }
 
 // The layer of the main direction lies lowest and carries the larger moment.
 void DonjeVisine(const TUlaz& u, TRezultat& r) {
@@ -146,9 +143,8 @@ void ProvjeriSavijanje(TRezultat& r) {
     if (!l.Aktivna) continue;
     if (!l.SavijanjeOK) {
       r.Zadovoljava = false;
-      DodajPoruku(r, "GREŠKA: " + l.Naziv + " - mi,Ed = " + FmtZarez(3, l.MiEd) +
-                         " > mi,lim = " + FmtZarez(3, r.MiLim) +
-                         ". Potrebna je veća debljina zopre.");
+      DodajPoruku(r, "GREŠKA: " + l.Naziv + " - mi,Ed = " + FmtZarez(3, l.MiEd) + " > mi,lim = " +
+                         FmtZarez(3, r.MiLim) + ". Potrebna je veća debljina zopre.");
     }
     if (l.AsStv > l.AsMax) {
       r.Zadovoljava = false;

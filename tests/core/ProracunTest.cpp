@@ -40,8 +40,11 @@ TEST(Proracunaj, OmjerStranicaOdlucujeSmjerNosenja) {
     bool xKraci, jedanSmjer;
     double omjer;
   } slucajevi[] = {
-      {4, 4, true, false, 1}, {3, 6, true, false, 2}, {6, 3, false, false, 2},
-      {3, 6.01, true, true, 6.01 / 3}, {9.5, 4.5, false, true, 9.5 / 4.5},
+      {4, 4, true, false, 1},
+      {3, 6, true, false, 2},
+      {6, 3, false, false, 2},
+      {3, 6.01, true, true, 6.01 / 3},
+      {9.5, 4.5, false, true, 9.5 / 4.5},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.ly);
@@ -160,4 +163,21 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
   EXPECT_FALSE(r.Zadovoljava);
   EXPECT_EQ(r.Lok[2].Mreza, 12);  // Q-785, the strongest mesh at 100 mm
   EXPECT_DOUBLE_EQ(r.Lok[2].d, 135);
+}
+
+TEST(Proracunaj, OdabirIznadAsMaxJeGreska) {
+  // h = 80 mm allows 32 cm2/m; the only bars, 25 mm at most 150 mm apart, give 32,7.
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 2;
+  u.h = 0.08;
+  u.cnom = 10;
+  u.FiMin = u.FiMax = 25;
+  const TRezultat r = Izracunaj(u);
+  ASSERT_GE(r.Poruke.size(), 2u);
+  EXPECT_EQ(r.Poruke[0], "GREŠKA: Polje, donja zona, smjer x - As > As,max.");
+  EXPECT_EQ(r.Poruke[1], "GREŠKA: Polje, donja zona, smjer y - As > As,max.");
+  EXPECT_TRUE(r.Lok[0].AsOK && r.Lok[0].SavijanjeOK);  // the area alone fails the verdict
+  EXPECT_FALSE(r.Zadovoljava);
+  EXPECT_DOUBLE_EQ(r.Lok[2].AsMax, 32.0);
+  EXPECT_LT(r.Lok[2].AsStv, r.Lok[2].AsMax);  // 25/225 = 21,8: no error for the top bars
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace zopra;
 using namespace zopra::test;
@@ -169,4 +170,102 @@ TEST(Savijanje, NemoguciOdabirUpozoravaJednomIRusiOcjenu) {
   int upozorenja = 0;
   for (const auto& p : r.Poruke) upozorenja += p.find("nije moguće odabrati") != std::string::npos;
   EXPECT_EQ(upozorenja, 1);
+}
+
+TEST(OdmakSloja, VanjskiIUnutarnjiSlojPremaSipkamaIMrezama) {
+  UgradeneMreze();
+  const int r257 = 17, r335 = 19;  // 7/150 + 4,2/250 and 8/150 + 5/250
+  ASSERT_EQ(Mreze[r257].Naziv, "R-257");
+  ASSERT_EQ(Mreze[r335].Naziv, "R-335");
+  struct TSloj {
+    bool aktivna;
+    double fi;
+    int mreza;
+    bool uzduzne;
+  };
+  const struct {
+    const char* opis;
+    int a, b;
+    TSloj la, lb;
+    double vanjski, unutarnji;  // OdmakSloja(a, b, a) and OdmakSloja(a, b, b), mm
+  } slucajevi[] = {
+      {"šipke 10 i 8", 0, 1, {true, 10, -1, true}, {true, 8, -1, true}, 5, 10 + 4},
+      {"mreža: uzdužne van", 0, 1, {true, 0, r335, true}, {true, 0, r335, false}, 4, 8 + 2.5},
+      {"mreža: poprečne van", 0, 1, {true, 0, r335, false}, {true, 0, r335, true}, 8 + 2.5, 4},
+      // bars lie on the mesh: 13 mm of wires under both bar layers
+      {"mreža + šipke", 0, 1, {true, 10, r335, true}, {true, 8, r335, false}, 5 + 13, 10 + 13 + 4},
+      {"mreža samo unutra", 0, 1, {true, 10, -1, true}, {true, 0, r257, false}, 5 + 11.2, 7 + 2.1},
+      {"neaktivni vanjski ne diže", 0, 1, {false, 10, -1, true}, {true, 8, -1, true}, 5, 4},
+      {"bez armature: 5 mm", 0, 1, {true, 0, -1, true}, {true, 0, -1, true}, 5, 5},
+      {"unutra bez armature", 0, 1, {true, 12, -1, true}, {true, 0, -1, true}, 6, 12 + 5},
+      {"y van", 1, 0, {true, 12, -1, true}, {true, 8, -1, true}, 6, 12 + 4},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TRezultat r;
+    for (const auto& [indeks, sloj] : {std::pair{s.a, s.la}, std::pair{s.b, s.lb}}) {
+      TLokacija& l = r.Lok[static_cast<std::size_t>(indeks)];
+      l.Aktivna = sloj.aktivna;
+      l.Fi = sloj.fi;
+      l.Mreza = sloj.mreza;
+      l.MrezaUzduzne = sloj.uzduzne;
+    }
+    EXPECT_NEAR(OdmakSloja(r, s.a, s.b, s.a), s.vanjski, 1e-12);
+    EXPECT_NEAR(OdmakSloja(r, s.a, s.b, s.b), s.unutarnji, 1e-12);
+  }
+}
+
+TEST(ProracunSavijanja, GranicaMiLimIMomentBezVrijednosti) {
+  // fcd = 1 MPa and d = 100 mm make mi,Ed = MEd / 10 exactly.
+  TUlaz u = ZadanaZopra();
+  TRezultat r;
+  r.fcd = 1;
+  r.fyd = 400;
+  r.fctm = 2.5;
+  r.MiLim = 0.25;
+  const struct {
+    const char* opis;
+    double med;
+    bool ok;
+  } slucajevi[] = {
+      {"mi,Ed = mi,lim prolazi", 2.5, true},
+      {"iznad mi,lim", 2.5000001, false},
+      {"negativni moment: bez proračuna", -1, true},
+      {"moment bez vrijednosti pada", std::nan(""), false},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TLokacija l;
+    l.d = 100;
+    l.MEd = s.med;
+    ProracunSavijanja(u, r, l);
+    EXPECT_EQ(l.SavijanjeOK, s.ok);
+    EXPECT_TRUE(std::isfinite(l.As1));
+    if (!s.ok) {  // the area at mi,lim: omega,lim b d fcd / fyd
+      EXPECT_NEAR(l.As1, (1 - std::sqrt(0.5)) * 1000 * 100 / 400 / 100, 1e-12);
+    }
+  }
+}
+
+TEST(Savijanje, StatickeVisineKadJeYGlavniSmjer) {
+  // 6 x 4,5 m, edge 1 clamped, q = 10: y bars are the outer bottom and the upper top layer.
+  TUlaz u = ZadanaZopra();
+  u.Lx = 6;
+  u.Ly = 4.5;
+  u.q = 10;
+  PostaviRubove(u, "1000");
+  const TRezultat r = Izracunaj(u);
+  ASSERT_FALSE(r.XKraci);
+  const char* opisi[] = {"%%c10/22,5", "%%c10/17,5", "%%c14/17,5", "%%c8/40", "%%c8/40", "%%c8/40"};
+  // bottom: 160 - 10/2 for y, 160 - 10 - 10/2 for x; top: y bars at 160 - 8/2, x bars under
+  // the 8 mm y layer (not under their own 14 mm bars): 160 - 8 - 14/2 and 160 - 8 - 8/2
+  const double d[] = {145, 155, 145, 148, 156, 156};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(r.Lok[static_cast<std::size_t>(i)].Opis, opisi[i]);
+    EXPECT_DOUBLE_EQ(r.Lok[static_cast<std::size_t>(i)].d, d[i]);
+  }
+  // structural top bars: a quarter of the bottom bars of their own direction
+  EXPECT_DOUBLE_EQ(r.Lok[3].AsPotr, 0.25 * r.Lok[0].AsStv);
+  EXPECT_DOUBLE_EQ(r.Lok[4].AsPotr, 0.25 * r.Lok[1].AsStv);
 }
