@@ -33,16 +33,32 @@ TEST(Kolicine, RekapitulacijaPoPromjeruUzlazno) {
   EXPECT_NEAR(r.AOplate, 4.25 * 5.75, 1e-12);
 }
 
-TEST(Kolicine, ZadanaZopraUSipkama) {
+// The default slab, every bar 8 mm (0,3946 kg/m), lengths by hand from the schedule:
+// bars: 34 x 4,97 + 18 x 6,45 + 2 x 16 x 1,13 + 2 x 12 x 1,43 + 2 x 5 x 5,75 + 2 x 6 x 4,25
+//       + 59 chairs x 0,70 = 505,36 m;
+// meshes: U-bars 2 x 40 x 0,87 + 2 x 30 x 0,87 + 72 chairs x 0,72 = 173,64 m;
+// meshes + bars: 14 x 4,95 + 10 x 6,43 + 140 U-bars x 0,87 + 72 chairs x 0,68 = 304,36 m.
+TEST(Kolicine, ZadanaZopraUSvimVrstama) {
   UgradeneMreze();
-  TUlaz u;
-  ZadaniUlaz(u);
-  TRezultat r;
-  Proracunaj(u, r);
-  ASSERT_EQ(r.SipkeRekap.size(), 1u);  // everything in 8 mm
-  double duljina = 0;
-  for (const TPozicija& p : r.Pozicije) duljina += DuljinaSipke(p) * p.Komada;
-  EXPECT_NEAR(r.SipkeRekap[0].Duljina, duljina, 1e-9);
-  EXPECT_NEAR(r.MasaSipki, MasaSipke(8) * duljina, 1e-9);
-  EXPECT_EQ(r.MasaMreza, 0);
+  const struct {
+    std::uint8_t tip;
+    double duljina;
+  } slucajevi[] = {{0, 505.36}, {1, 173.64}, {2, 304.36}};
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(static_cast<int>(s.tip));
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.TipArmature = s.tip;
+    TRezultat r;
+    Proracunaj(u, r);
+    ASSERT_EQ(r.SipkeRekap.size(), 1u);
+    EXPECT_EQ(r.SipkeRekap[0].Fi, 8);
+    EXPECT_NEAR(r.SipkeRekap[0].Duljina, s.duljina, 1e-9);
+    EXPECT_NEAR(r.MasaSipki, 0.39458 * s.duljina, 0.01);
+    EXPECT_NEAR(r.VBetona, 5.34375, 1e-12);  // 4,75 x 6,25 x 0,18
+    EXPECT_NEAR(r.AOplate, 24.4375, 1e-12);  // 4,25 x 5,75
+    if (s.tip == 0) {
+      EXPECT_EQ(r.MasaMreza, 0);
+    }
+  }
 }

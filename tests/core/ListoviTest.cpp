@@ -75,26 +75,64 @@ TEST_F(Listovi, RekapitulacijaZbrajaIstuMrezuUIstojZoni) {
   EXPECT_NEAR(r.MrezeRekap[1].Masa, 4 * masaLista, 1e-9);
 }
 
-// Default slab in meshes: the bottom Q-283 in four sheets, R-131 strips over the four edges
-// cut from one sheet each.
-TEST_F(Listovi, ZadanaZopraUMrezama) {
-  u.TipArmature = 1;
-  Proracunaj(u, r);
-  ASSERT_EQ(r.MrezaDonja, 5);
-  ASSERT_EQ(r.Listovi.size(), 16u);
-  const TListMreze& prvaGornja = r.Listovi[4];  // edge 1: from -S = -0,09 to P = 1,15
-  EXPECT_TRUE(prvaGornja.Gornja);
-  EXPECT_TRUE(prvaGornja.UzduzneX);
-  EXPECT_NEAR(prvaGornja.X, -0.09, 1e-12);
-  EXPECT_NEAR(prvaGornja.Dx, 1.24, 1e-12);
-  EXPECT_NEAR(prvaGornja.Y, 0.125, 1e-12);
-  const TListMreze& treciRub = r.Listovi[10];  // edge 3, sheet length along y
-  EXPECT_FALSE(treciRub.UzduzneX);
-  EXPECT_NEAR(treciRub.Dy, 0.09 + 1.5, 1e-12);
-  ASSERT_EQ(r.MrezeRekap.size(), 2u);
-  EXPECT_EQ(r.MrezeRekap[0].Mreza, 5);
-  EXPECT_EQ(r.MrezeRekap[0].Listova, 4);
-  EXPECT_EQ(r.MrezeRekap[1].Mreza, 13);
-  EXPECT_EQ(r.MrezeRekap[1].Listova, 4);
-  EXPECT_NEAR(r.MasaMreza, r.MrezeRekap[0].Masa + r.MrezeRekap[1].Masa, 1e-9);
+// Default slab in both mesh kinds, by hand: the bottom mesh over 4,71 x 6,21 m in four pieces;
+// R-131 strips 1,24 m (edges 1, 2: 0,09 + 1,15) and 1,59 m (edges 3, 4: 0,09 + 1,50) across the
+// edge, between the inner faces of the crossing supports; three pieces of each strip cut from one
+// sheet. Sheet masses: 6,0 x 2,15 m x MasaMreze (Q-283 4,439, Q-196 3,083, R-131 1,463 kg/m2).
+TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
+  struct TKomad {
+    double x, y, dx, dy;
+  };
+  const TKomad gornji[] = {
+      {-0.09, 0.125, 1.24, 2.15},  {-0.09, 1.975, 1.24, 2.15},  {-0.09, 3.825, 1.24, 2.05},
+      {3.35, 0.125, 1.24, 2.15},   {3.35, 1.975, 1.24, 2.15},   {3.35, 3.825, 1.24, 2.05},
+      {0.125, -0.09, 2.15, 1.59},  {1.975, -0.09, 2.15, 1.59},  {3.825, -0.09, 0.55, 1.59},
+      {0.125, 4.5, 2.15, 1.59},    {1.975, 4.5, 2.15, 1.59},    {3.825, 4.5, 0.55, 1.59},
+  };
+  const struct {
+    std::uint8_t tip;
+    int donja;
+    double visinaDonje, masaDonje;
+  } slucajevi[] = {
+      {1, 5, 0.023, 229.06},   // 20 + 6/2 mm
+      {2, 2, 0.0225, 159.07},  // 20 + 5/2 mm
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(static_cast<int>(s.tip));
+    u.TipArmature = s.tip;
+    Proracunaj(u, r);
+    ASSERT_EQ(r.MrezaDonja, s.donja);
+    ASSERT_EQ(r.Listovi.size(), 16u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      const TListMreze& l = r.Listovi[i];
+      EXPECT_EQ(l.Mreza, s.donja);
+      EXPECT_FALSE(l.Gornja);
+      EXPECT_TRUE(l.UzduzneX);
+      EXPECT_NEAR(l.Y, -0.105 + 1.85 * static_cast<double>(i), 1e-9);
+      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66, 1e-9);
+      EXPECT_NEAR(l.Visina, s.visinaDonje, 1e-12);
+    }
+    for (std::size_t i = 0; i < 12; ++i) {
+      SCOPED_TRACE(i);
+      const TListMreze& l = r.Listovi[i + 4];
+      const TKomad& o = gornji[i];
+      EXPECT_EQ(l.Mreza, 13);
+      EXPECT_TRUE(l.Gornja);
+      EXPECT_EQ(l.UzduzneX, i < 6);  // wires across the edge
+      EXPECT_NEAR(l.X, o.x, 1e-9);
+      EXPECT_NEAR(l.Y, o.y, 1e-9);
+      EXPECT_NEAR(l.Dx, o.dx, 1e-9);
+      EXPECT_NEAR(l.Dy, o.dy, 1e-9);
+      EXPECT_NEAR(l.Visina, i < 6 ? 0.1575 : 0.1483, 1e-12);  // d of the strip
+    }
+    ASSERT_EQ(r.MrezeRekap.size(), 2u);
+    EXPECT_EQ(r.MrezeRekap[0].Mreza, s.donja);
+    EXPECT_EQ(r.MrezeRekap[0].Listova, 4);
+    EXPECT_NEAR(r.MrezeRekap[0].Masa, s.masaDonje, 0.01);
+    EXPECT_EQ(r.MrezeRekap[1].Mreza, 13);
+    EXPECT_TRUE(r.MrezeRekap[1].Gornja);
+    EXPECT_EQ(r.MrezeRekap[1].Listova, 4);
+    EXPECT_NEAR(r.MrezeRekap[1].Masa, 75.47, 0.01);
+    EXPECT_NEAR(r.MasaMreza, s.masaDonje + 75.47, 0.02);
+  }
 }
