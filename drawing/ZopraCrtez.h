@@ -20,14 +20,14 @@ enum : std::uint8_t { veLinija = 0, vePolilinija = 1, veNatpis = 2, veKrug = 3 }
 // Colour as red + 256 * green + 65536 * blue (a Windows COLORREF).
 constexpr std::int32_t BojaRGB(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
-inline constexpr std::int32_t BojaCrna = BojaRGB(0, 0, 0);               // outlines, texts
-inline constexpr std::int32_t BojaOslonaca = BojaRGB(144, 144, 144);     // support strips in plan
-inline constexpr std::int32_t BojaKota = BojaRGB(80, 80, 80);            // dimension lines, chairs
-inline constexpr std::int32_t BojaPloce = BojaRGB(192, 224, 255);        // slab area, static system
-inline constexpr std::int32_t BojaCrvena = BojaRGB(200, 0, 0);           // span arrows, diagrams
+inline constexpr std::int32_t BojaCrna = BojaRGB(0, 0, 0);            // outlines, texts
+inline constexpr std::int32_t BojaOslonaca = BojaRGB(144, 144, 144);  // support strips in plan
+inline constexpr std::int32_t BojaKota = BojaRGB(80, 80, 80);         // dimension lines, chairs
+inline constexpr std::int32_t BojaPloce = BojaRGB(192, 224, 255);     // slab area, static system
+inline constexpr std::int32_t BojaCrvena = BojaRGB(200, 0, 0);        // span arrows, diagrams
 inline constexpr std::int32_t BojaIspuneDijagrama = BojaRGB(255, 192, 192);
-inline constexpr std::int32_t BojaGornjih = BojaRGB(0, 0, 200);          // top bars
-inline constexpr std::int32_t BojaRazdjelnih = BojaRGB(0, 140, 0);       // distribution bars
+inline constexpr std::int32_t BojaGornjih = BojaRGB(0, 0, 200);     // top bars
+inline constexpr std::int32_t BojaRazdjelnih = BojaRGB(0, 140, 0);  // distribution bars
 inline constexpr std::int32_t BojaGornjihMreza = BojaRGB(180, 0, 180);
 inline constexpr std::int32_t BojaDonjihMreza = BojaRGB(224, 128, 0);
 
@@ -54,12 +54,12 @@ struct TElement {
   std::int32_t Boja = BojaCrna;
   double Debljina = 0;  // paper mm; every text carries 0.25
   bool Crtkano = false;
-  bool Ispunjeno = false;  // polyline: filled polygon without outline; circle: disc
-  bool Zatvoreno = false;  // polyline: last point joins the first
-  std::vector<TTocka> Tocke;  // line 2, polyline >= 2, text 1 (anchor on the baseline), circle 1
-  std::string Tekst;          // UTF-8; "%%c" stands for the diameter sign
-  double Visina = 0;          // text height, model units
-  double Kut = 0;             // text rotation, degrees counter-clockwise
+  bool Ispunjeno = false;       // polyline: filled polygon without outline; circle: disc
+  bool Zatvoreno = false;       // polyline: last point joins the first
+  std::vector<TTocka> Tocke;    // line 2, polyline >= 2, text 1 (anchor on the baseline), circle 1
+  std::string Tekst;            // UTF-8; "%%c" stands for the diameter sign
+  double Visina = 0;            // text height, model units
+  double Kut = 0;               // text rotation, degrees counter-clockwise
   std::int32_t Poravnanje = 0;  // 0 left, 1 centre, 2 right of the anchor
   double Radijus = 0;
 };
@@ -92,8 +92,8 @@ class TCrtez {
                        std::int32_t boja, double debljina, bool zatvoreno, bool ispunjeno,
                        bool crtkano = false);
   // Closed polyline through (x1, y1), (x2, y1), (x2, y2), (x1, y2).
-  void DodajPravokutnik(std::string_view sloj, std::int32_t boja, double x1, double y1,
-                        double x2, double y2, double debljina, bool crtkano, bool ispunjeno);
+  void DodajPravokutnik(std::string_view sloj, std::int32_t boja, double x1, double y1, double x2,
+                        double y2, double debljina, bool crtkano, bool ispunjeno);
   void DodajNatpis(std::string_view tekst, std::int32_t poravnanje, double x, double y,
                    double visina, double kut, std::string_view sloj, std::int32_t boja);
   void DodajKrug(std::string_view sloj, std::int32_t boja, double x, double y, double radijus,
@@ -132,7 +132,7 @@ void CrtajMomente(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
 
 // One diagram of the moments m (at least two values, equally spaced) over a base line from
 // (x0, y0) of length duljina; the largest ordinate measures 0,22 * duljina.
-void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov,
-                   double x0, double y0, double duljina);
+void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov, double x0,
+                   double y0, double duljina);
 
 }  // namespace zopra

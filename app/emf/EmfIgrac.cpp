@@ -22,10 +22,21 @@ namespace zopra {
 namespace {
 
 enum : std::uint32_t {
-  ZapisZaglavlje = 1, ZapisPoligon = 3, ZapisPolilinija = 4, ZapisKraj = 14,
-  ZapisPoravnanje = 22, ZapisBojaTeksta = 24, ZapisPomakni = 27, ZapisOdaberi = 37,
-  ZapisOlovka = 38, ZapisKist = 39, ZapisBrisi = 40, ZapisElipsa = 42, ZapisLinija = 54,
-  ZapisFont = 82, ZapisTekst = 84,
+  ZapisZaglavlje = 1,
+  ZapisPoligon = 3,
+  ZapisPolilinija = 4,
+  ZapisKraj = 14,
+  ZapisPoravnanje = 22,
+  ZapisBojaTeksta = 24,
+  ZapisPomakni = 27,
+  ZapisOdaberi = 37,
+  ZapisOlovka = 38,
+  ZapisKist = 39,
+  ZapisBrisi = 40,
+  ZapisElipsa = 42,
+  ZapisLinija = 54,
+  ZapisFont = 82,
+  ZapisTekst = 84,
 };
 constexpr std::uint32_t PotpisEmf = 0x464D4520;
 constexpr std::uint32_t StockObjekt = 0x80000000;  // stock objects have the high bit set
@@ -131,8 +142,8 @@ void Tekst(QPainter& p, const TStanje& s, std::string_view b, const TEmfZapisPla
   p.setFont(s.Font.Font);
   p.setPen(s.BojaTeksta);
   double x = (s.Poravnanje & TaCentar) == TaCentar ? -sirina / 2
-             : (s.Poravnanje & TaDesno)           ? -sirina
-                                                  : 0;
+             : (s.Poravnanje & TaDesno)            ? -sirina
+                                                   : 0;
   for (qsizetype i = 0; i < tekst.size(); ++i) {
     const bool par = tekst[i].isHighSurrogate() && i + 1 < tekst.size();
     p.drawText(QPointF(x, 0), tekst.mid(i, par ? 2 : 1));
@@ -148,16 +159,26 @@ void IgrajZapis(QPainter& p, TStanje& s, std::string_view b, const TEmfZapisPlay
   const auto ima = [&](std::size_t polja) { return ImaMjesta(z, 8 + 4 * polja); };
   switch (z.Tip) {
     case ZapisPoligon:
-    case ZapisPolilinija: Poligon(p, b, z); break;
-    case ZapisPoravnanje: if (ima(1)) s.Poravnanje = static_cast<std::uint32_t>(polje(0)); break;
-    case ZapisBojaTeksta: if (ima(1)) s.BojaTeksta = Boja(static_cast<std::uint32_t>(polje(0))); break;
-    case ZapisPomakni: if (ima(2)) s.Pozicija = QPointF(polje(0), polje(1)); break;
+    case ZapisPolilinija:
+      Poligon(p, b, z);
+      break;
+    case ZapisPoravnanje:
+      if (ima(1)) s.Poravnanje = static_cast<std::uint32_t>(polje(0));
+      break;
+    case ZapisBojaTeksta:
+      if (ima(1)) s.BojaTeksta = Boja(static_cast<std::uint32_t>(polje(0)));
+      break;
+    case ZapisPomakni:
+      if (ima(2)) s.Pozicija = QPointF(polje(0), polje(1));
+      break;
     case ZapisLinija:
       if (!ima(2)) break;
       p.drawLine(s.Pozicija, QPointF(polje(0), polje(1)));
       s.Pozicija = QPointF(polje(0), polje(1));
       break;
-    case ZapisOdaberi: if (ima(1)) Odaberi(p, s, static_cast<std::uint32_t>(polje(0))); break;
+    case ZapisOdaberi:
+      if (ima(1)) Odaberi(p, s, static_cast<std::uint32_t>(polje(0)));
+      break;
     case ZapisOlovka:
       if (ima(5)) {
         QPen olovka(Boja(static_cast<std::uint32_t>(polje(4))), std::max(polje(2), 1));
@@ -167,17 +188,24 @@ void IgrajZapis(QPainter& p, TStanje& s, std::string_view b, const TEmfZapisPlay
       }
       break;
     case ZapisKist:
-      if (ima(3)) s.Objekti[static_cast<std::uint32_t>(polje(0))] = QBrush(Boja(static_cast<std::uint32_t>(polje(2))));
+      if (ima(3))
+        s.Objekti[static_cast<std::uint32_t>(polje(0))] =
+            QBrush(Boja(static_cast<std::uint32_t>(polje(2))));
       break;
-    case ZapisBrisi: if (ima(1)) s.Objekti.erase(static_cast<std::uint32_t>(polje(0))); break;
+    case ZapisBrisi:
+      if (ima(1)) s.Objekti.erase(static_cast<std::uint32_t>(polje(0)));
+      break;
     case ZapisElipsa:
       if (ima(4)) p.drawEllipse(QRectF(QPointF(polje(0), polje(1)), QPointF(polje(2), polje(3))));
       break;
     case ZapisFont:
       if (ima(1 + 23)) s.Objekti[static_cast<std::uint32_t>(polje(0))] = Font(b, o);
       break;
-    case ZapisTekst: Tekst(p, s, b, z); break;
-    default: break;  // modes and records our pictures do not need
+    case ZapisTekst:
+      Tekst(p, s, b, z);
+      break;
+    default:
+      break;  // modes and records our pictures do not need
   }
 }
 

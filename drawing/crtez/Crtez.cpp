@@ -26,8 +26,8 @@ std::size_t TCrtez::DodajElement(std::uint8_t vrsta, std::string_view sloj, std:
   return Elementi.size() - 1;
 }
 
-void TCrtez::DodajLiniju(std::string_view sloj, std::int32_t boja, double x1, double y1,
-                         double x2, double y2, double debljina, bool crtkano) {
+void TCrtez::DodajLiniju(std::string_view sloj, std::int32_t boja, double x1, double y1, double x2,
+                         double y2, double debljina, bool crtkano) {
   TElement& e = Elementi[DodajElement(veLinija, sloj, boja, debljina)];
   e.Crtkano = crtkano;
   e.Tocke = {{x1, y1}, {x2, y2}};
@@ -43,14 +43,13 @@ void TCrtez::DodajPoliliniju(const std::vector<double>& koordinate, std::string_
   e.Ispunjeno = ispunjeno;
   e.Crtkano = crtkano;
   e.Tocke.reserve(tocaka);
-  for (std::size_t i = 0; i < tocaka; ++i) e.Tocke.push_back({koordinate[2 * i], koordinate[2 * i + 1]});
+  for (std::size_t i = 0; i < tocaka; ++i)
+    e.Tocke.push_back({koordinate[2 * i], koordinate[2 * i + 1]});
 }
 
 void TCrtez::DodajPravokutnik(std::string_view sloj, std::int32_t boja, double x1, double y1,
-                              double x2, double y2, double debljina, bool crtkano,
-                              bool ispunjeno) {
-  DodajPoliliniju({x1, y1, x2, y1, x2, y2, x1, y2}, sloj, boja, debljina, true, ispunjeno,
-                  crtkano);
+                              double x2, double y2, double debljina, bool crtkano, bool ispunjeno) {
+  DodajPoliliniju({x1, y1, x2, y1, x2, y2, x1, y2}, sloj, boja, debljina, true, ispunjeno, crtkano);
 }
 
 void TCrtez::DodajNatpis(std::string_view tekst, std::int32_t poravnanje, double x, double y,
@@ -63,8 +62,8 @@ void TCrtez::DodajNatpis(std::string_view tekst, std::int32_t poravnanje, double
   e.Poravnanje = poravnanje;
 }
 
-void TCrtez::DodajKrug(std::string_view sloj, std::int32_t boja, double x, double y,
-                       double radijus, double debljina, bool ispunjeno) {
+void TCrtez::DodajKrug(std::string_view sloj, std::int32_t boja, double x, double y, double radijus,
+                       double debljina, bool ispunjeno) {
   TElement& e = Elementi[DodajElement(veKrug, sloj, boja, debljina)];
   e.Tocke = {{x, y}};
   e.Radijus = radijus;

@@ -49,13 +49,10 @@ void TCrtez::DodajPrekid(double x1, double y1, double x2, double y2) {
   const double t = 2 * Mjerilo;  // size of the zig-zag
   const double ux = dx / L, uy = dy / L, nx = -uy, ny = ux;
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
-  DodajPoliliniju({x1, y1,
-                   mx - t * ux, my - t * uy,
-                   mx - 0.3 * t * ux + t * nx, my - 0.3 * t * uy + t * ny,
-                   mx + 0.3 * t * ux - t * nx, my + 0.3 * t * uy - t * ny,
-                   mx + t * ux, my + t * uy,
-                   x2, y2},
-                  SlojZopra, BojaCrna, 0.25, false, false);
+  DodajPoliliniju(
+      {x1, y1, mx - t * ux, my - t * uy, mx - 0.3 * t * ux + t * nx, my - 0.3 * t * uy + t * ny,
+       mx + 0.3 * t * ux - t * nx, my + 0.3 * t * uy - t * ny, mx + t * ux, my + t * uy, x2, y2},
+      SlojZopra, BojaCrna, 0.25, false, false);
 }
 
 void TCrtez::DodajObris(const TUlaz& ulaz, bool saOsloncima, double x0, double y0) {
@@ -65,11 +62,11 @@ void TCrtez::DodajObris(const TUlaz& ulaz, bool saOsloncima, double x0, double y
   DodajPravokutnik(SlojZopra, BojaCrna, lijevo, dolje, desno, gore, 0.5, false, false);
   if (saOsloncima) {
     DodajPravokutnik(SlojOslonci, BojaOslonaca, x0 - a, dolje, x0 + a, gore, 0.25, true, false);
-    DodajPravokutnik(SlojOslonci, BojaOslonaca, x0 + lx - a, dolje, x0 + lx + a, gore, 0.25,
-                     true, false);
+    DodajPravokutnik(SlojOslonci, BojaOslonaca, x0 + lx - a, dolje, x0 + lx + a, gore, 0.25, true,
+                     false);
     DodajPravokutnik(SlojOslonci, BojaOslonaca, lijevo, y0 - a, desno, y0 + a, 0.25, true, false);
-    DodajPravokutnik(SlojOslonci, BojaOslonaca, lijevo, y0 + ly - a, desno, y0 + ly + a, 0.25,
-                     true, false);
+    DodajPravokutnik(SlojOslonci, BojaOslonaca, lijevo, y0 + ly - a, desno, y0 + ly + a, 0.25, true,
+                     false);
   }
   const double preko = Mm(0.3);  // the break line overshoots the continued faces
   for (int i = 1; i <= 4; ++i) {

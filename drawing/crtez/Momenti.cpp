@@ -22,8 +22,8 @@ void CrtajJedanSmjer(const TRezultat& rez, TCrtez& c) {
   const double p = rez.pEd;
   const int a = rez.XKraci ? 1 : 3;  // edges at the ends of the strip
   const double ma = -std::abs(rez.kMRub[a]) * p, mb = -std::abs(rez.kMRub[a + 1]) * p;
-  const char* naslov = rez.XKraci ? "MEd,x [kNm/m] - traka b = 1 m"
-                                  : "MEd,y [kNm/m] - traka b = 1 m";
+  const char* naslov =
+      rez.XKraci ? "MEd,x [kNm/m] - traka b = 1 m" : "MEd,y [kNm/m] - traka b = 1 m";
   CrtajDijagram(c, MomentiTrake(rez.Lmin, p, ma, mb), naslov, 0, 0, Mm(rez.Lmin));
 }
 
@@ -32,8 +32,8 @@ void CrtajJedanSmjer(const TRezultat& rez, TCrtez& c) {
 bool ImaRjesenjePloce(const TRezFD& fd) {
   const auto nx = static_cast<std::size_t>(std::max(fd.Nx, 0));
   const auto ny = static_cast<std::size_t>(std::max(fd.Ny, 0));
-  return nx >= 1 && ny >= 1 && fd.Mx.size() > nx && fd.My.size() > nx &&
-         fd.Mx[0].size() > ny && fd.My[0].size() > ny;
+  return nx >= 1 && ny >= 1 && fd.Mx.size() > nx && fd.My.size() > nx && fd.Mx[0].size() > ny &&
+         fd.My[0].size() > ny;
 }
 
 void CrtajDvaSmjera(const TUlaz& u, const TRezultat& rez, TCrtez& c, double S) {
@@ -64,7 +64,9 @@ void CrtajDijagram(TCrtez& c, const std::vector<double>& m, std::string_view nas
   if (m.size() < 2) return;
   const std::size_t n = m.size() - 1;
   const double H = c.VisinaTeksta();
-  const auto xi = [&](std::size_t i) { return x0 + duljina * static_cast<double>(i) / static_cast<double>(n); };
+  const auto xi = [&](std::size_t i) {
+    return x0 + duljina * static_cast<double>(i) / static_cast<double>(n);
+  };
 
   double A = 0;
   for (const double v : m) A = std::max(A, std::abs(v));

@@ -15,10 +15,14 @@ struct TRubCrteza {
 
 TRubCrteza RubCrteza(int i, double lx, double ly) {
   switch (i) {
-    case 1: return {0, 0, 0, ly, -1, 0};
-    case 2: return {lx, 0, lx, ly, 1, 0};
-    case 3: return {0, 0, lx, 0, 0, -1};
-    default: return {0, ly, lx, ly, 0, 1};
+    case 1:
+      return {0, 0, 0, ly, -1, 0};
+    case 2:
+      return {lx, 0, lx, ly, 1, 0};
+    case 3:
+      return {0, 0, lx, 0, 0, -1};
+    default:
+      return {0, ly, lx, ly, 0, 1};
   }
 }
 
@@ -61,9 +65,9 @@ void CrtajOslonce(const TUlaz& u, TCrtez& c, double lx, double ly, double D, dou
     } else {
       CrtajSlobodniRub(c, r, D);
     }
-    c.DodajNatpis(upet ? "upeto" : "slobodno oslonjeno", 1,
-                  (r.x1 + r.x2) / 2 + r.nx * 3.2 * D, (r.y1 + r.y2) / 2 + r.ny * 3.2 * D - 0.5 * H,
-                  H, std::abs(r.nx) * 90, SlojTekst, BojaCrna);
+    c.DodajNatpis(upet ? "upeto" : "slobodno oslonjeno", 1, (r.x1 + r.x2) / 2 + r.nx * 3.2 * D,
+                  (r.y1 + r.y2) / 2 + r.ny * 3.2 * D - 0.5 * H, H, std::abs(r.nx) * 90, SlojTekst,
+                  BojaCrna);
   }
 }
 
@@ -112,8 +116,8 @@ void CrtajStatickiSustav(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
   CrtajSmjerNosenja(rez, c, lx, ly, H);
 
   c.DodajNatpis("h = " + FmtZarez(1, u.h * 100) + " cm;  gk = " + FmtZarez(2, rez.gk) +
-                    " kN/m2;  qk = " + FmtZarez(2, u.q) + " kN/m2;  pEd = " +
-                    FmtZarez(2, rez.pEd) + " kN/m2",
+                    " kN/m2;  qk = " + FmtZarez(2, u.q) + " kN/m2;  pEd = " + FmtZarez(2, rez.pEd) +
+                    " kN/m2",
                 1, 0.5 * lx, -11 * D, H, 0, SlojTekst, BojaCrna);
   c.DodajNatpis("x", 2, -0.5 * D, -1.5 * D, 0.8 * H, 0, SlojTekst, BojaKota);
   c.DodajNatpis("0", 0, -0.5 * D, -1.5 * D, 0.8 * H, 0, SlojTekst, BojaKota);

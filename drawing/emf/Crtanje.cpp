@@ -61,8 +61,8 @@ void CrtajCrtkano(TEmfPisac& p, const TPreslikavanje& m, const TTocka& a, const 
   if (!(crta > 0)) return;  // no scale, no pattern: a zero step would never end
   for (double d = 0; d < L; d += crta + razmak) {
     const double t0 = d / L, t1 = std::min((d + crta) / L, 1.0);
-    p.Linija(m.X(a.X + t0 * (b.X - a.X)), m.Y(a.Y + t0 * (b.Y - a.Y)),
-             m.X(a.X + t1 * (b.X - a.X)), m.Y(a.Y + t1 * (b.Y - a.Y)));
+    p.Linija(m.X(a.X + t0 * (b.X - a.X)), m.Y(a.Y + t0 * (b.Y - a.Y)), m.X(a.X + t1 * (b.X - a.X)),
+             m.Y(a.Y + t1 * (b.Y - a.Y)));
   }
 }
 

@@ -158,15 +158,16 @@ void TEmfPisac::IspisiTekst(std::int32_t x, std::int32_t y, std::u16string_view 
   }
   Pisi32(std::bit_cast<std::uint32_t>(0.0f));  // x and y scale
   Pisi32(std::bit_cast<std::uint32_t>(0.0f));
-  for (const std::int32_t v : {x, y, static_cast<std::int32_t>(c),
-                               static_cast<std::int32_t>(PomakTeksta), 0, 0, 0, -1, -1,
-                               static_cast<std::int32_t>(pomakDx)}) {
+  for (const std::int32_t v :
+       {x, y, static_cast<std::int32_t>(c), static_cast<std::int32_t>(PomakTeksta), 0, 0, 0, -1, -1,
+        static_cast<std::int32_t>(pomakDx)}) {
     Pisi32(static_cast<std::uint32_t>(v));
   }
   for (const char16_t z : tekst) Pisi16(z);
   Tok_.append(dopuna, '\0');
   for (const char16_t z : tekst) {
-    Pisi32(static_cast<std::uint32_t>(Zaokruzi(static_cast<double>(visina) * SirinaZnaka(z) / 1000)));
+    Pisi32(
+        static_cast<std::uint32_t>(Zaokruzi(static_cast<double>(visina) * SirinaZnaka(z) / 1000)));
   }
 }
 
@@ -187,7 +188,8 @@ std::string TEmfPisac::Dovrsi(std::int32_t sirina, std::int32_t visina) {
   Pisi16(static_cast<std::uint16_t>(NajveciObjekt_ + 1));  // object-table size
   Pisi16(0);
   // description, palette, reference device 2000 x 2000 pixels on 100 x 100 mm
-  for (const std::int32_t v : {0, 0, 0, 2000, 2000, 100, 100}) Pisi32(static_cast<std::uint32_t>(v));
+  for (const std::int32_t v : {0, 0, 0, 2000, 2000, 100, 100})
+    Pisi32(static_cast<std::uint32_t>(v));
   std::string rezultat = std::move(Tok_);
   rezultat += zapisi;
   Tok_.clear();

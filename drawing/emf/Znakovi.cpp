@@ -10,6 +10,7 @@ namespace {
 
 // Advance widths of U+0020..U+007E in thousandths of the height: Helvetica's standard metrics,
 // which Arial shares (taken by glyph name: U+0027 is quotesingle, U+0060 grave).
+// clang-format off
 constexpr std::array<std::int16_t, 95> SirineAscii = {
     278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,  //  !"#$%&'()*+,-./
     556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 278, 278, 584, 584, 584, 556,  // 0-9:;<=>?
@@ -18,6 +19,7 @@ constexpr std::array<std::int16_t, 95> SirineAscii = {
     333, 556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833, 556, 556,   // `a-o
     556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500, 334, 260, 334, 584,        // p-z{|}~
 };
+// clang-format on
 
 constexpr char16_t Promjer = u'\u00D8';  // Ø
 void DodajZnak(std::u16string& izlaz, char32_t z) {
@@ -49,6 +51,7 @@ std::u16string UTF16Tekst(std::string_view tekst) {
 
 std::int32_t SirinaZnaka(char16_t znak) {
   if (znak >= 0x20 && znak <= 0x7E) return SirineAscii[znak - 0x20];
+  // clang-format off
   switch (znak) {
     case u'\u00D8': return 778;                                  // Ø
     case u'\u010C': case u'\u0106': case u'\u0110': return 722;  // Č Ć Đ
@@ -57,6 +60,7 @@ std::int32_t SirinaZnaka(char16_t znak) {
     case u'\u010D': case u'\u0107': case u'\u0161': case u'\u017E': return 500;  // č ć š ž
     default: return 556;
   }
+  // clang-format on
 }
 
 }  // namespace zopra

@@ -1,9 +1,9 @@
 // Readers we did not write accept every picture we write: printemf (libEMF) lists the same
 // records our player splits the bytes into, emf2svg draws the same shapes and texts, and
 // LibreOffice writes the same texts.
+#include "Slike.h"
 #include "app/emf/EmfIgrac.h"
 #include "drawing/ZopraEMF.h"
-#include "Slike.h"
 
 #include <QString>
 
@@ -54,10 +54,15 @@ class CitacEmf : public ::testing::Test {
 };
 
 const std::map<std::uint32_t, std::string> NaziviZapisa = {
-    {1, "HEADER"}, {3, "POLYGON"}, {4, "POLYLINE"}, {14, "EOF"}, {17, "SETMAPMODE"},
-    {18, "SETBKMODE"}, {22, "SETTEXTALIGN"}, {24, "SETTEXTCOLOR"}, {27, "MOVETOEX"},
-    {37, "SELECTOBJECT"}, {38, "CREATEPEN"}, {39, "CREATEBRUSHINDIRECT"}, {40, "DELETEOBJECT"},
-    {42, "ELLIPSE"}, {54, "LINETO"}, {82, "EXTCREATEFONTINDIRECTW"}, {84, "EXTTEXTOUTW"}};
+    {1, "HEADER"},        {3, "POLYGON"},
+    {4, "POLYLINE"},      {14, "EOF"},
+    {17, "SETMAPMODE"},   {18, "SETBKMODE"},
+    {22, "SETTEXTALIGN"}, {24, "SETTEXTCOLOR"},
+    {27, "MOVETOEX"},     {37, "SELECTOBJECT"},
+    {38, "CREATEPEN"},    {39, "CREATEBRUSHINDIRECT"},
+    {40, "DELETEOBJECT"}, {42, "ELLIPSE"},
+    {54, "LINETO"},       {82, "EXTCREATEFONTINDIRECTW"},
+    {84, "EXTTEXTOUTW"}};
 
 // libEMF reads 88 bytes past the header before the first record, and reads every
 // EMR_EXTCREATEFONTINDIRECTW as the 332-byte record with an EXTLOGFONTW whatever size the record
@@ -76,7 +81,8 @@ bool LibEmfCitaPrekoKraja(std::string_view b, const std::vector<TEmfZapisPlayera
 }
 
 TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
-  if (!ImaProgram("printemf")) GTEST_SKIP() << "printemf nije instaliran (apt-get install printemf)";
+  if (!ImaProgram("printemf"))
+    GTEST_SKIP() << "printemf nije instaliran (apt-get install printemf)";
   std::size_t procitano = 0;
   for (const test::TSlika& s : test::OgledneSlike()) {
     SCOPED_TRACE(s.Ime);
@@ -99,14 +105,17 @@ TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
     for (const TEmfZapisPlayera& z : *nasi) ocekivani.push_back(NaziviZapisa.at(z.Tip));
     EXPECT_EQ(njegovi, ocekivani);
     // Its header agrees with what the player counted.
-    EXPECT_NE(izlaz.find("nBytes\t\t\t: " + std::to_string(s.Bajtovi.size()) + "\n"), std::string::npos);
-    EXPECT_NE(izlaz.find("nRecords\t\t: " + std::to_string(nasi->size()) + "\n"), std::string::npos);
+    EXPECT_NE(izlaz.find("nBytes\t\t\t: " + std::to_string(s.Bajtovi.size()) + "\n"),
+              std::string::npos);
+    EXPECT_NE(izlaz.find("nRecords\t\t: " + std::to_string(nasi->size()) + "\n"),
+              std::string::npos);
   }
   EXPECT_EQ(procitano, 2u);  // the two drawings of the default slab
 }
 
 TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
-  if (!ImaProgram("emf2svg-conv")) GTEST_SKIP() << "emf2svg-conv nije instaliran (apt-get install emf2svg)";
+  if (!ImaProgram("emf2svg-conv"))
+    GTEST_SKIP() << "emf2svg-conv nije instaliran (apt-get install emf2svg)";
   for (const test::TSlika& s : test::OgledneSlike()) {
     SCOPED_TRACE(s.Ime);
     const auto svg = mapa_ / (s.Ime + ".svg");
@@ -115,7 +124,9 @@ TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
     const std::string slika = Procitaj(svg);
     const auto broj = [&slika](const std::string& oznaka) {
       std::size_t n = 0;
-      for (std::size_t i = slika.find(oznaka); i != std::string::npos; i = slika.find(oznaka, i + 1)) ++n;
+      for (std::size_t i = slika.find(oznaka); i != std::string::npos;
+           i = slika.find(oznaka, i + 1))
+        ++n;
       return n;
     };
     std::map<std::uint32_t, std::size_t> nasi;
@@ -155,8 +166,9 @@ TEST_F(CitacEmf, LibreOfficeIspisujeIsteTekstove) {
   }
   // A profile of its own, so that a LibreOffice already running does not take the call over.
   const std::string naredba = "timeout 300 soffice -env:UserInstallation=file://" +
-                              (mapa_ / "profil").string() + " --headless --convert-to svg --outdir '" +
-                              mapa_.string() + "'" + datoteke + " > /dev/null 2>&1";
+                              (mapa_ / "profil").string() +
+                              " --headless --convert-to svg --outdir '" + mapa_.string() + "'" +
+                              datoteke + " > /dev/null 2>&1";
   ASSERT_EQ(std::system(naredba.c_str()), 0);
   const std::regex tekst(R"(white-space: pre">([^<]*))");
   for (const test::TSlika& s : slike) {

@@ -24,8 +24,8 @@ TEST(PisiCrteze, EmfIPngUMapuSIzvjescem) {
 
   std::ostringstream izvjesce;
   PisiCrteze(u, r, mapa, false, izvjesce);
-  EXPECT_EQ(izvjesce.str(), "Crtež: " + (mapa / "staticki_sustav.emf").string() + "\nCrtež: " +
-                                (mapa / "momenti.emf").string() + "\n");
+  EXPECT_EQ(izvjesce.str(), "Crtež: " + (mapa / "staticki_sustav.emf").string() +
+                                "\nCrtež: " + (mapa / "momenti.emf").string() + "\n");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa), {}), 2);
 
   PisiCrteze(u, r, mapa, true, izvjesce);

@@ -19,7 +19,8 @@ int Pikseli(const QImage& slika, QColor boja) {
     for (int x = 0; x < slika.width(); ++x) {
       const QColor p = slika.pixelColor(x, y);
       n += std::abs(p.red() - boja.red()) + std::abs(p.green() - boja.green()) +
-               std::abs(p.blue() - boja.blue()) < 30;
+               std::abs(p.blue() - boja.blue()) <
+           30;
     }
   }
   return n;
@@ -32,7 +33,8 @@ QRect Okvir(const QImage& slika, QColor boja) {
     for (int x = 0; x < slika.width(); ++x) {
       const QColor p = slika.pixelColor(x, y);
       if (std::abs(p.red() - boja.red()) + std::abs(p.green() - boja.green()) +
-              std::abs(p.blue() - boja.blue()) < 30) {
+              std::abs(p.blue() - boja.blue()) <
+          30) {
         okvir |= QRect(x, y, 1, 1);
       }
     }
@@ -49,7 +51,10 @@ TEST(EmfIgrac, OdbijaPokvareneBajtove) {
   std::string nulaVelicina = dobar;  // a record of size 0 would never end a naive loop
   const std::uint32_t nula = 0;
   std::memcpy(nulaVelicina.data() + 92, &nula, 4);
-  const struct { const char* opis; std::string bajtovi; } slucajevi[] = {
+  const struct {
+    const char* opis;
+    std::string bajtovi;
+  } slucajevi[] = {
       {"prazno", ""},
       {"skraceno", dobar.substr(0, dobar.size() - 4)},
       {"produzeno", dobar + std::string(4, '\0')},
@@ -80,8 +85,10 @@ TEST(EmfIgrac, TekstKojiNeStaneUSvojZapisSePreskace) {
   ASSERT_GT(tekst, 0u);
   // Counts whose characters or advances run past the record, those that once wrapped the
   // unsigned size check included, and offsets beyond it.
-  const struct { std::size_t polje; std::uint32_t vrijednost; } slucajevi[] = {
-      {44, 7}, {44, 49}, {44, 96}, {44, 0x40000000}, {48, 95}, {72, 0xFFFFFFF0}};
+  const struct {
+    std::size_t polje;
+    std::uint32_t vrijednost;
+  } slucajevi[] = {{44, 7}, {44, 49}, {44, 96}, {44, 0x40000000}, {48, 95}, {72, 0xFFFFFFF0}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(std::to_string(s.polje) + " " + std::to_string(s.vrijednost));
     std::string bajtovi = dobar;
@@ -114,8 +121,12 @@ TEST(EmfIgrac, CrtaLikoveNaSvojeMjesto) {
 
 TEST(EmfIgrac, TekstStojiNaOsnovnojLinijiPoravnanIOkrenut) {
   // Anchor at (208, 208) px; capitals 250 model mm = 50 px high; "MM" about 2 * 0,833 * 70 px.
-  const struct { int poravnanje; double kut; int lijevo, desno, gore, dolje; } slucajevi[] = {
-      {0, 0, 208, 208 + 116, 208 - 50, 208},   // right of the anchor, on the baseline
+  const struct {
+    int poravnanje;
+    double kut;
+    int lijevo, desno, gore, dolje;
+  } slucajevi[] = {
+      {0, 0, 208, 208 + 116, 208 - 50, 208},  // right of the anchor, on the baseline
       {1, 0, 208 - 58, 208 + 58, 208 - 50, 208},
       {2, 0, 208 - 116, 208, 208 - 50, 208},
       {0, 90, 208 - 50, 208, 208 - 116, 208},  // upwards, the letters' tops to the left

@@ -39,9 +39,11 @@ TEST(Crtez, BojeSuCrvenaPlusZelenaPutaDvjestoPedesetSest) {
 }
 
 TEST(Crtez, PolilinijaUzimaCijeleParoveKoordinata) {
-  const struct { std::vector<double> k; std::size_t tocaka; } slucajevi[] = {
-      {{}, 0}, {{1, 2}, 0}, {{1, 2, 3}, 0}, {{1, 2, 3, 4}, 2}, {{1, 2, 3, 4, 5}, 2},
-      {{1, 2, 3, 4, 5, 6}, 3}};
+  const struct {
+    std::vector<double> k;
+    std::size_t tocaka;
+  } slucajevi[] = {{{}, 0},           {{1, 2}, 0},          {{1, 2, 3}, 0},
+                   {{1, 2, 3, 4}, 2}, {{1, 2, 3, 4, 5}, 2}, {{1, 2, 3, 4, 5, 6}, 3}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.k.size());
     TCrtez c(50);
@@ -69,15 +71,16 @@ TEST(Crtez, PravokutnikJeZatvorenaPolilinijaObrnutoOdKazaljke) {
 
 TEST(Crtez, GraniceNatpisaPoPoravnanjuIKutu) {
   // "%%c10" is 5 characters, "Širina" 6 (not 7 bytes); w = n * 10 * 0,6.
-  const struct { const char* tekst; int por; double kut; TGranice g; } slucajevi[] = {
-      {"%%c10", 0, 0, {100, 200, 130, 210}},
-      {"%%c10", 1, 0, {85, 200, 115, 210}},
-      {"%%c10", 2, 0, {70, 200, 100, 210}},
-      {"%%c10", 7, 0, {70, 200, 100, 210}},
-      {"Širina", 0, 45, {100, 200, 136, 210}},
-      {"Širina", 0, -45, {100, 200, 136, 210}},
-      {"Širina", 0, 45.001, {90, 200, 100, 236}},
-      {"Širina", 1, 90, {90, 182, 100, 236}},
+  const struct {
+    const char* tekst;
+    int por;
+    double kut;
+    TGranice g;
+  } slucajevi[] = {
+      {"%%c10", 0, 0, {100, 200, 130, 210}},      {"%%c10", 1, 0, {85, 200, 115, 210}},
+      {"%%c10", 2, 0, {70, 200, 100, 210}},       {"%%c10", 7, 0, {70, 200, 100, 210}},
+      {"Širina", 0, 45, {100, 200, 136, 210}},    {"Širina", 0, -45, {100, 200, 136, 210}},
+      {"Širina", 0, 45.001, {90, 200, 100, 236}}, {"Širina", 1, 90, {90, 182, 100, 236}},
       {"Širina", 2, 90, {90, 200, 100, 236}},
   };
   for (const auto& s : slucajevi) {

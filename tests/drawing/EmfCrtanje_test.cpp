@@ -1,6 +1,6 @@
 // A drawing rendered to EMF: fitting into the box, pens, dashes, text heights and shapes.
-#include "drawing/ZopraEMF.h"
 #include "EmfZapisi.h"
+#include "drawing/ZopraEMF.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 namespace zopra {
 namespace {
 
-using test::TZapis;
 using test::Tipovi;
+using test::TZapis;
 using test::Zapisi;
 using V = std::vector<std::uint32_t>;
 
@@ -20,7 +20,8 @@ using V = std::vector<std::uint32_t>;
 std::vector<TZapis> ZapisiElemenata(const TEmfSlika& s) {
   auto z = Zapisi(s.Bajtovi);
   EXPECT_GE(z.size(), 6u);
-  EXPECT_EQ((V{z[1].Tip, z[2].Tip, z[3].Tip}), (V{EMR_SETBKMODE, EMR_SETMAPMODE, EMR_SELECTOBJECT}));
+  EXPECT_EQ((V{z[1].Tip, z[2].Tip, z[3].Tip}),
+            (V{EMR_SETBKMODE, EMR_SETMAPMODE, EMR_SELECTOBJECT}));
   EXPECT_EQ(static_cast<std::uint32_t>(z[3].Cijeli(0)), NullBrush);
   // The closing BezOlovke: the null pen, and the deletion of a pen still selected.
   const bool brise = z[z.size() - 2].Tip == EMR_DELETEOBJECT;
@@ -50,15 +51,19 @@ TEST(CrtezUEmf, CrtezSePrilagodavaOkviru) {
                           EMR_SETTEXTALIGN, EMR_EXTTEXTOUTW}));
   EXPECT_EQ(e[0].Cijeli(2), 15);  // round(0,5 * 50 * 0,592) = 15 units
   // y points down: the model origin is the lower left corner, 2 mm inside the picture.
-  EXPECT_EQ((std::vector<std::int32_t>{e[2].Cijeli(0), e[2].Cijeli(1), e[3].Cijeli(0), e[3].Cijeli(1)}),
-            (std::vector<std::int32_t>{40, 3000, 5960, 40}));
+  EXPECT_EQ(
+      (std::vector<std::int32_t>{e[2].Cijeli(0), e[2].Cijeli(1), e[3].Cijeli(0), e[3].Cijeli(1)}),
+      (std::vector<std::int32_t>{40, 3000, 5960, 40}));
   EXPECT_EQ(e[4].Cijeli(1), -103);  // round(125 * 0,592 / 0,716)
   EXPECT_EQ(e[8].Cijeli(7), 3000);
   EXPECT_EQ(e[8].Cijeli(8), 1520);
 }
 
 TEST(CrtezUEmf, DebljinaOlovkeIzmedjuJedanIŠesnaest) {
-  const struct { double debljina, duljina; std::int32_t olovka; } slucajevi[] = {
+  const struct {
+    double debljina, duljina;
+    std::int32_t olovka;
+  } slucajevi[] = {
       {0.18, 10000, 1},  // S = 25 * 20 / 10000 = 0,05
       {0.5, 100, 16},    // S = 5: 125 lowered to 16
       {0.5, 1000, 12},   // S = 0,5: round(12,5) goes to the even 12
@@ -109,8 +114,8 @@ TEST(CrtezUEmf, IspunjeniTrokutBezObrisa) {
   c.DodajPoliliniju({0, 0, 100, 0, 50, 80}, SlojDijagram, BojaIspuneDijagrama, 0.1, true, true,
                     true);
   const auto e = ZapisiElemenata(EmfSlika(c, 100, 100));
-  ASSERT_EQ(Tipovi(e), (V{EMR_SELECTOBJECT, EMR_CREATEBRUSHINDIRECT, EMR_SELECTOBJECT,
-                          EMR_POLYGON, EMR_SELECTOBJECT, EMR_DELETEOBJECT}));
+  ASSERT_EQ(Tipovi(e), (V{EMR_SELECTOBJECT, EMR_CREATEBRUSHINDIRECT, EMR_SELECTOBJECT, EMR_POLYGON,
+                          EMR_SELECTOBJECT, EMR_DELETEOBJECT}));
   EXPECT_EQ(static_cast<std::uint32_t>(e[0].Cijeli(0)), NullPen);
   EXPECT_EQ(e[1].Cijeli(2), BojaIspuneDijagrama);
   EXPECT_EQ(e[3].Velicina, 52u);
@@ -126,15 +131,17 @@ TEST(CrtezUEmf, ZatvorenaPolilinijaPonavljaPrvuTockuIKrugovi) {
   const auto e = ZapisiElemenata(EmfSlika(c, 24, 100));  // S = 20 * 20 / 100 = 4
   ASSERT_EQ(Tipovi(e), (V{EMR_CREATEPEN, EMR_SELECTOBJECT, EMR_POLYLINE, EMR_CREATEPEN,
                           EMR_SELECTOBJECT, EMR_DELETEOBJECT, EMR_ELLIPSE, EMR_SELECTOBJECT,
-                          EMR_DELETEOBJECT, EMR_CREATEBRUSHINDIRECT, EMR_SELECTOBJECT,
-                          EMR_ELLIPSE, EMR_SELECTOBJECT, EMR_DELETEOBJECT}));
+                          EMR_DELETEOBJECT, EMR_CREATEBRUSHINDIRECT, EMR_SELECTOBJECT, EMR_ELLIPSE,
+                          EMR_SELECTOBJECT, EMR_DELETEOBJECT}));
   EXPECT_EQ(e[2].Cijeli(4), 5);  // four corners and the first again
   EXPECT_EQ(e[2].Cijeli(5), e[2].Cijeli(13));
   EXPECT_EQ(e[2].Cijeli(6), e[2].Cijeli(14));
   // centre (240, 140), radius 40; the tiny disc is raised to radius 1
-  EXPECT_EQ((std::vector<std::int32_t>{e[6].Cijeli(0), e[6].Cijeli(1), e[6].Cijeli(2), e[6].Cijeli(3)}),
-            (std::vector<std::int32_t>{200, 100, 280, 180}));
-  EXPECT_EQ((std::vector<std::int32_t>{e[11].Cijeli(0), e[11].Cijeli(1), e[11].Cijeli(2), e[11].Cijeli(3)}),
+  EXPECT_EQ(
+      (std::vector<std::int32_t>{e[6].Cijeli(0), e[6].Cijeli(1), e[6].Cijeli(2), e[6].Cijeli(3)}),
+      (std::vector<std::int32_t>{200, 100, 280, 180}));
+  EXPECT_EQ((std::vector<std::int32_t>{e[11].Cijeli(0), e[11].Cijeli(1), e[11].Cijeli(2),
+                                       e[11].Cijeli(3)}),
             (std::vector<std::int32_t>{239, 139, 241, 141}));
 }
 
@@ -165,7 +172,8 @@ TEST(CrtezUEmf, SpremanjeUDatotekuIGreskaSNazivom) {
     SpremiEmf(c, nemoguce, 100, 100);
     ADD_FAILURE() << "nema iznimke";
   } catch (const std::runtime_error& g) {
-    EXPECT_EQ(std::string(g.what()), "Datoteku \"" + nemoguce.string() + "\" nije moguće spremiti.");
+    EXPECT_EQ(std::string(g.what()),
+              "Datoteku \"" + nemoguce.string() + "\" nije moguće spremiti.");
   }
 }
 

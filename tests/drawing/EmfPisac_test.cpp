@@ -1,6 +1,6 @@
 // The EMF record writer byte for byte: object caches, polygons, text records and the header.
-#include "drawing/ZopraEMF.h"
 #include "EmfZapisi.h"
+#include "drawing/ZopraEMF.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +74,11 @@ TEST(EmfPisac, PoligonIPolilinija) {
 }
 
 TEST(EmfPisac, TekstNeparneDuljineDobivaDopunu) {
-  const struct { std::u16string tekst; std::uint32_t velicina; std::uint32_t dopuna; } slucajevi[] = {
-      {u"Ø10", 96, 2}, {u"abcd", 100, 0}, {u"x", 84, 2}};
+  const struct {
+    std::u16string tekst;
+    std::uint32_t velicina;
+    std::uint32_t dopuna;
+  } slucajevi[] = {{u"Ø10", 96, 2}, {u"abcd", 100, 0}, {u"x", 84, 2}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.velicina);
     TEmfPisac p;
@@ -92,8 +95,9 @@ TEST(EmfPisac, TekstNeparneDuljineDobivaDopunu) {
     EXPECT_EQ(t.Cijeli(16), static_cast<std::int32_t>(76 + 2 * c + s.dopuna));
     std::int32_t zbroj = 0;
     for (std::size_t i = 0; i < c; ++i) {
-      const char16_t znak = static_cast<char16_t>(static_cast<unsigned char>(t.Tijelo[68 + 2 * i]) |
-                                                  (static_cast<unsigned char>(t.Tijelo[69 + 2 * i]) << 8));
+      const char16_t znak =
+          static_cast<char16_t>(static_cast<unsigned char>(t.Tijelo[68 + 2 * i]) |
+                                (static_cast<unsigned char>(t.Tijelo[69 + 2 * i]) << 8));
       EXPECT_EQ(znak, s.tekst[i]);
       const std::int32_t pomak = t.Cijeli((68 + 2 * c + s.dopuna) / 4 + i);
       EXPECT_EQ(pomak, std::nearbyint(100.0 * SirinaZnaka(s.tekst[i]) / 1000));
@@ -122,10 +126,10 @@ TEST(EmfPisac, FontTekstaIPredmemorijaBojeIPoravnanja) {
   p.IspisiTekst(5, 5, u"B", 103, 90, 2, 0);  // everything cached
   p.IspisiTekst(5, 5, u"C", 103, 0, 7, 0);   // new font, left alignment
   const auto z = Zapisi(p.Tok());
-  EXPECT_EQ(Tipovi(z), (V{EMR_EXTCREATEFONTINDIRECTW, EMR_SELECTOBJECT, EMR_SETTEXTCOLOR,
-                          EMR_SETTEXTALIGN, EMR_EXTTEXTOUTW, EMR_EXTTEXTOUTW,
-                          EMR_EXTCREATEFONTINDIRECTW, EMR_SELECTOBJECT, EMR_DELETEOBJECT,
-                          EMR_SETTEXTALIGN, EMR_EXTTEXTOUTW}));
+  EXPECT_EQ(Tipovi(z),
+            (V{EMR_EXTCREATEFONTINDIRECTW, EMR_SELECTOBJECT, EMR_SETTEXTCOLOR, EMR_SETTEXTALIGN,
+               EMR_EXTTEXTOUTW, EMR_EXTTEXTOUTW, EMR_EXTCREATEFONTINDIRECTW, EMR_SELECTOBJECT,
+               EMR_DELETEOBJECT, EMR_SETTEXTALIGN, EMR_EXTTEXTOUTW}));
   const test::TZapis& f = z[0];
   EXPECT_EQ(f.Velicina, 104u);
   const std::int32_t logfont[] = {1, -103, 0, 900, 900, 400};
@@ -154,8 +158,18 @@ TEST(EmfPisac, ZaglavljeNaPocetkuSUkupnimBrojevima) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(z.back().Cijeli(i), eof[i]);
   const test::TZapis& h = z.front();
   EXPECT_EQ(h.Velicina, 88u);
-  const std::int32_t zaglavlje[] = {0, 0, 5999, 3039, 0, 0, 29999, 15199, 0x464D4520, 0x10000,
-                                    static_cast<std::int32_t>(b.size()), zapisa + 2};
+  const std::int32_t zaglavlje[] = {0,
+                                    0,
+                                    5999,
+                                    3039,
+                                    0,
+                                    0,
+                                    29999,
+                                    15199,
+                                    0x464D4520,
+                                    0x10000,
+                                    static_cast<std::int32_t>(b.size()),
+                                    zapisa + 2};
   for (std::size_t i = 0; i < std::size(zaglavlje); ++i) EXPECT_EQ(h.Cijeli(i), zaglavlje[i]) << i;
   EXPECT_EQ(h.Cijeli(12), 6);  // object-table size 6 in the low half, reserved 0 above
   const std::int32_t ostatak[] = {0, 0, 0, 2000, 2000, 100, 100};
@@ -163,16 +177,21 @@ TEST(EmfPisac, ZaglavljeNaPocetkuSUkupnimBrojevima) {
 }
 
 TEST(UTF16Tekst, PromjerINaseSlovaINevaljaniBajtovi) {
-  const struct { const char* ulaz; std::u16string izlaz; } slucajevi[] = {
+  const struct {
+    const char* ulaz;
+    std::u16string izlaz;
+  } slucajevi[] = {
       {"%%c10", u"Ø10"},
       {"2%%C8", u"2Ø8"},
       {"%%", u"%%"},
       {"%%%c", u"%Ø"},
       {"Čćđšž ŠĐ", u"Čćđšž ŠĐ"},
-      {"a\x80" "b\xC3", u"a\uFFFDb\uFFFD"},        // a lone continuation byte and a cut sequence
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},                // overlong '/'
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate
-      {"\xF0\x9F\x98\x80", u"\U0001F600"},  // a surrogate pair
+      {"a\x80"
+       "b\xC3",
+       u"a\uFFFDb\uFFFD"},                      // a lone continuation byte and a cut sequence
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong '/'
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
+      {"\xF0\x9F\x98\x80", u"\U0001F600"},      // a surrogate pair
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.ulaz);
@@ -181,11 +200,14 @@ TEST(UTF16Tekst, PromjerINaseSlovaINevaljaniBajtovi) {
 }
 
 TEST(SirinaZnaka, HelveticaINaseSlova) {
-  const struct { char16_t z; std::int32_t sirina; } slucajevi[] = {
-      {u' ', 278}, {u'0', 556}, {u'9', 556}, {u'i', 222}, {u'm', 833}, {u'W', 944},
-      {u'\'', 191}, {u'`', 333}, {u'@', 1015}, {u'|', 260}, {u'~', 584}, {u'\x7F', 556},
-      {u'Ø', 778}, {u'Č', 722}, {u'Ć', 722}, {u'Đ', 722}, {u'Š', 667}, {u'Ž', 611},
-      {u'č', 500}, {u'ć', 500}, {u'š', 500}, {u'ž', 500}, {u'đ', 556}, {u'\n', 556}};
+  const struct {
+    char16_t z;
+    std::int32_t sirina;
+  } slucajevi[] = {{u' ', 278}, {u'0', 556},    {u'9', 556}, {u'i', 222},  {u'm', 833},
+                   {u'W', 944}, {u'\'', 191},   {u'`', 333}, {u'@', 1015}, {u'|', 260},
+                   {u'~', 584}, {u'\x7F', 556}, {u'Ø', 778}, {u'Č', 722},  {u'Ć', 722},
+                   {u'Đ', 722}, {u'Š', 667},    {u'Ž', 611}, {u'č', 500},  {u'ć', 500},
+                   {u'š', 500}, {u'ž', 500},    {u'đ', 556}, {u'\n', 556}};
   for (const auto& s : slucajevi) EXPECT_EQ(SirinaZnaka(s.z), s.sirina) << static_cast<int>(s.z);
 }
 

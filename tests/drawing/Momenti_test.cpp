@@ -65,7 +65,11 @@ TEST(Momenti, SlobodnoOslonjenaTrakaJeParabolaSNatpisomUSredini) {
 }
 
 TEST(Momenti, UpetiKrajDobivaNegativniNatpisNadOsnovicom) {
-  const struct { double kM1, kM2; int poravnanje; double x; } slucajevi[] = {
+  const struct {
+    double kM1, kM2;
+    int poravnanje;
+    double x;
+  } slucajevi[] = {
       {-2, 0, 0, 1},  // clamped at the left end (k = -L^2 / 8): label left-aligned there
       {0, 2, 2, 2},   // clamped at the right (the sign of kMRub does not matter)
   };

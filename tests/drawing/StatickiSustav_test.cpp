@@ -23,9 +23,9 @@ struct TPloca {
 };
 
 std::size_t Broj(const TCrtez& c, std::string_view sloj, std::uint8_t vrsta) {
-  return static_cast<std::size_t>(std::count_if(c.Elementi.begin(), c.Elementi.end(), [&](const TElement& e) {
-    return e.Sloj == sloj && e.Vrsta == vrsta;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(c.Elementi.begin(), c.Elementi.end(),
+                    [&](const TElement& e) { return e.Sloj == sloj && e.Vrsta == vrsta; }));
 }
 
 const TElement* Natpis(const TCrtez& c, std::string_view tekst) {
@@ -36,7 +36,10 @@ const TElement* Natpis(const TCrtez& c, std::string_view tekst) {
 }
 
 TEST(StatickiSustav, KvadratSestPutaSestSimbolaPoRubu) {
-  const struct { int upeti; std::size_t trokuta, linija; } slucajevi[] = {
+  const struct {
+    int upeti;
+    std::size_t trokuta, linija;
+  } slucajevi[] = {
       {0b0000, 4 * 14, 0},             // 13 intervals of 450 -> 14 triangles per edge
       {0b1111, 0, 4 * (1 + 28)},       // 27 intervals of 225 -> 28 hatch lines + the edge line
       {0b0101, 2 * 14, 2 * (1 + 28)},  // edges 1 and 3 clamped
@@ -62,9 +65,9 @@ TEST(StatickiSustav, UskaTrakaImaBaremTriTrokutaIDvijeSrafure) {
   EXPECT_EQ(Broj(c, SlojOslonci, vePolilinija), 3u + 14 + 14);
   // Edge 2: the edge line and round(500 / 750) + 1 = 2 hatch lines.
   EXPECT_EQ(Broj(c, SlojOslonci, veLinija), 3u);
-  const TElement& srafura = *std::find_if(c.Elementi.rbegin(), c.Elementi.rend(), [](const TElement& e) {
-    return e.Sloj == SlojOslonci && e.Vrsta == veLinija;
-  });
+  const TElement& srafura =
+      *std::find_if(c.Elementi.rbegin(), c.Elementi.rend(),
+                    [](const TElement& e) { return e.Sloj == SlojOslonci && e.Vrsta == veLinija; });
   EXPECT_DOUBLE_EQ(srafura.Tocke[1].X - srafura.Tocke[0].X, D);        // outwards
   EXPECT_DOUBLE_EQ(srafura.Tocke[1].Y - srafura.Tocke[0].Y, 0.6 * D);  // along the edge
 
@@ -115,8 +118,11 @@ TEST(StatickiSustav, NaziviOslanjanjaIKote) {
     if (e.Tekst == "upeto" || e.Tekst == "slobodno oslonjeno") nazivi.push_back(&e);
   }
   ASSERT_EQ(nazivi.size(), 4u);
-  const double ocekivano[4][4] = {  // x, y, angle, for edges 1..4
-      {-480, 2937.5, 90}, {6480, 2937.5, 90}, {3000, -542.5, 0}, {3000, 6417.5, 0}};
+  const double ocekivano[4][4] = {// x, y, angle, for edges 1..4
+                                  {-480, 2937.5, 90},
+                                  {6480, 2937.5, 90},
+                                  {3000, -542.5, 0},
+                                  {3000, 6417.5, 0}};
   for (std::size_t i = 0; i < 4; ++i) {
     SCOPED_TRACE(i + 1);
     EXPECT_EQ(nazivi[i]->Tekst, i == 2 ? "upeto" : "slobodno oslonjeno");
@@ -138,7 +144,11 @@ TEST(StatickiSustav, NaziviOslanjanjaIKote) {
 }
 
 TEST(StatickiSustav, SmjerNosenjaStrelicamaIliKrizem) {
-  const struct { bool jedan, xKraci; const char* natpis; int poravnanje; } slucajevi[] = {
+  const struct {
+    bool jedan, xKraci;
+    const char* natpis;
+    int poravnanje;
+  } slucajevi[] = {
       {true, true, "nosiva u jednom smjeru", 1},
       {true, false, "nosiva u jednom smjeru", 1},
       {false, false, "nosiva u dva smjera", 0},
