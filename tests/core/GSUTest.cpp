@@ -35,10 +35,12 @@ struct TSlucajGSU {
   TRezultat r = Izracunaj(u);
   TLokacija l;
 
-  TSlucajGSU(int mreza, double fi, double razmak, double mqp) {
+  TSlucajGSU(int mreza, double fi, double razmak, double mqp)
+      : TSlucajGSU(mreza, fi, razmak, mqp, 1.3 * mqp) {}
+  TSlucajGSU(int mreza, double fi, double razmak, double mqp, double mk) {
     l.d = 150;
     l.Mqp = mqp;
-    l.Mk = 1.3 * mqp;
+    l.Mk = mk;
     PostaviArmaturu(l, mreza, true, fi, razmak);
     ProvjeraGSU(u, r, l);
   }
@@ -70,6 +72,66 @@ TEST(ProvjeraGSU, RijetkeSipkeRazmakPukotina13hMinusX) {
   const double hcEff = std::min({90.0, (180 - l.x) / 3, 2.5 * 30});
   const double c = std::max(30 - l.FiEkv / 2, 20.0);
   EXPECT_NEAR(l.SrMax, 3.4 * c + 0.17 * l.FiEkv / (100 * l.AsStv / (1000 * hcEff)), 1e-9);
+}
+
+TEST(ProvjeraGSU, SirinaPukotineRucniPrimjer) {
+  // 10/150 mm (5,236 cm2/m), d = 150 mm, h = 180 mm, C25/30, Es/EcEff = 22,24, Es/Ecm = 6,354:
+  // x = 48,60 mm, z = 133,80 mm; hc,ef = min(90; 43,80; 75) = 43,80 mm, rho,p,eff = 0,011954;
+  // c = 25 mm, sr,max = 3,4 x 25 + 0,17 x 10 / 0,011954 = 227,21 mm.
+  const struct {
+    double mqp, sigmaS, eps, wk;  // kNm/m, MPa, -, mm
+  } slucajevi[] = {
+      // (285,48 - 0,4 x 2,565 / 0,011954 x (1 + 6,354 x 0,011954)) / 200000 = 9,656e-4
+      {20, 285.477, 9.6565e-4, 0.21941},
+      // 199,83 MPa: the difference 5,374e-4 falls below 0,6 x 199,83 / 200000 = 5,995e-4
+      {14, 199.834, 5.9950e-4, 0.13621},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.mqp);
+    const TSlucajGSU g(-1, 10, 150, s.mqp);
+    ASSERT_TRUE(g.l.Raspucano);
+    EXPECT_NEAR(g.l.x, 48.596, 1e-3);
+    EXPECT_NEAR(g.l.SigmaS, s.sigmaS, 1e-3);
+    EXPECT_NEAR(g.l.SigmaC, 2 * s.mqp * 1e6 / (1000 * 48.596 * 133.801), 1e-3);
+    EXPECT_NEAR(g.l.SrMax, 227.212, 1e-3);
+    EXPECT_NEAR(g.l.wk, s.wk, 1e-5);
+    EXPECT_NEAR(g.l.wk, g.l.SrMax * s.eps, 1e-5);
+    EXPECT_TRUE(g.l.PukotineOK);  // below 0,3 mm
+  }
+}
+
+TEST(ProvjeraGSU, GraniceNaprezanjaINulteSile) {
+  // 10/150 mm at d = 150 mm: the short-term lever arm gives sigma,s,k = 0,8 fyk = 400 MPa, the
+  // long-term section sigma,c = 0,45 fck = 11,25 MPa, each at its boundary moment.
+  const double as = 100 * AsSipki(10, 150);
+  const TSlucajGSU osnova(-1, 10, 150, 1);
+  const TRaspucaniPresjek kratko = RaspucaniPresjek(osnova.r.Es / osnova.r.Ecm, 150, as / 100);
+  const TRaspucaniPresjek dugo = RaspucaniPresjek(osnova.r.Es / osnova.r.EcEff, 150, as / 100);
+  const double mkGr = 400 * as * kratko.z / 1e6, mqpGr = 11.25 * 1000 * dugo.x * dugo.z / 2e6;
+  const struct {
+    const char* opis;
+    double mqp, mk;
+    bool naprezanja;
+  } slucajevi[] = {
+      {"sigma,s,k na granici", 0, mkGr * (1 - 1e-9), true},
+      {"sigma,s,k iznad", 0, mkGr * (1 + 1e-9), false},
+      {"sigma,c na granici", mqpGr * (1 - 1e-9), 0, true},
+      {"sigma,c iznad", mqpGr * (1 + 1e-9), 0, false},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    EXPECT_EQ(TSlucajGSU(-1, 10, 150, s.mqp, s.mk).l.NaprezanjaOK, s.naprezanja);
+  }
+  // no moment at all: nothing but the cracking moment is computed
+  const TSlucajGSU nula(-1, 10, 150, 0, 0);
+  EXPECT_GT(nula.l.Mcr, 0);
+  EXPECT_EQ(nula.l.x, 0.0);
+  EXPECT_EQ(nula.l.SigmaSk, 0.0);
+  // no reinforcement: likewise
+  const TSlucajGSU bez(-1, 0, 0, 20);
+  EXPECT_EQ(bez.l.SigmaS, 0.0);
+  EXPECT_EQ(bez.l.wk, 0.0);
+  EXPECT_TRUE(bez.l.PukotineOK && bez.l.NaprezanjaOK);
 }
 
 TEST(ProvjeraGSU, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
@@ -135,5 +197,33 @@ TEST(Vitkost, KoeficijentSustavaPremaUpetimKrajevimaGlavnogRaspona) {
     const TLokacija& m = r.Lok[r.XKraci ? 0 : 1];
     EXPECT_NEAR(r.LdStv, 1000 * r.Lmin / m.d, 1e-9);
     EXPECT_EQ(r.VitkostOK, r.LdStv <= r.LdGr);
+  }
+}
+
+TEST(Vitkost, GranicnaVitkostRucniPrimjeri) {
+  const struct {
+    const char* opis;
+    double lx, ly, h, q;
+    double ldGr;
+    bool ok;
+  } slucajevi[] = {
+      // rho = 2,770 / (10 x 156) = 0,001776 < rho0 = 0,005:
+      // 11 + 7,5 x 2,816 + 16 x 1,816^1,5 = 71,27; x 2,872 / 2,770 = 73,90
+      {"zadana", 4.5, 6, 0.18, 3, 73.90, true},
+      // rho = 8,178 / (10 x 133) = 0,006149 > rho0: 11 + 7,5 x 0,8132 = 17,10; x 8,796 / 8,178
+      {"jako armirana", 7, 7, 0.16, 8, 18.39, false},
+      // AsMin governs: rho = 3,668 / (10 x 275) = 0,001334: 112,03; As,stv / As1 = 10,8 -> 1,5
+      {"ograničenje 1,5", 2, 2.5, 0.3, 3, 168.05, true},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = ZadanaZopra();
+    u.Lx = s.lx;
+    u.Ly = s.ly;
+    u.h = s.h;
+    u.q = s.q;
+    const TRezultat r = Izracunaj(u);
+    EXPECT_NEAR(r.LdGr, s.ldGr, 0.01);
+    EXPECT_EQ(r.VitkostOK, s.ok);
   }
 }

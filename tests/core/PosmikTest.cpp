@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace zopra;
 using namespace zopra::test;
@@ -53,4 +55,30 @@ TEST(Posmik, NenosiviRubJednosmjerneProlaziARoLNajvise002) {
                              FmtZarez(1, r.VEd[1]) + " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[1]) +
                              " kN/m.";
   EXPECT_NE(std::find(r.Poruke.begin(), r.Poruke.end(), poruka), r.Poruke.end());
+}
+
+TEST(Posmik, DebelaPlocaKIspod2IPorukePoRedoslijeduRubova) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 8;
+  u.h = 0.4;
+  u.q = 30;
+  PostaviRubove(u, "1000");
+  const TRezultat r = Izracunaj(u);
+  // Edge 1, clamped: top bars 14/75 mm (20,525 cm2/m) at d = 400 - 20 - 7 = 373 mm;
+  // rhoL = 0,005503, k = 1 + sqrt(200/373) = 1,732;
+  // 0,12 x 1,732 x (100 x 0,005503 x 25)^(1/3) = 0,4981 > vmin = 0,3990 MPa; x 373 = 185,78 kN/m
+  ASSERT_EQ(r.Lok[2].Opis, "%%c14/7,5");
+  EXPECT_DOUBLE_EQ(r.dV[1], 373);
+  EXPECT_NEAR(r.RoL[1], 0.0055027, 1e-7);
+  EXPECT_NEAR(r.VRdc[1], 185.78, 0.01);
+  std::vector<std::string> greske;
+  for (const std::string& p : r.Poruke) {
+    if (p.rfind("GREŠKA: poprečna sila", 0) == 0) greske.push_back(p);
+  }
+  ASSERT_EQ(greske.size(), 4u);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_FALSE(r.PosmikOK[i]);
+    EXPECT_NE(greske[static_cast<std::size_t>(i - 1)].find(std::string(NaziviRubova[i])),
+              std::string::npos);
+  }
 }
