@@ -76,8 +76,9 @@ void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
     return;
   }
   if (p.Zadnji) {
-    DodajPoruku(p.r, "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju armaturu - "
-                     "dodane su šipke (mreža + šipke).");
+    DodajPoruku(p.r,
+                "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju armaturu - "
+                "dodane su šipke (mreža + šipke).");
   }
   m = IliZadnja(NajlaksaMreza(true, d.AsMin, 0, d.sMax, e.sMax));
   PostaviArmaturu(d, m, true, 0, 0);

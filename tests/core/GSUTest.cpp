@@ -146,8 +146,8 @@ TEST(ProvjeraGSU, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
   EXPECT_FALSE(r.Lok[0].PukotineOK);
   EXPECT_EQ(r.Poruke.front(), "Upozorenje: Polje, donja zona, smjer x - širina pukotine wk = " +
                                   FmtZarez(3, r.Lok[0].wk) + " mm > 0,10 mm.");
-  EXPECT_EQ(r.Poruke.back(), "Upozorenje: progib w = " + FmtZarez(1, r.w) +
-                                 " mm > L/250 = 26,0 mm.");
+  EXPECT_EQ(r.Poruke.back(),
+            "Upozorenje: progib w = " + FmtZarez(1, r.w) + " mm > L/250 = 26,0 mm.");
 }
 
 TEST(Progib, NeraspucanoZetaNulaIKrutostPremaNi) {

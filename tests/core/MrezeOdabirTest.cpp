@@ -26,10 +26,11 @@ int Broj(const std::vector<std::string>& poruke, const std::string& dio) {
 
 TEST_F(MrezeOdabir, NajlaksaMrezaIJednakaMasaRanijaUKatalogu) {
   Mreze.clear();
-  DodajMrezu("A", 8, 150, 8, 150);   // 3,351 / 3,351
-  DodajMrezu("B", 8, 150, 8, 150);   // same mass as A
+  DodajMrezu("A", 8, 150, 8, 150);  // 3,351 / 3,351
+  DodajMrezu("B", 8, 150, 8, 150);  // same mass as A
   DodajMrezu("C", 10, 150, 10, 150);
-  DodajMrezu("D", 7, 100, 4, 250);   // 3,848 / 0,503, the lightest: too weak across for a distribution
+  DodajMrezu("D", 7, 100, 4,
+             250);  // 3,848 / 0,503, the lightest: too weak across for a distribution
   const double asD = AsUzduzne(Mreze[3]);
   const struct {
     const char* opis;
@@ -87,8 +88,9 @@ TEST_F(MrezeOdabir, PraznjenjeKatalogaDajeMrezuISipkeSJednomNapomenom) {
   EXPECT_GT(x.Fi, 0);
   EXPECT_TRUE(x.AsOK);
   EXPECT_EQ(x.Opis.rfind("Q-188 + %%c", 0), 0u);
-  EXPECT_EQ(Broj(r.Poruke, "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju "
-                           "armaturu - dodane su šipke (mreža + šipke)."),
+  EXPECT_EQ(Broj(r.Poruke,
+                 "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju "
+                 "armaturu - dodane su šipke (mreža + šipke)."),
             1);
   EXPECT_TRUE(r.Zadovoljava);
 }
@@ -106,8 +108,9 @@ TEST_F(MrezeOdabir, GornjaZonaBezDovoljneMrezeUzimaNajjacuISipke) {
   EXPECT_EQ(l.Mreza, 12);
   EXPECT_GT(l.Fi, 0);
   EXPECT_TRUE(l.AsOK);
-  EXPECT_EQ(Broj(r.Poruke, "Napomena: za \"Ležaj lijevi (x=0), gornja zona\" nijedna mreža ne "
-                           "pokriva potrebnu armaturu - dodane su šipke (mreža + šipke)."),
+  EXPECT_EQ(Broj(r.Poruke,
+                 "Napomena: za \"Ležaj lijevi (x=0), gornja zona\" nijedna mreža ne "
+                 "pokriva potrebnu armaturu - dodane su šipke (mreža + šipke)."),
             1);
 }
 
@@ -134,9 +137,10 @@ TEST_F(MrezeOdabir, ManjakUVrstamaMrezaUpozoravaKaoKodSipki) {
   const TRezultat r = Izracunaj(u);
   EXPECT_FALSE(r.Lok[0].AsOK);
   EXPECT_FALSE(r.Zadovoljava);
-  EXPECT_EQ(Broj(r.Poruke, "Upozorenje: za \"Polje, donja zona, smjer x\" nije moguće odabrati "
-                           "šipke (As,potr = " +
-                               FmtZarez(2, r.Lok[0].AsPotr) + " cm2/m)."),
+  EXPECT_EQ(Broj(r.Poruke,
+                 "Upozorenje: za \"Polje, donja zona, smjer x\" nije moguće odabrati "
+                 "šipke (As,potr = " +
+                     FmtZarez(2, r.Lok[0].AsPotr) + " cm2/m)."),
             1);
 }
 

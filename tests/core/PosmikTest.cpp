@@ -51,9 +51,9 @@ TEST(Posmik, NenosiviRubJednosmjerneProlaziARoLNajvise002) {
   EXPECT_NEAR(r.VRdc[1], 0.12 * 2 * std::cbrt(100 * 0.02 * 50) * r.dV[1], 1e-9);
   EXPECT_FALSE(r.PosmikOK[1]);
   EXPECT_FALSE(r.Zadovoljava);
-  const std::string poruka = "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = " +
-                             FmtZarez(1, r.VEd[1]) + " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[1]) +
-                             " kN/m.";
+  const std::string poruka =
+      "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = " + FmtZarez(1, r.VEd[1]) +
+      " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[1]) + " kN/m.";
   EXPECT_NE(std::find(r.Poruke.begin(), r.Poruke.end(), poruka), r.Poruke.end());
 }
 
