@@ -90,6 +90,10 @@ std::string FmtTocka(int decimala, double x);
 // The same with a decimal comma, for every number a user reads: FmtZarez(2, 0.3) == "0,30".
 std::string FmtZarez(int decimala, double x);
 
+// A bar spacing [mm] as reinforcement texts write it, in cm with a decimal only where needed:
+// 150 -> "15", 175 -> "17,5".
+std::string FmtRazmakCm(double razmakMm);
+
 // Reads a number typed with a decimal comma or point, blanks around it allowed. Anything else
 // (a unit letter, a thousands separator, an empty text) gives the fallback.
 double CitajBroj(std::string_view s, double zadano);

@@ -15,14 +15,6 @@ constexpr double Tolerancija = 1e-6;  // cm2/m and mm
 const TMreza& Mreza(int m) { return Mreze[static_cast<std::size_t>(m)]; }
 int ZadnjaMreza() { return static_cast<int>(Mreze.size()) - 1; }
 
-// U-bar spacing [mm] in cm as the bar texts write it: 150 gives "15", 125 gives "12,5" (a
-// spacing typed to the half centimetre must not be rounded on the drawing).
-std::string RazmakUCm(double razmakMm) {
-  std::string cm = FmtZarez(1, razmakMm / 10);
-  if (cm.ends_with(",0")) cm.resize(cm.size() - 2);
-  return cm;
-}
-
 bool Zadovoljava(const TMreza& m, bool razdjelna, double asUzd, double asPop, double sMaxUzd,
                  double sMaxPop) {
   const double uzd = AsUzduzne(m);
@@ -140,7 +132,7 @@ void GornjeMreze(const TProlaz& p, TLokacija& l) {
     DopuniSipkama(p, l, m, true, p.u.FiMin, l.sMax);
     UpozoriAkoNedostaje(p, l);
   }
-  if (l.UStremen) l.Opis += " + U %%c" + FmtZarez(0, l.FiU) + "/" + RazmakUCm(l.RazmakU);
+  if (l.UStremen) l.Opis += " + U %%c" + FmtZarez(0, l.FiU) + "/" + FmtRazmakCm(l.RazmakU);
   l.FiRazdjelne = l.RazmakRazdjelne = 0.0;
 }
 

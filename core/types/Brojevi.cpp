@@ -63,6 +63,12 @@ std::string FormatirajFiksno(int decimala, double x, char separator) {
 std::string FmtTocka(int decimala, double x) { return FormatirajFiksno(decimala, x, '.'); }
 std::string FmtZarez(int decimala, double x) { return FormatirajFiksno(decimala, x, ','); }
 
+std::string FmtRazmakCm(double razmakMm) {
+  std::string cm = FmtZarez(1, razmakMm / 10);
+  if (cm.ends_with(",0")) cm.resize(cm.size() - 2);
+  return cm;
+}
+
 double CitajBroj(std::string_view s, double zadano) {
   auto prazno = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
   while (!s.empty() && prazno(s.front())) s.remove_prefix(1);

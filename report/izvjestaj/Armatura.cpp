@@ -50,7 +50,7 @@ void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                "0,25 L (najmanje 25 % armature polja), uz upeti rub mreža ulazi u zopru L/3 i "
                "isto toliko u susjednu zopru. Po slobodno oslonjenim rubovima dodatno se "
                "postavljaju U-šipke %%c" +
-                   std::to_string(u.FiU) + "/" + FmtZarez(0, u.RazmakU / 10) +
+                   std::to_string(u.FiU) + "/" + FmtRazmakCm(u.RazmakU) +
                    " s krakovima duljine nešto veće od 2h od ruba zopre.");
   }
   if (u.Jahaci > 0) {

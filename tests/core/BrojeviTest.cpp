@@ -26,6 +26,13 @@ TEST(FmtTocka, PoloviceIduOdNuleNeovisnoOLokalu) {
   }
 }
 
+TEST(FmtRazmakCm, DecimalaSamoKadaTreba) {
+  EXPECT_EQ(FmtRazmakCm(150), "15");
+  EXPECT_EQ(FmtRazmakCm(175), "17,5");
+  EXPECT_EQ(FmtRazmakCm(125), "12,5");
+  EXPECT_EQ(FmtRazmakCm(75), "7,5");
+}
+
 TEST(CeilEps, ZanemarujeZaokruzivanjeIznadCijelogBroja) {
   const struct {
     double x;
