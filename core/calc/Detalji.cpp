@@ -35,9 +35,12 @@ double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double f
 
 double DuljinaSipke(const TPozicija& p) {
   switch (p.Oblik) {
-    case 2: return p.KukaA + 2 * p.Duljina;                    // two legs and the web
-    case 3: return p.Duljina + 2 * p.KukaA + 2 * p.KukaB;      // top bar, two legs, two feet
-    default: return p.Duljina + p.KukaA + p.KukaB;
+    case 2:
+      return p.KukaA + 2 * p.Duljina;  // two legs and the web
+    case 3:
+      return p.Duljina + 2 * p.KukaA + 2 * p.KukaB;  // top bar, two legs, two feet
+    default:
+      return p.Duljina + p.KukaA + p.KukaB;
   }
 }
 
@@ -47,9 +50,12 @@ std::string OpisOblika(const TPozicija& p) {
     case 1:
       if (p.KukaA > 0 && p.KukaB > 0) return "2 kuke " + Cm(p.KukaA) + smjer;
       return "kuka " + Cm(std::max(p.KukaA, p.KukaB)) + smjer;
-    case 2: return "U " + Cm(p.Duljina) + "/" + Cm(p.KukaA) + "/" + Cm(p.Duljina) + " cm";
-    case 3: return "jahač H=" + Cm(p.KukaA) + " cm";
-    default: return "ravna";
+    case 2:
+      return "U " + Cm(p.Duljina) + "/" + Cm(p.KukaA) + "/" + Cm(p.Duljina) + " cm";
+    case 3:
+      return "jahač H=" + Cm(p.KukaA) + " cm";
+    default:
+      return "ravna";
   }
 }
 
@@ -74,10 +80,14 @@ TPravokutnik PodrucjeGornje(const TUlaz& u, const TRezultat& r, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   const double p = l.DuljinaPolje, s = l.DuljinaSusjed, t2 = u.t / 2;
   switch (rub) {
-    case 1: return {-s, p, t2, u.Ly - t2};
-    case 2: return {u.Lx - p, u.Lx + s, t2, u.Ly - t2};
-    case 3: return {t2, u.Lx - t2, -s, p};
-    default: return {t2, u.Lx - t2, u.Ly - p, u.Ly + s};
+    case 1:
+      return {-s, p, t2, u.Ly - t2};
+    case 2:
+      return {u.Lx - p, u.Lx + s, t2, u.Ly - t2};
+    case 3:
+      return {t2, u.Lx - t2, -s, p};
+    default:
+      return {t2, u.Lx - t2, u.Ly - p, u.Ly + s};
   }
 }
 

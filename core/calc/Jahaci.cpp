@@ -30,8 +30,7 @@ TPravokutnik Obuhvat(const std::vector<TPravokutnik>& podrucja) {
 
 // Point within rectangle p shrunk by `uvuceno` on every side (sides inclusive).
 bool Unutar(const TPravokutnik& p, double x, double y, double uvuceno) {
-  return p.X1 + uvuceno <= x && x <= p.X2 - uvuceno && p.Y1 + uvuceno <= y &&
-         y <= p.Y2 - uvuceno;
+  return p.X1 + uvuceno <= x && x <= p.X2 - uvuceno && p.Y1 + uvuceno <= y && y <= p.Y2 - uvuceno;
 }
 
 bool UNekom(const std::vector<TPravokutnik>& podrucja, double x, double y, double uvuceno) {
@@ -110,8 +109,9 @@ void PostaviJahace(const TUlaz& u, TRezultat& r) {
   // Clear height between the bottom layers and the top reinforcement less the chair bar, mm.
   const double prostor = 1000 * u.h - 2 * c - donje - DebljinaGornjih(r) - u.FiJahaca;
   if (prostor <= 0) {
-    DodajPoruku(r, "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
-                   "povećajte debljinu zopre.");
+    DodajPoruku(r,
+                "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
+                "povećajte debljinu zopre.");
     r.Zadovoljava = false;
     return;
   }
@@ -120,8 +120,8 @@ void PostaviJahace(const TUlaz& u, TRezultat& r) {
   const TPravokutnik o = Obuhvat(podrucja);
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);
   r.JahaciTocke = TockeJahaca(u, podrucja, o);
-  const int komada = std::max(CeilEps(r.AJahaca * u.Jahaci - 1e-6),
-                              static_cast<int>(r.JahaciTocke.size()));
+  const int komada =
+      std::max(CeilEps(r.AJahaca * u.Jahaci - 1e-6), static_cast<int>(r.JahaciTocke.size()));
   if (komada <= 0) return;
   TPozicija p;
   p.Fi = u.FiJahaca;

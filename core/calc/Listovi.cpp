@@ -59,8 +59,8 @@ void PolozMreze(const TUlaz& u, TRezultat& r) {
     // The whole slab to the cover, the sheet length along the main direction.
     const TMreza& mreza = Mreze[static_cast<std::size_t>(r.MrezaDonja)];
     const double visina = (mreza.FiUzduzne / 2 + u.cnom) / 1000;
-    const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, c - t2,
-                               u.Lx + t2 - c, c - t2, u.Ly + t2 - c);
+    const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, c - t2, u.Lx + t2 - c,
+                               c - t2, u.Ly + t2 - c);
     DodajURekap(u, r, r.MrezaDonja, false, n);
   }
   // Strips over the edges, their main wires across the edge.

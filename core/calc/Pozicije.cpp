@@ -119,10 +119,18 @@ void UPozicija(const TUlaz& u, TRezultat& r, int rub) {
   Rasporedi(p, l.RazmakU / 1000, SirinaUzRub(u, rub), rub <= 2);
   const double a = l.DuljinaU - t2;  // leg end from the edge axis
   switch (rub) {
-    case 1: Linija(p, c - t2, t2, a, t2); break;
-    case 2: Linija(p, u.Lx + t2 - c, t2, u.Lx - a, t2); break;
-    case 3: Linija(p, t2, c - t2, t2, a); break;
-    default: Linija(p, t2, u.Ly + t2 - c, t2, u.Ly - a); break;
+    case 1:
+      Linija(p, c - t2, t2, a, t2);
+      break;
+    case 2:
+      Linija(p, u.Lx + t2 - c, t2, u.Lx - a, t2);
+      break;
+    case 3:
+      Linija(p, t2, c - t2, t2, a);
+      break;
+    default:
+      Linija(p, t2, u.Ly + t2 - c, t2, u.Ly - a);
+      break;
   }
   p.Opis = "U-šipke, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
@@ -142,10 +150,18 @@ void GornjaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   p.Visina = l.d / 1000;
   Rasporedi(p, l.Razmak / 1000, SirinaUzRub(u, rub), rub <= 2);
   switch (rub) {
-    case 1: Linija(p, -su, t2, pl, t2); break;
-    case 2: Linija(p, u.Lx + su, t2, u.Lx - pl, t2); break;
-    case 3: Linija(p, t2, -su, t2, pl); break;
-    default: Linija(p, t2, u.Ly + su, t2, u.Ly - pl); break;
+    case 1:
+      Linija(p, -su, t2, pl, t2);
+      break;
+    case 2:
+      Linija(p, u.Lx + su, t2, u.Lx - pl, t2);
+      break;
+    case 3:
+      Linija(p, t2, -su, t2, pl);
+      break;
+    default:
+      Linija(p, t2, u.Ly + su, t2, u.Ly - pl);
+      break;
   }
   p.Opis = "gornja zona, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
@@ -165,10 +181,18 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   p.Visina = (l.d - l.Fi / 2 - l.FiRazdjelne / 2) / 1000;
   Rasporedi(p, l.RazmakRazdjelne / 1000, pl + su - 0.05, rub >= 3);
   switch (rub) {
-    case 1: Linija(p, 0.025 - su, t2, 0.025 - su, u.Ly - t2); break;
-    case 2: Linija(p, u.Lx - pl + 0.025, t2, u.Lx - pl + 0.025, u.Ly - t2); break;
-    case 3: Linija(p, t2, 0.025 - su, u.Lx - t2, 0.025 - su); break;
-    default: Linija(p, t2, u.Ly - pl + 0.025, u.Lx - t2, u.Ly - pl + 0.025); break;
+    case 1:
+      Linija(p, 0.025 - su, t2, 0.025 - su, u.Ly - t2);
+      break;
+    case 2:
+      Linija(p, u.Lx - pl + 0.025, t2, u.Lx - pl + 0.025, u.Ly - t2);
+      break;
+    case 3:
+      Linija(p, t2, 0.025 - su, u.Lx - t2, 0.025 - su);
+      break;
+    default:
+      Linija(p, t2, u.Ly - pl + 0.025, u.Lx - t2, u.Ly - pl + 0.025);
+      break;
   }
   p.Opis = "razdjelna gornja, " + NazivRuba(rub);
   p.Lokacija = rub + 1;

@@ -123,8 +123,7 @@ TEST_F(DuljineGornje, KukaNaRubuPloceBezSusjeda) {
     bool konstruktivna;
     double polje;
   } slucajevi[] = {
-      {"upet u oslonac", 1, false, 1.5},
-      {"konstruktivna nad slobodnim", 0, true, 0.9},  // 0,2 Lx
+      {"upet u oslonac", 1, false, 1.5}, {"konstruktivna nad slobodnim", 0, true, 0.9},  // 0,2 Lx
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);

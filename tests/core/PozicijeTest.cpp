@@ -113,30 +113,31 @@ class ZadanaZopra : public ::testing::Test {
 TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
   Proracunaj(u, r);
   const double k = 0.125, xk = 4.5 + 0.125 - 0.02, yk = 6.0 + 0.125 - 0.02;
-  UsporediPozicije(r, {
-      {8, 1, 4.71, 0.13, 0.13, 34, 0.175, "donja zona, smjer x", 0,
-       -0.105, k, xk, k, 0, 5.75 / 33, 0.024, false},
-      {8, 1, 6.21, 0.12, 0.12, 18, 0.25, "donja zona, smjer y", 1,
-       k, -0.105, k, yk, 4.25 / 17, 0, 0.032, false},
-      {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2,
-       -0.09, k, 0.9, k, 0, 5.75 / 15, 0.156, true},
-      {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3,
-       4.59, k, 3.6, k, 0, 5.75 / 15, 0.156, true},
-      {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, donji (y=0)", 4,
-       k, -0.09, k, 1.2, 4.25 / 11, 0, 0.148, true},
-      {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5,
-       k, 6.09, k, 4.8, 4.25 / 11, 0, 0.148, true},
-      {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2,
-       0.025, k, 0.025, 6 - k, 0.85 / 4, 0, 0.148, true},
-      {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, desni (x=Lx)", 3,
-       3.625, k, 3.625, 6 - k, 0.85 / 4, 0, 0.148, true},
-      {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, donji (y=0)", 4,
-       k, 0.025, 4.5 - k, 0.025, 0, 1.15 / 5, 0.14, true},
-      {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5,
-       k, 4.825, 4.5 - k, 4.825, 0, 1.15 / 5, 0.14, true},
-      {8, 3, 0.2, 0.10, 0.15, 59, 0, "jahači - držači gornje armature (4 kom/m2)", -1,
-       0, 0, 0.2, 0, 0, 0, 0.040, true},
-  });
+  UsporediPozicije(
+      r, {
+             {8, 1, 4.71, 0.13, 0.13, 34, 0.175, "donja zona, smjer x", 0, -0.105, k, xk, k, 0,
+              5.75 / 33, 0.024, false},
+             {8, 1, 6.21, 0.12, 0.12, 18, 0.25, "donja zona, smjer y", 1, k, -0.105, k, yk,
+              4.25 / 17, 0, 0.032, false},
+             {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 0.9, k, 0,
+              5.75 / 15, 0.156, true},
+             {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3, 4.59, k, 3.6, k, 0,
+              5.75 / 15, 0.156, true},
+             {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, donji (y=0)", 4, k, -0.09, k, 1.2,
+              4.25 / 11, 0, 0.148, true},
+             {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5, k, 6.09, k, 4.8,
+              4.25 / 11, 0, 0.148, true},
+             {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2, 0.025, k, 0.025,
+              6 - k, 0.85 / 4, 0, 0.148, true},
+             {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, desni (x=Lx)", 3, 3.625, k, 3.625,
+              6 - k, 0.85 / 4, 0, 0.148, true},
+             {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, donji (y=0)", 4, k, 0.025, 4.5 - k,
+              0.025, 0, 1.15 / 5, 0.14, true},
+             {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, k, 4.825, 4.5 - k,
+              4.825, 0, 1.15 / 5, 0.14, true},
+             {8, 3, 0.2, 0.10, 0.15, 59, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.040, true},
+         });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");
   EXPECT_EQ(OpisOblika(r.Pozicije[2]), "kuka 14 cm dolje");
   EXPECT_TRUE(r.Listovi.empty());
@@ -149,18 +150,19 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
   Proracunaj(u, r);
   ASSERT_EQ(r.MrezaDonja, 5);
   const double k = 0.125;
-  UsporediPozicije(r, {
-      {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, lijevi (x=0)", 2,
-       -0.105, k, 0.275, k, 0, 5.75 / 39, 0.036, true},
-      {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, desni (x=Lx)", 3,
-       4.605, k, 4.225, k, 0, 5.75 / 39, 0.036, true},
-      {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, donji (y=0)", 4,
-       k, -0.105, k, 0.275, 4.25 / 29, 0, 0.036, true},
-      {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5,
-       k, 6.105, k, 5.725, 4.25 / 29, 0, 0.036, true},
-      {8, 3, 0.2, 0.11, 0.15, 72, 0, "jahači - držači gornje armature (4 kom/m2)", -1,
-       0, 0, 0.2, 0, 0, 0, 0.036, true},
-  });
+  UsporediPozicije(
+      r, {
+             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, lijevi (x=0)", 2, -0.105, k, 0.275, k, 0,
+              5.75 / 39, 0.036, true},
+             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, desni (x=Lx)", 3, 4.605, k, 4.225, k, 0,
+              5.75 / 39, 0.036, true},
+             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, donji (y=0)", 4, k, -0.105, k, 0.275,
+              4.25 / 29, 0, 0.036, true},
+             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.105, k, 5.725,
+              4.25 / 29, 0, 0.036, true},
+             {8, 3, 0.2, 0.11, 0.15, 72, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.036, true},
+         });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/11/38 cm");
 }
 
