@@ -197,6 +197,13 @@ TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {
   EXPECT_EQ(OpisOblika(gornja), "ravna");
   EXPECT_DOUBLE_EQ(gornja.X1, 4.5 + 2.0);  // LSusjed/3 into the neighbour
   EXPECT_DOUBLE_EQ(gornja.Duljina, 3.5);   // and Lx/3 into the own field
+  // Its distribution bars span both fields: 1,5 + 2,0 less 25 mm at each end.
+  const TPozicija& razdjelna = r.Pozicije[7];
+  ASSERT_EQ(razdjelna.Opis, "razdjelna gornja, desni (x=Lx)");
+  ASSERT_DOUBLE_EQ(razdjelna.Razmak, 0.25);
+  EXPECT_EQ(razdjelna.Komada, 15);  // 3,45 / 0,25 = 13,8: 14 intervals
+  EXPECT_DOUBLE_EQ(razdjelna.X1, 4.5 - 1.5 + 0.025);
+  EXPECT_DOUBLE_EQ(razdjelna.KorakX, 3.45 / 14);
 }
 
 // A bar that the covers and the layers below it leave no room for fails the design, each such
