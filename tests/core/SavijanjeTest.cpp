@@ -269,3 +269,34 @@ TEST(Savijanje, StatickeVisineKadJeYGlavniSmjer) {
   EXPECT_DOUBLE_EQ(r.Lok[3].AsPotr, 0.25 * r.Lok[0].AsStv);
   EXPECT_DOUBLE_EQ(r.Lok[4].AsPotr, 0.25 * r.Lok[1].AsStv);
 }
+
+TEST(Savijanje, JedanSmjerSUpetimNenosivimRubovima) {
+  // 4,5 x 10 m strip in x; edges 3 and 4 clamped but carrying nothing, structural bars off.
+  TUlaz u = ZadanaZopra();
+  u.Ly = 10;
+  u.Konstruktivna = false;
+  PostaviRubove(u, "0011");
+  const TRezultat r = Izracunaj(u);
+  ASSERT_TRUE(r.JedanSmjer);
+  // MEd = 4,5^2/8 x 13,275 = 33,6 kNm/m on d = 155: As1 = 5,215 -> 10/15 (5,236)
+  EXPECT_NEAR(r.Lok[0].As1, 5.215, 0.0005);
+  // distribution: a fifth of 5,236 = 1,047 -> 8/45 within 3,5h = 630, capped at 450
+  // the inactive x top layer takes no room above the y top bars
+  const struct {
+    int lok;
+    const char* opis;
+    double d;
+  } aktivne[] = {
+      {0, "%%c10/15", 155}, {1, "%%c8/45", 146}, {4, "%%c8/37,5", 156}, {5, "%%c8/37,5", 156}};
+  for (const auto& a : aktivne) {
+    SCOPED_TRACE(a.lok);
+    const TLokacija& l = r.Lok[static_cast<std::size_t>(a.lok)];
+    EXPECT_TRUE(l.Aktivna);
+    EXPECT_EQ(l.Opis, a.opis);
+    EXPECT_DOUBLE_EQ(l.d, a.d);
+  }
+  EXPECT_FALSE(r.Lok[2].Aktivna || r.Lok[3].Aktivna);
+  // structural top bars in y take a quarter of the main (x) bottom bars, not of the y ones
+  EXPECT_DOUBLE_EQ(r.Lok[4].AsPotr, 0.25 * r.Lok[0].AsStv);
+  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, 0.2 * r.Lok[0].AsStv);
+}
