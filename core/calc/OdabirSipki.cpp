@@ -87,9 +87,7 @@ std::string OpisArmature(const TLokacija& l) {
   }
   if (l.Fi > 0 && l.Razmak > 0) {
     if (!opis.empty()) opis += " + ";
-    std::string razmak = FmtZarez(1, l.Razmak / 10);
-    if (razmak.ends_with(",0")) razmak.resize(razmak.size() - 2);
-    opis += "%%c" + FmtZarez(0, l.Fi) + "/" + razmak;
+    opis += "%%c" + FmtZarez(0, l.Fi) + "/" + FmtRazmakCm(l.Razmak);
   }
   return opis.empty() ? "-" : opis;
 }
