@@ -1,6 +1,7 @@
 // The report of whole calculations: the two-way default slab, a one-way strip, each
 // reinforcement kind, and a slab that fails only in deflection.
 #include "report/ZopraIzvjestaj.h"
+#include "tests/report/Pomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 using namespace zopra;
 using namespace std::chrono_literals;
-using TRedovi = std::vector<std::string>;
+using namespace zopra::test;
 
 namespace {
 
@@ -30,18 +31,6 @@ TProracun Izracunaj(F mijenjaj) {
   Proracunaj(p.u, p.r);
   IzvjestajProracuna(p.u, p.r, p.iz, 2025y / 6 / 30);
   return p;
-}
-
-TRedovi Tekstovi(const TIzvjestaj& iz, TVrstaBloka vrsta) {
-  TRedovi t;
-  for (const auto& b : iz.Blokovi)
-    if (b.Vrsta == vrsta) t.push_back(b.Tekst);
-  return t;
-}
-
-bool Ima(const TIzvjestaj& iz, const std::string& tekst) {
-  return std::any_of(iz.Blokovi.begin(), iz.Blokovi.end(),
-                     [&](const TBlok& b) { return b.Tekst == tekst; });
 }
 
 bool ImaOdjeljak(const TIzvjestaj& iz, const std::string& pocetak) {

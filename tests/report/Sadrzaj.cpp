@@ -1,5 +1,6 @@
 // The report content on a hand-filled result: chapters, conditional rows and sections, notes.
 #include "report/ZopraIzvjestaj.h"
+#include "tests/report/Pomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 
 using namespace zopra;
 using namespace std::chrono_literals;
-using TRedovi = std::vector<std::string>;
+using namespace zopra::test;
 
 namespace {
 
@@ -72,18 +73,6 @@ const std::vector<std::string>* TablicaIza(const TIzvjestaj& iz, const std::stri
   b = std::find_if(b, iz.Blokovi.end(),
                    [](const TBlok& x) { return x.Vrsta == TVrstaBloka::Tablica; });
   return b == iz.Blokovi.end() ? nullptr : &b->Redovi;
-}
-
-std::vector<std::string> Tekstovi(const TIzvjestaj& iz, TVrstaBloka vrsta) {
-  std::vector<std::string> t;
-  for (const auto& b : iz.Blokovi)
-    if (b.Vrsta == vrsta) t.push_back(b.Tekst);
-  return t;
-}
-
-bool Ima(const TIzvjestaj& iz, const std::string& tekst) {
-  return std::any_of(iz.Blokovi.begin(), iz.Blokovi.end(),
-                     [&](const TBlok& b) { return b.Tekst == tekst; });
 }
 
 // The first cell of every row after the header.
