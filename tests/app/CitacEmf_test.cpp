@@ -130,7 +130,9 @@ TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
       return n;
     };
     std::map<std::uint32_t, std::size_t> nasi;
-    for (const TEmfZapisPlayera& z : *ZapisiEmf(s.Bajtovi)) ++nasi[z.Tip];
+    const auto zapisi = ZapisiEmf(s.Bajtovi);  // the range must outlive the loop
+    ASSERT_TRUE(zapisi);
+    for (const TEmfZapisPlayera& z : *zapisi) ++nasi[z.Tip];
     EXPECT_EQ(broj("<text "), nasi[EMR_EXTTEXTOUTW]);
     EXPECT_EQ(broj("<ellipse "), nasi[EMR_ELLIPSE]);
     // Every line segment and every polygon or polyline becomes one path.
@@ -141,7 +143,9 @@ TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
 // The texts of the picture's EMR_EXTTEXTOUTW records, in UTF-8.
 std::vector<std::string> TekstoviSlike(const std::string& b) {
   std::vector<std::string> tekstovi;
-  for (const TEmfZapisPlayera& z : *ZapisiEmf(b)) {
+  const auto zapisi = ZapisiEmf(b);  // the range must outlive the loop
+  if (!zapisi) return tekstovi;
+  for (const TEmfZapisPlayera& z : *zapisi) {
     if (z.Tip != EMR_EXTTEXTOUTW) continue;
     std::uint32_t c = 0, pomak = 0;
     std::memcpy(&c, b.data() + z.Pomak + 44, 4);
