@@ -42,5 +42,7 @@ TEST(PisiDatoteku, NeuspjehOstavljaStaruDatoteku) {
   EXPECT_THROW(PisiDatoteku(mapa / "mapa", "x"), std::runtime_error);
   EXPECT_THROW(PisiDatoteku(mapa / "nema" / "b.txt", "x"), std::runtime_error);
   EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator()), 2);
+  EXPECT_THROW(CitajDatoteku(mapa / "mapa"), std::runtime_error);
+  EXPECT_THROW(CitajDatoteku(mapa / "nema.txt"), std::runtime_error);
   fs::remove_all(mapa);
 }
