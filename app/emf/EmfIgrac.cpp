@@ -5,14 +5,16 @@
 #include "core/ZopraTekst.h"
 
 #include <QBuffer>
-
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -212,6 +214,15 @@ void IgrajZapis(QPainter& p, TStanje& s, std::string_view b, const TEmfZapisPlay
 // Text on an image needs a GUI application; a batch program may have none.
 void OsigurajAplikaciju() {
   if (QCoreApplication::instance() != nullptr) return;
+  // Qt wants a private runtime folder and complains on stderr when a batch session has none.
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path mapa = fs::temp_directory_path(ec) / ("zopra-runtime-" + std::to_string(::getuid()));
+    fs::create_directories(mapa, ec);
+    fs::permissions(mapa, fs::perms::owner_all, ec);
+    if (!ec) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(mapa.string()));
+  }
   static int argc = 3;
   static char ime[] = "zopra", opcija[] = "-platform", platforma[] = "offscreen";
   static char* argv[] = {ime, opcija, platforma, nullptr};
