@@ -300,3 +300,58 @@ TEST(Savijanje, JedanSmjerSUpetimNenosivimRubovima) {
   EXPECT_DOUBLE_EQ(r.Lok[4].AsPotr, 0.25 * r.Lok[0].AsStv);
   EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, 0.2 * r.Lok[0].AsStv);
 }
+
+TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
+  // 8,5 x 4 m strip in y (ratio 2,125), edge 3 clamped and 4 simply supported; edge 1 clamped
+  // but carrying nothing, structural bars off; h = 0,16, q = 5: pEd = 1,35 x 6 + 1,5 x 5 = 15,6.
+  TUlaz u = ZadanaZopra();
+  u.Lx = 8.5;
+  u.Ly = 4;
+  u.h = 0.16;
+  u.q = 5;
+  u.FiMin = 10;
+  u.FiMax = 16;
+  u.Konstruktivna = false;
+  PostaviRubove(u, "1010");
+  const TRezultat r = Izracunaj(u);
+  ASSERT_TRUE(r.JedanSmjer);
+  ASSERT_FALSE(r.XKraci);
+  const struct {
+    int lok;
+    bool aktivna;
+    double k, d, asPotr, sMax;
+    const char* opis;
+    double fiRazdjelne, razmakRazdjelne;
+  } slucajevi[] = {
+      // distribution: a fifth of 10/25 (3,142) = 0,628 -> 8 mm (below FiMin) at 3,5h capped 450
+      {0, true, 0, 126, 0.2 * 3.14159265358979, 450, "%%c8/45", 0, 0},
+      // field 9/128 x 4^2 = 1,125: MEd = 17,55 on d = 160 - 20 - 10/2, As1 = 3,0818
+      {1, true, 1.125, 135, 3.08176087015270, 250, "%%c10/25", 0, 0},
+      // clamped, non-bearing: a quarter of the main bottom bars, under the 14 mm y top layer
+      {2, true, 0, 121, 0.25 * 3.14159265358979, 400, "%%c10/40", 8, 250},
+      {3, false, 0, 121, 0, 250, "", 0, 0},
+      // support 4^2/8 = 2: MEd = 31,2 on d = 160 - 20 - 14/2, As1 = 5,7159 -> 14/25 (6,158)
+      {4, true, 2, 133, 5.71590268195024, 250, "%%c14/25", 8, 250},
+      {5, false, 0, 135, 0, 250, "", 0, 0},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.lok);
+    const TLokacija& l = r.Lok[static_cast<std::size_t>(s.lok)];
+    EXPECT_EQ(l.Aktivna, s.aktivna);
+    EXPECT_NEAR(l.k, s.k, 1e-12);
+    EXPECT_NEAR(l.MEd, s.k * 15.6, 1e-9);
+    EXPECT_DOUBLE_EQ(l.d, s.d);
+    EXPECT_NEAR(l.AsPotr, s.asPotr, 1e-9);
+    EXPECT_DOUBLE_EQ(l.sMax, s.sMax);
+    EXPECT_EQ(l.Opis, s.opis);
+    EXPECT_EQ(l.FiRazdjelne, s.fiRazdjelne);
+    EXPECT_EQ(l.RazmakRazdjelne, s.razmakRazdjelne);
+  }
+  EXPECT_TRUE(r.Lok[2].Konstruktivna);
+  EXPECT_TRUE(r.Lok[0].Razdjelna);
+  // the ratio 2,125 is an exact half and rounds away from zero
+  const std::vector<std::string> ocekivano = {
+      "Omjer stranica 2,13 > 2 - zopra je proračunata kao nosiva u jednom smjeru."};
+  EXPECT_EQ(r.Poruke, ocekivano);
+  EXPECT_TRUE(r.Zadovoljava);
+}
