@@ -1,0 +1,116 @@
+// Group primitives, text bytes and colour numbers of the DXF writer.
+#include "drawing/ZopraDXF.h"
+#include "drawing/dxf/Interno.h"
+
+#include "core/ZopraTekst.h"
+
+#include <array>
+#include <cstdio>
+
+namespace zopra {
+
+namespace dxf {
+
+void Grupa(std::string& d, int kod, std::string_view vrijednost) {
+  char kodTekst[16];
+  std::snprintf(kodTekst, sizeof kodTekst, "%3d\r\n", kod);
+  d += kodTekst;
+  d += vrijednost;
+  d += "\r\n";
+}
+
+void GrupaReal(std::string& d, int kod, double vrijednost) {
+  Grupa(d, kod, FmtTocka(4, vrijednost));
+}
+
+void GrupaCijeli(std::string& d, int kod, long vrijednost) {
+  Grupa(d, kod, std::to_string(vrijednost));
+}
+
+void GrupaTocka(std::string& d, int kod, const TTocka& t) {
+  GrupaReal(d, kod, t.X);
+  GrupaReal(d, kod + 10, t.Y);
+  GrupaReal(d, kod + 20, 0.0);
+}
+
+namespace {
+
+std::string ZnakUUtf8(char32_t z) {
+  std::string s;
+  if (z < 0x80) {
+    s += static_cast<char>(z);
+  } else if (z < 0x800) {
+    s += static_cast<char>(0xC0 | (z >> 6));
+    s += static_cast<char>(0x80 | (z & 0x3F));
+  } else if (z < 0x10000) {
+    s += static_cast<char>(0xE0 | (z >> 12));
+    s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (z & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (z >> 18));
+    s += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
+    s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (z & 0x3F));
+  }
+  return s;
+}
+
+// The DXF escape of a character outside code page 1250: "\U+010D" for U+010D.
+std::string UnicodeOznaka(char32_t z) {
+  if (z > 0xFFFF) return "?";
+  char oznaka[16];
+  std::snprintf(oznaka, sizeof oznaka, "\\U+%04X", static_cast<unsigned>(z));
+  return oznaka;
+}
+
+}  // namespace
+
+std::string Cp1250Dxf(std::string_view utf8) {
+  std::string bajtovi;
+  bajtovi.reserve(utf8.size());
+  ZaSvakiZnak(utf8, [&](char32_t z) {
+    if (z < 0x20 || z == 0x7F) {
+      bajtovi += ' ';
+    } else if (z < 0x80) {
+      bajtovi += static_cast<char>(z);
+    } else {
+      const std::string jedan = Utf8U1250(ZnakUUtf8(z));
+      bajtovi += jedan == "?" ? UnicodeOznaka(z) : jedan;
+    }
+  });
+  return bajtovi;
+}
+
+}  // namespace dxf
+
+int AciBoja(std::int32_t boja) {
+  struct TAci {
+    int Indeks, R, G, B;
+  };
+  static constexpr std::array<TAci, 11> Boje{{{1, 255, 0, 0},
+                                               {2, 255, 255, 0},
+                                               {3, 0, 255, 0},
+                                               {4, 0, 255, 255},
+                                               {5, 0, 0, 255},
+                                               {6, 255, 0, 255},
+                                               {7, 0, 0, 0},
+                                               {8, 128, 128, 128},
+                                               {9, 192, 192, 192},
+                                               {30, 255, 127, 0},
+                                               {150, 0, 127, 255}}};
+  const int r = boja & 0xFF, g = (boja >> 8) & 0xFF, b = (boja >> 16) & 0xFF;
+  int najbliza = Boje[0].Indeks;
+  long najmanja = -1;
+  for (const TAci& a : Boje) {
+    const long dr = r - a.R, dg = g - a.G, db = b - a.B;
+    const long udaljenost = dr * dr + dg * dg + db * db;
+    // Strictly smaller only: on a tie the earlier colour stays.
+    if (najmanja < 0 || udaljenost < najmanja) {
+      najmanja = udaljenost;
+      najbliza = a.Indeks;
+    }
+  }
+  return najbliza;
+}
+
+}  // namespace zopra
