@@ -13,14 +13,14 @@ namespace zopra {
 using TMatrica = std::vector<std::vector<double>>;
 
 struct TRezFD {
-  std::int32_t Nx = 0, Ny = 0;  // grid intervals, even, 8..90
-  double Dx = 0, Dy = 0;        // grid spacing, m
-  double Lx = 0, Ly = 0;        // spans, m
-  double Nu = 0;                // Poisson's ratio
-  TNiz1<bool> Upet;             // clamped flag of edges 1..4
-  TMatrica W, Mx, My, Mxy;      // deflection [m4], moments [m2]; sagging moments positive
+  std::int32_t Nx = 0, Ny = 0;            // grid intervals, even, 8..90
+  double Dx = 0, Dy = 0;                  // grid spacing, m
+  double Lx = 0, Ly = 0;                  // spans, m
+  double Nu = 0;                          // Poisson's ratio
+  TNiz1<bool> Upet;                       // clamped flag of edges 1..4
+  TMatrica W, Mx, My, Mxy;                // deflection [m4], moments [m2]; sagging moments positive
   double WMax = 0, MxMax = 0, MyMax = 0;  // never below 0
-  TNiz1<double> MRub;  // most negative edge moment per edge, never above 0 [m2]
+  TNiz1<double> MRub;                     // most negative edge moment per edge, never above 0 [m2]
   TNiz1<double> VRub;  // largest Kirchhoff edge shear per edge, corners excluded [m]
 };
 

@@ -14,10 +14,19 @@ Json Rubovi(const TNiz1<T>& niz) {
 }
 
 Json PlocaUJson(const TRezFD& fd, bool matrice) {
-  Json j = {{"Nx", fd.Nx}, {"Ny", fd.Ny}, {"Dx", fd.Dx},       {"Dy", fd.Dy},
-            {"Lx", fd.Lx}, {"Ly", fd.Ly}, {"Nu", fd.Nu},       {"Upet", Rubovi(fd.Upet)},
-            {"WMax", fd.WMax}, {"MxMax", fd.MxMax}, {"MyMax", fd.MyMax},
-            {"MRub", Rubovi(fd.MRub)}, {"VRub", Rubovi(fd.VRub)}};
+  Json j = {{"Nx", fd.Nx},
+            {"Ny", fd.Ny},
+            {"Dx", fd.Dx},
+            {"Dy", fd.Dy},
+            {"Lx", fd.Lx},
+            {"Ly", fd.Ly},
+            {"Nu", fd.Nu},
+            {"Upet", Rubovi(fd.Upet)},
+            {"WMax", fd.WMax},
+            {"MxMax", fd.MxMax},
+            {"MyMax", fd.MyMax},
+            {"MRub", Rubovi(fd.MRub)},
+            {"VRub", Rubovi(fd.VRub)}};
   if (matrice) {
     j["W"] = fd.W;
     j["Mx"] = fd.Mx;
@@ -82,17 +91,20 @@ Json LokacijaUJson(const TLokacija& l) {
 }
 
 Json PozicijaUJson(const TPozicija& p) {
-  return {{"Broj", p.Broj},     {"Fi", p.Fi},         {"Oblik", p.Oblik},
-          {"Duljina", p.Duljina}, {"KukaA", p.KukaA}, {"KukaB", p.KukaB},
-          {"Komada", p.Komada}, {"Razmak", p.Razmak}, {"Opis", p.Opis},
-          {"Lokacija", p.Lokacija}, {"X1", p.X1},     {"Y1", p.Y1},
-          {"X2", p.X2},         {"Y2", p.Y2},         {"KorakX", p.KorakX},
-          {"KorakY", p.KorakY}, {"Visina", p.Visina}, {"Gornja", p.Gornja}};
+  return {{"Broj", p.Broj},     {"Fi", p.Fi},
+          {"Oblik", p.Oblik},   {"Duljina", p.Duljina},
+          {"KukaA", p.KukaA},   {"KukaB", p.KukaB},
+          {"Komada", p.Komada}, {"Razmak", p.Razmak},
+          {"Opis", p.Opis},     {"Lokacija", p.Lokacija},
+          {"X1", p.X1},         {"Y1", p.Y1},
+          {"X2", p.X2},         {"Y2", p.Y2},
+          {"KorakX", p.KorakX}, {"KorakY", p.KorakY},
+          {"Visina", p.Visina}, {"Gornja", p.Gornja}};
 }
 
 Json ListUJson(const TListMreze& l) {
-  return {{"Mreza", l.Mreza}, {"X", l.X},   {"Y", l.Y},
-          {"Dx", l.Dx},       {"Dy", l.Dy}, {"UzduzneX", l.UzduzneX},
+  return {{"Mreza", l.Mreza},   {"X", l.X},          {"Y", l.Y},
+          {"Dx", l.Dx},         {"Dy", l.Dy},        {"UzduzneX", l.UzduzneX},
           {"Gornja", l.Gornja}, {"Visina", l.Visina}};
 }
 
@@ -109,16 +121,36 @@ Json UlazUJson(const TUlaz& u) {
   Json rubovi = Json::array();
   for (int i = 1; i <= 4; ++i)
     rubovi.push_back({{"TipRuba", u.Rub[i].TipRuba}, {"LSusjed", u.Rub[i].LSusjed}});
-  return {{"Naziv", u.Naziv},     {"Lx", u.Lx},           {"Ly", u.Ly},
-          {"h", u.h},             {"t", u.t},             {"Rub", rubovi},
-          {"GamaBet", u.GamaBet}, {"gDod", u.gDod},       {"q", u.q},
-          {"GamaG", u.GamaG},     {"GamaQ", u.GamaQ},     {"Psi2", u.Psi2},
-          {"Beton", u.Beton},     {"fck", u.fck},         {"fyk", u.fyk},
-          {"AlfaCC", u.AlfaCC},   {"cnom", u.cnom},       {"Puzanje", u.Puzanje},
-          {"wk", u.wk},           {"Progib", u.Progib},   {"TipArmature", u.TipArmature},
-          {"FiMin", u.FiMin},     {"FiMax", u.FiMax},     {"Konstruktivna", u.Konstruktivna},
-          {"MrezaL", u.MrezaL},   {"MrezaB", u.MrezaB},   {"Preklop", u.Preklop},
-          {"FiU", u.FiU},         {"RazmakU", u.RazmakU}, {"Jahaci", u.Jahaci},
+  return {{"Naziv", u.Naziv},
+          {"Lx", u.Lx},
+          {"Ly", u.Ly},
+          {"h", u.h},
+          {"t", u.t},
+          {"Rub", rubovi},
+          {"GamaBet", u.GamaBet},
+          {"gDod", u.gDod},
+          {"q", u.q},
+          {"GamaG", u.GamaG},
+          {"GamaQ", u.GamaQ},
+          {"Psi2", u.Psi2},
+          {"Beton", u.Beton},
+          {"fck", u.fck},
+          {"fyk", u.fyk},
+          {"AlfaCC", u.AlfaCC},
+          {"cnom", u.cnom},
+          {"Puzanje", u.Puzanje},
+          {"wk", u.wk},
+          {"Progib", u.Progib},
+          {"TipArmature", u.TipArmature},
+          {"FiMin", u.FiMin},
+          {"FiMax", u.FiMax},
+          {"Konstruktivna", u.Konstruktivna},
+          {"MrezaL", u.MrezaL},
+          {"MrezaB", u.MrezaB},
+          {"Preklop", u.Preklop},
+          {"FiU", u.FiU},
+          {"RazmakU", u.RazmakU},
+          {"Jahaci", u.Jahaci},
           {"FiJahaca", u.FiJahaca}};
 }
 
@@ -181,15 +213,19 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"Listovi", Niz(r.Listovi, ListUJson)},
           {"MrezeRekap", Niz(r.MrezeRekap,
                              [](const TMrezaStavka& s) {
-                               return Json{{"Mreza", s.Mreza}, {"Gornja", s.Gornja},
-                                           {"Listova", s.Listova}, {"Masa", s.Masa}};
+                               return Json{{"Mreza", s.Mreza},
+                                           {"Gornja", s.Gornja},
+                                           {"Listova", s.Listova},
+                                           {"Masa", s.Masa}};
                              })},
           {"SipkeRekap", Niz(r.SipkeRekap,
                              [](const TSipkaStavka& s) {
                                return Json{{"Fi", s.Fi}, {"Duljina", s.Duljina}, {"Masa", s.Masa}};
                              })},
-          {"JahaciTocke",
-           Niz(r.JahaciTocke, [](const TTocka& t) { return Json{{"X", t.X}, {"Y", t.Y}}; })},
+          {"JahaciTocke", Niz(r.JahaciTocke,
+                              [](const TTocka& t) {
+                                return Json{{"X", t.X}, {"Y", t.Y}};
+                              })},
           {"HJahaca", r.HJahaca},
           {"AJahaca", r.AJahaca},
           {"MasaSipki", r.MasaSipki},

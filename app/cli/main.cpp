@@ -97,8 +97,11 @@ TUlaz UcitajUlaz(const TOpcije& o) {
 void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png) {
   fs::create_directories(mapa);
   const fs::path json = mapa / "rezultat.json";
-  PisiDatoteku(json, nlohmann::ordered_json{{"Ulaz", UlazUJson(u)}, {"Rezultat", RezultatUJson(r, false)}}
-                         .dump(1) + "\n");
+  PisiDatoteku(
+      json,
+      nlohmann::ordered_json{{"Ulaz", UlazUJson(u)}, {"Rezultat", RezultatUJson(r, false)}}.dump(
+          1) +
+          "\n");
   std::cout << "Rezultat: " << json.string() << "\n";
 
   TIzvjestaj izvjestaj;

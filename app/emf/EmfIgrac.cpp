@@ -218,7 +218,8 @@ void OsigurajAplikaciju() {
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path mapa = fs::temp_directory_path(ec) / ("zopra-runtime-" + std::to_string(::getuid()));
+    const fs::path mapa =
+        fs::temp_directory_path(ec) / ("zopra-runtime-" + std::to_string(::getuid()));
     fs::create_directories(mapa, ec);
     fs::permissions(mapa, fs::perms::owner_all, ec);
     if (!ec) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(mapa.string()));

@@ -35,9 +35,9 @@ void ProvjeriPosmik(const TUlaz& u, TRezultat& r) {
     r.PosmikOK[i] = r.VEd[i] <= r.VRdc[i];
     if (r.PosmikOK[i]) continue;
     r.Zadovoljava = false;
-    DodajPoruku(r, "GREŠKA: poprečna sila uz rub " + std::string(NaziviRubova[i]) + " VEd = " +
-                       FmtZarez(1, r.VEd[i]) + " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[i]) +
-                       " kN/m.");
+    DodajPoruku(r, "GREŠKA: poprečna sila uz rub " + std::string(NaziviRubova[i]) +
+                       " VEd = " + FmtZarez(1, r.VEd[i]) +
+                       " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[i]) + " kN/m.");
   }
 }
 

@@ -43,7 +43,8 @@ TIni::TIni(std::string_view tekst) {
   }
 }
 
-std::optional<std::string> TIni::Vrijednost(std::string_view sekcija, std::string_view kljuc) const {
+std::optional<std::string> TIni::Vrijednost(std::string_view sekcija,
+                                            std::string_view kljuc) const {
   for (const TUnos& u : unosi_)
     if (JednakoBezVelicine(u.sekcija, sekcija) && JednakoBezVelicine(u.kljuc, kljuc))
       return u.vrijednost;

@@ -29,12 +29,10 @@ constexpr TRealniKljuc kGeometrija[] = {{"Geometrija", "Lx", &TUlaz::Lx, 3},
                                         {"Geometrija", "h", &TUlaz::h, 3},
                                         {"Geometrija", "t", &TUlaz::t, 3},
                                         {"Geometrija", "cnom", &TUlaz::cnom, 1}};
-constexpr TRealniKljuc kOpterecenje[] = {{"Opterecenje", "gDod", &TUlaz::gDod, 3},
-                                         {"Opterecenje", "q", &TUlaz::q, 3},
-                                         {"Opterecenje", "GamaBet", &TUlaz::GamaBet, 2},
-                                         {"Opterecenje", "GamaG", &TUlaz::GamaG, 3},
-                                         {"Opterecenje", "GamaQ", &TUlaz::GamaQ, 3},
-                                         {"Opterecenje", "Psi2", &TUlaz::Psi2, 3}};
+constexpr TRealniKljuc kOpterecenje[] = {
+    {"Opterecenje", "gDod", &TUlaz::gDod, 3},       {"Opterecenje", "q", &TUlaz::q, 3},
+    {"Opterecenje", "GamaBet", &TUlaz::GamaBet, 2}, {"Opterecenje", "GamaG", &TUlaz::GamaG, 3},
+    {"Opterecenje", "GamaQ", &TUlaz::GamaQ, 3},     {"Opterecenje", "Psi2", &TUlaz::Psi2, 3}};
 constexpr TRealniKljuc kMaterijal[] = {{"Materijal", "fyk", &TUlaz::fyk, 1},
                                        {"Materijal", "AlfaCC", &TUlaz::AlfaCC, 3},
                                        {"Materijal", "Puzanje", &TUlaz::Puzanje, 3},
@@ -101,7 +99,8 @@ std::optional<std::int32_t> CitajCijeli(std::string_view s) {
   }
   if (znamenke.empty() || znamenke.front() == '-' || znamenke.front() == '+') return std::nullopt;
   std::int64_t v = 0;
-  const auto [kraj, ec] = std::from_chars(znamenke.data(), znamenke.data() + znamenke.size(), v, baza);
+  const auto [kraj, ec] =
+      std::from_chars(znamenke.data(), znamenke.data() + znamenke.size(), v, baza);
   if (ec != std::errc() || kraj != znamenke.data() + znamenke.size()) return std::nullopt;
   if (negativan) v = -v;
   if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;

@@ -65,9 +65,7 @@ constexpr TPravilo kPravila[] = {
      "Granična širina pukotine mora biti između 0,1 i 0,5 mm."},
     {[](const TUlaz& u) { return u.Progib >= 100 && u.Progib <= 1000; },
      "Granični progib mora biti između L/100 i L/1000."},
-    {[](const TUlaz& u) {
-       return JePromjer(u.FiMin) && JePromjer(u.FiMax) && u.FiMax >= u.FiMin;
-     },
+    {[](const TUlaz& u) { return JePromjer(u.FiMin) && JePromjer(u.FiMax) && u.FiMax >= u.FiMin; },
      "Neispravan najmanji ili najveći promjer šipke."},
     {[](const TUlaz& u) { return NajmanjaStatickaVisina(u) > 0; },
      "Zaštitni sloj i armatura ne stanu u debljinu zopre."},
@@ -82,9 +80,7 @@ constexpr TPravilo kPravila[] = {
      "Raspon susjednog polja mora biti između 0 i 20 m."},
     {[](const TUlaz& u) { return u.MrezaL <= 20 && u.MrezaB <= 20; },
      "Dimenzije lista mreže ne smiju biti veće od 20 m."},
-    {[](const TUlaz& u) {
-       return u.Preklop >= 0 && 2 * u.Preklop <= std::min(u.MrezaL, u.MrezaB);
-     },
+    {[](const TUlaz& u) { return u.Preklop >= 0 && 2 * u.Preklop <= std::min(u.MrezaL, u.MrezaB); },
      "Preklop mreža mora biti između 0 i polovine kraće stranice lista."},
     {[](const TUlaz& u) { return 1000 * u.h > 2 * u.cnom; },
      "Zaštitni slojevi gornje i donje armature zauzimaju cijelu debljinu zopre."},

@@ -14,9 +14,11 @@ std::string CitajDatoteku(const fs::path& p) {
   std::error_code ec;
   std::ifstream ulaz(p, std::ios::binary);
   // A folder opens as a stream on Linux and reads as empty: it is no file to read.
-  if (!ulaz || fs::is_directory(p, ec)) throw std::runtime_error("Datoteku \"" + p.string() + "\" nije moguće otvoriti.");
+  if (!ulaz || fs::is_directory(p, ec))
+    throw std::runtime_error("Datoteku \"" + p.string() + "\" nije moguće otvoriti.");
   std::string sadrzaj((std::istreambuf_iterator<char>(ulaz)), std::istreambuf_iterator<char>());
-  if (ulaz.bad()) throw std::runtime_error("Datoteku \"" + p.string() + "\" nije moguće pročitati.");
+  if (ulaz.bad())
+    throw std::runtime_error("Datoteku \"" + p.string() + "\" nije moguće pročitati.");
   return sadrzaj;
 }
 

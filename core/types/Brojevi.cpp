@@ -86,8 +86,8 @@ double CitajBroj(std::string_view s, double zadano) {
   if (broj.empty() || broj.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
     return zadano;
   double vrijednost = 0;
-  const auto [kraj, ec] =
-      std::from_chars(broj.data(), broj.data() + broj.size(), vrijednost, std::chars_format::general);
+  const auto [kraj, ec] = std::from_chars(broj.data(), broj.data() + broj.size(), vrijednost,
+                                          std::chars_format::general);
   if (ec != std::errc() || kraj != broj.data() + broj.size() || !std::isfinite(vrijednost))
     return zadano;
   return vrijednost;

@@ -30,7 +30,8 @@ bool CitajRedMreze(std::string_view red, TMreza& m) {
     std::size_t kraj = red.find(';', pocetak);
     if (kraj == std::string_view::npos) kraj = red.size();
     std::string_view polje = red.substr(pocetak, kraj - pocetak);
-    while (!polje.empty() && (polje.front() == ' ' || polje.front() == '\t')) polje.remove_prefix(1);
+    while (!polje.empty() && (polje.front() == ' ' || polje.front() == '\t'))
+      polje.remove_prefix(1);
     if (!polje.empty()) polja.push_back(polje);
     pocetak = kraj + 1;
   }

@@ -12,7 +12,8 @@ namespace {
 
 struct KatalogMreza : ::testing::Test {
   fs::path mapa = fs::temp_directory_path() /
-                  ("zopra_mreze_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("zopra_mreze_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override {
     fs::remove_all(mapa);
     fs::create_directories(mapa);
@@ -40,7 +41,8 @@ TEST(CitajMrezeIzTeksta, PravilaRetka) {
     const char* tekst;
     std::vector<TMreza> mreze;
   } slucajevi[] = {
-      {"zarez i točka", "Q-188;6,0;150;6,0;150\r\nQ-188;6.0;150;6.0;150\r\n",
+      {"zarez i točka",
+       "Q-188;6,0;150;6,0;150\r\nQ-188;6.0;150;6.0;150\r\n",
        {{"Q-188", 6, 150, 6, 150}, {"Q-188", 6, 150, 6, 150}}},
       {"komentari i prazni", "# x\r\n   \r\n  # y;1;2;3;4\r\n\r\n", {}},
       {"prazno polje otpada", "X;6;;6;150\r\n", {}},
@@ -71,10 +73,11 @@ TEST_F(KatalogMreza, DatotekaBezMrezaVracaUgradeni) {
 
 TEST_F(KatalogMreza, ZapisaniKatalogSeVracaIsti) {
   const std::string tekst = MrezeUTekst(Mreze);
-  EXPECT_EQ(tekst.substr(0, tekst.find("Q-188")),
-            Utf8U1250("# Katalog mreža: OZNAKA;FiUzdužne[mm];razmak[mm];FiPoprečne[mm];razmak[mm]\r\n"
-                      "# Provjerite podatke prema katalogu proizvođača!\r\n"
-                      "Q-131;5.0;150;5.0;150\r\n"));
+  EXPECT_EQ(
+      tekst.substr(0, tekst.find("Q-188")),
+      Utf8U1250("# Katalog mreža: OZNAKA;FiUzdužne[mm];razmak[mm];FiPoprečne[mm];razmak[mm]\r\n"
+                "# Provjerite podatke prema katalogu proizvođača!\r\n"
+                "Q-131;5.0;150;5.0;150\r\n"));
   EXPECT_NE(tekst.find("R-131;5.0;150;4.2;250\r\n"), std::string::npos);
   const fs::path p = mapa / "mreze.txt";
   SpremiMreze(p);

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 using namespace zopra;
 namespace fs = std::filesystem;
@@ -22,7 +22,8 @@ TUlaz Zadani() {
 // A folder of its own for each test that touches files.
 struct ProjektDatoteka : ::testing::Test {
   fs::path mapa = fs::temp_directory_path() /
-                  ("zopra_projekt_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("zopra_projekt_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   void SetUp() override {
     fs::remove_all(mapa);
     fs::create_directories(mapa);
@@ -54,14 +55,39 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
   // Every field changed, each to a value its decimals keep: a swapped key shows only here.
   TUlaz u = Zadani();
   u.Naziv = "POZ 202 - čćđšž ČĆĐŠŽ";
-  u.Lx = 5.125; u.Ly = 7.25; u.h = 0.22; u.t = 0.3; u.cnom = 25.5;
-  u.Rub[1] = {1, 4.1}; u.Rub[2] = {0, 0.5}; u.Rub[3] = {1, 0}; u.Rub[4] = {1, 6.35};
-  u.GamaBet = 24.5; u.gDod = 1.75; u.q = 4.25; u.GamaG = 1.3; u.GamaQ = 1.45; u.Psi2 = 0.6;
-  u.Beton = "C30/37"; u.fck = 30; u.fyk = 400.5; u.AlfaCC = 0.85; u.Puzanje = 2.1;
-  u.wk = 0.2; u.Progib = 500;
-  u.TipArmature = 2; u.FiMin = 10; u.FiMax = 16; u.Konstruktivna = false;
-  u.MrezaL = 5.0; u.MrezaB = 2.4; u.Preklop = 0.25; u.FiU = 10; u.RazmakU = 200;
-  u.Jahaci = 2.5; u.FiJahaca = 10;
+  u.Lx = 5.125;
+  u.Ly = 7.25;
+  u.h = 0.22;
+  u.t = 0.3;
+  u.cnom = 25.5;
+  u.Rub[1] = {1, 4.1};
+  u.Rub[2] = {0, 0.5};
+  u.Rub[3] = {1, 0};
+  u.Rub[4] = {1, 6.35};
+  u.GamaBet = 24.5;
+  u.gDod = 1.75;
+  u.q = 4.25;
+  u.GamaG = 1.3;
+  u.GamaQ = 1.45;
+  u.Psi2 = 0.6;
+  u.Beton = "C30/37";
+  u.fck = 30;
+  u.fyk = 400.5;
+  u.AlfaCC = 0.85;
+  u.Puzanje = 2.1;
+  u.wk = 0.2;
+  u.Progib = 500;
+  u.TipArmature = 2;
+  u.FiMin = 10;
+  u.FiMax = 16;
+  u.Konstruktivna = false;
+  u.MrezaL = 5.0;
+  u.MrezaB = 2.4;
+  u.Preklop = 0.25;
+  u.FiU = 10;
+  u.RazmakU = 200;
+  u.Jahaci = 2.5;
+  u.FiJahaca = 10;
   EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
 }
 
@@ -89,7 +115,10 @@ TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
       {"FiU prevelik", "[Armatura]\nFiU=99999999999", [](TUlaz&) {}},
       {"nepoznat beton", "[Materijal]\nBeton=C28/35", [](TUlaz& u) { u.Beton = "C28/35"; }},
       {"beton malim slovima", "[Materijal]\nBeton=c12/15",
-       [](TUlaz& u) { u.Beton = "c12/15"; u.fck = 12; }},
+       [](TUlaz& u) {
+         u.Beton = "c12/15";
+         u.fck = 12;
+       }},
       {"GamaBet u Materijalu ne vrijedi", "[Materijal]\nGamaBet=20", [](TUlaz&) {}},
       {"ključ izvan sekcije", "Lx=9", [](TUlaz&) {}},
       {"prvi ključ vrijedi", "[Geometrija]\nh=0.2\nh=0.3", [](TUlaz& u) { u.h = 0.2; }},
@@ -129,7 +158,9 @@ TEST_F(ProjektDatoteka, SpremanjeZamjenjujeStaruDatotekuCijelu) {
   SpremiProjekt(u, p);
   const std::string bajtovi = CitajDatoteku(p);
   EXPECT_EQ(bajtovi.find("Dodatno"), std::string::npos);
-  EXPECT_NE(bajtovi.find("Naziv=Plo\xE8" "a \xE8\xE6\xF0\x9A\x9E\r\n"), std::string::npos);
+  EXPECT_NE(bajtovi.find("Naziv=Plo\xE8"
+                         "a \xE8\xE6\xF0\x9A\x9E\r\n"),
+            std::string::npos);
   EXPECT_EQ(UcitajProjekt(p), u);
 }
 

@@ -14,21 +14,33 @@ namespace {
 
 // Collects the doubles of a result that a report, drawing or export may print.
 std::vector<double> Brojevi(const TRezultat& r) {
-  std::vector<double> v = {r.fcd, r.fyd, r.fctm, r.fctk005, r.fctd, r.Ecm, r.EcEff, r.Es,
-                           r.AlfaE, r.MiLim, r.gVl, r.gk, r.pEd, r.pk, r.pqp, r.Omjer, r.Lmin,
-                           r.Lmax, r.kMx, r.kMy, r.kW, r.Ni, r.KrutostD, r.wEl, r.wI, r.wII,
-                           r.Zeta, r.w, r.wLim, r.McrW, r.MqpW, r.III, r.LdStv, r.LdGr,
-                           r.KSustava};
+  std::vector<double> v = {r.fcd,  r.fyd,      r.fctm,  r.fctk005, r.fctd,  r.Ecm,  r.EcEff,
+                           r.Es,   r.AlfaE,    r.MiLim, r.gVl,     r.gk,    r.pEd,  r.pk,
+                           r.pqp,  r.Omjer,    r.Lmin,  r.Lmax,    r.kMx,   r.kMy,  r.kW,
+                           r.Ni,   r.KrutostD, r.wEl,   r.wI,      r.wII,   r.Zeta, r.w,
+                           r.wLim, r.McrW,     r.MqpW,  r.III,     r.LdStv, r.LdGr, r.KSustava};
   for (int i = 1; i <= 4; ++i) {
     for (double x : {r.kMRub[i], r.kVRub[i], r.VEd[i], r.VRdc[i], r.dV[i], r.RoL[i]}) {
       v.push_back(x);
     }
   }
   for (const TLokacija& l : r.Lok) {
-    for (double x : {l.k, l.MEd, l.Mk, l.Mqp, l.d, l.MiEd, l.Omega, l.Ksi, l.z, l.As1, l.AsMin,
-                     l.AsMax, l.AsPotr, l.sMax, l.Fi, l.Razmak, l.AsMreze, l.AsSipki, l.AsStv,
-                     l.FiEkv, l.FiRazdjelne, l.RazmakRazdjelne, l.SigmaS, l.SigmaSk, l.SigmaC,
-                     l.x, l.wk, l.SrMax, l.Mcr, l.FiU, l.RazmakU}) {
+    for (double x : {l.k,           l.MEd,
+                     l.Mk,          l.Mqp,
+                     l.d,           l.MiEd,
+                     l.Omega,       l.Ksi,
+                     l.z,           l.As1,
+                     l.AsMin,       l.AsMax,
+                     l.AsPotr,      l.sMax,
+                     l.Fi,          l.Razmak,
+                     l.AsMreze,     l.AsSipki,
+                     l.AsStv,       l.FiEkv,
+                     l.FiRazdjelne, l.RazmakRazdjelne,
+                     l.SigmaS,      l.SigmaSk,
+                     l.SigmaC,      l.x,
+                     l.wk,          l.SrMax,
+                     l.Mcr,         l.FiU,
+                     l.RazmakU}) {
       v.push_back(x);
     }
   }

@@ -25,7 +25,9 @@ TEST(Tekst, DatotekaJeUtf8IliKodnaStranica) {
 TEST(Tekst, SirinaBrojiZnakoveNeBajtove) {
   EXPECT_EQ(BrojZnakova("Širina"), 6u);
   EXPECT_EQ(BrojZnakova("%%c"), 3u);
-  EXPECT_EQ(BrojZnakova("\xFF" "a"), 2u);
+  EXPECT_EQ(BrojZnakova("\xFF"
+                        "a"),
+            2u);
 }
 
 TEST(PisiDatoteku, NeuspjehOstavljaStaruDatoteku) {

@@ -41,15 +41,18 @@ std::string PrvaRazlika(const std::string& a, const std::string& b) {
   std::size_t pocetak = 0;
   for (int red = 1;; ++red) {
     const std::size_t krajA = a.find('\n', pocetak), krajB = b.find('\n', pocetak);
-    const std::string ra = a.substr(pocetak, krajA - pocetak), rb = b.substr(pocetak, krajB - pocetak);
-    if (ra != rb) return "redak " + std::to_string(red) + ":\n  izračunato: " + ra + "\n  datoteka:   " + rb;
+    const std::string ra = a.substr(pocetak, krajA - pocetak),
+                      rb = b.substr(pocetak, krajB - pocetak);
+    if (ra != rb)
+      return "redak " + std::to_string(red) + ":\n  izračunato: " + ra + "\n  datoteka:   " + rb;
     if (krajA == std::string::npos || krajB == std::string::npos) return "različite duljine";
     pocetak = krajA + 1;
   }
 }
 
 void Usporedi(const char* ime, void (*mijenjaj)(TUlaz&)) {
-  const fs::path datoteka = fs::path(ZOPRA_IZVOR) / "tests" / "golden" / (std::string(ime) + ".txt");
+  const fs::path datoteka =
+      fs::path(ZOPRA_IZVOR) / "tests" / "golden" / (std::string(ime) + ".txt");
   const std::string tekst = Izvjestaj(mijenjaj);
   if (ObnoviGolden()) {
     PisiDatoteku(datoteka, tekst);
