@@ -1,0 +1,86 @@
+// IFC export: the STEP physical-file primitives (ISO 10303-21 clear text) and the IFC2X3 model of
+// the slab with every bar, chair and mesh sheet. Lengths in metres, z up from the slab's bottom.
+#pragma once
+
+#include "core/ZopraCalc.h"
+#include "core/ZopraTypes.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zopra {
+
+// ---- STEP primitives ----
+
+// Collects the entity lines of one file, numbering the instances #1, #2, … without gaps.
+class TIfcPisac {
+ public:
+  std::vector<std::string> Linije;  // the file's lines in their final order
+  std::int32_t BrojEntiteta = 0;    // number of the last entity written
+
+  // Appends "#n=<tekst>;" as the next instance and returns n.
+  std::int32_t DodajEntitet(std::string_view tekst);
+};
+
+// "#n": a reference to entity n.
+std::string Ref(std::int32_t n);
+
+using TGuidBajtovi = std::array<std::uint8_t, 16>;
+// Source of the 16 bytes of a new GUID; the real one draws random bytes.
+using TIzvorGuida = std::function<TGuidBajtovi()>;
+
+// The 22 digits of the IFC GlobalId compression of a GUID, without quotes: sixteen zero bytes give
+// "0000000000000000000000", bytes 0, 1, …, 15 give "000G8310K61mW92WiC3GuF".
+std::string KodirajGuid(const TGuidBajtovi& bajtovi);
+// 16 random bytes of a version-4 GUID.
+TGuidBajtovi SlucajniGuid();
+// A new GlobalId with its single quotes, e.g. "'3$$$$$$$$$$$$$$$$$$$$$'".
+std::string NoviGuid(const TIzvorGuida& izvor = SlucajniGuid);
+
+// The STEP string literal of a UTF-8 text, quotes included: "''" and "\\" for an apostrophe and a
+// backslash, characters outside printable ASCII in \X2\…\X0\ runs of UTF-16 code units, "%%c" as
+// Ø: "Etaža" -> "'Eta\X2\017E\X0\a'". The result is plain ASCII.
+std::string IfcTekst(std::string_view utf8);
+// A length with five decimals and a point, locale-independent: 4.5 -> "4.50000".
+std::string IfcBroj(double x);
+
+// IFCCARTESIANPOINT of a point in m; returns its number.
+std::int32_t DodajTocku(TIfcPisac& p, double x, double y, double z);
+// A straight bar piece from (x1,y1,z1) to (x2,y2,z2) with radius r [m]: two points, the polyline,
+// and the swept disk solid, whose number is returned.
+std::int32_t DodajSegment(TIfcPisac& p, double x1, double y1, double z1, double x2, double y2,
+                          double z2, double r);
+// A new local placement of one element, relative to the storey, with the world axes.
+std::int32_t DodajPostavljanje(TIfcPisac& p, std::int32_t postavljanjeKata,
+                               std::int32_t osiSvijeta);
+// IFCPROPERTYSINGLEVALUE with an IFCLABEL value.
+std::int32_t DodajSvojstvo(TIfcPisac& p, std::string_view naziv, std::string_view vrijednost);
+
+// ---- The model of the slab ----
+
+// The moment of an export: the UTC instant (the owner history's time stamp) and the local wall
+// clock of the same instant (the header's date), both in whole seconds.
+struct TVrijemeIzvoza {
+  std::chrono::sys_seconds Utc;
+  std::chrono::local_seconds Lokalno;
+};
+// Now, rounded to the nearest second (ties to even), with the local time of the machine.
+TVrijemeIzvoza SadasnjeVrijeme();
+
+// The whole IFC2X3 file of a calculated slab, lines ended by CR LF. imeDatoteke (without folders)
+// goes into the header. Reads the mesh catalogue Mreze for the sheets.
+std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
+                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = SlucajniGuid);
+
+// Writes IfcModel to the named file, replacing it; throws std::runtime_error naming the file.
+void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
+               const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
+               const TIzvorGuida& guid = SlucajniGuid);
+
+}  // namespace zopra
