@@ -1,0 +1,571 @@
+// The DXF file of a drawing: the whole file of an empty drawing, each entity's groups, the layer
+// table, elements that cannot be written, and the file on disk.
+#include "core/ZopraTekst.h"
+#include "drawing/ZopraDXF.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include <unistd.h>
+
+namespace zopra {
+namespace {
+
+// Expected bytes written with LF for readability; the file has CR LF.
+std::string CrLf(std::string_view lf) {
+  std::string s;
+  for (char c : lf) {
+    if (c == '\n') s += '\r';
+    s += c;
+  }
+  return s;
+}
+
+// The entries between the ENTITIES header and its ENDSEC.
+std::string Entiteti(const std::string& dxf) {
+  const std::string pocetak = "  2\r\nENTITIES\r\n", kraj = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  const std::size_t p = dxf.find(pocetak);
+  EXPECT_NE(p, std::string::npos);
+  EXPECT_TRUE(dxf.ends_with(kraj));
+  if (p == std::string::npos || !dxf.ends_with(kraj)) return {};
+  return dxf.substr(p + pocetak.size(), dxf.size() - kraj.size() - p - pocetak.size());
+}
+
+// The LAYER table without its opening and closing groups.
+std::string TablicaSlojeva(const std::string& dxf) {
+  const std::size_t p = dxf.find("  2\r\nLAYER\r\n");
+  const std::size_t k = dxf.find("  0\r\nENDTAB\r\n", p);
+  return dxf.substr(p, k - p);
+}
+
+TEST(DxfTekst, PrazanCrtezDajeCijeluDatoteku) {
+  const std::string ocekivano = CrLf(R"(  0
+SECTION
+  2
+HEADER
+  9
+$ACADVER
+  1
+AC1009
+  9
+$DWGCODEPAGE
+  3
+ANSI_1250
+  9
+$INSBASE
+ 10
+0.0000
+ 20
+0.0000
+ 30
+0.0000
+  9
+$EXTMIN
+ 10
+0.0000
+ 20
+0.0000
+ 30
+0.0000
+  9
+$EXTMAX
+ 10
+1.0000
+ 20
+1.0000
+ 30
+0.0000
+  9
+$LIMMIN
+ 10
+0.0000
+ 20
+0.0000
+  9
+$LIMMAX
+ 10
+1.0000
+ 20
+1.0000
+  9
+$LTSCALE
+ 40
+200.0000
+  9
+$TEXTSTYLE
+  7
+STANDARD
+  0
+ENDSEC
+  0
+SECTION
+  2
+TABLES
+  0
+TABLE
+  2
+LTYPE
+ 70
+2
+  0
+LTYPE
+  2
+CONTINUOUS
+ 70
+0
+  3
+Solid line
+ 72
+65
+ 73
+0
+ 40
+0.0000
+  0
+LTYPE
+  2
+DASHED
+ 70
+0
+  3
+__ __ __
+ 72
+65
+ 73
+2
+ 40
+0.9000
+ 49
+0.6000
+ 49
+-0.3000
+  0
+ENDTAB
+  0
+TABLE
+  2
+LAYER
+ 70
+1
+  0
+LAYER
+  2
+0
+ 70
+0
+ 62
+7
+  6
+CONTINUOUS
+  0
+ENDTAB
+  0
+TABLE
+  2
+STYLE
+ 70
+1
+  0
+STYLE
+  2
+STANDARD
+ 70
+0
+ 40
+0.0000
+ 41
+1.0000
+ 50
+0.0000
+ 71
+0
+ 42
+2.5000
+  3
+arial.ttf
+  4
+
+  0
+ENDTAB
+  0
+ENDSEC
+  0
+SECTION
+  2
+ENTITIES
+  0
+ENDSEC
+  0
+EOF
+)");
+  EXPECT_EQ(DxfTekst(TCrtez(50)), ocekivano);
+}
+
+TEST(DxfTekst, MjeriloOdredujeLtscaleAGraniceZaglavlje) {
+  TCrtez c(20);
+  c.DodajLiniju(SlojZopra, BojaCrna, -100, 50, 3000, 2000.25, 0.5);
+  const std::string d = DxfTekst(c);
+  EXPECT_NE(d.find("$LTSCALE\r\n 40\r\n80.0000\r\n"), std::string::npos);
+  EXPECT_NE(d.find("$EXTMIN\r\n 10\r\n-100.0000\r\n 20\r\n50.0000\r\n 30\r\n0.0000\r\n"),
+            std::string::npos);
+  EXPECT_NE(d.find("$EXTMAX\r\n 10\r\n3000.0000\r\n 20\r\n2000.2500\r\n 30\r\n0.0000\r\n"),
+            std::string::npos);
+  EXPECT_NE(d.find("$LIMMIN\r\n 10\r\n-100.0000\r\n 20\r\n50.0000\r\n  9\r\n"), std::string::npos);
+  EXPECT_NE(d.find("$LIMMAX\r\n 10\r\n3000.0000\r\n 20\r\n2000.2500\r\n  9\r\n"),
+            std::string::npos);
+}
+
+TEST(DxfEntiteti, CrtkanaLinija) {
+  TCrtez c(50);
+  c.DodajLiniju(SlojOslonci, BojaOslonaca, 0, 0, 1000, -250.5, 0.25, true);
+  EXPECT_EQ(Entiteti(DxfTekst(c)), CrLf(R"(  0
+LINE
+  8
+OSLONCI
+ 62
+8
+  6
+DASHED
+ 10
+0.0000
+ 20
+0.0000
+ 30
+0.0000
+ 11
+1000.0000
+ 21
+-250.5000
+ 31
+0.0000
+)"));
+}
+
+TEST(DxfEntiteti, IspunjeniCetverokutJeSolidSZamijenjenimKutovima) {
+  TCrtez c(50);
+  c.DodajPoliliniju({1, 1, 5, 1, 5, 3, 1, 3}, SlojIspuna, BojaPloce, 0, true, true);
+  EXPECT_EQ(Entiteti(DxfTekst(c)), CrLf(R"(  0
+SOLID
+  8
+ISPUNA
+ 62
+9
+ 10
+1.0000
+ 20
+1.0000
+ 30
+0.0000
+ 11
+5.0000
+ 21
+1.0000
+ 31
+0.0000
+ 12
+1.0000
+ 22
+3.0000
+ 32
+0.0000
+ 13
+5.0000
+ 23
+3.0000
+ 33
+0.0000
+)"));
+}
+
+TEST(DxfEntiteti, IspunjeniTrokutPonavljaTrecuTockuAPeterokutSeIzostavlja) {
+  TCrtez c(50);
+  c.DodajPoliliniju({0, 0, 4, 0, 2, 3}, SlojDijagram, BojaIspuneDijagrama, 0, true, true);
+  c.DodajPoliliniju({0, 0, 4, 0, 5, 2, 2, 4, -1, 2}, SlojDijagram, BojaCrvena, 0, true, true);
+  EXPECT_EQ(Entiteti(DxfTekst(c)), CrLf(R"(  0
+SOLID
+  8
+DIJAGRAM
+ 62
+9
+ 10
+0.0000
+ 20
+0.0000
+ 30
+0.0000
+ 11
+4.0000
+ 21
+0.0000
+ 31
+0.0000
+ 12
+2.0000
+ 22
+3.0000
+ 32
+0.0000
+ 13
+2.0000
+ 23
+3.0000
+ 33
+0.0000
+)"));
+}
+
+TEST(DxfEntiteti, CrtkanaZatvorenaPolilinijaNosiDashedSamoNaPolyline) {
+  TCrtez c(50);
+  c.DodajPravokutnik(SlojOslonci, BojaOslonaca, 0, 0, 2, 1, 0.25, true, false);
+  c.DodajPoliliniju({0, 0, 3, 4}, SlojZopra, BojaCrna, 0.5, false, false);
+  std::string vrhovi;
+  for (const auto& [x, y] : {std::pair{"0", "0"}, {"2", "0"}, {"2", "1"}, {"0", "1"}})
+    vrhovi += std::string("  0\nVERTEX\n  8\nOSLONCI\n 10\n") + x + ".0000\n 20\n" + y +
+              ".0000\n 30\n0.0000\n";
+  EXPECT_EQ(Entiteti(DxfTekst(c)),
+            CrLf("  0\nPOLYLINE\n  8\nOSLONCI\n 62\n8\n  6\nDASHED\n 66\n1\n"
+                 " 10\n0.0000\n 20\n0.0000\n 30\n0.0000\n 70\n1\n" +
+                 vrhovi + "  0\nSEQEND\n  8\nOSLONCI\n" +
+                 "  0\nPOLYLINE\n  8\nZOPRA\n 62\n7\n 66\n1\n"
+                 " 10\n0.0000\n 20\n0.0000\n 30\n0.0000\n 70\n0\n"
+                 "  0\nVERTEX\n  8\nZOPRA\n 10\n0.0000\n 20\n0.0000\n 30\n0.0000\n"
+                 "  0\nVERTEX\n  8\nZOPRA\n 10\n3.0000\n 20\n4.0000\n 30\n0.0000\n"
+                 "  0\nSEQEND\n  8\nZOPRA\n"));
+}
+
+TEST(DxfEntiteti, NatpisiPoravnanjaIKut) {
+  const std::string sidro =
+      "  0\nTEXT\n  8\nTEKST\n 62\n7\n 10\n100.0000\n 20\n-20.5000\n 30\n0.0000\n 40\n125.0000\n";
+  const std::string drugoSidro = " 11\n100.0000\n 21\n-20.5000\n 31\n0.0000\n";
+  const struct {
+    const char* opis;
+    const char* tekst;
+    std::int32_t poravnanje;
+    double kut;
+    std::string bajtovi;
+  } slucajevi[] = {
+      {"sredina", "%%c10/15", 1, 0,
+       sidro + "  1\n%%c10/15\n  7\nSTANDARD\n 72\n1\n" + drugoSidro},
+      {"lijevo okomito", "Širina", 0, 90,
+       sidro + "  1\n\x8Airina\n 50\n90.0000\n  7\nSTANDARD\n"},
+      {"desno", "A-A", 2, 0, sidro + "  1\nA-A\n  7\nSTANDARD\n 72\n2\n" + drugoSidro},
+      {"nepoznato poravnanje je lijevo", "x", 3, 0, sidro + "  1\nx\n  7\nSTANDARD\n"},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TCrtez c(50);
+    c.DodajNatpis(s.tekst, s.poravnanje, 100, -20.5, c.VisinaTeksta(), s.kut, SlojTekst,
+                  BojaCrna);
+    EXPECT_EQ(Entiteti(DxfTekst(c)), CrLf(s.bajtovi));
+  }
+}
+
+TEST(DxfEntiteti, KrugIIspunjeniDisk) {
+  TCrtez c(50);
+  c.DodajKrug(SlojPozicije, BojaGornjih, 10, 20, 106.25, 0.25, false);
+  c.DodajKrug(SlojJahaci, BojaKota, 10, 20, 40, 0.25, true);
+  EXPECT_EQ(Entiteti(DxfTekst(c)), CrLf(R"(  0
+CIRCLE
+  8
+POZICIJE
+ 62
+5
+ 10
+10.0000
+ 20
+20.0000
+ 30
+0.0000
+ 40
+106.2500
+  0
+POLYLINE
+  8
+JAHACI
+ 62
+8
+ 66
+1
+ 10
+0.0000
+ 20
+0.0000
+ 30
+0.0000
+ 70
+1
+ 40
+40.0000
+ 41
+40.0000
+  0
+VERTEX
+  8
+JAHACI
+ 10
+-10.0000
+ 20
+20.0000
+ 30
+0.0000
+ 42
+1.0000
+  0
+VERTEX
+  8
+JAHACI
+ 10
+30.0000
+ 20
+20.0000
+ 30
+0.0000
+ 42
+1.0000
+  0
+SEQEND
+  8
+JAHACI
+)"));
+}
+
+TEST(DxfSlojevi, AbecednoBezObziraNaVelicinuSlovaSBojomPrvogElementa) {
+  TCrtez c(50);
+  c.DodajNatpis("a", 0, 0, 0, 125, 0, "tekst", BojaCrvena);
+  c.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 1, 1, 0.5);
+  c.DodajNatpis("b", 0, 0, 0, 125, 0, SlojTekst, BojaGornjih);
+  c.DodajLiniju(SlojArmatura, BojaGornjih, 0, 0, 1, 1, 0.5);
+  c.DodajLiniju("Kote", BojaKota, 0, 0, 1, 1, 0.5);
+  c.DodajLiniju(SlojArmatura, BojaCrvena, 0, 0, 1, 1, 0.5);
+  const std::string d = DxfTekst(c);
+  auto sloj = [](const char* ime, const char* aci) {
+    return std::string("  0\nLAYER\n  2\n") + ime + "\n 70\n0\n 62\n" + aci +
+           "\n  6\nCONTINUOUS\n";
+  };
+  EXPECT_EQ(TablicaSlojeva(d), CrLf(std::string("  2\nLAYER\n 70\n5\n") + sloj("0", "7") +
+                                    sloj("ARMATURA", "5") + sloj("Kote", "8") +
+                                    sloj("tekst", "1") + sloj("ZOPRA", "7")));
+  // Each entity keeps its own spelling; readers match layer names without regard to case.
+  EXPECT_NE(d.find("  8\r\nTEKST\r\n 62\r\n5\r\n"), std::string::npos);
+}
+
+TEST(DxfSlojevi, ElementBezSlojaIdeNaSlojNulaKojiSeNePonavlja) {
+  TCrtez c(50);
+  c.DodajLiniju("", BojaCrna, 0, 0, 1, 1, 0.5);
+  c.DodajLiniju("0", BojaCrvena, 0, 0, 1, 1, 0.5);
+  const std::string d = DxfTekst(c);
+  EXPECT_EQ(TablicaSlojeva(d),
+            CrLf("  2\nLAYER\n 70\n1\n  0\nLAYER\n  2\n0\n 70\n0\n 62\n7\n  6\nCONTINUOUS\n"));
+  EXPECT_NE(Entiteti(d).find(CrLf("  0\nLINE\n  8\n0\n 62\n7\n")), std::string::npos);
+}
+
+TEST(DxfTekst, ElementiKojiSeNeMoguZapisatiSeIzostavljaju) {
+  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double Inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* opis;
+    void (*kvari)(TElement&);
+  } slucajevi[] = {
+      {"linija s jednom tockom", [](TElement& e) { e.Tocke.resize(1); }},
+      {"linija bez tocaka", [](TElement& e) { e.Tocke.clear(); }},
+      {"polilinija s jednom tockom",
+       [](TElement& e) {
+         e.Vrsta = vePolilinija;
+         e.Tocke.resize(1);
+       }},
+      {"natpis bez sidra",
+       [](TElement& e) {
+         e.Vrsta = veNatpis;
+         e.Tekst = "x";
+         e.Tocke.clear();
+       }},
+      {"krug bez sredista",
+       [](TElement& e) {
+         e.Vrsta = veKrug;
+         e.Radijus = 5;
+         e.Tocke.clear();
+       }},
+      {"koordinata nan", [](TElement& e) { e.Tocke[1].X = NaN; }},
+      {"koordinata inf", [](TElement& e) { e.Tocke[0].Y = Inf; }},
+      {"polumjer nan",
+       [](TElement& e) {
+         e.Vrsta = veKrug;
+         e.Radijus = NaN;
+       }},
+      {"visina inf",
+       [](TElement& e) {
+         e.Vrsta = veNatpis;
+         e.Visina = Inf;
+       }},
+  };
+  TCrtez ispravni(50);
+  ispravni.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 10, 20, 0.5);
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TCrtez c = ispravni;
+    c.DodajLiniju(SlojKote, BojaKota, 0, 0, 1e9, 1e9, 0.18);
+    s.kvari(c.Elementi.back());
+    const std::string d = DxfTekst(c);
+    // Neither its entity, nor its layer, nor its extents remain.
+    EXPECT_EQ(d, DxfTekst(ispravni));
+    EXPECT_EQ(d.find("nan"), std::string::npos);
+    EXPECT_EQ(d.find("inf"), std::string::npos);
+  }
+}
+
+TEST(DxfTekst, NepoznataVrstaNePiseNistaAliOstajeUSlojevima) {
+  TCrtez samo(50);
+  samo.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 10, 20, 0.5);
+  TCrtez c = samo;
+  c.DodajLiniju(SlojKote, BojaKota, 0, 0, 30, 40, 0.18);
+  c.Elementi.back().Vrsta = 7;
+  const std::string d = DxfTekst(c);
+  EXPECT_EQ(Entiteti(d), Entiteti(DxfTekst(samo)));
+  EXPECT_NE(TablicaSlojeva(d).find("KOTE"), std::string::npos);
+  // The extents count only the four known kinds.
+  EXPECT_NE(d.find("$EXTMAX\r\n 10\r\n10.0000\r\n 20\r\n20.0000\r\n"), std::string::npos);
+}
+
+class DxfDatoteka : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mapa_ = std::filesystem::temp_directory_path() /
+            (std::string("zopra-dxf-") +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+             std::to_string(::getpid()));
+    std::filesystem::remove_all(mapa_);
+    std::filesystem::create_directories(mapa_);
+  }
+  void TearDown() override { std::filesystem::remove_all(mapa_); }
+  std::filesystem::path mapa_;
+};
+
+TEST_F(DxfDatoteka, ZapisujeIstoStoDxfTekstIZamjenjujePostojecu) {
+  const auto p = mapa_ / "plan.dxf";
+  PisiDatoteku(p, "stari sadržaj");
+  TCrtez c(50);
+  c.DodajNatpis("Šipke %%c10", 1, 5, 5, 125, 0, SlojTekst, BojaCrna);
+  CrtezUDxf(c, p);
+  EXPECT_EQ(CitajDatoteku(p), DxfTekst(c));
+  // No temporary file stays behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa_),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(DxfDatoteka, NepostojecaMapaJeGreskaKojaImenujeDatoteku) {
+  const auto p = mapa_ / "nema" / "plan.dxf";
+  try {
+    CrtezUDxf(TCrtez(50), p);
+    FAIL() << "nema iznimke";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("plan.dxf"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(std::filesystem::exists(p));
+}
+
+}  // namespace
+}  // namespace zopra
