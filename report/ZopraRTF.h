@@ -1,0 +1,54 @@
+// The printable calculation report: the report model written as an RTF document in code page
+// 1250 (A4 portrait, running header, page-number footer) with the drawings embedded as EMF.
+#pragma once
+
+#include "drawing/ZopraEMF.h"
+#include "report/ZopraIzvjestaj.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zopra {
+
+// The pictures of the report's figures by drawing number: 0 static system, 1 bending-moment
+// diagrams, 2 reinforcement plan (a figure of any other number shows the plan). A picture
+// without bytes stands for a drawing not available: its figure keeps only the caption.
+using TSlikeRtf = std::array<TEmfSlika, 3>;
+
+// The largest picture, margins included, that the report gives a drawing, millimetres:
+// 120 x 110 for the static system, 170 x 90 for the moments, 170 x 200 for the plan.
+TVelicinaSlike OkvirSlike(std::int32_t brojSlike);
+
+// The static system and the moment diagrams of the slab drawn at the report's sizes; the plan
+// stays empty.
+TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez);
+
+// A UTF-8 text escaped for RTF: "\", "{" and "}" get a backslash, CR becomes "\line ", LF is
+// dropped, "%%c" becomes the diameter sign "\u216?", a character of code page 1250 above 127
+// becomes "\'xx" ("č" -> "\'e8"), any other character "\uN?" with N signed 16-bit (UTF-16
+// halves for characters beyond the BMP). Other ASCII, the tab included, is copied.
+std::string RtfTekst(std::string_view utf8);
+
+// Appends the picture group of an EMF picture to the output lines: "{\pict\emfblip" with its
+// size in 0,01 mm and in twips, the bytes as lower-case hex in lines of 128 digits, and "}".
+void RtfSlika(std::vector<std::string>& redovi, const TEmfSlika& slika);
+
+// The whole RTF document of a report, lines joined by CR LF; naziv is the slab's position name
+// for the running header. Pure: the text the file receives.
+std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TSlikeRtf& slike);
+
+// Builds the report of the calculated slab and writes its RTF document to the file, replacing
+// it through a temporary file; throws std::runtime_error naming the file when it cannot be
+// written. The first form draws its own pictures (SlikeIzvjestaja).
+void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
+               std::chrono::year_month_day datum = DanasnjiDatum());
+void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const TSlikeRtf& slike,
+               const std::filesystem::path& datoteka,
+               std::chrono::year_month_day datum = DanasnjiDatum());
+
+}  // namespace zopra

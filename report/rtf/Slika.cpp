@@ -1,0 +1,59 @@
+// Figures of the RTF report: the drawings at their report sizes and the picture groups.
+#include "report/ZopraRTF.h"
+#include "report/rtf/Interno.h"
+
+#include <algorithm>
+
+namespace zopra {
+
+TVelicinaSlike OkvirSlike(std::int32_t brojSlike) {
+  switch (brojSlike) {
+    case 0:
+      return {120, 110};
+    case 1:
+      return {170, 90};
+    default:
+      return {170, 200};
+  }
+}
+
+TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez) {
+  TSlikeRtf slike;
+  TCrtez crtez(50);
+  const auto nacrtaj = [&](std::int32_t broj) {
+    const TVelicinaSlike okvir = OkvirSlike(broj);
+    slike[static_cast<std::size_t>(broj)] = EmfSlika(crtez, okvir.Sirina, okvir.Visina);
+  };
+  CrtajStatickiSustav(ulaz, rez, crtez);
+  nacrtaj(0);
+  CrtajMomente(ulaz, rez, crtez);
+  nacrtaj(1);
+  return slike;
+}
+
+void RtfSlika(std::vector<std::string>& redovi, const TEmfSlika& slika) {
+  using rtf::ZaokruziParno;
+  const TVelicinaSlike& v = slika.Velicina;
+  redovi.push_back("{\\pict\\emfblip\\picw" + std::to_string(ZaokruziParno(v.Sirina * 100)) +
+                   "\\pich" + std::to_string(ZaokruziParno(v.Visina * 100)) + "\\picwgoal" +
+                   std::to_string(ZaokruziParno(v.Sirina / 25.4 * 1440)) + "\\pichgoal" +
+                   std::to_string(ZaokruziParno(v.Visina / 25.4 * 1440)));
+
+  constexpr std::size_t BajtovaURedu = 64;
+  constexpr std::string_view Znamenke = "0123456789abcdef";
+  const std::string& b = slika.Bajtovi;
+  for (std::size_t pocetak = 0; pocetak < b.size(); pocetak += BajtovaURedu) {
+    const std::size_t kraj = std::min(b.size(), pocetak + BajtovaURedu);
+    std::string red;
+    red.reserve(2 * BajtovaURedu);
+    for (std::size_t i = pocetak; i < kraj; ++i) {
+      const auto bajt = static_cast<unsigned char>(b[i]);
+      red += Znamenke[bajt >> 4];
+      red += Znamenke[bajt & 0xF];
+    }
+    redovi.push_back(std::move(red));
+  }
+  redovi.emplace_back("}");
+}
+
+}  // namespace zopra
