@@ -1,0 +1,174 @@
+// The IFC file read back by web-ifc, a reader we did not write (tests/ifc/citac, `npm ci` there).
+#include "Pomocno.h"
+
+#include "core/ZopraTekst.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace zopra {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path MapaCitaca = fs::path(ZOPRA_IZVOR) / "tests" / "ifc" / "citac";
+
+// What the reader printed: one fact a line, fields separated by blanks.
+struct TProcitano {
+  std::map<std::string, std::string> Jedno;          // "Shema", "Ukupno", …
+  std::map<std::string, int> Broj;                   // instances per entity type
+  std::multimap<std::string, std::string> Imena;     // entity type -> Name
+  std::vector<std::vector<std::string>> Sipke, Mreze;  // attribute fields per element
+};
+
+std::string RazlogPreskoka() {
+  if (std::system("node --version > /dev/null 2>&1") != 0) return "node nije instaliran";
+  if (!fs::exists(MapaCitaca / "node_modules" / "web-ifc"))
+    return "web-ifc nije instaliran: npm ci u " + MapaCitaca.string();
+  return {};
+}
+
+TProcitano Procitaj(const fs::path& datoteka) {
+  const std::string naredba =
+      "node '" + (MapaCitaca / "citaj.js").string() + "' '" + datoteka.string() + "' 2>&1";
+  std::FILE* cijev = popen(naredba.c_str(), "r");
+  EXPECT_NE(cijev, nullptr);
+  std::string izlaz;
+  char blok[4096];
+  while (cijev && !std::feof(cijev)) {
+    const std::size_t n = std::fread(blok, 1, sizeof blok, cijev);
+    izlaz.append(blok, n);
+  }
+  EXPECT_EQ(cijev ? pclose(cijev) : -1, 0) << izlaz;
+  TProcitano p;
+  std::istringstream redovi(izlaz);
+  for (std::string red; std::getline(redovi, red);) {
+    std::istringstream polja(red);
+    std::string vrsta;
+    polja >> vrsta;
+    std::vector<std::string> ostalo;
+    for (std::string polje; polja >> polje;) ostalo.push_back(polje);
+    if (vrsta == "Broj" && ostalo.size() == 2)
+      p.Broj[ostalo[0]] = std::stoi(ostalo[1]);
+    else if (vrsta == "Ime" && !ostalo.empty())
+      p.Imena.emplace(ostalo[0], red.substr(red.find(ostalo[0]) + ostalo[0].size() + 1));
+    else if (vrsta == "Sipka")
+      p.Sipke.push_back(ostalo);
+    else if (vrsta == "Mreza")
+      p.Mreze.push_back(ostalo);
+    else if (ostalo.size() == 1)
+      p.Jedno[vrsta] = ostalo[0];
+  }
+  return p;
+}
+
+struct WebIfc : ::testing::Test {
+  fs::path mapa;
+  void SetUp() override {
+    if (const std::string razlog = RazlogPreskoka(); !razlog.empty()) GTEST_SKIP() << razlog;
+    UgradeneMreze();
+    mapa = fs::temp_directory_path() / ("zopra-ifc-" + std::to_string(::getpid()));
+    fs::create_directories(mapa);
+  }
+  void TearDown() override {
+    if (!mapa.empty()) fs::remove_all(mapa);
+  }
+  TProcitano Izvezi(const TUlaz& u, const TRezultat& r, const std::string& ime) {
+    const fs::path datoteka = mapa / ime;
+    SpremiIfc(u, r, datoteka);
+    return Procitaj(datoteka);
+  }
+};
+
+std::size_t BrojSipki(const TRezultat& r) {
+  std::size_t n = 0;
+  for (const TPozicija& p : r.Pozicije)
+    n += p.Oblik == 3 ? r.JahaciTocke.size() : static_cast<std::size_t>(p.Komada);
+  return n;
+}
+
+void ProvjeriProstornuStrukturu(const TProcitano& p, const TUlaz& u) {
+  EXPECT_EQ(p.Jedno.at("Shema"), "IFC2X3");
+  for (const char* t : {"IFCPROJECT", "IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY", "IFCSLAB",
+                        "IFCOWNERHISTORY", "IFCEXTRUDEDAREASOLID", "IFCPROPERTYSET"})
+    EXPECT_EQ(p.Broj.at(t), 1) << t;
+  EXPECT_EQ(p.Broj.at("IFCRELAGGREGATES"), 3);
+  EXPECT_EQ(p.Broj.at("IFCRELCONTAINEDINSPATIALSTRUCTURE"), 1);
+  EXPECT_EQ(p.Imena.find("IFCSITE")->second, "Gradilište");
+  EXPECT_EQ(p.Imena.find("IFCBUILDING")->second, "Građevina");
+  EXPECT_EQ(p.Imena.find("IFCBUILDINGSTOREY")->second, "Etaža");
+  EXPECT_EQ(p.Imena.find("IFCSLAB")->second, u.Naziv);
+}
+
+TEST_F(WebIfc, ZadanaPlocaSaSipkamaIJahacima) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  TRezultat r;
+  Proracunaj(u, r);
+  const TProcitano p = Izvezi(u, r, "zadana ploča.ifc");
+  ProvjeriProstornuStrukturu(p, u);
+  const std::size_t sipki = BrojSipki(r);
+  ASSERT_GT(sipki, 0u);
+  EXPECT_EQ(p.Broj.at("IFCREINFORCINGBAR"), static_cast<int>(sipki));
+  EXPECT_EQ(p.Broj.at("IFCREINFORCINGMESH"), 0);
+  EXPECT_EQ(p.Broj.at("IFCMATERIAL"), 2);
+  EXPECT_EQ(p.Broj.at("IFCRELASSOCIATESMATERIAL"), 2);
+  EXPECT_EQ(std::stoul(p.Jedno.at("USpremnikuKata")), 1 + sipki);
+  EXPECT_EQ(std::stoul(p.Jedno.at("ProizvodaSGeometrijom")), 1 + sipki);
+  // Each bar carries its position's number, diameter and developed length.
+  ASSERT_EQ(p.Sipke.size(), sipki);
+  std::size_t i = 0;
+  for (const TPozicija& poz : r.Pozicije) {
+    const std::size_t komada =
+        poz.Oblik == 3 ? r.JahaciTocke.size() : static_cast<std::size_t>(poz.Komada);
+    for (std::size_t k = 0; k < komada; ++k, ++i) {
+      ASSERT_EQ(p.Sipke[i].size(), 4u);
+      EXPECT_EQ(p.Sipke[i][0], std::to_string(poz.Broj));
+      EXPECT_NEAR(std::stod(p.Sipke[i][1]), poz.Fi / 1000, 1e-9);
+      EXPECT_NEAR(std::stod(p.Sipke[i][2]), DuljinaSipke(poz), 5e-6);
+    }
+  }
+}
+
+TEST_F(WebIfc, PlocaSMrezama) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.TipArmature = 1;
+  TRezultat r;
+  Proracunaj(u, r);
+  ASSERT_FALSE(r.Listovi.empty());
+  const TProcitano p = Izvezi(u, r, "mreže.ifc");
+  ProvjeriProstornuStrukturu(p, u);
+  EXPECT_EQ(p.Broj.at("IFCREINFORCINGMESH"), static_cast<int>(r.Listovi.size()));
+  EXPECT_EQ(p.Broj.at("IFCREINFORCINGBAR"), static_cast<int>(BrojSipki(r)));
+  const std::size_t elemenata = 1 + r.Listovi.size() + BrojSipki(r);
+  EXPECT_EQ(std::stoul(p.Jedno.at("USpremnikuKata")), elemenata);
+  EXPECT_EQ(std::stoul(p.Jedno.at("ProizvodaSGeometrijom")), elemenata);
+  ASSERT_EQ(p.Mreze.size(), r.Listovi.size());
+  for (std::size_t i = 0; i < r.Listovi.size(); ++i) {
+    const TListMreze& l = r.Listovi[i];
+    ASSERT_EQ(p.Mreze[i].size(), 3u);
+    EXPECT_EQ(p.Mreze[i][0], Mreze[static_cast<std::size_t>(l.Mreza)].Naziv);
+    EXPECT_NEAR(std::stod(p.Mreze[i][1]), l.UzduzneX ? l.Dx : l.Dy, 5e-6);
+    EXPECT_NEAR(std::stod(p.Mreze[i][2]), l.UzduzneX ? l.Dy : l.Dx, 5e-6);
+  }
+}
+
+TEST_F(WebIfc, PlocaBezArmature) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  const TProcitano p = Izvezi(u, TRezultat{}, "prazna.ifc");
+  ProvjeriProstornuStrukturu(p, u);
+  EXPECT_EQ(std::stoi(p.Jedno.at("Ukupno")), 47);
+  EXPECT_EQ(p.Broj.at("IFCRELASSOCIATESMATERIAL"), 1);
+  EXPECT_EQ(p.Broj.at("IFCPROPERTYSINGLEVALUE"), 8);
+}
+
+}  // namespace
+}  // namespace zopra

@@ -1,0 +1,53 @@
+// Reads an IFC file with web-ifc (a reader we did not write) and prints, one fact a line with
+// blank-separated fields: the schema, the number of instances per entity type, the names of the
+// spatial chain, the slab and the materials, every bar and sheet with a few attributes, and how
+// many products web-ifc turned into geometry.
+'use strict';
+const fs = require('fs');
+const WebIFC = require('web-ifc');
+
+const Tipovi = [
+  'IFCPROJECT', 'IFCSITE', 'IFCBUILDING', 'IFCBUILDINGSTOREY', 'IFCSLAB', 'IFCREINFORCINGBAR',
+  'IFCREINFORCINGMESH', 'IFCMATERIAL', 'IFCRELASSOCIATESMATERIAL', 'IFCRELAGGREGATES',
+  'IFCRELCONTAINEDINSPATIALSTRUCTURE', 'IFCPROPERTYSET', 'IFCPROPERTYSINGLEVALUE',
+  'IFCSWEPTDISKSOLID', 'IFCEXTRUDEDAREASOLID', 'IFCLOCALPLACEMENT', 'IFCOWNERHISTORY',
+];
+
+const vrijednost = (a) => (a === null || a === undefined ? null : a.value !== undefined ? a.value : a);
+
+async function main() {
+  const api = new WebIFC.IfcAPI();
+  await api.Init();
+  const model = api.OpenModel(new Uint8Array(fs.readFileSync(process.argv[2])));
+  const red = (...polja) => process.stdout.write(polja.join(' ') + '\n');
+  const linije = (t) => {
+    const ids = api.GetLineIDsWithType(model, WebIFC[t]);
+    const sve = [];
+    for (let i = 0; i < ids.size(); ++i) sve.push(api.GetLine(model, ids.get(i)));
+    return sve;
+  };
+  red('Shema', api.GetModelSchema(model));
+  red('Ukupno', api.GetAllLines(model).size());
+  for (const t of Tipovi) red('Broj', t, linije(t).length);
+  for (const t of ['IFCPROJECT', 'IFCSITE', 'IFCBUILDING', 'IFCBUILDINGSTOREY', 'IFCSLAB',
+                   'IFCMATERIAL'])
+    for (const l of linije(t)) red('Ime', t, vrijednost(l.Name));
+  for (const l of linije('IFCREINFORCINGBAR'))
+    red('Sipka', vrijednost(l.Tag), vrijednost(l.NominalDiameter), vrijednost(l.BarLength),
+        vrijednost(l.BarRole));
+  for (const l of linije('IFCREINFORCINGMESH'))
+    red('Mreza', vrijednost(l.Tag), vrijednost(l.MeshLength), vrijednost(l.MeshWidth));
+  for (const l of linije('IFCRELCONTAINEDINSPATIALSTRUCTURE'))
+    red('USpremnikuKata', l.RelatedElements.length);
+  let sGeometrijom = 0;
+  api.StreamAllMeshes(model, (m) => {
+    if (m.geometries.size() > 0) ++sGeometrijom;
+  });
+  red('ProizvodaSGeometrijom', sGeometrijom);
+  api.CloseModel(model);
+}
+
+main().catch((e) => {
+  process.stderr.write(String(e && e.stack ? e.stack : e) + '\n');
+  process.exit(1);
+});
