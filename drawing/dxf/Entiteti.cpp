@@ -1,6 +1,6 @@
 // The ENTITIES section: lines, polylines, filled quadrilaterals and discs, texts and circles.
-#include "drawing/dxf/Interno.h"
 #include "drawing/ZopraDXF.h"
+#include "drawing/dxf/Interno.h"
 
 #include <cmath>
 
@@ -96,10 +96,13 @@ void Krug(std::string& d, const TElement& e) {
 std::size_t PotrebneTocke(std::uint8_t vrsta) {
   switch (vrsta) {
     case veLinija:
-    case vePolilinija: return 2;
+    case vePolilinija:
+      return 2;
     case veNatpis:
-    case veKrug: return 1;
-    default: return 0;
+    case veKrug:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -119,11 +122,20 @@ void Entiteti(std::string& d, const TCrtez& crtez) {
   for (const TElement& e : crtez.Elementi) {
     if (!JeZapisiv(e)) continue;
     switch (e.Vrsta) {
-      case veLinija: Linija(d, e); break;
-      case vePolilinija: e.Ispunjeno ? Ispuna(d, e) : Polilinija(d, e); break;
-      case veNatpis: Natpis(d, e); break;
-      case veKrug: e.Ispunjeno ? Disk(d, e) : Krug(d, e); break;
-      default: break;
+      case veLinija:
+        Linija(d, e);
+        break;
+      case vePolilinija:
+        e.Ispunjeno ? Ispuna(d, e) : Polilinija(d, e);
+        break;
+      case veNatpis:
+        Natpis(d, e);
+        break;
+      case veKrug:
+        e.Ispunjeno ? Disk(d, e) : Krug(d, e);
+        break;
+      default:
+        break;
     }
   }
   Grupa(d, 0, "ENDSEC");

@@ -347,18 +347,15 @@ TEST(DxfEntiteti, NatpisiPoravnanjaIKut) {
     double kut;
     std::string bajtovi;
   } slucajevi[] = {
-      {"sredina", "%%c10/15", 1, 0,
-       sidro + "  1\n%%c10/15\n  7\nSTANDARD\n 72\n1\n" + drugoSidro},
-      {"lijevo okomito", "Širina", 0, 90,
-       sidro + "  1\n\x8Airina\n 50\n90.0000\n  7\nSTANDARD\n"},
+      {"sredina", "%%c10/15", 1, 0, sidro + "  1\n%%c10/15\n  7\nSTANDARD\n 72\n1\n" + drugoSidro},
+      {"lijevo okomito", "Širina", 0, 90, sidro + "  1\n\x8Airina\n 50\n90.0000\n  7\nSTANDARD\n"},
       {"desno", "A-A", 2, 0, sidro + "  1\nA-A\n  7\nSTANDARD\n 72\n2\n" + drugoSidro},
       {"nepoznato poravnanje je lijevo", "x", 3, 0, sidro + "  1\nx\n  7\nSTANDARD\n"},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
     TCrtez c(50);
-    c.DodajNatpis(s.tekst, s.poravnanje, 100, -20.5, c.VisinaTeksta(), s.kut, SlojTekst,
-                  BojaCrna);
+    c.DodajNatpis(s.tekst, s.poravnanje, 100, -20.5, c.VisinaTeksta(), s.kut, SlojTekst, BojaCrna);
     EXPECT_EQ(Entiteti(DxfTekst(c)), CrLf(s.bajtovi));
   }
 }
@@ -442,12 +439,11 @@ TEST(DxfSlojevi, AbecednoBezObziraNaVelicinuSlovaSBojomPrvogElementa) {
   c.DodajLiniju(SlojArmatura, BojaCrvena, 0, 0, 1, 1, 0.5);
   const std::string d = DxfTekst(c);
   auto sloj = [](const char* ime, const char* aci) {
-    return std::string("  0\nLAYER\n  2\n") + ime + "\n 70\n0\n 62\n" + aci +
-           "\n  6\nCONTINUOUS\n";
+    return std::string("  0\nLAYER\n  2\n") + ime + "\n 70\n0\n 62\n" + aci + "\n  6\nCONTINUOUS\n";
   };
-  EXPECT_EQ(TablicaSlojeva(d), CrLf(std::string("  2\nLAYER\n 70\n5\n") + sloj("0", "7") +
-                                    sloj("ARMATURA", "5") + sloj("Kote", "8") +
-                                    sloj("tekst", "1") + sloj("ZOPRA", "7")));
+  EXPECT_EQ(TablicaSlojeva(d),
+            CrLf(std::string("  2\nLAYER\n 70\n5\n") + sloj("0", "7") + sloj("ARMATURA", "5") +
+                 sloj("Kote", "8") + sloj("tekst", "1") + sloj("ZOPRA", "7")));
   // Each entity keeps its own spelling; readers match layer names without regard to case.
   EXPECT_NE(d.find("  8\r\nTEKST\r\n 62\r\n5\r\n"), std::string::npos);
 }

@@ -33,9 +33,10 @@ TEST(DxfGrupa, RealneVrijednostiSCetiriDecimaleITockom) {
     double x;
     const char* tekst;
   } slucajevi[] = {
-      {0, "0.0000"},       {200, "200.0000"},   {-0.3, "-0.3000"}, {0.9, "0.9000"},
-      {-0.0, "0.0000"},    {1e-5, "0.0000"},    {-4e-5, "0.0000"}, {0.00005, "0.0001"},
-      {12345.6789, "12345.6789"}, {-2.5, "-2.5000"},
+      {0, "0.0000"},     {200, "200.0000"},   {-0.3, "-0.3000"},
+      {0.9, "0.9000"},   {-0.0, "0.0000"},    {1e-5, "0.0000"},
+      {-4e-5, "0.0000"}, {0.00005, "0.0001"}, {12345.6789, "12345.6789"},
+      {-2.5, "-2.5000"},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.tekst);
@@ -61,12 +62,14 @@ TEST(DxfTekstZnakova, HrvatskaSlovaUKodnojStranici1250) {
   } slucajevi[] = {
       {"%%c10/15", "%%c10/15"},
       {"Širina ČĆŽĐ čćžđš", "\x8Airina \xC8\xC6\x8E\xD0 \xE8\xE6\x9E\xF0\x9A"},
-      {"ø", "\\U+00F8"},           // not in code page 1250
-      {"a€b", "a\x80" "b"},         // the euro sign is
+      {"ø", "\\U+00F8"},  // not in code page 1250
+      {"a€b",
+       "a\x80"
+       "b"},  // the euro sign is
       {"中", "\\U+4E2D"},
-      {"\xF0\x9F\x98\x80", "?"},    // beyond the 16-bit escape
-      {"a\r\nb\tc", "a  b c"},      // a text never breaks the lines of the file
-      {"\xFF", "\\U+FFFD"},         // a stray byte
+      {"\xF0\x9F\x98\x80", "?"},  // beyond the 16-bit escape
+      {"a\r\nb\tc", "a  b c"},    // a text never breaks the lines of the file
+      {"\xFF", "\\U+FFFD"},       // a stray byte
       {"", ""},
   };
   for (const auto& s : slucajevi) {

@@ -1,0 +1,62 @@
+"""Reads a DXF with ezdxf and prints what the tests check, one tab-separated fact per line.
+
+Usage: dxf_citaj.py FILE.dxf
+Exit code 3 when ezdxf cannot be imported, so that the caller can skip.
+"""
+import sys
+
+try:
+    import ezdxf
+except ImportError:
+    sys.exit(3)
+
+
+def broj(x):
+    return f"{x:.4f}"
+
+
+def main(put):
+    doc = ezdxf.readfile(put)
+    izlaz = []
+    izlaz.append(("VERZIJA", doc.dxfversion))
+    izlaz.append(("KODIRANJE", doc.encoding))
+    izlaz.append(("LTSCALE", broj(doc.header.get("$LTSCALE", 0))))
+    izlaz.append(("EXTMIN", *map(broj, doc.header["$EXTMIN"][:2])))
+    izlaz.append(("EXTMAX", *map(broj, doc.header["$EXTMAX"][:2])))
+    revizija = doc.audit()
+    izlaz.append(("AUDIT", str(len(revizija.errors)), str(len(revizija.fixes))))
+    for sloj in doc.layers:
+        izlaz.append(("SLOJ", sloj.dxf.name, str(sloj.dxf.color), sloj.dxf.linetype))
+    for vrsta in doc.linetypes:
+        izlaz.append(("VRSTA_LINIJE", vrsta.dxf.name))
+    brojevi = {}
+    for e in doc.modelspace():
+        kljuc = (e.dxftype(), e.dxf.layer)
+        brojevi[kljuc] = brojevi.get(kljuc, 0) + 1
+        tip = e.dxf.get("linetype", "BYLAYER")
+        if e.dxftype() == "LINE":
+            izlaz.append(("LINE", e.dxf.layer, str(e.dxf.color), tip,
+                          *map(broj, (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))))
+        elif e.dxftype() == "TEXT":
+            izlaz.append(("TEXT", e.dxf.layer, str(e.dxf.color),
+                          *map(broj, (e.dxf.insert.x, e.dxf.insert.y, e.dxf.height,
+                                      e.dxf.rotation)),
+                          str(e.dxf.halign), e.dxf.text))
+        elif e.dxftype() == "SOLID":
+            izlaz.append(("SOLID", e.dxf.layer, str(e.dxf.color),
+                          *(broj(v[i]) for v in e.vertices() for i in (0, 1))))
+        elif e.dxftype() == "POLYLINE":
+            izlaz.append(("POLYLINE", e.dxf.layer, str(e.dxf.color), tip,
+                          str(len(e.vertices)), str(int(e.is_closed)),
+                          broj(e.dxf.get("default_start_width", 0)),
+                          *(broj(v.dxf.bulge) for v in e.vertices)))
+        elif e.dxftype() == "CIRCLE":
+            izlaz.append(("CIRCLE", e.dxf.layer, str(e.dxf.color),
+                          *map(broj, (e.dxf.center.x, e.dxf.center.y, e.dxf.radius))))
+    for (vrsta, sloj), n in sorted(brojevi.items()):
+        izlaz.append(("BROJ", vrsta, sloj, str(n)))
+    sys.stdout.buffer.write("".join("\t".join(r) + "\n" for r in izlaz).encode("utf-8"))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
