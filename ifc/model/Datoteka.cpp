@@ -14,10 +14,10 @@ std::string FmtVrijeme(std::chrono::local_seconds t) {
   const std::chrono::year_month_day datum{dan};
   const std::chrono::hh_mm_ss sat{t - dan};
   char tekst[32];
-  std::snprintf(tekst, sizeof tekst, "%04d-%02u-%02uT%02d:%02d:%02d", static_cast<int>(datum.year()),
-                static_cast<unsigned>(datum.month()), static_cast<unsigned>(datum.day()),
-                static_cast<int>(sat.hours().count()), static_cast<int>(sat.minutes().count()),
-                static_cast<int>(sat.seconds().count()));
+  std::snprintf(tekst, sizeof tekst, "%04d-%02u-%02uT%02d:%02d:%02d",
+                static_cast<int>(datum.year()), static_cast<unsigned>(datum.month()),
+                static_cast<unsigned>(datum.day()), static_cast<int>(sat.hours().count()),
+                static_cast<int>(sat.minutes().count()), static_cast<int>(sat.seconds().count()));
   return tekst;
 }
 

@@ -30,8 +30,7 @@ void PisiVlasnikaIJedinice(TIzvoz& iz, std::chrono::sys_seconds utc) {
 // Project, site, building and storey, each placed in the one above and aggregated by it.
 void PisiProstornuStrukturu(TIzvoz& iz, const TUlaz& ulaz) {
   TIfcPisac& p = iz.Pisac;
-  p.DodajEntitet("IFCPROJECT(" + iz.Korijen() + "," + IfcTekst(ulaz.Naziv) +
-                 ",$,$,$,$,(#15),#10)");
+  p.DodajEntitet("IFCPROJECT(" + iz.Korijen() + "," + IfcTekst(ulaz.Naziv) + ",$,$,$,$,(#15),#10)");
   p.DodajEntitet("IFCLOCALPLACEMENT($,#14)");
   p.DodajEntitet("IFCSITE(" + iz.Korijen() + "," + IfcTekst("Gradilište") +
                  ",$,$,#17,$,$,.ELEMENT.,$,$,$,$,$)");

@@ -45,8 +45,7 @@ void DodajList(TIzvoz& iz, const TListMreze& l) {
 
   std::vector<std::int32_t> tijela;
   DodajZice(p, tijela, l, l.UzduzneX, duljina, sirina, m.RazmakUzduzne, l.Visina, m.FiUzduzne);
-  DodajZice(p, tijela, l, !l.UzduzneX, sirina, duljina, m.RazmakPoprecne, zPoprecnih,
-            m.FiPoprecne);
+  DodajZice(p, tijela, l, !l.UzduzneX, sirina, duljina, m.RazmakPoprecne, zPoprecnih, m.FiPoprecne);
   const std::int32_t prikaz = p.DodajEntitet(
       "IFCSHAPEREPRESENTATION(#15,'Body','AdvancedSweptSolid'," + ListaRef(tijela) + ")");
   const std::int32_t oblik = p.DodajEntitet("IFCPRODUCTDEFINITIONSHAPE($,$,(" + Ref(prikaz) + "))");

@@ -79,8 +79,9 @@ void DodajArmaturu(TIzvoz& iz, const TPozicija& poz, std::int32_t tijelo) {
   const std::int32_t sipka = p.DodajEntitet(
       "IFCREINFORCINGBAR(" + iz.Korijen() + "," + IfcTekst(naziv) + "," + IfcTekst(poz.Opis) + "," +
       tipObjekta + "," + Ref(postavljanje) + "," + Ref(oblik) + ",'" + std::to_string(poz.Broj) +
-      "','B500B'," + IfcBroj(promjer) + "," + FmtTocka(8, std::numbers::pi * promjer * promjer / 4) +
-      "," + IfcBroj(DuljinaSipke(poz)) + "," + uloga + ",.TEXTURED.)");
+      "','B500B'," + IfcBroj(promjer) + "," +
+      FmtTocka(8, std::numbers::pi * promjer * promjer / 4) + "," + IfcBroj(DuljinaSipke(poz)) +
+      "," + uloga + ",.TEXTURED.)");
   iz.Elementi.push_back(sipka);
   iz.Sipke.push_back(sipka);
 }

@@ -50,7 +50,9 @@ TEST(IfcSipke, OblikDajeTockeISegmente) {
     std::vector<std::string> tocke;
     const char* kraj;  // end parameter of the swept disk
   } slucajevi[] = {
-      {"ravna", Pozicija(0, 0, 0, false), {"0.50000,1.00000,0.03000", "4.50000,1.00000,0.03000"},
+      {"ravna",
+       Pozicija(0, 0, 0, false),
+       {"0.50000,1.00000,0.03000", "4.50000,1.00000,0.03000"},
        "1."},
       {"donja, kuka na početku",
        Pozicija(1, 0.1, 0, false),

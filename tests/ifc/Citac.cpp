@@ -21,9 +21,9 @@ const fs::path MapaCitaca = fs::path(ZOPRA_IZVOR) / "tests" / "ifc" / "citac";
 
 // What the reader printed: one fact a line, fields separated by blanks.
 struct TProcitano {
-  std::map<std::string, std::string> Jedno;          // "Shema", "Ukupno", …
-  std::map<std::string, int> Broj;                   // instances per entity type
-  std::multimap<std::string, std::string> Imena;     // entity type -> Name
+  std::map<std::string, std::string> Jedno;            // "Shema", "Ukupno", …
+  std::map<std::string, int> Broj;                     // instances per entity type
+  std::multimap<std::string, std::string> Imena;       // entity type -> Name
   std::vector<std::vector<std::string>> Sipke, Mreze;  // attribute fields per element
 };
 

@@ -82,25 +82,28 @@ TEST_F(ZadanaPloca, NepromjenjivaGlavaModela) {
       {5, "#5=IFCOWNERHISTORY(#3,#4,$,.ADDED.,$,$,$,1709644029);"},
       {11, "#11=IFCCARTESIANPOINT((0.00000,0.00000,0.00000));"},
       {15, "#15=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#14,$);"},
-      {16, "#16=IFCPROJECT('0000000000000000000001',#5," + IfcTekst(u.Naziv) +
-               ",$,$,$,$,(#15),#10);"},
-      {18, "#18=IFCSITE('0000000000000000000002',#5,'Gradili\\X2\\0161\\X0\\te',$,$,#17,$,$,"
-           ".ELEMENT.,$,$,$,$,$);"},
-      {20, "#20=IFCBUILDING('0000000000000000000003',#5,'Gra\\X2\\0111\\X0\\evina',$,$,#19,$,$,"
-           ".ELEMENT.,$,$,$);"},
-      {22, "#22=IFCBUILDINGSTOREY('0000000000000000000004',#5,'Eta\\X2\\017E\\X0\\a',$,$,#21,$,$,"
-           ".ELEMENT.,0.);"},
+      {16,
+       "#16=IFCPROJECT('0000000000000000000001',#5," + IfcTekst(u.Naziv) + ",$,$,$,$,(#15),#10);"},
+      {18,
+       "#18=IFCSITE('0000000000000000000002',#5,'Gradili\\X2\\0161\\X0\\te',$,$,#17,$,$,"
+       ".ELEMENT.,$,$,$,$,$);"},
+      {20,
+       "#20=IFCBUILDING('0000000000000000000003',#5,'Gra\\X2\\0111\\X0\\evina',$,$,#19,$,$,"
+       ".ELEMENT.,$,$,$);"},
+      {22,
+       "#22=IFCBUILDINGSTOREY('0000000000000000000004',#5,'Eta\\X2\\017E\\X0\\a',$,$,#21,$,$,"
+       ".ELEMENT.,0.);"},
       {25, "#25=IFCRELAGGREGATES('0000000000000000000007',#5,$,$,#20,(#22));"},
       {27, "#27=IFCCARTESIANPOINT((" + IfcBroj(u.Lx / 2) + "," + IfcBroj(u.Ly / 2) + "));"},
       {29, "#29=IFCRECTANGLEPROFILEDEF(.AREA.,$,#28," + IfcBroj(u.Lx + u.t) + "," +
                IfcBroj(u.Ly + u.t) + ");"},
       {30, "#30=IFCEXTRUDEDAREASOLID(#29,#14,#12," + IfcBroj(u.h) + ");"},
-      {33, "#33=IFCSLAB('0000000000000000000008',#5," + IfcTekst(u.Naziv) + ",'AB zopra h = " +
-               FmtZarez(0, u.h * 100) + " cm',$,#26,#32,$,.FLOOR.);"},
+      {33, "#33=IFCSLAB('0000000000000000000008',#5," + IfcTekst(u.Naziv) +
+               ",'AB zopra h = " + FmtZarez(0, u.h * 100) + " cm',$,#26,#32,$,.FLOOR.);"},
       {34, "#34=IFCMATERIAL(" + IfcTekst("Beton " + u.Beton) + ");"},
       {35, "#35=IFCRELASSOCIATESMATERIAL('0000000000000000000009',#5,$,$,(#33),#34);"},
-      {36, "#36=IFCPROPERTYSINGLEVALUE('Debljina',$,IFCLABEL('" + FmtZarez(1, u.h * 100) +
-               " cm'),$);"},
+      {36,
+       "#36=IFCPROPERTYSINGLEVALUE('Debljina',$,IFCLABEL('" + FmtZarez(1, u.h * 100) + " cm'),$);"},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.n);
