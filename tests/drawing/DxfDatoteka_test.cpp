@@ -1,6 +1,8 @@
 // The DXF file of a drawing: the whole file of an empty drawing, each entity's groups, the layer
 // table, elements that cannot be written, and the file on disk.
+#include "core/ZopraCalc.h"
 #include "core/ZopraTekst.h"
+#include "core/ZopraTypes.h"
 #include "drawing/ZopraDXF.h"
 
 #include <gtest/gtest.h>
@@ -523,6 +525,65 @@ TEST(DxfTekst, NepoznataVrstaNePiseNistaAliOstajeUSlojevima) {
   EXPECT_NE(TablicaSlojeva(d).find("KOTE"), std::string::npos);
   // The extents count only the four known kinds.
   EXPECT_NE(d.find("$EXTMAX\r\n 10\r\n10.0000\r\n 20\r\n20.0000\r\n"), std::string::npos);
+}
+
+// The file as (code, value) groups; fails the test on any line that is not a well-formed group.
+std::vector<std::pair<int, std::string>> Grupe(const std::string& dxf) {
+  std::vector<std::string> linije;
+  std::size_t p = 0;
+  while (p < dxf.size()) {
+    const std::size_t k = dxf.find("\r\n", p);
+    EXPECT_NE(k, std::string::npos) << "zadnji redak bez CR LF";
+    if (k == std::string::npos) break;
+    linije.push_back(dxf.substr(p, k - p));
+    p = k + 2;
+  }
+  EXPECT_EQ(linije.size() % 2, 0u);
+  std::vector<std::pair<int, std::string>> grupe;
+  for (std::size_t i = 0; i + 1 < linije.size(); i += 2) {
+    const std::string& kod = linije[i];
+    const bool ispravan = kod.size() == 3 && kod.back() != ' ' &&
+                          kod.find_first_not_of(" 0123456789") == std::string::npos;
+    EXPECT_TRUE(ispravan) << "redak " << i + 1 << ": '" << kod << "'";
+    EXPECT_EQ(linije[i + 1].find_first_of("\r\n"), std::string::npos);
+    grupe.emplace_back(ispravan ? std::stoi(kod) : -1, linije[i + 1]);
+  }
+  return grupe;
+}
+
+TEST(DxfTekst, CrteziZadanePloceSuNizoviIspravnihGrupa) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  TRezultat rez;
+  Proracunaj(u, rez);
+  TCrtez c(50);
+  for (auto crtaj : {&CrtajStatickiSustav, &CrtajMomente}) {
+    crtaj(u, rez, c);
+    const std::string d = DxfTekst(c);
+    EXPECT_EQ(d.find("nan"), std::string::npos);
+    EXPECT_EQ(d.find("inf"), std::string::npos);
+    std::size_t entiteti = 0, vrhovi = 0, ocekivaniVrhovi = 0;
+    bool uEntitetima = false;
+    for (const auto& [kod, vrijednost] : Grupe(d)) {
+      if (kod == 2 && vrijednost == "ENTITIES") uEntitetima = true;
+      if (!uEntitetima || kod != 0) continue;
+      if (vrijednost == "VERTEX")
+        ++vrhovi;
+      else if (vrijednost != "SEQEND" && vrijednost != "ENDSEC" && vrijednost != "EOF")
+        ++entiteti;
+    }
+    std::size_t ocekivaniEntiteti = 0;
+    for (const TElement& e : c.Elementi) {
+      const bool izostavljen =
+          e.Vrsta == vePolilinija && e.Ispunjeno && e.Tocke.size() != 3 && e.Tocke.size() != 4;
+      if (!izostavljen) ++ocekivaniEntiteti;
+      if (e.Vrsta == vePolilinija && !e.Ispunjeno) ocekivaniVrhovi += e.Tocke.size();
+      if (e.Vrsta == veKrug && e.Ispunjeno) ocekivaniVrhovi += 2;
+    }
+    EXPECT_GT(entiteti, 10u);
+    EXPECT_EQ(entiteti, ocekivaniEntiteti);
+    EXPECT_EQ(vrhovi, ocekivaniVrhovi);
+  }
 }
 
 class DxfDatoteka : public ::testing::Test {
