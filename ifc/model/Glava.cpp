@@ -66,15 +66,6 @@ void PisiPlocu(TIzvoz& iz, const TUlaz& ulaz) {
 
 }  // namespace
 
-std::string ListaRef(const std::vector<std::int32_t>& brojevi) {
-  std::string lista = "(";
-  for (std::size_t i = 0; i < brojevi.size(); ++i) {
-    if (i > 0) lista += ',';
-    lista += Ref(brojevi[i]);
-  }
-  return lista + ")";
-}
-
 void PisiGlavu(TIzvoz& iz, const TUlaz& ulaz, std::chrono::sys_seconds utc) {
   PisiVlasnikaIJedinice(iz, utc);
   PisiProstornuStrukturu(iz, ulaz);

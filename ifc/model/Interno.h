@@ -7,7 +7,6 @@ namespace zopra::ifc {
 
 // Entities of the fixed head: the same numbers in every file.
 constexpr std::int32_t PovijestVlasnika = 5;
-constexpr std::int32_t OsZ = 12;
 constexpr std::int32_t OsiSvijeta = 14;
 constexpr std::int32_t Kontekst = 15;
 constexpr std::int32_t PostavljanjeKata = 21;
@@ -36,5 +35,13 @@ void PisiSipke(TIzvoz& iz, const TRezultat& rez);
 void PisiListove(TIzvoz& iz, const TRezultat& rez);
 // "(#a,#b,…)": a STEP list of references.
 std::string ListaRef(const std::vector<std::int32_t>& brojevi);
+
+// Where a bar or a sheet sits: its body representation and its own placement in the storey.
+struct TSmjestaj {
+  std::int32_t Oblik = 0;         // IFCPRODUCTDEFINITIONSHAPE
+  std::int32_t Postavljanje = 0;  // IFCLOCALPLACEMENT
+};
+// The swept solids as the 'Body' of an element, then a new placement for it.
+TSmjestaj DodajSmjestaj(TIfcPisac& p, const std::vector<std::int32_t>& tijela);
 
 }  // namespace zopra::ifc

@@ -46,16 +46,13 @@ void DodajList(TIzvoz& iz, const TListMreze& l) {
   std::vector<std::int32_t> tijela;
   DodajZice(p, tijela, l, l.UzduzneX, duljina, sirina, m.RazmakUzduzne, l.Visina, m.FiUzduzne);
   DodajZice(p, tijela, l, !l.UzduzneX, sirina, duljina, m.RazmakPoprecne, zPoprecnih, m.FiPoprecne);
-  const std::int32_t prikaz = p.DodajEntitet(
-      "IFCSHAPEREPRESENTATION(#15,'Body','AdvancedSweptSolid'," + ListaRef(tijela) + ")");
-  const std::int32_t oblik = p.DodajEntitet("IFCPRODUCTDEFINITIONSHAPE($,$,(" + Ref(prikaz) + "))");
-  const std::int32_t postavljanje = DodajPostavljanje(p, PostavljanjeKata, OsiSvijeta);
+  const TSmjestaj smjestaj = DodajSmjestaj(p, tijela);
 
   const std::string zona = l.Gornja ? "gornja zona" : "donja zona";
   const std::int32_t mreza = p.DodajEntitet(
       "IFCREINFORCINGMESH(" + iz.Korijen() + "," + IfcTekst(m.Naziv) + "," +
-      IfcTekst("Mreža, " + zona) + ",$," + Ref(postavljanje) + "," + Ref(oblik) + "," +
-      IfcTekst(m.Naziv) + ",'B500B'," + IfcBroj(duljina) + "," + IfcBroj(sirina) + "," +
+      IfcTekst("Mreža, " + zona) + ",$," + Ref(smjestaj.Postavljanje) + "," + Ref(smjestaj.Oblik) +
+      "," + IfcTekst(m.Naziv) + ",'B500B'," + IfcBroj(duljina) + "," + IfcBroj(sirina) + "," +
       IfcBroj(m.FiUzduzne / 1000) + "," + IfcBroj(m.FiPoprecne / 1000) + "," +
       FmtTocka(8, PovrsinaZice(m.FiUzduzne)) + "," + FmtTocka(8, PovrsinaZice(m.FiPoprecne)) + "," +
       IfcBroj(m.RazmakUzduzne / 1000) + "," + IfcBroj(m.RazmakPoprecne / 1000) + ")");

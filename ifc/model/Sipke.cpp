@@ -56,32 +56,30 @@ std::int32_t DodajSipku(TIfcPisac& p, const TPozicija& poz, std::int32_t k) {
   return DodajSegment(p, x1, y1, v, x2, y2, v, r);
 }
 
-// The bar entity around a solid: representation, placement and the bar's schedule data.
-void DodajArmaturu(TIzvoz& iz, const TPozicija& poz, std::int32_t tijelo) {
-  TIfcPisac& p = iz.Pisac;
-  const std::int32_t prikaz = p.DodajEntitet(
-      "IFCSHAPEREPRESENTATION(#15,'Body','AdvancedSweptSolid',(" + Ref(tijelo) + "))");
-  const std::int32_t oblik = p.DodajEntitet("IFCPRODUCTDEFINITIONSHAPE($,$,(" + Ref(prikaz) + "))");
-  const std::int32_t postavljanje = DodajPostavljanje(p, PostavljanjeKata, OsiSvijeta);
+// What a bar is in the model besides its position: its name, object type and role.
+struct TVrstaSipke {
+  std::string Naziv, TipObjekta, Uloga;
+};
 
-  const std::string fi = FmtZarez(0, poz.Fi);
-  const std::string oznaka = "Poz " + std::to_string(poz.Broj);
-  std::string naziv = oznaka + " %%c" + fi, tipObjekta = "$", uloga = ".MAIN.";
-  if (poz.Oblik == OblikJahac) {
-    naziv = oznaka + " jahač %%c" + fi;
-    tipObjekta = "'Jahac'";
-    uloga = ".USERDEFINED.";
-  } else if (poz.Opis.find("razdjelna") != std::string::npos) {
-    tipObjekta = "'Razdjelna'";
-    uloga = ".USERDEFINED.";
-  }
+TVrstaSipke VrstaSipke(const TPozicija& poz) {
+  const std::string oznaka = "Poz " + std::to_string(poz.Broj), fi = FmtZarez(0, poz.Fi);
+  if (poz.Oblik == OblikJahac) return {oznaka + " jahač %%c" + fi, "'Jahac'", ".USERDEFINED."};
+  if (poz.Opis.find("razdjelna") != std::string::npos)
+    return {oznaka + " %%c" + fi, "'Razdjelna'", ".USERDEFINED."};
+  return {oznaka + " %%c" + fi, "$", ".MAIN."};
+}
+
+// The bar entity around its solid, with the schedule data of its position.
+void DodajArmaturu(TIzvoz& iz, const TPozicija& poz, std::int32_t tijelo) {
+  const TSmjestaj smjestaj = DodajSmjestaj(iz.Pisac, {tijelo});
+  const TVrstaSipke vrsta = VrstaSipke(poz);
   const double promjer = poz.Fi / 1000;  // m
-  const std::int32_t sipka = p.DodajEntitet(
-      "IFCREINFORCINGBAR(" + iz.Korijen() + "," + IfcTekst(naziv) + "," + IfcTekst(poz.Opis) + "," +
-      tipObjekta + "," + Ref(postavljanje) + "," + Ref(oblik) + ",'" + std::to_string(poz.Broj) +
-      "','B500B'," + IfcBroj(promjer) + "," +
+  const std::int32_t sipka = iz.Pisac.DodajEntitet(
+      "IFCREINFORCINGBAR(" + iz.Korijen() + "," + IfcTekst(vrsta.Naziv) + "," + IfcTekst(poz.Opis) +
+      "," + vrsta.TipObjekta + "," + Ref(smjestaj.Postavljanje) + "," + Ref(smjestaj.Oblik) + ",'" +
+      std::to_string(poz.Broj) + "','B500B'," + IfcBroj(promjer) + "," +
       FmtTocka(8, std::numbers::pi * promjer * promjer / 4) + "," + IfcBroj(DuljinaSipke(poz)) +
-      "," + uloga + ",.TEXTURED.)");
+      "," + vrsta.Uloga + ",.TEXTURED.)");
   iz.Elementi.push_back(sipka);
   iz.Sipke.push_back(sipka);
 }
