@@ -8,12 +8,6 @@
 
 namespace zopra {
 
-namespace dxf {
-
-std::string ImeSloja(std::string_view sloj) { return sloj.empty() ? "0" : Cp1250Dxf(sloj); }
-
-}  // namespace dxf
-
 namespace {
 
 using namespace dxf;

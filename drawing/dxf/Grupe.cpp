@@ -81,6 +81,8 @@ std::string Cp1250Dxf(std::string_view utf8) {
   return bajtovi;
 }
 
+std::string ImeSloja(std::string_view sloj) { return sloj.empty() ? "0" : Cp1250Dxf(sloj); }
+
 }  // namespace dxf
 
 int AciBoja(std::int32_t boja) {
