@@ -5,6 +5,7 @@
 #include "core/ZopraCalc.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
+#include "ifc/ZopraIFC.h"
 #include "report/ZopraIzvjestaj.h"
 
 #include <filesystem>
@@ -110,6 +111,10 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   PisiDatoteku(tekst, IzvjestajUTekst(izvjestaj));
   std::cout << "Izvještaj: " << tekst.string() << "\n";
   PisiCrteze(u, r, mapa, png, std::cout);
+
+  const fs::path ifc = mapa / "zopra.ifc";
+  SpremiIfc(u, r, ifc);
+  std::cout << "IFC: " << ifc.string() << "\n";
 }
 
 int Pokreni(const TOpcije& o) {
