@@ -85,6 +85,7 @@ TEST(RtfSlika, HeksURedovimaOd128ZnamenkiIVelicinaUStotinkamaMmITwipima) {
     TRedovi r{"prije"};
     RtfSlika(r, slika);
     ASSERT_EQ(r.size(), s.duljine.size() + 3);
+    EXPECT_EQ(r[0], "prije");  // appended after what the lines already hold
     EXPECT_EQ(r[1], "{\\pict\\emfblip\\picw5080\\pich2540\\picwgoal2880\\pichgoal1440");
     for (std::size_t i = 0; i < s.duljine.size(); ++i) {
       std::string heks;
