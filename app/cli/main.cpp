@@ -7,6 +7,7 @@
 #include "core/ZopraTekst.h"
 #include "ifc/ZopraIFC.h"
 #include "report/ZopraIzvjestaj.h"
+#include "report/ZopraRTF.h"
 
 #include <filesystem>
 #include <iostream>
@@ -110,6 +111,9 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   const fs::path tekst = mapa / "izvjestaj.txt";
   PisiDatoteku(tekst, IzvjestajUTekst(izvjestaj));
   std::cout << "Izvještaj: " << tekst.string() << "\n";
+  const fs::path rtf = mapa / "izvjestaj.rtf";
+  SpremiRtf(u, r, rtf);
+  std::cout << "Izvještaj RTF: " << rtf.string() << "\n";
   PisiCrteze(u, r, mapa, png, std::cout);
 
   const fs::path ifc = mapa / "zopra.ifc";
