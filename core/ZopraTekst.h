@@ -18,6 +18,12 @@ bool JeValjaniUtf8(std::string_view bajtovi);
 // is read as code page 1250.
 std::string TekstDatotekeUUtf8(std::string_view bajtovi);
 
+// UTF-8 text of the model to UTF-16 for the EMF pictures and the IFC model; "%%c" and "%%C"
+// become the diameter sign U+00D8, a byte that is not valid UTF-8 becomes U+FFFD.
+std::u16string UTF16Tekst(std::string_view utf8);
+// Appends one character to a UTF-8 text.
+void DodajUtf8(std::string& utf8, char32_t znak);
+
 // Unicode code points of a UTF-8 text: "Širina" has 6, "%%c" 3. A stray byte counts as one.
 std::size_t BrojZnakova(std::string_view utf8);
 // Calls f(code point) for each character of a UTF-8 text; a stray byte gives U+FFFD.

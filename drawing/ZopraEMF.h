@@ -2,6 +2,7 @@
 // the rendering of a drawing into a picture of 0,05 mm logical units that fits a box on paper.
 #pragma once
 
+#include "core/ZopraTekst.h"  // UTF16Tekst: the texts of the records
 #include "drawing/ZopraCrtez.h"
 
 #include <cstdint>
@@ -97,10 +98,6 @@ class TEmfPisac {
   std::int32_t BojaTeksta_ = -1;
   std::int32_t PoravnanjeTeksta_ = -1;
 };
-
-// UTF-8 text of the drawing model to UTF-16; "%%c" and "%%C" become the diameter sign U+00D8.
-// A byte that is not valid UTF-8 becomes U+FFFD.
-std::u16string UTF16Tekst(std::string_view tekst);
 
 // Advance width of a character in thousandths of its height (Arial/Helvetica metrics).
 std::int32_t SirinaZnaka(char16_t znak);

@@ -20,6 +20,10 @@ constexpr std::array<char16_t, 128> kGornjaPolovica = {
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
+constexpr char32_t kZamjenski = 0xFFFD;
+
+}  // namespace
+
 void DodajUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
     s += static_cast<char>(c);
@@ -38,9 +42,28 @@ void DodajUtf8(std::string& s, char32_t c) {
   }
 }
 
-constexpr char32_t kZamjenski = 0xFFFD;
-
-}  // namespace
+std::u16string UTF16Tekst(std::string_view utf8) {
+  constexpr char16_t kPromjer = u'\u00D8';
+  std::u16string izlaz;
+  izlaz.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    if (utf8.substr(i, 3) == "%%c" || utf8.substr(i, 3) == "%%C") {
+      izlaz.push_back(kPromjer);
+      i += 3;
+      continue;
+    }
+    char32_t z = SljedeciZnak(utf8, i);
+    if (z < 0x10000) {
+      izlaz.push_back(static_cast<char16_t>(z));
+    } else {  // a surrogate pair
+      z -= 0x10000;
+      izlaz.push_back(static_cast<char16_t>(0xD800 + (z >> 10)));
+      izlaz.push_back(static_cast<char16_t>(0xDC00 + (z & 0x3FF)));
+    }
+  }
+  return izlaz;
+}
 
 char32_t SljedeciZnak(std::string_view s, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i]);

@@ -35,26 +35,6 @@ void GrupaTocka(std::string& d, int kod, const TTocka& t) {
 
 namespace {
 
-std::string ZnakUUtf8(char32_t z) {
-  std::string s;
-  if (z < 0x80) {
-    s += static_cast<char>(z);
-  } else if (z < 0x800) {
-    s += static_cast<char>(0xC0 | (z >> 6));
-    s += static_cast<char>(0x80 | (z & 0x3F));
-  } else if (z < 0x10000) {
-    s += static_cast<char>(0xE0 | (z >> 12));
-    s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (z & 0x3F));
-  } else {
-    s += static_cast<char>(0xF0 | (z >> 18));
-    s += static_cast<char>(0x80 | ((z >> 12) & 0x3F));
-    s += static_cast<char>(0x80 | ((z >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (z & 0x3F));
-  }
-  return s;
-}
-
 // The DXF escape of a character outside code page 1250: "\U+010D" for U+010D.
 std::string UnicodeOznaka(char32_t z) {
   if (z > 0xFFFF) return "?";
@@ -74,7 +54,9 @@ std::string Cp1250Dxf(std::string_view utf8) {
     } else if (z < 0x80) {
       bajtovi += static_cast<char>(z);
     } else {
-      const std::string jedan = Utf8U1250(ZnakUUtf8(z));
+      std::string znak;
+      DodajUtf8(znak, z);
+      const std::string jedan = Utf8U1250(znak);
       bajtovi += jedan == "?" ? UnicodeOznaka(z) : jedan;
     }
   });

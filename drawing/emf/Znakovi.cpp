@@ -1,4 +1,4 @@
-// Text of the drawing model as UTF-16 and the character widths that size it.
+// The character widths that size the texts of the pictures.
 #include "drawing/ZopraEMF.h"
 
 #include "core/ZopraTekst.h"
@@ -21,33 +21,7 @@ constexpr std::array<std::int16_t, 95> SirineAscii = {
 };
 // clang-format on
 
-constexpr char16_t Promjer = u'\u00D8';  // Ø
-void DodajZnak(std::u16string& izlaz, char32_t z) {
-  if (z < 0x10000) {
-    izlaz.push_back(static_cast<char16_t>(z));
-  } else {
-    z -= 0x10000;
-    izlaz.push_back(static_cast<char16_t>(0xD800 + (z >> 10)));
-    izlaz.push_back(static_cast<char16_t>(0xDC00 + (z & 0x3FF)));
-  }
-}
-
 }  // namespace
-
-std::u16string UTF16Tekst(std::string_view tekst) {
-  std::u16string izlaz;
-  izlaz.reserve(tekst.size());
-  std::size_t i = 0;
-  while (i < tekst.size()) {
-    if (tekst.substr(i, 3) == "%%c" || tekst.substr(i, 3) == "%%C") {
-      izlaz.push_back(Promjer);
-      i += 3;
-    } else {
-      DodajZnak(izlaz, SljedeciZnak(tekst, i));
-    }
-  }
-  return izlaz;
-}
 
 std::int32_t SirinaZnaka(char16_t znak) {
   if (znak >= 0x20 && znak <= 0x7E) return SirineAscii[znak - 0x20];

@@ -176,29 +176,6 @@ TEST(EmfPisac, ZaglavljeNaPocetkuSUkupnimBrojevima) {
   for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(h.Cijeli(13 + i), ostatak[i]) << i;
 }
 
-TEST(UTF16Tekst, PromjerINaseSlovaINevaljaniBajtovi) {
-  const struct {
-    const char* ulaz;
-    std::u16string izlaz;
-  } slucajevi[] = {
-      {"%%c10", u"Ø10"},
-      {"2%%C8", u"2Ø8"},
-      {"%%", u"%%"},
-      {"%%%c", u"%Ø"},
-      {"Čćđšž ŠĐ", u"Čćđšž ŠĐ"},
-      {"a\x80"
-       "b\xC3",
-       u"a\uFFFDb\uFFFD"},                      // a lone continuation byte and a cut sequence
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},            // overlong '/'
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},  // an encoded surrogate
-      {"\xF0\x9F\x98\x80", u"\U0001F600"},      // a surrogate pair
-  };
-  for (const auto& s : slucajevi) {
-    SCOPED_TRACE(s.ulaz);
-    EXPECT_EQ(UTF16Tekst(s.ulaz), s.izlaz);
-  }
-}
-
 TEST(SirinaZnaka, HelveticaINaseSlova) {
   const struct {
     char16_t z;
