@@ -119,9 +119,17 @@ double AsUzduzne(const TMreza& m);   // cm2/m
 double AsPoprecne(const TMreza& m);  // cm2/m
 double MasaMreze(const TMreza& m);   // kg/m2
 
+// A mesh catalogue: meshes referred to by 0-based index, -1 = no mesh.
+using TKatalogMreza = std::vector<TMreza>;
+
 // The program-wide catalogue. Results hold 0-based indices into it (-1 = no mesh), so it must
-// not change between a calculation and the use of its results.
-extern std::vector<TMreza> Mreze;
+// not change between a calculation and the use of its results. Calculations and writers take
+// the catalogue they use as a parameter; this one is only the program's default.
+extern TKatalogMreza Mreze;
+
+// The mesh at a catalogue index. An index outside the catalogue (also -1, "no mesh") is a slip
+// of ours, never of the user's: it throws std::out_of_range naming the index and the size.
+const TMreza& MrezaKataloga(const TKatalogMreza& katalog, int indeks);
 
 void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, double fiPoprecne,
                 double razmakPoprecne);

@@ -1,11 +1,20 @@
 #include "core/ZopraTekst.h"
 #include "core/ZopraTypes.h"
 
+#include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace zopra {
 
-std::vector<TMreza> Mreze;
+TKatalogMreza Mreze;
+
+const TMreza& MrezaKataloga(const TKatalogMreza& katalog, int indeks) {
+  if (indeks < 0 || static_cast<std::size_t>(indeks) >= katalog.size())
+    throw std::out_of_range("Mreža " + std::to_string(indeks) + " nije u katalogu od " +
+                            std::to_string(katalog.size()) + " mreža.");
+  return katalog[static_cast<std::size_t>(indeks)];
+}
 
 namespace {
 
