@@ -135,4 +135,11 @@ void CrtajMomente(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
 void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov, double x0,
                    double y0, double duljina);
 
+// The reinforcement sheet "Nacrt armature" at 1:50: the bottom and top plans with bar
+// positions, mesh sheets and chairs, section A-A at 1:20 below them and, with saTablicama, the
+// bar and mesh schedules, the material take-off and the notes. The window and the DXF export
+// draw it with the tables, the report's picture without.
+void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
+                        const TKatalogMreza& katalog = Mreze);
+
 }  // namespace zopra
