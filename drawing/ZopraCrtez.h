@@ -7,6 +7,7 @@
 #include "core/ZopraCalc.h"
 #include "core/ZopraTypes.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -99,8 +100,8 @@ class TCrtez {
   void DodajKrug(std::string_view sloj, std::int32_t boja, double x, double y, double radijus,
                  double debljina, bool ispunjeno);
 
-  // Bounding box of all elements, texts by an estimated width of 0,6 * height per character;
-  // (0, 0)-(1, 1) for an empty drawing.
+  // Bounding box of all elements, each text by the box its glyphs fill in the pictures
+  // (OkvirNatpisa); (0, 0)-(1, 1) for an empty drawing.
   TGranice Granice() const;
 
   // Aligned dimension from P1 to P2 at distance odmak to the left of the direction P1 -> P2
@@ -114,6 +115,23 @@ class TCrtez {
   // optionally the dashed support strips, and stubs of the neighbouring clamped fields.
   void DodajObris(const TUlaz& ulaz, bool saOsloncima, double x0, double y0);
 };
+
+// ---- Text metrics: the one place that says how large a text is drawn ----
+
+// A text's Visina is the height of its capitals; the em of the face is this much larger (Arial's
+// capitals are 0,716 of the em). The pictures ask for fonts of this em.
+inline constexpr double EmPoVisini = 1.3966480446927374;
+// Above and below the baseline the face reaches 0,905 and 0,212 of its em (accents, descenders).
+inline constexpr double UzlazPoEmu = 0.905, SilazPoEmu = 0.212;
+
+// Advance width of a character in thousandths of its em (Arial/Helvetica metrics, which the
+// EMF pictures give every glyph and the player's Liberation Sans shares).
+std::int32_t SirinaZnaka(char16_t znak);
+// Width of a text of the given capital height, model units, "%%c" counting as the one sign Ø.
+double SirinaTeksta(std::string_view tekst, double visina);
+// The four corners of the box a text element fills: along the text from its aligned start to its
+// end, across it from the descenders to the accents, turned by Kut about the anchor.
+std::array<TTocka, 4> OkvirNatpisa(const TElement& natpis);
 
 // Metres to model millimetres.
 double Mm(double metri);
@@ -134,6 +152,10 @@ void CrtajMomente(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
 // (x0, y0) of length duljina; the largest ordinate measures 0,22 * duljina.
 void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov, double x0,
                    double y0, double duljina);
+
+// Label of a bar position in plan: "12%%c10/15  L=4,85 m", "9%%c12/12,5  L=2,40 m",
+// "U 24%%c8/15  L=1,10 m" (count, diameter, spacing in cm, developed length of one bar).
+std::string OpisSipke(const TPozicija& poz);
 
 // The reinforcement sheet "Nacrt armature" at 1:50: the bottom and top plans with bar
 // positions, mesh sheets and chairs, section A-A at 1:20 below them and, with saTablicama, the

@@ -99,9 +99,6 @@ class TEmfPisac {
   std::int32_t PoravnanjeTeksta_ = -1;
 };
 
-// Advance width of a character in thousandths of its height (Arial/Helvetica metrics).
-std::int32_t SirinaZnaka(char16_t znak);
-
 // Size of a picture on paper, millimetres.
 struct TVelicinaSlike {
   double Sirina = 0, Visina = 0;

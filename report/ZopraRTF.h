@@ -24,8 +24,8 @@ using TSlikeRtf = std::array<TEmfSlika, 3>;
 // 120 x 110 for the static system, 170 x 90 for the moments, 170 x 200 for the plan.
 TVelicinaSlike OkvirSlike(std::int32_t brojSlike);
 
-// The static system and the moment diagrams of the slab drawn at the report's sizes; the plan
-// stays empty.
+// The static system, the moment diagrams and the reinforcement plan (without its schedules,
+// which the report prints as tables) drawn at the report's sizes.
 TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez);
 
 // A UTF-8 text escaped for RTF: "\", "{" and "}" get a backslash, CR becomes "\line ", LF is

@@ -5,6 +5,7 @@
 #endif
 #include "core/ZopraTekst.h"
 #include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraDXF.h"
 #include "drawing/ZopraEMF.h"
 
 #include <string>
@@ -39,4 +40,10 @@ void PisiCrteze(const zopra::TUlaz& ulaz, const zopra::TRezultat& rez,
   PisiCrtez(crtez, mapa, "staticki_sustav", 200, 200, png, izvjesce);
   zopra::CrtajMomente(ulaz, rez, crtez);
   PisiCrtez(crtez, mapa, "momenti", 300, 160, png, izvjesce);
+  // The sheet with its schedules, as the window shows it and the DXF export writes it.
+  zopra::CrtajNacrtArmature(ulaz, rez, crtez, true);
+  PisiCrtez(crtez, mapa, "nacrt_armature", 297, 420, png, izvjesce);
+  const auto dxf = mapa / "nacrt_armature.dxf";
+  zopra::CrtezUDxf(crtez, dxf);
+  izvjesce << "Crtež: " << dxf.string() << " (model u mm, za ispis u mjerilu 1:50)\n";
 }

@@ -96,13 +96,9 @@ void Odaberi(QPainter& p, TStanje& s, std::uint32_t indeks) {
 
 TFontIgraca Font(std::string_view b, std::size_t o) {
   TFontIgraca f;
-  // Arial, else a face with its metrics, so that glyphs fit the advances the record gives.
-  f.Font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica")});
-  f.Font.setStyleHint(QFont::SansSerif);
   // A negative height is the character height (the em), a positive one the cell height.
   const std::int32_t visina = I32(b, o + 12);
-  f.Font.setPixelSize(std::max(1, visina < 0 ? -visina : static_cast<int>(visina * 0.85)));
+  f.Font = FontSlike(std::max(1, visina < 0 ? -visina : static_cast<int>(visina * 0.85)));
   f.Kut = I32(b, o + 20) / 10.0;  // escapement, tenths of a degree
   return f;
 }
@@ -232,6 +228,16 @@ void OsigurajAplikaciju() {
 }
 
 }  // namespace
+
+QFont FontSlike(int pikselaEm) {
+  // Liberation Sans, named first and explicitly: its advances are Arial's, so its glyphs fill
+  // exactly the advances the records give. A wider face would be squeezed into them.
+  QFont f;
+  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPixelSize(std::max(1, pikselaEm));
+  return f;
+}
 
 std::optional<std::vector<TEmfZapisPlayera>> ZapisiEmf(std::string_view b) {
   if (b.size() < 88 || U32(b, 0) != ZapisZaglavlje || U32(b, 40) != PotpisEmf ||

@@ -2,6 +2,7 @@
 // the screen shows exactly the picture the report embeds.
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QRectF>
 
@@ -23,6 +24,11 @@ struct TEmfZapisPlayera {
 // The records of a well-formed metafile: a header first that states the total size and record
 // count, records of at least 8 bytes in multiples of 4, EMR_EOF last. Nothing for anything else.
 std::optional<std::vector<TEmfZapisPlayera>> ZapisiEmf(std::string_view bajtovi);
+
+// The face every text of our pictures is played with, its em pikselaEm pixels: Liberation Sans
+// (Debian fonts-liberation), whose glyph widths are the Arial widths the pictures' advances
+// are made of.
+QFont FontSlike(int pikselaEm);
 
 // Paints the picture into cilj (its bounds stretched onto the rectangle). False, nothing
 // painted, when the bytes are not a well-formed metafile.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zopra {
 
@@ -70,6 +71,20 @@ void TCrtez::DodajKrug(std::string_view sloj, std::int32_t boja, double x, doubl
   e.Ispunjeno = ispunjeno;
 }
 
+std::array<TTocka, 4> OkvirNatpisa(const TElement& e) {
+  const TTocka sidro = e.Tocke.empty() ? TTocka{} : e.Tocke[0];
+  const double w = SirinaTeksta(e.Tekst, e.Visina);
+  const double pocetak = e.Poravnanje == 1 ? -w / 2 : e.Poravnanje == 2 ? -w : 0;
+  const double em = EmPoVisini * e.Visina;
+  const double kut = e.Kut * std::numbers::pi / 180;
+  const double c = std::cos(kut), s = std::sin(kut);
+  const auto tocka = [&](double u, double v) {
+    return TTocka{sidro.X + u * c - v * s, sidro.Y + u * s + v * c};
+  };
+  return {tocka(pocetak, -SilazPoEmu * em), tocka(pocetak + w, -SilazPoEmu * em),
+          tocka(pocetak + w, UzlazPoEmu * em), tocka(pocetak, UzlazPoEmu * em)};
+}
+
 namespace {
 
 void Prosiri(TGranice& g, double x, double y) {
@@ -79,25 +94,8 @@ void Prosiri(TGranice& g, double x, double y) {
   g.MaxY = std::max(g.MaxY, y);
 }
 
-// A text is estimated 0,6 * height wide per character; up to 45 degrees it counts as
-// horizontal, above as vertical (rotated by 90 degrees about its anchor).
 void ProsiriNatpisom(TGranice& g, const TElement& e) {
-  const double x = e.Tocke[0].X, y = e.Tocke[0].Y, h = e.Visina;
-  const double w = static_cast<double>(BrojZnakova(e.Tekst)) * h * 0.6;
-  Prosiri(g, x, y);
-  if (std::abs(e.Kut) <= 45) {
-    if (e.Poravnanje == 0) {
-      Prosiri(g, x + w, y + h);
-    } else if (e.Poravnanje == 1) {
-      Prosiri(g, x - w / 2, y);
-      Prosiri(g, x + w / 2, y + h);
-    } else {
-      Prosiri(g, x - w, y + h);
-    }
-  } else {
-    Prosiri(g, x - h, y + w);
-    if (e.Poravnanje == 1) Prosiri(g, x, y - w / 2);
-  }
+  for (const TTocka& t : OkvirNatpisa(e)) Prosiri(g, t.X, t.Y);
 }
 
 }  // namespace

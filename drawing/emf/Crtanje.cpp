@@ -12,8 +12,6 @@ namespace zopra {
 namespace {
 
 constexpr double Margina = 40;  // logical units, 2 mm on every side
-// Character height from the model height of capitals: Arial's capitals are 0,716 of it.
-constexpr double FaktorVisine = 1.3966480446927374;
 
 std::int32_t Zaokruzi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
 
@@ -43,7 +41,7 @@ class TPreslikavanje {
     return std::clamp(Zaokruzi(debljina * Mjerilo_ * S_), 1, 16);
   }
   std::int32_t VisinaZnaka(double visina) const {
-    return std::max(Zaokruzi(visina * S_ * FaktorVisine), 2);
+    return std::max(Zaokruzi(visina * S_ * EmPoVisini), 2);
   }
   double Mjerilo() const { return Mjerilo_; }
 

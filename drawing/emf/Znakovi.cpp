@@ -1,5 +1,5 @@
 // The character widths that size the texts of the pictures.
-#include "drawing/ZopraEMF.h"
+#include "drawing/ZopraCrtez.h"
 
 #include "core/ZopraTekst.h"
 
@@ -35,6 +35,12 @@ std::int32_t SirinaZnaka(char16_t znak) {
     default: return 556;
   }
   // clang-format on
+}
+
+double SirinaTeksta(std::string_view tekst, double visina) {
+  std::int64_t tisucinki = 0;
+  for (const char16_t z : UTF16Tekst(tekst)) tisucinki += SirinaZnaka(z);
+  return static_cast<double>(tisucinki) / 1000 * EmPoVisini * visina;
 }
 
 }  // namespace zopra

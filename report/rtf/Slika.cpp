@@ -28,6 +28,9 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez) {
   nacrtaj(0);
   CrtajMomente(ulaz, rez, crtez);
   nacrtaj(1);
+  // The report prints its own schedules: the plan goes in without them.
+  CrtajNacrtArmature(ulaz, rez, crtez, false);
+  nacrtaj(2);
   return slike;
 }
 

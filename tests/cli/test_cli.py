@@ -104,7 +104,7 @@ class ZopraCli(unittest.TestCase):
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertIn("zopra zadovoljava", r.stdout.decode("utf-8"))
         for ime in ("rezultat.json", "izvjestaj.txt", "staticki_sustav.emf", "momenti.emf",
-                    "izvjestaj.rtf", "zopra.ifc"):
+                    "nacrt_armature.emf", "nacrt_armature.dxf", "izvjestaj.rtf", "zopra.ifc"):
             self.assertTrue(os.path.getsize(os.path.join(izlaz, ime)) > 0, ime)
         with open(os.path.join(izlaz, "izvjestaj.txt"), "rb") as f:
             tekst = f.read().decode("utf-8")

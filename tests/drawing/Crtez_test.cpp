@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zopra {
 namespace {
 
@@ -69,30 +71,45 @@ TEST(Crtez, PravokutnikJeZatvorenaPolilinijaObrnutoOdKazaljke) {
   }
 }
 
-TEST(Crtez, GraniceNatpisaPoPoravnanjuIKutu) {
-  // "%%c10" is 5 characters, "Širina" 6 (not 7 bytes); w = n * 10 * 0,6.
+TEST(Crtez, GraniceNatpisaPoSirinamaZnakovaPoravnanjuIKutu) {
+  // "%%c10" is the three glyphs Ø, 1, 0: 778 + 556 + 556 thousandths of the em; the em is
+  // EmPoVisini times the capital height; the box reaches 0,212 em below and 0,905 em above the
+  // baseline. An unknown alignment is drawn left-aligned, as the pictures draw it.
+  const double em = EmPoVisini * 10, w = 1.890 * em, dolje = 0.212 * em, gore = 0.905 * em;
+  ASSERT_DOUBLE_EQ(SirinaTeksta("%%c10", 10), w);
+  // "Širina": Š 667, i 222, r 333, i 222, n 556, a 556.
+  const double wS = 2.556 * em;
+  ASSERT_DOUBLE_EQ(SirinaTeksta("Širina", 10), wS);
   const struct {
     const char* tekst;
     int por;
     double kut;
     TGranice g;
   } slucajevi[] = {
-      {"%%c10", 0, 0, {100, 200, 130, 210}},      {"%%c10", 1, 0, {85, 200, 115, 210}},
-      {"%%c10", 2, 0, {70, 200, 100, 210}},       {"%%c10", 7, 0, {70, 200, 100, 210}},
-      {"Širina", 0, 45, {100, 200, 136, 210}},    {"Širina", 0, -45, {100, 200, 136, 210}},
-      {"Širina", 0, 45.001, {90, 200, 100, 236}}, {"Širina", 1, 90, {90, 182, 100, 236}},
-      {"Širina", 2, 90, {90, 200, 100, 236}},
+      {"%%c10", 0, 0, {100, 200 - dolje, 100 + w, 200 + gore}},
+      {"%%c10", 1, 0, {100 - w / 2, 200 - dolje, 100 + w / 2, 200 + gore}},
+      {"%%c10", 2, 0, {100 - w, 200 - dolje, 100, 200 + gore}},
+      {"%%c10", 7, 0, {100, 200 - dolje, 100 + w, 200 + gore}},
+      {"Širina", 0, 90, {100 - gore, 200, 100 + dolje, 200 + wS}},
+      {"Širina", 1, 90, {100 - gore, 200 - wS / 2, 100 + dolje, 200 + wS / 2}},
+      {"Širina", 2, 90, {100 - gore, 200 - wS, 100 + dolje, 200}},
+      {"Širina", 0, 180, {100 - wS, 200 - gore, 100, 200 + dolje}},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(std::string(s.tekst) + " " + std::to_string(s.por) + " " + std::to_string(s.kut));
     TCrtez c(50);
     c.DodajNatpis(s.tekst, s.por, 100, 200, 10, s.kut, SlojTekst, BojaCrna);
     const TGranice g = c.Granice();
-    EXPECT_DOUBLE_EQ(g.MinX, s.g.MinX);
-    EXPECT_DOUBLE_EQ(g.MinY, s.g.MinY);
-    EXPECT_DOUBLE_EQ(g.MaxX, s.g.MaxX);
-    EXPECT_DOUBLE_EQ(g.MaxY, s.g.MaxY);
+    EXPECT_NEAR(g.MinX, s.g.MinX, 1e-9);
+    EXPECT_NEAR(g.MinY, s.g.MinY, 1e-9);
+    EXPECT_NEAR(g.MaxX, s.g.MaxX, 1e-9);
+    EXPECT_NEAR(g.MaxY, s.g.MaxY, 1e-9);
   }
+  // At 45 degrees the box is turned, not swapped: its far corner lies at (w - gore) / sqrt 2.
+  TCrtez c(50);
+  c.DodajNatpis("Širina", 0, 0, 0, 10, 45, SlojTekst, BojaCrna);
+  EXPECT_NEAR(c.Granice().MaxY, (wS + gore) / std::sqrt(2.0), 1e-9);
+  EXPECT_NEAR(c.Granice().MinX, -gore / std::sqrt(2.0), 1e-9);
 }
 
 TEST(Crtez, GraniceKrugaBezDebljineILinijeIPolilinije) {

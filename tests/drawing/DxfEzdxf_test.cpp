@@ -233,5 +233,29 @@ TEST_F(DxfEzdxf, StatickiSustavIMomentiZadanePloce) {
   }
 }
 
+// The reinforcement plan with its schedules, as the DXF export writes it, for each kind of
+// reinforcement: no audit error, every entity on its layer, every text with its Croatian letters.
+TEST_F(DxfEzdxf, NacrtArmatureSvakeVrsteArmiranja) {
+  UgradeneMreze();
+  for (const std::uint8_t vrsta : {0, 1, 2}) {
+    SCOPED_TRACE(static_cast<int>(vrsta));
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.TipArmature = vrsta;
+    TRezultat rez;
+    Proracunaj(u, rez);
+    TCrtez c(50);
+    CrtajNacrtArmature(u, rez, c, true);
+    const auto r = ProcitajNatrag(c);
+    PRESKOCI_BEZ_EZDXF();
+    ProvjeriCrtez(c, r);
+    std::set<std::string> tekstovi;
+    for (const TRed& t : RedoviVrste(r, "TEXT")) tekstovi.insert(t.back());
+    EXPECT_TRUE(tekstovi.contains("ISKAZ MATERIJALA"));
+    EXPECT_TRUE(
+        tekstovi.contains(vrsta == 1 ? "ISKAZ MREŽA B500B" : "ISKAZ ARMATURE - ŠIPKE B500B"));
+  }
+}
+
 }  // namespace
 }  // namespace zopra

@@ -144,17 +144,27 @@ TEST(RtfDokument, ZadanaZopraSSlikamaIIspravnomStrukturom) {
   const TSlikeRtf slike = SlikeIzvjestaja(z.u, z.r);
   ASSERT_FALSE(slike[0].Bajtovi.empty());
   ASSERT_FALSE(slike[1].Bajtovi.empty());
-  EXPECT_TRUE(slike[2].Bajtovi.empty());
+  ASSERT_FALSE(slike[2].Bajtovi.empty());
   EXPECT_LE(slike[0].Velicina.Sirina, 120.0);
   EXPECT_LE(slike[1].Velicina.Visina, 90.0);
+  EXPECT_LE(slike[2].Velicina.Sirina, 170.0);
+  EXPECT_LE(slike[2].Velicina.Visina, 200.0);
+  // The plan without its schedules: the report prints them as tables of its own.
+  const auto utf16 = [](std::string_view ascii) {
+    std::string s;
+    for (const char c : ascii) s += {c, '\0'};
+    return s;
+  };
+  EXPECT_NE(slike[2].Bajtovi.find(utf16("GORNJA ZONA")), std::string::npos);
+  EXPECT_EQ(slike[2].Bajtovi.find(utf16("ISKAZ")), std::string::npos);
 
   const std::string rtf = RtfIzvjestaja(z.iz, z.u.Naziv, slike);
   EXPECT_TRUE(rtf.starts_with("{\\rtf1\\ansi\\ansicpg1250"));
   EXPECT_TRUE(rtf.ends_with("\\par\r\n}\r\n"));
   EXPECT_TRUE(GrupeUravnotezene(rtf));
-  const auto slikeUIzvjestaju = std::count_if(
-      z.iz.Blokovi.begin(), z.iz.Blokovi.end(),
-      [](const TBlok& b) { return b.Vrsta == TVrstaBloka::Slika && b.BrojSlike < 2; });
+  const auto slikeUIzvjestaju =
+      std::count_if(z.iz.Blokovi.begin(), z.iz.Blokovi.end(),
+                    [](const TBlok& b) { return b.Vrsta == TVrstaBloka::Slika; });
   EXPECT_EQ(Broj(rtf, "{\\pict\\emfblip"), static_cast<std::size_t>(slikeUIzvjestaju));
   EXPECT_EQ(Broj(rtf, "\\trowd"), [&] {
     std::size_t n = 0;

@@ -1,0 +1,72 @@
+// Pieces of the reinforcement sheet shared by its plan views, section A-A and schedules; nothing
+// outside drawing/crtez and its tests includes this header.
+#pragma once
+
+#include "drawing/ZopraCrtez.h"
+
+#include <cstdint>
+#include <set>
+#include <string_view>
+#include <utility>
+
+namespace zopra::nacrt {
+
+// Where the regions of the sheet lie, model units (the bottom plan's origin is the sheet's).
+struct TListNacrta {
+  double a = 0;           // half the support width
+  double Lx = 0, Ly = 0;  // axial spans
+  TNiz1<double> S;        // neighbour stubs beyond edges 1..4
+  double H = 0;           // standard text height
+  double XG = 0;          // origin of the top plan
+  double k = 2.5;         // section A-A at 1:20 drawn on the 1:50 sheet
+  double hPresjeka = 0;   // slab thickness in the section
+  double Ys = 0;          // underside of the slab in the section
+};
+TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez);
+
+// True for a distribution position (its description names it so).
+bool JeRazdjelna(const TPozicija& poz);
+// Colour of a bar position: distribution green, top blue, bottom red.
+std::int32_t BojaPozicije(const TPozicija& poz);
+// Colour of a mesh sheet: top violet, bottom orange.
+std::int32_t BojaListaMreze(bool gornja);
+
+// The edge (1..4) whose top reinforcement a top position belongs to; 0 for a bottom position.
+int RubPozicije(const TUlaz& ulaz, const TPozicija& poz);
+// Index of the bar drawn in full in plan.
+int ReprezentativnaSipka(const TUlaz& ulaz, const TPozicija& poz);
+
+// One bar position in the plan whose origin lies at (x0, y0): the representative bar with its
+// hooks or U leg, the distribution line with its ticks, the mark and the label.
+void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, double x0, double y0);
+// One mesh sheet piece in the plan whose origin lies at (x0, y0): frame, diagonal and name.
+void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
+               const TKatalogMreza& katalog);
+
+// The mesh types already named in one section, per zone.
+class TImenovaneMreze {
+ public:
+  // True when the pair was registered before; otherwise registers it and returns false.
+  bool OznaciJednom(std::int32_t mreza, bool gornja) {
+    return !Oznacene_.insert({mreza, gornja}).second;
+  }
+  void Isprazni() { Oznacene_.clear(); }
+
+ private:
+  std::set<std::pair<std::int32_t, bool>> Oznacene_;
+};
+
+// Section A-A at 1:20 below the plans.
+void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
+                  const TKatalogMreza& katalog);
+
+// One table cell: frame and text, centred or left-aligned 0,4 H from the left border.
+void CelijaTablice(TCrtez& crtez, std::string_view tekst, bool centrirano, double x, double yGore,
+                   double w, double hc);
+// A schedule cell with the sketch of the bar's shape and its sizes in centimetres.
+void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, double w, double hc);
+// Bar schedule, recapitulation, mesh schedule, material take-off and notes below the section.
+void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
+                  const TKatalogMreza& katalog);
+
+}  // namespace zopra::nacrt

@@ -1,0 +1,163 @@
+// Section A-A through y = Ly/2, drawn at 1:20 on the 1:50 sheet: the plan's x axis stretched by
+// k = 2,5, heights measured up from the slab's underside at y = Ys.
+#include "drawing/crtez/Interno.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zopra::nacrt {
+namespace {
+
+struct TPresjek {
+  TCrtez& Crtez;
+  const TListNacrta& L;
+  double X(double metri) const { return L.k * Mm(metri); }         // plan abscissa
+  double Z(double metri) const { return L.Ys + L.k * Mm(metri); }  // height above the underside
+};
+
+// Slab, wall stubs under edges 1 and 2 and the neighbouring slabs continued without a break.
+void Ploca(const TPresjek& p) {
+  TCrtez& c = p.Crtez;
+  const TListNacrta& l = p.L;
+  const double k = l.k, a = l.a, Ys = l.Ys, vrh = Ys + l.hPresjeka;
+  c.DodajPravokutnik(SlojZopra, BojaCrna, -k * a, Ys, k * (l.Lx + a), vrh, 0.5, false, false);
+  const double zid = Ys - k * Mm(0.4);
+  c.DodajPravokutnik(SlojOslonci, BojaKota, -k * a, Ys, k * a, zid, 0.35, false, false);
+  c.DodajPravokutnik(SlojOslonci, BojaKota, k * (l.Lx - a), Ys, k * (l.Lx + a), zid, 0.35, false,
+                     false);
+  if (l.S[1] > 0) {
+    const double x = k * (-a - 0.6 * l.S[1]);
+    c.DodajLiniju(SlojZopra, BojaCrna, -k * a, Ys, x, Ys, 0.5);
+    c.DodajLiniju(SlojZopra, BojaCrna, -k * a, vrh, x, vrh, 0.5);
+  }
+  if (l.S[2] > 0) {
+    const double x0 = k * (l.Lx + a), x = k * (l.Lx + a + 0.6 * l.S[2]);
+    c.DodajLiniju(SlojZopra, BojaCrna, x0, Ys, x, Ys, 0.5);
+    c.DodajLiniju(SlojZopra, BojaCrna, x0, vrh, x, vrh, 0.5);
+  }
+}
+
+// The chairs of the row nearest to the section line, the first one with its mark.
+void Jahaci(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez, const TPozicija& poz) {
+  TCrtez& c = p.Crtez;
+  const double H = p.L.H;
+  double dmin = 1e9;
+  for (const TTocka& t : rez.JahaciTocke) dmin = std::min(dmin, std::abs(t.Y - ulaz.Ly / 2));
+  const double zc = p.Z(poz.Visina), noga = p.X(poz.KukaA);
+  bool prvi = true;
+  for (const TTocka& t : rez.JahaciTocke) {
+    if (!(std::abs(std::abs(t.Y - ulaz.Ly / 2) - dmin) < 1e-6)) continue;
+    const double P = p.X(t.X);
+    c.DodajPoliliniju({P - p.X(poz.KukaB + 0.1), zc, P - p.X(0.1), zc, P - p.X(0.1), zc + noga,
+                       P + p.X(0.1), zc + noga, P + p.X(0.1), zc, P + p.X(poz.KukaB + 0.1), zc},
+                      SlojJahaci, BojaKota, 0.35, false, false);
+    if (prvi) {
+      c.DodajLiniju(SlojPozicije, BojaKota, P, zc + noga / 2, P + 1.5 * H, zc - 2.6 * H, 0.18);
+      c.DodajOznakuPozicije(poz.Broj, BojaKota, P + 1.5 * H, zc - 3.5 * H);
+      prvi = false;
+    }
+  }
+}
+
+// A leader point 2 H from a bar's end towards the middle of the bar.
+double PremaSredini(double P, double xm, double H) { return xm >= P ? P + 2 * H : P - 2 * H; }
+
+// Bars along x, cut lengthwise, with their hooks (or U shape) and a leader to the mark.
+void SipkeUzduz(const TPresjek& p, const TPozicija& poz, std::size_t j) {
+  TCrtez& c = p.Crtez;
+  const double H = p.L.H;
+  const std::int32_t boja = BojaPozicije(poz);
+  const double z = p.Z(poz.Visina);
+  const double xa = p.X(std::min(poz.X1, poz.X2)), xb = p.X(std::max(poz.X1, poz.X2));
+  const double xm = (xa + xb) / 2;
+  if (poz.Oblik == 2) {
+    const double hu = p.X(poz.KukaA);
+    c.DodajPoliliniju({p.X(poz.X2), z + hu, p.X(poz.X1), z + hu, p.X(poz.X1), z, p.X(poz.X2), z},
+                      SlojArmatura, boja, 0.5, false, false);
+    const double P = PremaSredini(p.X(poz.X2), xm, H);
+    c.DodajLiniju(SlojPozicije, boja, P, z + hu, P, z + hu + 2.6 * H, 0.18);
+    c.DodajOznakuPozicije(poz.Broj, boja, P, z + hu + 3.5 * H);
+    return;
+  }
+  c.DodajLiniju(SlojArmatura, boja, xa, z, xb, z, 0.5);
+  const double s = poz.Gornja ? -1 : 1;  // top hooks turn down, bottom hooks up
+  if (poz.KukaA > 0)
+    c.DodajLiniju(SlojArmatura, boja, p.X(poz.X1), z, p.X(poz.X1), z + s * p.X(poz.KukaA), 0.5);
+  if (poz.KukaB > 0)
+    c.DodajLiniju(SlojArmatura, boja, p.X(poz.X2), z, p.X(poz.X2), z + s * p.X(poz.KukaB), 0.5);
+  double P = 0, sL = 1;
+  if (poz.Gornja) {
+    P = PremaSredini(poz.KukaA > 0 ? p.X(poz.X2) : p.X(poz.X1), xm, H);
+  } else {
+    // Successive bottom positions stagger their leaders so that the marks stand apart.
+    P = xm + 3 * H * static_cast<double>(j % 3);
+    sL = -1;
+  }
+  c.DodajLiniju(SlojPozicije, boja, P, z, P, z + sL * 2.6 * H, 0.18);
+  c.DodajOznakuPozicije(poz.Broj, boja, P, z + sL * 3.5 * H);
+}
+
+// Bars along y, cut across: one disc per bar and an oblique leader from one of them.
+void SipkePoprijeko(const TPresjek& p, const TPozicija& poz) {
+  TCrtez& c = p.Crtez;
+  const double H = p.L.H;
+  const std::int32_t boja = BojaPozicije(poz);
+  const double z = p.Z(poz.Visina);
+  const double r = std::max(6.0, p.L.k * poz.Fi / 2);
+  for (int i = 0; i < poz.Komada; ++i)
+    c.DodajKrug(SlojArmatura, boja, p.X(poz.X1 + i * poz.KorakX), z, r, 0.25, true);
+  if (poz.Komada <= 0) return;
+  const int i = poz.Gornja ? poz.Komada / 2 : poz.Komada / 4;
+  const double sL = poz.Gornja ? 1 : -1;
+  const double P = p.X(poz.X1 + i * poz.KorakX);
+  c.DodajLiniju(SlojPozicije, boja, P, z, P + 1.5 * H, z + sL * 2.6 * H, 0.18);
+  c.DodajOznakuPozicije(poz.Broj, boja, P + 1.5 * H, z + sL * 3.5 * H);
+}
+
+void Pozicije(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez) {
+  const double sredina = ulaz.Ly / 2;
+  for (std::size_t j = 0; j < rez.Pozicije.size(); ++j) {
+    const TPozicija& poz = rez.Pozicije[j];
+    if (poz.Oblik == 3) {
+      Jahaci(p, ulaz, rez, poz);
+    } else if (std::abs(poz.Y2 - poz.Y1) < 1e-6) {
+      const double zadnja = poz.Y1 + (poz.Komada - 1) * poz.KorakY;
+      if (poz.Y1 <= sredina + 1e-6 && zadnja >= sredina - 1e-6) SipkeUzduz(p, poz, j);
+    } else if (std::min(poz.Y1, poz.Y2) <= sredina && sredina <= std::max(poz.Y1, poz.Y2)) {
+      SipkePoprijeko(p, poz);
+    }
+  }
+}
+
+// Mesh pieces cut by the section; each mesh type named once per zone, at its first piece.
+void Mreze(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez,
+           const TKatalogMreza& katalog) {
+  TCrtez& c = p.Crtez;
+  const double H = p.L.H;
+  TImenovaneMreze imenovane;
+  for (const TListMreze& list : rez.Listovi) {
+    if (!(list.Y <= ulaz.Ly / 2 && ulaz.Ly / 2 <= list.Y + list.Dy)) continue;
+    const std::int32_t boja = BojaListaMreze(list.Gornja);
+    const double z = p.Z(list.Visina);
+    c.DodajLiniju(SlojMreze, boja, p.X(list.X), z, p.X(list.X + list.Dx), z, 0.5, !list.UzduzneX);
+    if (!imenovane.OznaciJednom(list.Mreza, list.Gornja))
+      c.DodajNatpis(MrezaKataloga(katalog, list.Mreza).Naziv, 1, p.X(list.X + list.Dx / 2),
+                    list.Gornja ? z + 1.8 * H : z - 2.6 * H, H, 0, SlojMreze, boja);
+  }
+}
+
+}  // namespace
+
+void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
+                  const TKatalogMreza& katalog) {
+  const TPresjek p{crtez, l};
+  Ploca(p);
+  Pozicije(p, ulaz, rez);
+  Mreze(p, ulaz, rez, katalog);
+  const double k = l.k, H = l.H;
+  crtez.DodajKotu(FmtZarez(0, ulaz.h * 100), -k * l.a, l.Ys, -k * l.a, l.Ys + l.hPresjeka, 3 * H);
+  crtez.DodajNatpis("PRESJEK A-A  M 1:20", 1, k * l.Lx / 2, l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0,
+                    SlojNaslov, BojaCrna);
+}
+
+}  // namespace zopra::nacrt
