@@ -19,6 +19,17 @@ std::string OpisSipke(const TPozicija& poz) {
 }
 
 namespace nacrt {
+namespace {
+
+constexpr std::string_view NaslovDonje = "DONJA ZONA  M 1:50";
+constexpr std::string_view NaslovGornje = "GORNJA ZONA  M 1:50";
+
+std::string PodnaslovLista(const TUlaz& ulaz) {
+  return ulaz.Naziv + ",  h = " + FmtZarez(0, ulaz.h * 100) + " cm,  " + ulaz.Beton +
+         ",  B500B,  c = " + FmtZarez(0, ulaz.cnom) + " mm";
+}
+
+}  // namespace
 
 TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez) {
   TListNacrta l;
@@ -27,8 +38,15 @@ TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez) {
   l.Ly = Mm(ulaz.Ly);
   for (int i = 1; i <= 4; ++i) l.S[i] = DuljinaSusjeda(ulaz, i);
   l.H = crtez.VisinaTeksta();
-  // 16 H between the outer ends of the bottom plan's right stub and the top plan's left stub.
-  l.XG = 2 * l.a + l.Lx + l.S[1] + l.S[2] + 16 * l.H;
+  // 16 H between the outer ends of the bottom plan's right stub and the top plan's left stub;
+  // further right where the plan titles, centred over plans narrower than themselves, or a long
+  // subtitle would otherwise run into the top plan: 2 H between them at the least.
+  const double H = l.H;
+  const double naslovi =
+      (SirinaTeksta(NaslovDonje, 2 * H) + SirinaTeksta(NaslovGornje, 2 * H)) / 2 + 2 * H;
+  const double podnaslov =
+      l.Lx / 2 + SirinaTeksta(PodnaslovLista(ulaz), H) / 2 + 2 * H + l.a + l.S[1];
+  l.XG = std::max({2 * l.a + l.Lx + l.S[1] + l.S[2] + 16 * H, naslovi, podnaslov});
   l.hPresjeka = l.k * Mm(ulaz.h);
   // The section's top face 22 H below the bottom plan's lower stub (or outer face).
   l.Ys = -l.a - l.S[3] - 22 * l.H - l.hPresjeka;
@@ -215,8 +233,8 @@ void GornjiTlocrt(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
     if (poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, l.XG, 0);
   Jahaci(crtez, ulaz, rez, l);
   Kote(crtez, ulaz, l, l.XG, true);
-  crtez.DodajNatpis("GORNJA ZONA  M 1:50", 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H,
-                    2 * l.H, 0, SlojNaslov, BojaCrna);
+  crtez.DodajNatpis(NaslovGornje, 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
+                    SlojNaslov, BojaCrna);
 }
 
 // The trace of section A-A through the middle of the bottom plan.

@@ -2,6 +2,7 @@
 // advances the record itself gives and the font it is drawn with, and its whole box, turned by
 // the font's escapement, must lie within the picture's bounds.
 #include "EmfZapisi.h"
+#include "core/ZopraTekst.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
 
@@ -54,9 +55,10 @@ std::vector<std::string> TekstoviIzvanSlike(const std::string& emf, double w, do
       if (!unutra) {
         std::u16string tekst(n, u'\0');
         std::memcpy(tekst.data(), z.Tijelo.data() + z.Cijeli(10) - 8, 2 * n);
-        izvan.push_back(std::to_string(static_cast<int>(x)) + "," +
-                        std::to_string(static_cast<int>(y)) + " " +
-                        std::string(tekst.begin(), tekst.end()));
+        std::string opis =
+            std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)) + " ";
+        for (const char16_t znak : tekst) DodajUtf8(opis, znak);  // our texts stay in the BMP
+        izvan.push_back(opis);
       }
     }
   }

@@ -1,0 +1,142 @@
+// Whole reinforcement sheets of the default slab in each kind of reinforcement: elements per layer
+// and kind, every position marked in plan and in the schedule, and the narrow strip whose plan
+// titles must not run into each other.
+#include "drawing/ZopraCrtez.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace zopra {
+namespace {
+
+using TBrojevi =
+    std::map<std::string, std::array<int, 4>>;  // layer -> lines, polylines, texts, circles
+
+TBrojevi Brojevi(const TCrtez& c) {
+  TBrojevi b;
+  for (const TElement& e : c.Elementi) ++b[e.Sloj][e.Vrsta];
+  return b;
+}
+
+std::string Ispis(const TBrojevi& b) {
+  std::string s;
+  for (const auto& [sloj, n] : b)
+    s += "{\"" + sloj + "\", {" + std::to_string(n[0]) + ", " + std::to_string(n[1]) + ", " +
+         std::to_string(n[2]) + ", " + std::to_string(n[3]) + "}},\n";
+  return s;
+}
+
+TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
+  UgradeneMreze();
+  // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
+  // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points and two chairs in the section; eleven
+  // schedule rows with their sketches. Meshes: 16 sheet pieces, U-bars in the top plan.
+  const TBrojevi ocekivano[] = {
+      {{"ARMATURA", {25, 0, 0, 28}},
+       {"JAHACI", {92, 49, 1, 0}},
+       {"KOTE", {25, 0, 5, 0}},
+       {"NASLOV", {0, 0, 7, 0}},
+       {"OSLONCI", {0, 10, 0, 0}},
+       {"POZICIJE", {7, 0, 28, 18}},
+       {"PRESJEK", {2, 0, 2, 0}},
+       {"RASPODJELA", {30, 0, 0, 0}},
+       {"TABLICA", {0, 119, 110, 0}},
+       {"TEKST", {0, 0, 1, 0}},
+       {"ZOPRA", {0, 3, 0, 0}}},
+      {{"ARMATURA", {12, 2, 0, 0}},
+       {"JAHACI", {116, 62, 1, 0}},
+       {"KOTE", {25, 0, 5, 0}},
+       {"MREZE", {19, 16, 18, 0}},
+       {"NASLOV", {0, 0, 8, 0}},
+       {"OSLONCI", {0, 10, 0, 0}},
+       {"POZICIJE", {3, 0, 12, 8}},
+       {"PRESJEK", {2, 0, 2, 0}},
+       {"RASPODJELA", {12, 0, 0, 0}},
+       {"TABLICA", {0, 83, 88, 0}},
+       {"TEKST", {0, 0, 1, 0}},
+       {"ZOPRA", {0, 3, 0, 0}}},
+      {{"ARMATURA", {21, 2, 0, 10}},
+       {"JAHACI", {116, 62, 1, 0}},
+       {"KOTE", {25, 0, 5, 0}},
+       {"MREZE", {19, 16, 18, 0}},
+       {"NASLOV", {0, 0, 8, 0}},
+       {"OSLONCI", {0, 10, 0, 0}},
+       {"POZICIJE", {5, 0, 18, 12}},
+       {"PRESJEK", {2, 0, 2, 0}},
+       {"RASPODJELA", {18, 0, 0, 0}},
+       {"TABLICA", {0, 103, 106, 0}},
+       {"TEKST", {0, 0, 1, 0}},
+       {"ZOPRA", {0, 3, 0, 0}}},
+  };
+  for (const std::uint8_t vrsta : {0, 1, 2}) {
+    SCOPED_TRACE(static_cast<int>(vrsta));
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.TipArmature = vrsta;
+    TRezultat r;
+    Proracunaj(u, r);
+    TCrtez c(50);
+    CrtajNacrtArmature(u, r, c, true);
+    const TBrojevi b = Brojevi(c);
+    EXPECT_EQ(b, ocekivano[vrsta]) << Ispis(b);
+    // Every position is marked in plan (chairs in their legend) and numbered in the schedule.
+    std::multiset<std::string> brojevi;
+    for (const TElement& e : c.Elementi)
+      if (e.Vrsta == veNatpis) brojevi.insert(e.Tekst);
+    for (const TPozicija& p : r.Pozicije) EXPECT_GE(brojevi.count(std::to_string(p.Broj)), 2u);
+    for (const TMrezaStavka& m : r.MrezeRekap)
+      EXPECT_TRUE(brojevi.contains(MrezaKataloga(Mreze, m.Mreza).Naziv));
+    // Without the schedules nothing is left on their layer.
+    CrtajNacrtArmature(u, r, c, false);
+    EXPECT_FALSE(Brojevi(c).contains(std::string(SlojTablica)));
+  }
+}
+
+// The titles of the two plans, and the bottom plan's subtitle, must not run into the other plan
+// however narrow the slab or long its name: the top plan moves right as far as they need.
+TEST(NacrtList, NasloviUskeTrakeIDugogNazivaSeNePreklapaju) {
+  const auto okvir = [](const TElement& e) {
+    TGranice g{1e30, 1e30, -1e30, -1e30};
+    for (const TTocka& t : OkvirNatpisa(e)) {
+      g.MinX = std::min(g.MinX, t.X);
+      g.MaxX = std::max(g.MaxX, t.X);
+    }
+    return g;
+  };
+  for (const double lx : {0.5, 1.0, 4.5}) {
+    for (const char* naziv : {"POZ 1",
+                              "POZ 101 - Stambeno-poslovna građevina Šišićeva, "
+                              "međukatna ploča iznad garaže, os A-C / 1-4"}) {
+      SCOPED_TRACE(std::to_string(lx) + " " + naziv);
+      TUlaz u;
+      ZadaniUlaz(u);
+      u.Lx = lx;
+      u.Naziv = naziv;
+      TCrtez c(50);
+      CrtajNacrtArmature(u, TRezultat{}, c, false);
+      const TElement* donja = nullptr;
+      const TElement* gornja = nullptr;
+      const TElement* podnaslov = nullptr;
+      for (const TElement& e : c.Elementi) {
+        if (e.Tekst == "DONJA ZONA  M 1:50") donja = &e;
+        if (e.Tekst == "GORNJA ZONA  M 1:50") gornja = &e;
+        if (e.Tekst.starts_with(naziv)) podnaslov = &e;
+      }
+      ASSERT_TRUE(donja && gornja && podnaslov);
+      const double H = 125, a = 125;
+      EXPECT_GE(okvir(*gornja).MinX - okvir(*donja).MaxX, 2 * H - 1e-9);
+      // The top plan's outline begins 2 H past the subtitle at the least.
+      const double XG = gornja->Tocke[0].X - Mm(lx) / 2;
+      EXPECT_GE(XG - a - okvir(*podnaslov).MaxX, 2 * H - 1e-9);
+      if (lx == 4.5 && std::string_view(naziv) == "POZ 1") {
+        EXPECT_DOUBLE_EQ(XG, 2 * a + 4500 + 16 * H);  // the layout of ordinary slabs stays
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zopra
