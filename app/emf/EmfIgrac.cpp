@@ -232,6 +232,7 @@ void OsigurajAplikaciju() {
 QFont FontSlike(int pikselaEm) {
   // Liberation Sans, named first and explicitly: its advances are Arial's, so its glyphs fill
   // exactly the advances the records give. A wider face would be squeezed into them.
+  OsigurajAplikaciju();  // the font database belongs to the GUI application
   QFont f;
   f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
   f.setStyleHint(QFont::SansSerif);

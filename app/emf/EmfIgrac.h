@@ -27,7 +27,7 @@ std::optional<std::vector<TEmfZapisPlayera>> ZapisiEmf(std::string_view bajtovi)
 
 // The face every text of our pictures is played with, its em pikselaEm pixels: Liberation Sans
 // (Debian fonts-liberation), whose glyph widths are the Arial widths the pictures' advances
-// are made of.
+// are made of. Creates the GUI application a batch program may lack.
 QFont FontSlike(int pikselaEm);
 
 // Paints the picture into cilj (its bounds stretched onto the rectangle). False, nothing

@@ -110,7 +110,7 @@ TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
     EXPECT_NE(izlaz.find("nRecords\t\t: " + std::to_string(nasi->size()) + "\n"),
               std::string::npos);
   }
-  EXPECT_EQ(procitano, 2u);  // the two drawings of the default slab
+  EXPECT_EQ(procitano, 3u);  // the three drawings of the default slab
 }
 
 TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
@@ -157,6 +157,17 @@ std::vector<std::string> TekstoviSlike(const std::string& b) {
   return tekstovi;
 }
 
+// SVG text with its character references replaced: "l0 &gt;= 1,5 lbd" is "l0 >= 1,5 lbd".
+std::string BezXmlZnakova(std::string s) {
+  for (const auto& [ref, znak] :
+       {std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"}, std::pair{"&quot;", "\""},
+        std::pair{"&apos;", "'"}, std::pair{"&amp;", "&"}}) {
+    for (auto p = s.find(ref); p != std::string::npos; p = s.find(ref, p + 1))
+      s.replace(p, std::strlen(ref), znak);
+  }
+  return s;
+}
+
 TEST_F(CitacEmf, LibreOfficeIspisujeIsteTekstove) {
   if (!ImaProgram("soffice")) {
     GTEST_SKIP() << "LibreOffice nije instaliran (apt-get install libreoffice-draw-nogui)";
@@ -181,7 +192,7 @@ TEST_F(CitacEmf, LibreOfficeIspisujeIsteTekstove) {
     ASSERT_NE(svg.find("<svg"), std::string::npos);
     std::vector<std::string> njegovi;
     for (std::sregex_iterator i(svg.begin(), svg.end(), tekst), kraj; i != kraj; ++i) {
-      njegovi.push_back((*i)[1]);
+      njegovi.push_back(BezXmlZnakova((*i)[1]));
     }
     EXPECT_EQ(njegovi, TekstoviSlike(s.Bajtovi));
   }

@@ -2,6 +2,8 @@
 #include "app/emf/EmfIgrac.h"
 #include "Slike.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -152,6 +154,27 @@ TEST(EmfIgrac, SlikaZadanePloceImaSveBoje) {
   const QImage momenti = EmfUSliku(slike[1].Bajtovi, 4);
   EXPECT_GT(Pikseli(momenti, QColor(255, 192, 192)), 10000);  // diagram fill
   EXPECT_GT(Pikseli(momenti, QColor(200, 0, 0)), 500);
+  const QImage nacrt = EmfUSliku(slike[2].Bajtovi, 4);
+  EXPECT_GT(Pikseli(nacrt, QColor(0, 0, 200)), 200);   // top bars
+  EXPECT_GT(Pikseli(nacrt, QColor(0, 140, 0)), 200);   // distribution bars
+  EXPECT_GT(Pikseli(nacrt, QColor(200, 0, 0)), 200);   // bottom bars and sketches
+  EXPECT_GT(Pikseli(nacrt, QColor(80, 80, 80)), 200);  // chairs
+}
+
+// The player's face has the advance widths the records are made of, so a text fills exactly its
+// advances: neither squeezed ("Lx =4,50 m") nor gapped.
+TEST(EmfIgrac, FontSlikeImaSirineZnakovaSlike) {
+  const QFont f = FontSlike(1000);
+  EXPECT_EQ(QFontInfo(f).family(), QStringLiteral("Liberation Sans"))
+      << "the face of Debian's fonts-liberation is missing";
+  const QFontMetricsF m(f);
+  // Glyph by glyph, as the player draws them (kerning never applies between them).
+  std::u16string znakovi = u"ČĆĐŠŽčćđšžØ";
+  for (char16_t z = 0x20; z <= 0x7E; ++z) znakovi += z;
+  for (const char16_t z : znakovi) {
+    EXPECT_NEAR(m.horizontalAdvance(QChar(z)), SirinaZnaka(z), 1.0)
+        << QString(QChar(z)).toStdString();
+  }
 }
 
 }  // namespace

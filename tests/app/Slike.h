@@ -1,4 +1,4 @@
-// Pictures the player tests share: the default slab's two drawings and a few edge-case ones.
+// Pictures the player tests share: the default slab's three drawings and a few edge-case ones.
 #pragma once
 
 #include "core/ZopraCalc.h"
@@ -26,6 +26,8 @@ inline std::vector<TSlika> OgledneSlike() {
   s.push_back({"staticki_sustav", EmfSlika(c, 200, 200).Bajtovi});
   CrtajMomente(u, r, c);
   s.push_back({"momenti", EmfSlika(c, 300, 160).Bajtovi});
+  CrtajNacrtArmature(u, r, c, true);
+  s.push_back({"nacrt_armature", EmfSlika(c, 297, 420).Bajtovi});
 
   c = TCrtez(50);
   s.push_back({"prazan", EmfSlika(c, 100, 100).Bajtovi});
