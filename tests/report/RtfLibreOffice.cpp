@@ -197,7 +197,7 @@ TEST_F(RtfULibreOfficeu, ZaglavljaTablicaSjencanaISlikeUgradeneUSvojojVelicini) 
       celijaZaglavlja += static_cast<std::size_t>(RastaviRed(b.Redovi.front(), c));
   EXPECT_EQ(Broj(Zadana.Html, "bgcolor=\"#e1e8f2\""), celijaZaglavlja);
 
-  // The static system and the moment diagrams; the plan has no picture yet.
+  // The static system, the moment diagrams and the reinforcement plan.
   const std::regex slika("<img [^>]*width=\"(\\d+)\" height=\"(\\d+)\"");
   const std::regex cilj("\\\\picwgoal(\\d+)\\\\pichgoal(\\d+)");
   std::vector<std::pair<int, int>> piksela, twipa;
@@ -207,9 +207,9 @@ TEST_F(RtfULibreOfficeu, ZaglavljaTablicaSjencanaISlikeUgradeneUSvojojVelicini) 
   for (auto i = std::sregex_iterator(Zadana.Rtf.begin(), Zadana.Rtf.end(), cilj);
        i != std::sregex_iterator(); ++i)
     twipa.emplace_back(std::stoi((*i)[1]), std::stoi((*i)[2]));
-  ASSERT_EQ(piksela.size(), 2u);
-  ASSERT_EQ(twipa.size(), 2u);
-  for (std::size_t i = 0; i < 2; ++i) {  // 96 pixels per inch: 15 twips a pixel
+  ASSERT_EQ(piksela.size(), 3u);
+  ASSERT_EQ(twipa.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {  // 96 pixels per inch: 15 twips a pixel
     EXPECT_NEAR(piksela[i].first, twipa[i].first / 15.0, 1.0);
     EXPECT_NEAR(piksela[i].second, twipa[i].second / 15.0, 1.0);
   }
