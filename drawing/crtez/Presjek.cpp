@@ -25,13 +25,16 @@ void Ploca(const TPresjek& p) {
   c.DodajPravokutnik(SlojOslonci, BojaKota, -k * a, Ys, k * a, zid, 0.35, false, false);
   c.DodajPravokutnik(SlojOslonci, BojaKota, k * (l.Lx - a), Ys, k * (l.Lx + a), zid, 0.35, false,
                      false);
+  // The neighbours run as far as their stubs in plan: the top bars over a clamped edge reach a
+  // third of the neighbour's span into it, and so do their chairs; a shorter stub would leave
+  // them standing outside the concrete.
   if (l.S[1] > 0) {
-    const double x = k * (-a - 0.6 * l.S[1]);
+    const double x = k * (-a - l.S[1]);
     c.DodajLiniju(SlojZopra, BojaCrna, -k * a, Ys, x, Ys, 0.5);
     c.DodajLiniju(SlojZopra, BojaCrna, -k * a, vrh, x, vrh, 0.5);
   }
   if (l.S[2] > 0) {
-    const double x0 = k * (l.Lx + a), x = k * (l.Lx + a + 0.6 * l.S[2]);
+    const double x0 = k * (l.Lx + a), x = k * (l.Lx + a + l.S[2]);
     c.DodajLiniju(SlojZopra, BojaCrna, x0, Ys, x, Ys, 0.5);
     c.DodajLiniju(SlojZopra, BojaCrna, x0, vrh, x, vrh, 0.5);
   }

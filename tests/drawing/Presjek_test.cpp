@@ -196,13 +196,43 @@ TEST(Presjek, PlocaZidoviSusjediKotaINaslov) {
   EXPECT_EQ(p.Elementi(SlojOslonci, vePolilinija).size(), 2u);
   const auto ploca = p.Elementi(SlojZopra, veLinija);
   ASSERT_EQ(ploca.size(), 2u);
-  EXPECT_DOUBLE_EQ(ploca[0]->Tocke[1].X, k * (-a - 0.6 * DuljinaSusjeda(p.u, 1)));
+  // As far as the stub in plan, so that the top bars reaching into the neighbour stay in it.
+  EXPECT_DOUBLE_EQ(ploca[0]->Tocke[1].X, k * (-a - DuljinaSusjeda(p.u, 1)));
   const TElement& naslov = p.c.Elementi.back();
   EXPECT_EQ(naslov.Tekst, "PRESJEK A-A  M 1:20");
   EXPECT_DOUBLE_EQ(naslov.Tocke[0].Y, Ys - k * 400 - 4 * H);
   const auto kote = p.Elementi(SlojKote, veNatpis);
   ASSERT_EQ(kote.size(), 1u);
   EXPECT_EQ(kote[0]->Tekst, "18");
+}
+
+// A slab continuous over all four edges: every bar, chair and mesh the section shows lies within
+// the concrete drawn, its own span and the neighbours'.
+TEST(Presjek, ArmaturaKontinuiranePloceOstajeUBetonu) {
+  for (const std::uint8_t vrsta : {0, 1, 2}) {
+    SCOPED_TRACE(static_cast<int>(vrsta));
+    TPresjek p;
+    for (int i = 1; i <= 4; ++i) p.u.Rub[i] = {1, 5.0};
+    p.u.TipArmature = vrsta;
+    Proracunaj(p.u, p.r);
+    p.Crtaj();
+    const double a = 125;
+    const double lijevo = k * (-a - p.l.S[1]), desno = k * (p.l.Lx + a + p.l.S[2]);
+    std::size_t provjereno = 0;
+    for (const std::string_view sloj : {SlojArmatura, SlojJahaci, SlojMreze}) {
+      for (const TElement& e : p.c.Elementi) {
+        if (e.Sloj != sloj || e.Vrsta == veNatpis) continue;
+        for (const TTocka& t : e.Tocke) {
+          EXPECT_GE(t.X, lijevo - e.Radijus - 1e-9) << sloj;
+          EXPECT_LE(t.X, desno + e.Radijus + 1e-9) << sloj;
+          EXPECT_GE(t.Y, p.l.Ys - 1e-9) << sloj;
+          EXPECT_LE(t.Y, p.l.Ys + p.l.hPresjeka + 1e-9) << sloj;
+          ++provjereno;
+        }
+      }
+    }
+    EXPECT_GT(provjereno, 20u);
+  }
 }
 
 }  // namespace
