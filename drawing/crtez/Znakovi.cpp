@@ -1,4 +1,5 @@
-// The character widths that size the texts of the pictures.
+// The glyph widths of the pictures, and the width of a text measured by them: the drawings'
+// extents, the DXF limits and the EMF advances all use these.
 #include "drawing/ZopraCrtez.h"
 
 #include "core/ZopraTekst.h"
