@@ -6,6 +6,7 @@
 #include <array>
 #include <numeric>
 #include <string>
+#include <vector>
 
 namespace zopra::nacrt {
 
