@@ -56,7 +56,7 @@ def citaj(izlaz):
         if ime.endswith(".ifc"):
             with open(put, "rb") as f:
                 greske = step_ifc.greske_datoteke(f.read())
-            c = citaci.ifc_web_ifc(put)
+            c = (citaci.ifc_web_ifc([put]) or {}).get(put)
             opis = f"STEP {len(greske)} grešaka"
             if c:
                 opis += (f", web-ifc: {c['Broj']['IFCREINFORCINGBAR']} šipki, "

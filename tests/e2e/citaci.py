@@ -40,29 +40,41 @@ def web_ifc_spreman():
     return shutil.which("node") and os.path.isdir(os.path.join(CITAC_IFC, "node_modules", "web-ifc"))
 
 
-def ifc_web_ifc(put):
-    """The facts citaj.js prints: {"Broj": {type: n}, "Sipka": [tags], "Mreza": n,
-    "ProizvodaSGeometrijom": n}, or None without node and web-ifc."""
+def ifc_web_ifc(datoteke):
+    """{file: facts} of citaj.js for all files with one start of web-ifc (its start costs more
+    than reading a small model); facts: {"Shema": s, "Broj": {type: n}, "Sipka": [tags],
+    "Mreza": n, "ProizvodaSGeometrijom": n}. None without node and web-ifc."""
     if not web_ifc_spreman():
         return nedostaje("web-ifc nije instaliran (npm ci u tests/ifc/citac)")
-    r = subprocess.run(["node", os.path.join(CITAC_IFC, "citaj.js"), put], capture_output=True,
-                       timeout=600)
+    if not datoteke:
+        return {}
+    r = subprocess.run(["node", os.path.join(CITAC_IFC, "citaj.js"), *datoteke],
+                       capture_output=True, timeout=900)
     if r.returncode != 0:
-        raise RuntimeError(f"web-ifc ne čita {put}: {r.stderr.decode('utf-8', 'replace')}")
-    cinjenice = {"Broj": {}, "Sipka": [], "Mreza": 0, "ProizvodaSGeometrijom": None}
+        raise RuntimeError(f"web-ifc ne čita {datoteke}: {r.stderr.decode('utf-8', 'replace')}")
+    sve, c = {}, None
+
+    def nova(put):
+        sve[put] = {"Broj": {}, "Sipka": [], "Mreza": 0, "ProizvodaSGeometrijom": None}
+        return sve[put]
+
+    if len(datoteke) == 1:
+        c = nova(datoteke[0])
     for red in r.stdout.decode("utf-8").splitlines():
         polja = red.split(" ")
-        if polja[0] == "Broj":
-            cinjenice["Broj"][polja[1]] = int(polja[2])
+        if polja[0] == "Datoteka":
+            c = nova(red[len("Datoteka "):])
+        elif polja[0] == "Broj":
+            c["Broj"][polja[1]] = int(polja[2])
         elif polja[0] == "Sipka":
-            cinjenice["Sipka"].append(polja[1])
+            c["Sipka"].append(polja[1])
         elif polja[0] == "Mreza":
-            cinjenice["Mreza"] += 1
+            c["Mreza"] += 1
         elif polja[0] == "ProizvodaSGeometrijom":
-            cinjenice["ProizvodaSGeometrijom"] = int(polja[1])
+            c["ProizvodaSGeometrijom"] = int(polja[1])
         elif polja[0] == "Shema":
-            cinjenice["Shema"] = polja[1]
-    return cinjenice
+            c["Shema"] = polja[1]
+    return sve
 
 
 # ---- EMF: our record walk, and emf2svg drawing the same shapes ----

@@ -132,16 +132,17 @@ def setUpModule():
     with concurrent.futures.ThreadPoolExecutor(max_workers=2) as radnici:
         for i in radnici.map(lambda s: pokreni_slucaj(s, korijen), ZOPRE):
             IZVRSENJA[i.slucaj.ime] = i
-        ifc = [os.path.join(i.izlaz, "zopra.ifc") for i in izracunate()]
-        ifc = [p for p in ifc if os.path.exists(p)]
-        if citaci.web_ifc_spreman():
-            WEB_IFC.update(zip(ifc, radnici.map(citaci.ifc_web_ifc, ifc)))
+    # The two slow readers, each started once for all files, side by side.
+    ifc = [p for i in izracunate() for p in datoteke(i, ".ifc")]
     rtf = [p for i in izracunate() for p in datoteke(i, ".rtf")]
-    pretvoreno = citaci.rtf_u_docx(rtf, os.path.join(korijen, "docx"))
-    if pretvoreno is None:
-        RAZLOG_DOCX = "LibreOffice nije instaliran"
-    else:
-        DOCX.update(pretvoreno)
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2) as radnici:
+        web_ifc = radnici.submit(citaci.ifc_web_ifc, ifc)
+        docx = radnici.submit(citaci.rtf_u_docx, rtf, os.path.join(korijen, "docx"))
+        WEB_IFC.update(web_ifc.result() or {})
+        if docx.result() is None:
+            RAZLOG_DOCX = "LibreOffice nije instaliran"
+        else:
+            DOCX.update(docx.result())
 
 
 def tearDownModule():
