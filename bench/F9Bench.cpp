@@ -56,8 +56,8 @@ void CijeliF9(benchmark::State& stanje, const TUlaz& u) {
     benchmark::DoNotOptimize(f.Nacrt.Bajtovi.data());
   }
   stanje.counters["tekst_B"] = static_cast<double>(f.Tekst.size());
-  stanje.counters["emf_B"] = static_cast<double>(
-      f.Staticki.Bajtovi.size() + f.Momenti.Bajtovi.size() + f.Nacrt.Bajtovi.size());
+  stanje.counters["emf_B"] = static_cast<double>(f.Staticki.Bajtovi.size() +
+                                                 f.Momenti.Bajtovi.size() + f.Nacrt.Bajtovi.size());
 }
 
 void SamoIzvjestaj(benchmark::State& stanje, const TUlaz& u) {

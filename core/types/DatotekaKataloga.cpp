@@ -16,9 +16,7 @@ std::string Varijabla(const char* ime) {
 
 }  // namespace
 
-TOkolinaKataloga OkolinaProcesa() {
-  return {Varijabla("XDG_CONFIG_HOME"), Varijabla("HOME")};
-}
+TOkolinaKataloga OkolinaProcesa() { return {Varijabla("XDG_CONFIG_HOME"), Varijabla("HOME")}; }
 
 std::optional<fs::path> KorisnickiKatalogMreza(const TOkolinaKataloga& okolina) {
   // A relative XDG_CONFIG_HOME is invalid and ignored, as the base-directory convention asks.
