@@ -24,14 +24,16 @@ STRES = [
     ("najgusci_listovi", ulaz(Naziv="Najgušći listovi", Lx=20.0, Ly=20.0, h=0.5, t=0.0,
                               Rub=[K20] * 4, TipArmature=1, MrezaL=1.0, MrezaB=0.5,
                               Preklop=0.25, Jahaci=16.0)),
-    # Bars over four continuous edges with 20 m neighbours, 16 chairs per m2 under the top bars.
-    ("najvise_jahaca", ulaz(Naziv="Najviše jahača", Lx=20.0, Ly=20.0, h=0.6, t=0.0,
-                            Rub=[K20] * 4, TipArmature=0, Jahaci=16.0)),
-    # The thinnest bars at their closest spacing over 20 m, every kind of edge: the longest bar
-    # schedule.
+    # The thinnest bars at their closest spacing over four continuous edges with 20 m neighbours,
+    # 16 chairs per m2 under the top bars: the most bars and the most chairs.
+    ("najvise_sipki_i_jahaca", ulaz(Naziv="Najviše šipki i jahača", Lx=20.0, Ly=20.0, h=0.3,
+                                    t=0.0, q=10.0, FiMin=6, FiMax=6, Rub=[K20] * 4,
+                                    TipArmature=0, Jahaci=16.0)),
+    # Every top position different (two continuous and two clamped edges), 6 mm bars under a
+    # heavy load: the longest bar schedule.
     ("najduzi_iskaz_sipki", ulaz(Naziv="Najduži iskaz šipki", Lx=20.0, Ly=19.0, h=0.8, t=0.0,
                                  q=60.0, FiMin=6, FiMax=6, FiU=6, Rub=[K20, UPETO, K20, UPETO],
-                                 TipArmature=2, Jahaci=16.0)),
+                                 TipArmature=0, Jahaci=16.0)),
 ]
 
 
