@@ -103,8 +103,8 @@ def pokreni_slucaj(s, korijen):
     izlaz = os.path.join(mapa, "izlaz")
     # An empty configuration folder: a catalogue of the user running the tests stays out.
     okolina = dict(os.environ, XDG_CONFIG_HOME=os.path.join(korijen, "konfiguracija"))
-    r = subprocess.run([CLI, projekt, "--izlaz", izlaz], capture_output=True, timeout=600,
-                       env=okolina)
+    r = subprocess.run([CLI, projekt, "--json", "--izlaz", izlaz], capture_output=True,
+                       timeout=600, env=okolina)
     return Izvrsenje(s, mapa, izlaz, r.returncode, r.stdout.decode("utf-8", "replace"),
                      r.stderr.decode("utf-8", "replace"))
 
@@ -173,9 +173,11 @@ class KrajDoKraja(unittest.TestCase):
     def test_projekt_se_cita_kako_je_napisan(self):
         for i in izracunate():
             with self.subTest(i.slucaj.ime):
+                # --json prints the input and the result first, then the files written are named.
+                ispis, _ = json.JSONDecoder().raw_decode(i.stdout)
+                self.assertEqual(razlike(ocekivani_json(i.slucaj.ulaz), ispis["Ulaz"]), [])
                 with open(os.path.join(i.izlaz, "rezultat.json"), encoding="utf-8") as f:
-                    procitano = json.load(f)["Ulaz"]
-                self.assertEqual(razlike(ocekivani_json(i.slucaj.ulaz), procitano), [])
+                    self.assertEqual(json.load(f), ispis)
 
     def test_rezultat_konacan_i_smjer_nosivosti_kao_u_tablici(self):
         for i in izracunate():
@@ -192,7 +194,7 @@ class KrajDoKraja(unittest.TestCase):
         ne = IZVRSENJA["ne_zadovoljava"]
         with open(os.path.join(ne.izlaz, "rezultat.json"), encoding="utf-8") as f:
             self.assertFalse(json.load(f)["Rezultat"]["Zadovoljava"])
-        self.assertIn("NE ZADOVOLJAVA", ne.stdout.upper())
+        self.assertIn("NE ZADOVOLJAVA", ne.stdout.splitlines()[-1])
 
     def test_dxf_otvara_ezdxf_bez_gresaka_revizije(self):
         svi = [p for i in izracunate() for p in datoteke(i, ".dxf")]
