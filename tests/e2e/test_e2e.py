@@ -28,7 +28,8 @@ OBLIK_JAHAC = 3
 # Pictures of the report: the static system and the moments (the plan's figure has only its
 # caption until the plan is drawn; then 3).
 SLIKA_U_IZVJESTAJU = 2
-# Outputs every calculated slab must have (the drawings and the DXF are checked by pattern).
+# Outputs every calculated slab must have. Every *.emf and *.dxf present is read whatever its
+# name; listing a file here makes its absence a fault.
 IZLAZI = ("rezultat.json", "izvjestaj.txt", "izvjestaj.rtf", "zopra.ifc",
           "staticki_sustav.emf", "momenti.emf")
 
