@@ -3,6 +3,7 @@
 #include "cli/CrtezeIzlaz.h"
 #include "cli/Json.h"
 #include "core/ZopraCalc.h"
+#include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
 #include "ifc/ZopraIFC.h"
@@ -71,7 +72,7 @@ fs::path MapaPrograma() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-// The catalogue the window would use: mreze.txt beside the program, or the one named.
+// The catalogue named, or the one the window would use: the user's, beside the program, installed.
 void UcitajKatalog(const TOpcije& o) {
   UgradeneMreze();
   if (o.mreze) {
@@ -82,7 +83,7 @@ void UcitajKatalog(const TOpcije& o) {
                 << "\" ne sadrži nijednu mrežu; koristi se ugrađeni katalog.\n";
     return;
   }
-  UcitajMreze(MapaPrograma() / "mreze.txt");
+  if (const auto datoteka = DatotekaKatalogaMreza(MapaPrograma())) UcitajMreze(*datoteka);
 }
 
 TUlaz UcitajUlaz(const TOpcije& o) {

@@ -1,7 +1,8 @@
 // Reads an IFC file with web-ifc (a reader we did not write) and prints, one fact a line with
 // blank-separated fields: the schema, the number of instances per entity type, the names of the
 // spatial chain, the slab and the materials, every bar and sheet with a few attributes, and how
-// many products web-ifc turned into geometry.
+// many products web-ifc turned into geometry. Given several files it reads them all with one
+// start of web-ifc, each file's facts after a line "Datoteka <path>".
 'use strict';
 const fs = require('fs');
 const WebIFC = require('web-ifc');
@@ -15,11 +16,10 @@ const Tipovi = [
 
 const vrijednost = (a) => (a === null || a === undefined ? null : a.value !== undefined ? a.value : a);
 
-async function main() {
-  const api = new WebIFC.IfcAPI();
-  await api.Init();
-  const model = api.OpenModel(new Uint8Array(fs.readFileSync(process.argv[2])));
-  const red = (...polja) => process.stdout.write(polja.join(' ') + '\n');
+const red = (...polja) => process.stdout.write(polja.join(' ') + '\n');
+
+function citaj(api, datoteka) {
+  const model = api.OpenModel(new Uint8Array(fs.readFileSync(datoteka)));
   const linije = (t) => {
     const ids = api.GetLineIDsWithType(model, WebIFC[t]);
     const sve = [];
@@ -45,6 +45,16 @@ async function main() {
   });
   red('ProizvodaSGeometrijom', sGeometrijom);
   api.CloseModel(model);
+}
+
+async function main() {
+  const api = new WebIFC.IfcAPI();
+  await api.Init();
+  const datoteke = process.argv.slice(2);
+  for (const d of datoteke) {
+    if (datoteke.length > 1) red('Datoteka', d);
+    citaj(api, d);
+  }
 }
 
 main().catch((e) => {
