@@ -25,8 +25,7 @@ CLI = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "zopra-cli"
 
 S, U, K = SLOBODNO, UPETO, kontinuirano
 OBLIK_JAHAC = 3
-# Pictures of the report: the static system and the moments (the plan's figure has only its
-# caption until the plan is drawn; then 3).
+# Pictures of the report: the static system, the moments and the reinforcement plan.
 SLIKA_U_IZVJESTAJU = 3
 # Outputs every calculated slab must have. Every *.emf and *.dxf present is read whatever its
 # name; listing a file here makes its absence a fault.
