@@ -4,6 +4,7 @@
 
 #include "core/ZopraTekst.h"  // UTF16Tekst: the texts of the records
 #include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraEmfZapisi.h"  // the record numbers
 
 #include <cstdint>
 #include <filesystem>
@@ -14,34 +15,6 @@
 #include <string_view>
 
 namespace zopra {
-
-// EMF record types we write.
-enum : std::uint32_t {
-  EMR_HEADER = 1,
-  EMR_POLYGON = 3,
-  EMR_POLYLINE = 4,
-  EMR_EOF = 14,
-  EMR_SETMAPMODE = 17,
-  EMR_SETBKMODE = 18,
-  EMR_SETTEXTALIGN = 22,
-  EMR_SETTEXTCOLOR = 24,
-  EMR_MOVETOEX = 27,
-  EMR_SELECTOBJECT = 37,
-  EMR_CREATEPEN = 38,
-  EMR_CREATEBRUSHINDIRECT = 39,
-  EMR_DELETEOBJECT = 40,
-  EMR_ELLIPSE = 42,
-  EMR_LINETO = 54,
-  EMR_EXTCREATEFONTINDIRECTW = 82,
-  EMR_EXTTEXTOUTW = 84,
-};
-
-// Stock objects selected instead of a created pen or brush.
-inline constexpr std::uint32_t NullBrush = 0x80000005;
-inline constexpr std::uint32_t NullPen = 0x80000008;
-
-// Text alignment values (TA_BASELINE with left, centre, right).
-inline constexpr std::int32_t PoravnanjeLijevo = 24, PoravnanjeSredina = 30, PoravnanjeDesno = 26;
 
 // Logical units per millimetre of paper.
 inline constexpr int JedinicaPoMm = 20;

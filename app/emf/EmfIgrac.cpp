@@ -3,6 +3,7 @@
 #include "app/emf/EmfIgrac.h"
 
 #include "core/ZopraTekst.h"
+#include "drawing/ZopraEMF.h"  // JedinicaPoMm
 
 #include <QBuffer>
 #include <QFont>
@@ -12,8 +13,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -23,43 +24,12 @@
 namespace zopra {
 namespace {
 
-enum : std::uint32_t {
-  ZapisZaglavlje = 1,
-  ZapisPoligon = 3,
-  ZapisPolilinija = 4,
-  ZapisKraj = 14,
-  ZapisPoravnanje = 22,
-  ZapisBojaTeksta = 24,
-  ZapisPomakni = 27,
-  ZapisOdaberi = 37,
-  ZapisOlovka = 38,
-  ZapisKist = 39,
-  ZapisBrisi = 40,
-  ZapisElipsa = 42,
-  ZapisLinija = 54,
-  ZapisFont = 82,
-  ZapisTekst = 84,
-};
-constexpr std::uint32_t PotpisEmf = 0x464D4520;
-constexpr std::uint32_t StockObjekt = 0x80000000;  // stock objects have the high bit set
-constexpr std::uint32_t NullKist = 0x80000005, NullOlovka = 0x80000008;
-constexpr std::uint32_t TaCentar = 6, TaDesno = 2;  // horizontal bits of the text alignment
-
-std::uint32_t U32(std::string_view b, std::size_t i) {
-  std::uint32_t v = 0;
-  std::memcpy(&v, b.data() + i, 4);
-  return v;
-}
-std::int32_t I32(std::string_view b, std::size_t i) { return static_cast<std::int32_t>(U32(b, i)); }
-char16_t U16(std::string_view b, std::size_t i) {
-  return static_cast<char16_t>(static_cast<unsigned char>(b[i]) |
-                               (static_cast<unsigned char>(b[i + 1]) << 8));
-}
-
 QColor Boja(std::uint32_t colorref) {
   return QColor(static_cast<int>(colorref & 0xFF), static_cast<int>((colorref >> 8) & 0xFF),
                 static_cast<int>((colorref >> 16) & 0xFF));
 }
+
+QPointF Tocka(const TEmfTocka& t) { return QPointF(t.X, t.Y); }
 
 struct TFontIgraca {
   QFont Font;
@@ -76,14 +46,10 @@ struct TStanje {
   QPointF Pozicija;
 };
 
-// Every record we may read lies wholly inside the bytes (checked by ZapisiEmf); these check
-// the record's own fields against its size.
-bool ImaMjesta(const TEmfZapisPlayera& z, std::size_t bajtova) { return bajtova <= z.Velicina; }
-
 void Odaberi(QPainter& p, TStanje& s, std::uint32_t indeks) {
-  if (indeks == NullOlovka) {
+  if (indeks == NullPen) {
     p.setPen(Qt::NoPen);
-  } else if (indeks == NullKist) {
+  } else if (indeks == NullBrush) {
     p.setBrush(Qt::NoBrush);
   } else if (indeks & StockObjekt) {
     return;  // other stock objects are not in our pictures
@@ -94,117 +60,135 @@ void Odaberi(QPainter& p, TStanje& s, std::uint32_t indeks) {
   }
 }
 
-TFontIgraca Font(std::string_view b, std::size_t o) {
-  TFontIgraca f;
-  // A negative height is the character height (the em), a positive one the cell height.
-  const std::int32_t visina = I32(b, o + 12);
-  f.Font = FontSlike(std::max(1, visina < 0 ? -visina : static_cast<int>(visina * 0.85)));
-  f.Kut = I32(b, o + 20) / 10.0;  // escapement, tenths of a degree
-  return f;
+QPen Olovka(const TEmfOlovka& o) {
+  QPen olovka(Boja(o.Boja), std::max(o.Debljina, 1));
+  olovka.setCapStyle(Qt::RoundCap);
+  olovka.setJoinStyle(Qt::RoundJoin);
+  return olovka;
 }
 
-void Poligon(QPainter& p, std::string_view b, const TEmfZapisPlayera& z) {
-  if (!ImaMjesta(z, 28)) return;
-  const std::uint32_t n = U32(b, z.Pomak + 24);
-  if (n > (z.Velicina - 28) / 8) return;
-  QPolygonF tocke;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    tocke << QPointF(I32(b, z.Pomak + 28 + 8 * i), I32(b, z.Pomak + 32 + 8 * i));
-  }
-  if (z.Tip == ZapisPoligon) {
-    p.drawPolygon(tocke);
+TFontIgraca Font(const TEmfFont& f) {
+  TFontIgraca font;
+  // A negative height is the character height (the em), a positive one the cell height; 64 bits
+  // so that the most negative height has a magnitude.
+  const std::int64_t visina = f.Visina;
+  font.Font = FontSlike(static_cast<int>(
+      std::clamp<std::int64_t>(visina < 0 ? -visina : visina * 85 / 100, 1, 1 << 24)));
+  font.Kut = f.KutDesetinke / 10.0;
+  return font;
+}
+
+void Lik(QPainter& p, std::uint32_t tip, const std::vector<TEmfTocka>& tocke) {
+  QPolygonF lik;
+  for (const TEmfTocka& t : tocke) lik << Tocka(t);
+  if (tip == EMR_POLYGON) {
+    p.drawPolygon(lik);
   } else {
-    p.drawPolyline(tocke);
+    p.drawPolyline(lik);
   }
 }
 
 // A text drawn character by character at the advances the record gives, as GDI places it.
-void Tekst(QPainter& p, const TStanje& s, std::string_view b, const TEmfZapisPlayera& z) {
-  if (!ImaMjesta(z, 76)) return;
-  const std::size_t o = z.Pomak;
-  const QPointF sidro(I32(b, o + 36), I32(b, o + 40));
-  // 64 bits: a crafted count must not wrap the sums below the record size.
-  const std::uint64_t c = U32(b, o + 44), pomakTeksta = U32(b, o + 48), pomakDx = U32(b, o + 72);
-  if (pomakTeksta + 2 * c > z.Velicina || pomakDx + 4 * c > z.Velicina) return;
-  QString tekst;
-  std::vector<double> pomaci;
+void Tekst(QPainter& p, const TStanje& s, const TEmfTekst& t) {
+  const QString tekst = QString::fromStdU16String(t.Znakovi);
   double sirina = 0;
-  for (std::uint64_t i = 0; i < c; ++i) {
-    tekst.append(QChar(U16(b, o + pomakTeksta + 2 * i)));
-    pomaci.push_back(I32(b, o + pomakDx + 4 * i));
-    sirina += pomaci.back();
-  }
+  for (const std::int32_t d : t.Pomaci) sirina += d;
   p.save();
-  p.translate(sidro);
+  p.translate(Tocka(t.Sidro));
   p.rotate(-s.Font.Kut);  // counter-clockwise on a y-down device
   p.setFont(s.Font.Font);
   p.setPen(s.BojaTeksta);
-  double x = (s.Poravnanje & TaCentar) == TaCentar ? -sirina / 2
-             : (s.Poravnanje & TaDesno)            ? -sirina
-                                                   : 0;
+  double x = (s.Poravnanje & TaSredina) == TaSredina ? -sirina / 2
+             : (s.Poravnanje & TaDesno)              ? -sirina
+                                                     : 0;
   for (qsizetype i = 0; i < tekst.size(); ++i) {
     const bool par = tekst[i].isHighSurrogate() && i + 1 < tekst.size();
     p.drawText(QPointF(x, 0), tekst.mid(i, par ? 2 : 1));
-    x += pomaci[static_cast<std::size_t>(i)] + (par ? pomaci[static_cast<std::size_t>(i + 1)] : 0);
+    x += t.Pomaci[static_cast<std::size_t>(i)] +
+         (par ? t.Pomaci[static_cast<std::size_t>(i + 1)] : 0);
     if (par) ++i;
   }
   p.restore();
 }
 
-void IgrajZapis(QPainter& p, TStanje& s, std::string_view b, const TEmfZapisPlayera& z) {
-  const std::size_t o = z.Pomak;
-  const auto polje = [&](std::size_t i) { return I32(b, o + 8 + 4 * i); };
-  const auto ima = [&](std::size_t polja) { return ImaMjesta(z, 8 + 4 * polja); };
+// The reader has checked every record's contents against its type: the alternative each type
+// carries is there.
+void IgrajZapis(QPainter& p, TStanje& s, const TEmfZapis& z) {
+  const auto broj = [&z] { return std::get<std::uint32_t>(z.Sadrzaj); };
   switch (z.Tip) {
-    case ZapisPoligon:
-    case ZapisPolilinija:
-      Poligon(p, b, z);
+    case EMR_POLYGON:
+    case EMR_POLYLINE:
+      Lik(p, z.Tip, std::get<std::vector<TEmfTocka>>(z.Sadrzaj));
       break;
-    case ZapisPoravnanje:
-      if (ima(1)) s.Poravnanje = static_cast<std::uint32_t>(polje(0));
+    case EMR_SETTEXTALIGN:
+      s.Poravnanje = broj();
       break;
-    case ZapisBojaTeksta:
-      if (ima(1)) s.BojaTeksta = Boja(static_cast<std::uint32_t>(polje(0)));
+    case EMR_SETTEXTCOLOR:
+      s.BojaTeksta = Boja(broj());
       break;
-    case ZapisPomakni:
-      if (ima(2)) s.Pozicija = QPointF(polje(0), polje(1));
+    case EMR_MOVETOEX:
+      s.Pozicija = Tocka(std::get<TEmfTocka>(z.Sadrzaj));
       break;
-    case ZapisLinija:
-      if (!ima(2)) break;
-      p.drawLine(s.Pozicija, QPointF(polje(0), polje(1)));
-      s.Pozicija = QPointF(polje(0), polje(1));
+    case EMR_LINETO: {
+      const QPointF do_ = Tocka(std::get<TEmfTocka>(z.Sadrzaj));
+      p.drawLine(s.Pozicija, do_);
+      s.Pozicija = do_;
       break;
-    case ZapisOdaberi:
-      if (ima(1)) Odaberi(p, s, static_cast<std::uint32_t>(polje(0)));
+    }
+    case EMR_SELECTOBJECT:
+      Odaberi(p, s, broj());
       break;
-    case ZapisOlovka:
-      if (ima(5)) {
-        QPen olovka(Boja(static_cast<std::uint32_t>(polje(4))), std::max(polje(2), 1));
-        olovka.setCapStyle(Qt::RoundCap);
-        olovka.setJoinStyle(Qt::RoundJoin);
-        s.Objekti[static_cast<std::uint32_t>(polje(0))] = olovka;
-      }
+    case EMR_CREATEPEN: {
+      const auto& o = std::get<TEmfOlovka>(z.Sadrzaj);
+      s.Objekti[o.Indeks] = Olovka(o);
       break;
-    case ZapisKist:
-      if (ima(3))
-        s.Objekti[static_cast<std::uint32_t>(polje(0))] =
-            QBrush(Boja(static_cast<std::uint32_t>(polje(2))));
+    }
+    case EMR_CREATEBRUSHINDIRECT: {
+      const auto& k = std::get<TEmfKist>(z.Sadrzaj);
+      s.Objekti[k.Indeks] = QBrush(Boja(k.Boja));
       break;
-    case ZapisBrisi:
-      if (ima(1)) s.Objekti.erase(static_cast<std::uint32_t>(polje(0)));
+    }
+    case EMR_DELETEOBJECT:
+      s.Objekti.erase(broj());
       break;
-    case ZapisElipsa:
-      if (ima(4)) p.drawEllipse(QRectF(QPointF(polje(0), polje(1)), QPointF(polje(2), polje(3))));
+    case EMR_ELLIPSE: {
+      const auto& e = std::get<TEmfPravokutnik>(z.Sadrzaj);
+      p.drawEllipse(QRectF(QPointF(e.Lijevo, e.Gore), QPointF(e.Desno, e.Dolje)));
       break;
-    case ZapisFont:
-      if (ima(1 + 23)) s.Objekti[static_cast<std::uint32_t>(polje(0))] = Font(b, o);
+    }
+    case EMR_EXTCREATEFONTINDIRECTW: {
+      const auto& f = std::get<TEmfFont>(z.Sadrzaj);
+      s.Objekti[f.Indeks] = Font(f);
       break;
-    case ZapisTekst:
-      Tekst(p, s, b, z);
+    }
+    case EMR_EXTTEXTOUTW:
+      Tekst(p, s, std::get<TEmfTekst>(z.Sadrzaj));
       break;
     default:
       break;  // modes and records our pictures do not need
   }
+}
+
+// Width and height of the bounds in logical units (64 bits: the extremes of 32-bit bounds).
+double Sirina(const TEmfPravokutnik& g) {
+  return static_cast<double>(static_cast<std::int64_t>(g.Desno) - g.Lijevo + 1);
+}
+double Visina(const TEmfPravokutnik& g) {
+  return static_cast<double>(static_cast<std::int64_t>(g.Dolje) - g.Gore + 1);
+}
+
+// Paints records the reader accepted.
+void Igraj(QPainter& p, const QRectF& cilj, const TEmfCitanje& emf) {
+  const TEmfPravokutnik& g = emf.Granice;
+  p.save();
+  p.translate(cilj.topLeft());
+  p.scale(cilj.width() / Sirina(g), cilj.height() / Visina(g));
+  p.translate(-static_cast<double>(g.Lijevo), -static_cast<double>(g.Gore));
+  p.setPen(QPen(Qt::black, 1));  // the default objects of a device context
+  p.setBrush(Qt::white);
+  TStanje stanje;
+  for (const TEmfZapis& z : emf.Zapisi) IgrajZapis(p, stanje, z);
+  p.restore();
 }
 
 // Text on an image needs a GUI application; a batch program may have none.
@@ -241,57 +225,36 @@ QFont FontSlike(int pikselaEm) {
 }
 
 std::optional<std::vector<TEmfZapisPlayera>> ZapisiEmf(std::string_view b) {
-  if (b.size() < 88 || U32(b, 0) != ZapisZaglavlje || U32(b, 40) != PotpisEmf ||
-      U32(b, 48) != b.size()) {
-    return std::nullopt;
-  }
-  std::vector<TEmfZapisPlayera> zapisi;
-  std::size_t i = 0;
-  while (i + 8 <= b.size()) {
-    const TEmfZapisPlayera z{U32(b, i), U32(b, i + 4), i};
-    if (z.Velicina < 8 || z.Velicina % 4 != 0 || z.Velicina > b.size() - i) return std::nullopt;
-    zapisi.push_back(z);
-    i += z.Velicina;
-  }
-  if (i != b.size() || zapisi.front().Velicina < 88 || zapisi.back().Tip != ZapisKraj ||
-      U32(b, 52) != zapisi.size()) {
-    return std::nullopt;
-  }
-  return zapisi;
+  TEmfCitanje emf = CitajEmf(b);
+  if (!emf.Uspjelo()) return std::nullopt;
+  return std::move(emf.Zapisi);
 }
 
 bool IgrajEmf(QPainter& p, const QRectF& cilj, std::string_view b) {
-  const auto zapisi = ZapisiEmf(b);
-  if (!zapisi) return false;
-  const double lijevo = I32(b, 8), gore = I32(b, 12);
-  const double sirina = I32(b, 16) - lijevo + 1, visina = I32(b, 20) - gore + 1;
-  if (!(sirina > 0 && visina > 0)) return false;
-  p.save();
-  p.translate(cilj.topLeft());
-  p.scale(cilj.width() / sirina, cilj.height() / visina);
-  p.translate(-lijevo, -gore);
-  p.setPen(QPen(Qt::black, 1));  // the default objects of a device context
-  p.setBrush(Qt::white);
-  TStanje stanje;
-  for (const TEmfZapisPlayera& z : *zapisi) IgrajZapis(p, stanje, b, z);
-  p.restore();
+  const TEmfCitanje emf = CitajEmf(b);
+  if (!emf.Uspjelo()) return false;
+  Igraj(p, cilj, emf);
   return true;
 }
 
 QImage EmfUSliku(std::string_view b, double pikselaPoMm) {
-  if (!ZapisiEmf(b)) return {};
-  OsigurajAplikaciju();
+  const TEmfCitanje emf = CitajEmf(b);
+  if (!emf.Uspjelo()) return {};
   // bounds in logical units of 0,05 mm
-  const double sirinaMm = (I32(b, 16) - I32(b, 8) + 1) / 20.0;
-  const double visinaMm = (I32(b, 20) - I32(b, 12) + 1) / 20.0;
-  const int w = std::max(1, static_cast<int>(std::ceil(sirinaMm * pikselaPoMm)));
-  const int h = std::max(1, static_cast<int>(std::ceil(visinaMm * pikselaPoMm)));
+  const double sirina = std::ceil(Sirina(emf.Granice) / JedinicaPoMm * pikselaPoMm);
+  const double visina = std::ceil(Visina(emf.Granice) / JedinicaPoMm * pikselaPoMm);
+  constexpr double NajvisePiksela = 32767;  // a side; also keeps the casts below defined
+  if (!(sirina <= NajvisePiksela && visina <= NajvisePiksela)) return {};
+  const int w = std::max(1, static_cast<int>(sirina));
+  const int h = std::max(1, static_cast<int>(visina));
+  OsigurajAplikaciju();
   QImage slika(w, h, QImage::Format_ARGB32_Premultiplied);
+  if (slika.isNull()) return {};
   slika.fill(Qt::white);
   QPainter p(&slika);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  IgrajEmf(p, QRectF(0, 0, w, h), b);
+  Igraj(p, QRectF(0, 0, w, h), emf);
   return slika;
 }
 

@@ -2,6 +2,8 @@
 // the screen shows exactly the picture the report embeds.
 #pragma once
 
+#include "drawing/ZopraEmfCitac.h"
+
 #include <QFont>
 #include <QImage>
 #include <QRectF>
@@ -16,13 +18,11 @@ class QPainter;
 
 namespace zopra {
 
-struct TEmfZapisPlayera {
-  std::uint32_t Tip = 0, Velicina = 0;
-  std::size_t Pomak = 0;  // byte offset of the record in the metafile
-};
+// The records as the Qt-free reader gives them (type, size, offset, contents).
+using TEmfZapisPlayera = TEmfZapis;
 
-// The records of a well-formed metafile: a header first that states the total size and record
-// count, records of at least 8 bytes in multiples of 4, EMR_EOF last. Nothing for anything else.
+// The records of a well-formed metafile (see CitajEmf, which also says what is wrong with bytes
+// that are not one); nothing for anything else.
 std::optional<std::vector<TEmfZapisPlayera>> ZapisiEmf(std::string_view bajtovi);
 
 // The face every text of our pictures is played with, its em pikselaEm pixels: Liberation Sans
@@ -35,7 +35,7 @@ QFont FontSlike(int pikselaEm);
 bool IgrajEmf(QPainter& slikar, const QRectF& cilj, std::string_view bajtovi);
 
 // The picture on a white image of pikselaPoMm pixels per millimetre of paper; a null image
-// for bytes that are not a metafile.
+// for bytes that are not a metafile, and for an image over 32767 pixels on a side.
 QImage EmfUSliku(std::string_view bajtovi, double pikselaPoMm);
 
 // Writes the image as PNG through a temporary file in the same folder (PisiDatoteku); throws

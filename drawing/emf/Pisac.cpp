@@ -10,7 +10,6 @@
 namespace zopra {
 namespace {
 
-constexpr std::uint32_t VelicinaZaglavlja = 88;
 constexpr std::uint32_t PomakTeksta = 76;  // string offset inside EMR_EXTTEXTOUTW
 
 std::int32_t Zaokruzi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
@@ -179,10 +178,11 @@ std::string TEmfPisac::Dovrsi(std::int32_t sirina, std::int32_t visina) {
     return Zaokruzi(static_cast<double>(jedinica) * 100 / JedinicaPoMm) - 1;
   };
   Pisi32(EMR_HEADER);
-  Pisi32(VelicinaZaglavlja);
+  Pisi32(VelicinaZaglavljaEmf);
   for (const std::int32_t v :
-       {0, 0, sirina - 1, visina - 1, 0, 0, okvir(sirina), okvir(visina), 0x464D4520, 0x10000,
-        static_cast<std::int32_t>(zapisi.size() + VelicinaZaglavlja), BrojZapisa_ + 1}) {
+       {0, 0, sirina - 1, visina - 1, 0, 0, okvir(sirina), okvir(visina),
+        static_cast<std::int32_t>(PotpisEmf), 0x10000,
+        static_cast<std::int32_t>(zapisi.size() + VelicinaZaglavljaEmf), BrojZapisa_ + 1}) {
     Pisi32(static_cast<std::uint32_t>(v));
   }
   Pisi16(static_cast<std::uint16_t>(NajveciObjekt_ + 1));  // object-table size

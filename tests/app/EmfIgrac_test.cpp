@@ -1,6 +1,6 @@
 // Our EMF player: it refuses broken bytes and paints what the records say where they say it.
 #include "app/emf/EmfIgrac.h"
-#include "Slike.h"
+#include "../drawing/Slike.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -44,61 +44,39 @@ QRect Okvir(const QImage& slika, QColor boja) {
   return okvir;
 }
 
+// What the reader refuses is not painted (the reader's own tests go through the cases).
 TEST(EmfIgrac, OdbijaPokvareneBajtove) {
   TCrtez c(50);
   c.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 100, 100, 0.5);
   const std::string dobar = EmfSlika(c, 50, 50).Bajtovi;
   ASSERT_TRUE(ZapisiEmf(dobar).has_value());
-
   std::string nulaVelicina = dobar;  // a record of size 0 would never end a naive loop
   const std::uint32_t nula = 0;
   std::memcpy(nulaVelicina.data() + 92, &nula, 4);
-  const struct {
-    const char* opis;
-    std::string bajtovi;
-  } slucajevi[] = {
-      {"prazno", ""},
-      {"skraceno", dobar.substr(0, dobar.size() - 4)},
-      {"produzeno", dobar + std::string(4, '\0')},
-      {"samo zaglavlje", dobar.substr(0, 88)},
-      {"zapis velicine 0", nulaVelicina},
-      {"smece", std::string(200, '\x5A')},
-  };
   QImage slika(10, 10, QImage::Format_ARGB32);
+  slika.fill(Qt::white);
   QPainter p(&slika);
-  for (const auto& s : slucajevi) {
-    SCOPED_TRACE(s.opis);
-    EXPECT_FALSE(ZapisiEmf(s.bajtovi).has_value());
-    EXPECT_FALSE(IgrajEmf(p, QRectF(0, 0, 10, 10), s.bajtovi));
-    EXPECT_TRUE(EmfUSliku(s.bajtovi, 4).isNull());
+  for (const std::string& b : {std::string(), dobar.substr(0, dobar.size() - 4), nulaVelicina}) {
+    EXPECT_FALSE(ZapisiEmf(b).has_value());
+    EXPECT_FALSE(IgrajEmf(p, QRectF(0, 0, 10, 10), b));
+    EXPECT_TRUE(EmfUSliku(b, 4).isNull());
   }
+  p.end();
+  EXPECT_EQ(Pikseli(slika, Qt::white), 100);
 }
 
-TEST(EmfIgrac, TekstKojiNeStaneUSvojZapisSePreskace) {
+// Bounds a metafile may state but no screen or file could hold give no image, never an
+// undefined conversion of the pixel count.
+TEST(EmfIgrac, PrevelikaSlikaSeNeCrta) {
   TCrtez c(50);
-  c.DodajNatpis("abc", 0, 0, 0, 1000, 0, SlojTekst, BojaCrna);
-  const std::string dobar = EmfSlika(c, 50, 50).Bajtovi;
-  const auto zapisi = ZapisiEmf(dobar);
-  ASSERT_TRUE(zapisi.has_value());
-  std::size_t tekst = 0;
-  for (const TEmfZapisPlayera& z : *zapisi) {
-    if (z.Tip == 84) tekst = z.Pomak;  // EMR_EXTTEXTOUTW, 96 bytes
-  }
-  ASSERT_GT(tekst, 0u);
-  // Counts whose characters or advances run past the record, those that once wrapped the
-  // unsigned size check included, and offsets beyond it.
-  const struct {
-    std::size_t polje;
-    std::uint32_t vrijednost;
-  } slucajevi[] = {{44, 7}, {44, 49}, {44, 96}, {44, 0x40000000}, {48, 95}, {72, 0xFFFFFFF0}};
-  for (const auto& s : slucajevi) {
-    SCOPED_TRACE(std::to_string(s.polje) + " " + std::to_string(s.vrijednost));
-    std::string bajtovi = dobar;
-    std::memcpy(bajtovi.data() + tekst + s.polje, &s.vrijednost, 4);
-    const QImage slika = EmfUSliku(bajtovi, 4);
-    ASSERT_FALSE(slika.isNull());
-    EXPECT_EQ(Okvir(slika, Qt::black), QRect());  // nothing drawn, nothing read outside
-  }
+  c.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 100, 100, 0.5);
+  std::string b = EmfSlika(c, 50, 50).Bajtovi;
+  EXPECT_FALSE(EmfUSliku(b, 4).isNull());
+  const std::int32_t lijevo = INT32_MIN, desno = INT32_MAX;
+  std::memcpy(b.data() + 8, &lijevo, 4);
+  std::memcpy(b.data() + 16, &desno, 4);
+  EXPECT_TRUE(EmfUSliku(b, 4).isNull());
+  EXPECT_TRUE(EmfUSliku(b, 1e300).isNull());
 }
 
 TEST(EmfIgrac, CrtaLikoveNaSvojeMjesto) {

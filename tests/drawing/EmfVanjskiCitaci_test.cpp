@@ -1,11 +1,10 @@
 // Readers we did not write accept every picture we write: printemf (libEMF) lists the same
-// records our player splits the bytes into, emf2svg draws the same shapes and texts, and
+// records our reader splits the bytes into, emf2svg draws the same shapes and texts, and
 // LibreOffice writes the same texts.
 #include "Slike.h"
-#include "app/emf/EmfIgrac.h"
+#include "core/ZopraTekst.h"
 #include "drawing/ZopraEMF.h"
-
-#include <QString>
+#include "drawing/ZopraEmfCitac.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +28,12 @@ std::string Procitaj(const std::filesystem::path& p) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
-class CitacEmf : public ::testing::Test {
+class VanjskiCitaciEmf : public ::testing::Test {
  protected:
   void SetUp() override {
     mapa_ = std::filesystem::temp_directory_path() /
-            ("zopra_citac_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ("zopra_vanjski_citaci_" +
+             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(mapa_);
   }
@@ -72,23 +72,24 @@ const std::map<std::uint32_t, std::string> NaziviZapisa = {
 // whose last font record lies within 228 bytes of its end. (libEMF also ignores offDx and takes
 // the advances from the string rounded up to four characters, 4 bytes too late for 1, 2, 5, 6, ...
 // characters; its record list is still right.)
-bool LibEmfCitaPrekoKraja(std::string_view b, const std::vector<TEmfZapisPlayera>& zapisi) {
+bool LibEmfCitaPrekoKraja(std::string_view b, const std::vector<TEmfZapis>& zapisi) {
   if (b.size() < zapisi.front().Velicina + 88) return true;
-  for (const TEmfZapisPlayera& z : zapisi) {
+  for (const TEmfZapis& z : zapisi) {
     if (z.Tip == EMR_EXTCREATEFONTINDIRECTW && z.Pomak + 332 > b.size()) return true;
   }
   return false;
 }
 
-TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
+TEST_F(VanjskiCitaciEmf, PrintemfCitaIsteZapiseKaoNasCitac) {
   if (!ImaProgram("printemf"))
     GTEST_SKIP() << "printemf nije instaliran (apt-get install printemf)";
   std::size_t procitano = 0;
   for (const test::TSlika& s : test::OgledneSlike()) {
     SCOPED_TRACE(s.Ime);
-    const auto nasi = ZapisiEmf(s.Bajtovi);
-    ASSERT_TRUE(nasi.has_value());
-    if (LibEmfCitaPrekoKraja(s.Bajtovi, *nasi)) continue;
+    const TEmfCitanje emf = CitajEmf(s.Bajtovi);
+    ASSERT_TRUE(emf.Uspjelo()) << emf.Greska;
+    const std::vector<TEmfZapis>& nasi = emf.Zapisi;
+    if (LibEmfCitaPrekoKraja(s.Bajtovi, nasi)) continue;
     ++procitano;
     std::string izlaz;
     ASSERT_EQ(Pokreni(s, "printemf", izlaz), 0) << izlaz;
@@ -102,18 +103,17 @@ TEST_F(CitacEmf, PrintemfCitaIsteZapiseKaoNasIgrac) {
       if (std::regex_match(red, m, naslov)) njegovi.push_back(m[1]);
     }
     std::vector<std::string> ocekivani;
-    for (const TEmfZapisPlayera& z : *nasi) ocekivani.push_back(NaziviZapisa.at(z.Tip));
+    for (const TEmfZapis& z : nasi) ocekivani.push_back(NaziviZapisa.at(z.Tip));
     EXPECT_EQ(njegovi, ocekivani);
-    // Its header agrees with what the player counted.
+    // Its header agrees with what our reader counted.
     EXPECT_NE(izlaz.find("nBytes\t\t\t: " + std::to_string(s.Bajtovi.size()) + "\n"),
               std::string::npos);
-    EXPECT_NE(izlaz.find("nRecords\t\t: " + std::to_string(nasi->size()) + "\n"),
-              std::string::npos);
+    EXPECT_NE(izlaz.find("nRecords\t\t: " + std::to_string(nasi.size()) + "\n"), std::string::npos);
   }
   EXPECT_EQ(procitano, 3u);  // the three drawings of the default slab
 }
 
-TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
+TEST_F(VanjskiCitaciEmf, Emf2svgCrtaIsteLikoveITekstove) {
   if (!ImaProgram("emf2svg-conv"))
     GTEST_SKIP() << "emf2svg-conv nije instaliran (apt-get install emf2svg)";
   for (const test::TSlika& s : test::OgledneSlike()) {
@@ -130,9 +130,9 @@ TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
       return n;
     };
     std::map<std::uint32_t, std::size_t> nasi;
-    const auto zapisi = ZapisiEmf(s.Bajtovi);  // the range must outlive the loop
-    ASSERT_TRUE(zapisi);
-    for (const TEmfZapisPlayera& z : *zapisi) ++nasi[z.Tip];
+    const TEmfCitanje emf = CitajEmf(s.Bajtovi);
+    ASSERT_TRUE(emf.Uspjelo()) << emf.Greska;
+    for (const TEmfZapis& z : emf.Zapisi) ++nasi[z.Tip];
     EXPECT_EQ(broj("<text "), nasi[EMR_EXTTEXTOUTW]);
     EXPECT_EQ(broj("<ellipse "), nasi[EMR_ELLIPSE]);
     // Every line segment and every polygon or polyline becomes one path.
@@ -140,19 +140,16 @@ TEST_F(CitacEmf, Emf2svgCrtaIsteLikoveITekstove) {
   }
 }
 
-// The texts of the picture's EMR_EXTTEXTOUTW records, in UTF-8.
+// The texts of the picture's EMR_EXTTEXTOUTW records, in UTF-8 (our pictures keep to the
+// basic plane, so every UTF-16 unit is one character).
 std::vector<std::string> TekstoviSlike(const std::string& b) {
   std::vector<std::string> tekstovi;
-  const auto zapisi = ZapisiEmf(b);  // the range must outlive the loop
-  if (!zapisi) return tekstovi;
-  for (const TEmfZapisPlayera& z : *zapisi) {
-    if (z.Tip != EMR_EXTTEXTOUTW) continue;
-    std::uint32_t c = 0, pomak = 0;
-    std::memcpy(&c, b.data() + z.Pomak + 44, 4);
-    std::memcpy(&pomak, b.data() + z.Pomak + 48, 4);
-    std::u16string znakovi(c, u'\0');
-    std::memcpy(znakovi.data(), b.data() + z.Pomak + pomak, 2 * c);
-    tekstovi.push_back(QString::fromStdU16String(znakovi).toStdString());
+  for (const TEmfZapis& z : CitajEmf(b).Zapisi) {
+    if (const auto* t = std::get_if<TEmfTekst>(&z.Sadrzaj)) {
+      std::string utf8;
+      for (const char16_t znak : t->Znakovi) DodajUtf8(utf8, znak);
+      tekstovi.push_back(utf8);
+    }
   }
   return tekstovi;
 }
@@ -168,7 +165,7 @@ std::string BezXmlZnakova(std::string s) {
   return s;
 }
 
-TEST_F(CitacEmf, LibreOfficeIspisujeIsteTekstove) {
+TEST_F(VanjskiCitaciEmf, LibreOfficeIspisujeIsteTekstove) {
   if (!ImaProgram("soffice")) {
     GTEST_SKIP() << "LibreOffice nije instaliran (apt-get install libreoffice-draw-nogui)";
   }

@@ -1,4 +1,5 @@
-// Pictures the player tests share: the default slab's three drawings and a few edge-case ones.
+// Pictures the EMF reader and player tests share: the default slab's three drawings and a few
+// edge-case ones.
 #pragma once
 
 #include "core/ZopraCalc.h"
