@@ -155,5 +155,26 @@ TEST(EmfIgrac, FontSlikeImaSirineZnakovaSlike) {
   }
 }
 
+// A file may state the most negative font height (no magnitude in 32 bits), the widest pen and
+// the largest advances; they are painted, clamped, without undefined arithmetic (the sanitizer
+// build watches).
+TEST(EmfIgrac, KrajnjeVrijednostiSeCrtaju) {
+  TEmfPisac p;
+  p.PostaviOlovku(BojaCrna, 5);
+  p.Linija(0, 0, 100, 100);
+  p.IspisiTekst(10, 10, u"MW", 50, 33, 0, BojaCrna);
+  std::string b = p.Dovrsi(2000, 2000);
+  const std::int32_t najmanji = INT32_MIN, najveci = INT32_MAX;
+  for (const TEmfZapis& z : CitajEmf(b).Zapisi) {
+    if (z.Tip == EMR_CREATEPEN) std::memcpy(b.data() + z.Pomak + 16, &najveci, 4);  // width
+    if (z.Tip == EMR_EXTCREATEFONTINDIRECTW) std::memcpy(b.data() + z.Pomak + 12, &najmanji, 4);
+    if (z.Tip == EMR_EXTTEXTOUTW) {  // advances after two characters at 76
+      for (std::size_t k = 0; k < 2; ++k) std::memcpy(b.data() + z.Pomak + 80 + 4 * k, &najveci, 4);
+    }
+  }
+  ASSERT_TRUE(CitajEmf(b).Uspjelo());
+  EXPECT_FALSE(EmfUSliku(b, 4).isNull());
+}
+
 }  // namespace
 }  // namespace zopra
