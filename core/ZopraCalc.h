@@ -123,6 +123,19 @@ struct TRezultat {
 // messages in Poruke and, for ultimate-limit-state failures, Zadovoljava false.
 void Proracunaj(const TUlaz& ulaz, TRezultat& rez);
 
+// The same with the plate solution for unit load given: it depends only on the spans and the
+// support of the edges, not on the thickness, loads, materials or reinforcement, so a caller that
+// calculates one slab many times over may solve it once (PlocaUlaza). A solution that does not
+// belong to the input (PlocaPripadaUlazu false) or nullptr is ignored and the plate solved anew.
+void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TRezFD* ploca);
+
+// The plate solution Proracunaj uses for the input's spans and edges; empty for a one-way slab,
+// which is designed as a strip.
+TRezFD PlocaUlaza(const TUlaz& ulaz);
+// True when ploca is the solution Proracunaj would compute for this input: the same spans, grid,
+// Poisson's ratio and clamped edges.
+bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& ulaz);
+
 // ---- Steps of the design, also called by the tests ----
 
 // Distance [mm] from the cover face to the axis of the bottom reinforcement of location c, where

@@ -16,7 +16,8 @@ void IzracunajOpterecenja(const TUlaz& u, TRezultat& r);
 // Shorter and longer span, side ratio and one-way/two-way decision.
 void IzracunajGeometriju(const TUlaz& u, TRezultat& r);
 // Moment, reaction and deflection coefficients: beam strip or plate solution.
-void IzracunajSile(const TUlaz& u, TRezultat& r);
+// A given plate solution that belongs to the input is copied instead of solved.
+void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca);
 // The six design locations with their moments, spacing limits and start reinforcement.
 void PostaviLokacije(const TUlaz& u, TRezultat& r);
 // Four passes of effective depths, bending design and reinforcement selection.

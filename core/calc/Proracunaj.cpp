@@ -18,13 +18,15 @@ void NapomenaOmjera(TRezultat& r) {
 
 }  // namespace
 
-void Proracunaj(const TUlaz& u, TRezultat& r) {
+void Proracunaj(const TUlaz& u, TRezultat& r) { Proracunaj(u, r, nullptr); }
+
+void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
   r = TRezultat{};
   r.Zadovoljava = true;
   calc::IzracunajMaterijale(u, r);
   calc::IzracunajOpterecenja(u, r);
   calc::IzracunajGeometriju(u, r);
-  calc::IzracunajSile(u, r);
+  calc::IzracunajSile(u, r, ploca);
   calc::PostaviLokacije(u, r);
   calc::ProjektirajArmaturu(u, r);
   calc::ProvjeriSavijanje(r);

@@ -3,7 +3,9 @@
 
 #include <cmath>
 
-namespace zopra::calc {
+namespace zopra {
+
+namespace calc {
 
 namespace {
 
@@ -42,8 +44,19 @@ void SileTrake(const TUlaz& u, TRezultat& r) {
   r.Ni = 0.0;
 }
 
-void SilePloce(const TUlaz& u, TRezultat& r) {
-  RijesiFD(u.Lx, u.Ly, 0.2, Upet(u, 1), Upet(u, 2), Upet(u, 3), Upet(u, 4), 30, r.FD);
+constexpr double NiPloce = 0.2;
+constexpr int IntervalaPloce = 30;  // along the shorter span
+
+void RijesiPlocu(const TUlaz& u, TRezFD& fd) {
+  RijesiFD(u.Lx, u.Ly, NiPloce, Upet(u, 1), Upet(u, 2), Upet(u, 3), Upet(u, 4), IntervalaPloce, fd);
+}
+
+void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
+  if (ploca && PlocaPripadaUlazu(*ploca, u)) {
+    r.FD = *ploca;
+  } else {
+    RijesiPlocu(u, r.FD);
+  }
   r.kMx = r.FD.MxMax;
   r.kMy = r.FD.MyMax;
   for (int i = 1; i <= 4; ++i) {
@@ -51,7 +64,7 @@ void SilePloce(const TUlaz& u, TRezultat& r) {
     r.kVRub[i] = r.FD.VRub[i];
   }
   r.kW = r.FD.WMax;
-  r.Ni = 0.2;
+  r.Ni = NiPloce;
 }
 
 // A support location over edge i: designed when clamped and loaded, structural otherwise
@@ -113,11 +126,11 @@ void PostaviPocetnuArmaturu(const TUlaz& u, TRezultat& r) {
 
 }  // namespace
 
-void IzracunajSile(const TUlaz& u, TRezultat& r) {
+void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
   if (r.JedanSmjer) {
     SileTrake(u, r);
   } else {
-    SilePloce(u, r);
+    SilePloce(u, r, ploca);
   }
 }
 
@@ -143,4 +156,25 @@ void PostaviLokacije(const TUlaz& u, TRezultat& r) {
   PostaviPocetnuArmaturu(u, r);
 }
 
-}  // namespace zopra::calc
+}  // namespace calc
+
+TRezFD PlocaUlaza(const TUlaz& u) {
+  TRezFD fd;
+  TRezultat geometrija;
+  calc::IzracunajGeometriju(u, geometrija);
+  if (!geometrija.JedanSmjer) calc::RijesiPlocu(u, fd);
+  return fd;
+}
+
+bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& u) {
+  std::int32_t nx = 0, ny = 0;
+  MrezaFD(u.Lx, u.Ly, calc::IntervalaPloce, nx, ny);
+  if (ploca.Lx != u.Lx || ploca.Ly != u.Ly || ploca.Nu != calc::NiPloce || ploca.Nx != nx ||
+      ploca.Ny != ny)
+    return false;
+  for (int i = 1; i <= 4; ++i)
+    if (ploca.Upet[i] != calc::Upet(u, i)) return false;
+  return ploca.W.size() == static_cast<std::size_t>(nx) + 1;
+}
+
+}  // namespace zopra
