@@ -106,6 +106,25 @@ struct TUsporedbaVrsta {
 // The three reinforcement kinds of the input at its own thickness.
 TUsporedbaVrsta UsporediVrste(const TUlaz& u, const TKatalogMreza& katalog = Mreze);
 
+// ---- The two tables as the program shows them (CLI and window alike) ----
+
+// A table of texts: one header row, then the rows, every row as long as the header.
+struct TTablicaTeksta {
+  std::vector<std::string> Zaglavlje;
+  std::vector<std::vector<std::string>> Redovi;
+};
+
+// "zadovoljava" when the ordinary verdict and the deflection pass (as the status line says it),
+// else "ne zadovoljava".
+std::string_view OcjenaTekst(bool zadovoljava, bool progibOK);
+
+// One row per kind: kind, thinnest thickness [cm], bar and mesh steel [kg], concrete [m3], the
+// governing thinner thickness [cm] and why it fails.
+TTablicaTeksta TablicaNajmanjihDebljina(const TNajmanjeDebljine& n);
+// One row per kind: kind, verdict, steel [kg] and [kg/m2], bar positions, mesh pieces and sheets,
+// the failing checks (or the validation message of the kind).
+TTablicaTeksta TablicaVrsta(const TUsporedbaVrsta& t);
+
 // The one calculation call of the searches: Proracunaj with the catalogue and, when given, the
 // plate solution for unit load (it must belong to the input's spans and edges). As long as
 // Proracunaj reads the program-wide catalogue, any other catalogue throws std::invalid_argument
