@@ -2,6 +2,8 @@
 // default slab without one), validates, calculates, and prints JSON or writes the outputs.
 #include "cli/CrtezeIzlaz.h"
 #include "cli/Json.h"
+#include "cli/Optimizacija.h"
+#include "cli/Pregled.h"
 #include "core/ZopraCalc.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
@@ -15,6 +17,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace zopra;
@@ -22,19 +25,35 @@ using namespace zopra;
 namespace {
 
 constexpr const char* kUporaba =
-    "Uporaba: zopra-cli [PROJEKT.zpr] [--izlaz MAPA] [--json] [--matrices] [--png] "
-    "[--mreze KATALOG]\n"
+    "Uporaba: zopra-cli [PROJEKT.zpr ...|MAPA_PROJEKATA] [--izlaz MAPA] [--json] [--matrices] "
+    "[--png] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] [--usporedi-vrste]\n"
     "  bez projekta proračunava zadanu zopru; --json ispisuje ulaz i rezultat kao JSON,\n"
-    "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz).\n";
+    "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz).\n"
+    "  Više projekata ili mapa projekata: svaka zopra u svoju podmapu MAPE, a pregled svih\n"
+    "  u pregled.csv i pregled.json.\n"
+    "  --najmanja-debljina: najmanja debljina koja zadovoljava sve provjere, za sve tri vrste\n"
+    "  armature (korak 1 ili 0,5 cm); --usporedi-vrste: tri vrste armature pri upisanoj\n"
+    "  debljini. Tablice se ispisuju, s --json kao JSON.\n";
 
 struct TOpcije {
-  std::optional<fs::path> projekt;
+  std::vector<fs::path> projekti;
   std::optional<fs::path> izlaz;
   std::optional<fs::path> mreze;
   bool json = false;
   bool matrice = false;
   bool png = false;
+  bool najmanjaDebljina = false;
+  bool usporediVrste = false;
+  int korakMm = 10;
 };
+
+// The thickness step of the search, typed in cm: 1 or 0,5.
+int KorakMm(const std::string& cm) {
+  const double k = CitajBroj(cm, 0);
+  if (k == 1.0) return 10;
+  if (k == 0.5) return 5;
+  throw std::invalid_argument("Korak debljine može biti 1 ili 0,5 cm.");
+}
 
 // Throws std::invalid_argument with a message for the user on an unknown or incomplete option.
 TOpcije CitajOpcije(int argc, char** argv) {
@@ -55,14 +74,22 @@ TOpcije CitajOpcije(int argc, char** argv) {
       o.izlaz = vrijednost();
     } else if (a == "--mreze") {
       o.mreze = vrijednost();
+    } else if (a == "--najmanja-debljina") {
+      o.najmanjaDebljina = true;
+    } else if (a == "--usporedi-vrste") {
+      o.usporediVrste = true;
+    } else if (a == "--korak") {
+      o.korakMm = KorakMm(vrijednost().string());
     } else if (a == "-h" || a == "--help") {
       throw std::invalid_argument("");
-    } else if (a.starts_with("-") || o.projekt) {
+    } else if (a.starts_with("-")) {
       throw std::invalid_argument("Nepoznata opcija: " + a);
     } else {
-      o.projekt = fs::path(a);
+      o.projekti.emplace_back(a);
     }
   }
+  if ((o.najmanjaDebljina || o.usporediVrste) && o.projekti.size() > 1)
+    throw std::invalid_argument("Tablice optimizacije rade s jednim projektom.");
   return o;
 }
 
@@ -87,14 +114,15 @@ void UcitajKatalog(const TOpcije& o) {
 }
 
 TUlaz UcitajUlaz(const TOpcije& o) {
-  if (!o.projekt) {
+  if (o.projekti.empty()) {
     TUlaz u;
     ZadaniUlaz(u);
     return u;
   }
-  if (!fs::exists(*o.projekt))
-    throw std::runtime_error("Projekt \"" + o.projekt->string() + "\" ne postoji.");
-  return UcitajProjekt(*o.projekt);
+  const fs::path& projekt = o.projekti.front();
+  if (!fs::exists(projekt))
+    throw std::runtime_error("Projekt \"" + projekt.string() + "\" ne postoji.");
+  return UcitajProjekt(projekt);
 }
 
 void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png) {
@@ -122,9 +150,25 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   std::cout << "IFC: " << ifc.string() << "\n";
 }
 
+// Several projects, or a folder of them: the floor in one run.
+bool JePregled(const TOpcije& o) {
+  return o.projekti.size() > 1 || (o.projekti.size() == 1 && fs::is_directory(o.projekti[0]));
+}
+
 int Pokreni(const TOpcije& o) {
   UcitajKatalog(o);
+  if (JePregled(o) && !o.najmanjaDebljina && !o.usporediVrste) {
+    return PokreniPregled(
+        ProjektiPregleda(o.projekti), o.izlaz.value_or(fs::path("izlaz")),
+        [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa) {
+          PisiIzlaze(u, r, mapa, o.png);
+        },
+        std::cout, std::cerr);
+  }
   const TUlaz ulaz = UcitajUlaz(o);
+  if (o.najmanjaDebljina || o.usporediVrste)
+    return IspisiOptimizaciju(ulaz, o.najmanjaDebljina, o.usporediVrste, o.korakMm, o.json,
+                              std::cout, std::cerr);
   if (const auto greska = PrvaGreskaUlaza(ulaz)) {
     std::cerr << *greska << "\n";
     return 2;

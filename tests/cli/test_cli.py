@@ -111,6 +111,105 @@ class ZopraCli(unittest.TestCase):
         self.assertIn("8. ZAKLJUČAK", tekst)
         self.assertNotIn("nan", tekst)
 
+    def test_kat_u_jednom_pokretanju(self):
+        projekti = os.path.join(self.mapa, "kat")
+        os.mkdir(projekti)
+        tekstovi = {
+            "p1.zpr": "[Opce]\r\nNaziv=POZ 201; kupaonica \"A\"\r\n[Geometrija]\r\nLx=3\r\nLy=4\r\n",
+            "p2.zpr": "[Geometrija]\r\nLx=5\r\n[Armatura]\r\nTip=1\r\n",
+            "p3.zpr": "[Opce]\r\nNaziv=Ploča iznad garaže\r\n",
+            "p4.zpr": "[Geometrija]\r\nLx=30\r\n",
+        }
+        for ime, tekst in tekstovi.items():
+            self.projekt(tekst, os.path.join("kat", ime))
+        izlaz = os.path.join(self.mapa, "izlaz")
+        r = pokreni(projekti, "--izlaz", izlaz)
+        self.assertEqual(r.returncode, 2, r.stderr)
+        self.assertIn("Raspon Lx mora biti između 0,5 i 20 m.", r.stderr.decode("utf-8"))
+        self.assertEqual(sorted(os.listdir(izlaz)),
+                         ["p1", "p2", "p3", "pregled.csv", "pregled.json"])
+        for mapa in ("p1", "p2", "p3"):
+            for ime in ("rezultat.json", "izvjestaj.txt", "zopra.ifc"):
+                self.assertTrue(os.path.getsize(os.path.join(izlaz, mapa, ime)) > 0)
+
+        with open(os.path.join(izlaz, "pregled.csv"), "rb") as f:
+            csv = f.read().decode("utf-8")
+        self.assertTrue(csv.startswith("\ufeff"))
+        redovi = csv[1:].split("\r\n")
+        self.assertEqual(redovi[-1], "")
+        redovi = redovi[:-1]
+        self.assertEqual(len(redovi), 5)
+        self.assertEqual(redovi[0].split(";")[0:3], ["Datoteka", "Mapa", "Naziv"])
+        self.assertEqual(redovi[1].split(";")[0:2], ["p1.zpr", "p1"])
+        self.assertIn(';"POZ 201; kupaonica ""A""";3,00;4,00;0,180;Šipke;', redovi[1])
+        self.assertIn(";5,00;6,00;0,180;Mreže;", redovi[2])
+        self.assertIn("Ploča iznad garaže", redovi[3])
+        self.assertTrue(redovi[4].endswith(
+            ";30,00;6,00;0,180;Šipke;neispravan ulaz;;Raspon Lx mora biti između 0,5 i 20 m."))
+
+        with open(os.path.join(izlaz, "pregled.json"), "rb") as f:
+            zopre = json.loads(f.read().decode("utf-8"))["Zopre"]
+        self.assertEqual(len(zopre), 4)
+        self.assertEqual([z["GreskaUlaza"] for z in zopre], [False, False, False, True])
+        self.assertIsNone(zopre[3]["Masa"])
+        # Each summary row is the slab's own result.
+        for z in zopre[:3]:
+            with open(os.path.join(izlaz, z["Mapa"], "rezultat.json"), "rb") as f:
+                rez = json.loads(f.read())["Rezultat"]
+            self.assertEqual(z["Masa"], rez["MasaSipki"] + rez["MasaMreza"])
+            self.assertEqual(z["Ocjena"] == "zadovoljava", rez["Zadovoljava"] and rez["ProgibOK"])
+
+    def test_isto_ime_u_dvije_mape_daje_dvije_mape(self):
+        os.mkdir(os.path.join(self.mapa, "a"))
+        os.mkdir(os.path.join(self.mapa, "b"))
+        prvi = self.projekt("[Geometrija]\r\nLx=3\r\n", os.path.join("a", "poz.zpr"))
+        drugi = self.projekt("[Geometrija]\r\nLx=4\r\n", os.path.join("b", "poz.zpr"))
+        izlaz = os.path.join(self.mapa, "izlaz")
+        r = pokreni(prvi, drugi, "--izlaz", izlaz)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(izlaz, "pregled.json"), "rb") as f:
+            zopre = json.loads(f.read())["Zopre"]
+        self.assertEqual([(z["Mapa"], z["Lx"]) for z in zopre], [("poz", 3.0), ("poz-2", 4.0)])
+
+    def test_najmanja_debljina_je_debljina_obicnog_proracuna(self):
+        r = pokreni("--najmanja-debljina", "--json")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        vrste = json.loads(r.stdout)["NajmanjaDebljina"]["Vrste"]
+        self.assertEqual([v["TipArmature"] for v in vrste], [0, 1, 2])
+        for v in vrste:
+            with self.subTest(tip=v["TipArmature"]):
+                self.assertTrue(v["Nadjena"])
+                h = v["h"]
+                tanja = v["Mjerodavna"]
+                self.assertAlmostEqual(tanja["h"], h - 0.01)
+                self.assertTrue(tanja["Neispunjene"])
+                put = self.projekt("[Geometrija]\r\nh=%s\r\n[Armatura]\r\nTip=%d\r\n"
+                                   % (repr(h).replace(".", ","), v["TipArmature"]))
+                rez = json.loads(pokreni(put, "--json").stdout)["Rezultat"]
+                self.assertTrue(rez["Zadovoljava"] and rez["ProgibOK"] and rez["VitkostOK"])
+                self.assertEqual(rez["MasaSipki"], v["MasaSipki"])
+                self.assertEqual(rez["MasaMreza"], v["MasaMreza"])
+
+    def test_tablice_kao_tekst_i_greske(self):
+        r = pokreni("--najmanja-debljina", "--usporedi-vrste", "--korak", "0,5")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        tekst = r.stdout.decode("utf-8")
+        self.assertIn("korak 0,5 cm", tekst)
+        self.assertIn("Vrste armature pri debljini 18 cm:", tekst)
+        self.assertIn("Mreže + šipke", tekst)
+        r = pokreni("--najmanja-debljina", "--korak", "0,7")
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("Korak debljine može biti 1 ili 0,5 cm.", r.stderr.decode("utf-8"))
+        put = self.projekt("[Geometrija]\r\nLx=30\r\n")
+        for opcija in ("--najmanja-debljina", "--usporedi-vrste"):
+            r = pokreni(put, opcija)
+            self.assertEqual(r.returncode, 2)
+            self.assertEqual(r.stderr.decode("utf-8"), "Raspon Lx mora biti između 0,5 i 20 m.\n")
+        # A thickness outside the range is the one thing the search mends.
+        put = self.projekt("[Geometrija]\r\nh=0,05\r\n")
+        self.assertEqual(pokreni(put, "--najmanja-debljina").returncode, 0)
+        self.assertEqual(pokreni(put, "--usporedi-vrste").returncode, 2)
+
 
 if __name__ == "__main__":
     unittest.main(verbosity=1)

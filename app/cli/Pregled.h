@@ -1,0 +1,54 @@
+// zopra-cli over a whole floor: several project files (or folders of .zpr), each slab's outputs
+// in a folder of its own under the output folder, and one summary table of all of them.
+#pragma once
+
+#include "core/ZopraCalc.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace zopra {
+
+// One row of the summary.
+struct TStavkaPregleda {
+  std::filesystem::path Datoteka;  // the project file
+  std::string Mapa;                // the slab's folder under the output folder; empty when none
+  bool Ucitan = false;             // the project was read: title, spans, thickness and kind hold
+  std::string Naziv;
+  double Lx = 0, Ly = 0, h = 0;  // m, as entered
+  std::uint8_t TipArmature = 0;
+  std::string Ocjena;           // "zadovoljava", "ne zadovoljava", "neispravan ulaz", "greška"
+  std::optional<double> Masa;   // kg of steel, bars and meshes; none without a calculation
+  std::string PrvaNeispunjena;  // the first failing check, the validation or file message
+  bool GreskaUlaza = false;     // the slab fails validation
+  bool GreskaDatoteke = false;  // the project could not be read or its outputs written
+};
+
+// The project files named: files as given, folders replaced by their *.zpr files in name order.
+// Throws std::runtime_error for a name that does not exist or a folder without projects.
+std::vector<std::filesystem::path> ProjektiPregleda(
+    const std::vector<std::filesystem::path>& argumenti);
+
+// pregled.csv: UTF-8 with a byte-order mark, ';' between fields, decimal comma, CR LF.
+std::string PregledUCsv(const std::vector<TStavkaPregleda>& stavke);
+nlohmann::ordered_json PregledUJson(const std::vector<TStavkaPregleda>& stavke);
+
+// Writes a calculated slab's outputs into a folder (the front end's ordinary output writer).
+using TPisacIzlaza =
+    std::function<void(const TUlaz&, const TRezultat&, const std::filesystem::path& mapa)>;
+
+// Loads, validates and calculates every project in turn, writes each slab's outputs through
+// pisi into izlaz/<project name>, then pregled.csv and pregled.json into izlaz. A slab that
+// fails validation or cannot be read is listed with its message and the run goes on. Returns
+// 1 when a file could not be read or written, else 2 when a slab failed validation, else 0.
+int PokreniPregled(const std::vector<std::filesystem::path>& projekti,
+                   const std::filesystem::path& izlaz, const TPisacIzlaza& pisi,
+                   std::ostream& izvjesce, std::ostream& greske);
+
+}  // namespace zopra
