@@ -158,6 +158,9 @@ bool JePregled(const TOpcije& o) {
 int Pokreni(const TOpcije& o) {
   UcitajKatalog(o);
   if (JePregled(o) && !o.najmanjaDebljina && !o.usporediVrste) {
+    if (o.json)
+      throw std::runtime_error(
+          "Opcija --json ispisuje jednu zopru; pregled više zopra zapisuje se u pregled.json.");
     return PokreniPregled(
         ProjektiPregleda(o.projekti), o.izlaz.value_or(fs::path("izlaz")),
         [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa) {
