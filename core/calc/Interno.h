@@ -3,6 +3,7 @@
 
 #include "core/ZopraCalc.h"
 
+#include <array>
 #include <string>
 
 namespace zopra::calc {
@@ -20,7 +21,8 @@ void IzracunajGeometriju(const TUlaz& u, TRezultat& r);
 void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca);
 // The six design locations with their moments, spacing limits and start reinforcement.
 void PostaviLokacije(const TUlaz& u, TRezultat& r);
-// Four passes of effective depths, bending design and reinforcement selection.
+// Design passes of effective depths, bending design and reinforcement selection, until the
+// reinforcement chosen and the depths it gives agree.
 void ProjektirajArmaturu(const TUlaz& u, TRezultat& r);
 // Errors of the bending design; they clear the verdict.
 void ProvjeriSavijanje(TRezultat& r);
@@ -52,12 +54,35 @@ int SporednaDonja(const TRezultat& r);
 // Thickness h in mm, as the section formulas use it.
 double DebljinaMm(const TUlaz& u);
 
-// One design pass: the notes and warnings of the selection are written only in the last one.
+// Least areas a pass must require of each location [cm2/m]: the area to provide and the minimum
+// area the mesh must cover. They hold a design that alternates between two choices to the
+// larger of the requirements met along the way, so that it settles.
+struct TPragovi {
+  std::array<double, 6> AsPotr{}, AsMin{};
+};
+
+// One design pass. The notes and warnings of the selection are written only when SPorukama; the
+// driver keeps those of the pass whose reinforcement it keeps.
 struct TProlaz {
   const TUlaz& u;
   TRezultat& r;
-  bool Zadnji;
+  bool SPorukama;
+  const TPragovi* Pragovi = nullptr;
 };
+
+// Effective depths from the reinforcement the locations hold, bending design, and the choice of
+// new reinforcement for the depths.
+void ProlazProjekta(const TProlaz& p);
+// The reinforcement the locations hold, judged at the depths it gives itself: depths, bending
+// design, required areas and AsOK; nothing is chosen anew.
+void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r);
+
+// Distribution reinforcement takes a fifth of the main reinforcement actually provided.
+double PotrebnaRazdjelna(const TLokacija& glavna);
+// Structural top reinforcement takes a quarter of the bottom reinforcement it belongs to.
+double PotrebnaKonstruktivna(const TRezultat& r, const TLokacija& l);
+// The provided area reaches the required one (round-off aside).
+bool PokrivaPotrebnu(const TLokacija& l);
 
 // Bars kind: bottom locations, and one support location with its distribution bars.
 void DonjeSipke(const TProlaz& p);

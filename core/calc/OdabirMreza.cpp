@@ -52,9 +52,8 @@ void UpozoriAkoNedostaje(const TProlaz& p, const TLokacija& l) {
   if (!l.AsOK) UpozoriNedostatak(p, l, l.AsPotr);
 }
 
-// Distribution reinforcement is a fifth of the main reinforcement actually provided.
 void RazdjelnaPremaGlavnoj(TLokacija& e, const TLokacija& d) {
-  if (e.Razdjelna) e.AsPotr = 0.2 * d.AsStv;
+  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(d);
 }
 
 // Meshes only: the lightest mesh that covers both directions, else the lightest meeting the
@@ -67,7 +66,7 @@ void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
     PostaviArmaturu(e, m, false, 0, 0);
     return;
   }
-  if (p.Zadnji) {
+  if (p.SPorukama) {
     DodajPoruku(p.r,
                 "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju armaturu - "
                 "dodane su šipke (mreža + šipke).");
@@ -122,7 +121,7 @@ void GornjeMreze(const TProlaz& p, TLokacija& l) {
   if (m >= 0) {
     PostaviArmaturu(l, m, true, 0, 0);
   } else {
-    if (p.Zadnji) {
+    if (p.SPorukama) {
       DodajPoruku(p.r, "Napomena: za \"" + l.Naziv +
                            "\" nijedna mreža ne pokriva potrebnu armaturu - dodane su šipke "
                            "(mreža + šipke).");

@@ -75,7 +75,7 @@ void PostaviArmaturu(TLokacija& l, int m, bool uzduzne, double fi, double razmak
   l.AsSipki = zopra::AsSipki(fi, razmak);
   l.AsStv = l.AsMreze + l.AsSipki;
   l.FiEkv = EkvivalentniPromjer(l);
-  l.AsOK = l.AsStv >= l.AsPotr - Tolerancija;
+  l.AsOK = calc::PokrivaPotrebnu(l);
   l.Opis = OpisArmature(l);
 }
 
@@ -94,8 +94,12 @@ std::string OpisArmature(const TLokacija& l) {
 
 namespace calc {
 
+bool PokrivaPotrebnu(const TLokacija& l) { return l.AsStv >= l.AsPotr - Tolerancija; }
+
+double PotrebnaRazdjelna(const TLokacija& glavna) { return 0.2 * glavna.AsStv; }
+
 void UpozoriNedostatak(const TProlaz& p, const TLokacija& l, double asTrazeno) {
-  if (!p.Zadnji) return;
+  if (!p.SPorukama) return;
   DodajPoruku(p.r, "Upozorenje: za \"" + l.Naziv +
                        "\" nije moguće odabrati šipke (As,potr = " + FmtZarez(2, asTrazeno) +
                        " cm2/m). Povećajte debljinu zopre ili najveći promjer.");
@@ -113,7 +117,7 @@ void DonjeSipke(const TProlaz& p) {
   TLokacija& e = p.r.Lok[static_cast<std::size_t>(SporednaDonja(p.r))];
   OdaberiSipkeLokacije(p, d, p.u.FiMin, d.AsPotr);
   if (e.Razdjelna) {
-    e.AsPotr = 0.2 * d.AsStv;
+    e.AsPotr = PotrebnaRazdjelna(d);
     OdaberiSipkeLokacije(p, e, std::min(p.u.FiMin, 8), e.AsPotr);
   } else {
     OdaberiSipkeLokacije(p, e, p.u.FiMin, e.AsPotr);

@@ -87,24 +87,32 @@ void GornjeVisine(const TUlaz& u, TRezultat& r) {
   }
 }
 
-void SavijanjeLokacija(const TUlaz& u, TRezultat& r) {
-  for (TLokacija& l : r.Lok) {
+// Bending design of every active location for its depth; the area a pass requires is raised to
+// the least areas it was given.
+void SavijanjeLokacija(const TUlaz& u, TRezultat& r, const TPragovi* pragovi) {
+  for (std::size_t i = 0; i < r.Lok.size(); ++i) {
+    TLokacija& l = r.Lok[i];
     if (!l.Aktivna) continue;
     ProracunSavijanja(u, r, l);
-    l.AsPotr = l.Razdjelna || l.Konstruktivna ? 0.0 : MaxR(l.AsMin, l.As1);
+    if (pragovi) l.AsMin = MaxR(l.AsMin, pragovi->AsMin[i]);
+    const bool izracunata = !(l.Razdjelna || l.Konstruktivna);
+    l.AsPotr = izracunata ? MaxR(l.AsMin, l.As1) : 0.0;
+    if (pragovi && izracunata) l.AsPotr = MaxR(l.AsPotr, pragovi->AsPotr[i]);
   }
 }
 
-// Structural top reinforcement takes a quarter of the bottom reinforcement it belongs to.
+void VisineISavijanje(const TUlaz& u, TRezultat& r, const TPragovi* pragovi) {
+  DonjeVisine(u, r);
+  GornjeVisine(u, r);
+  SavijanjeLokacija(u, r, pragovi);
+}
+
 void GornjaArmatura(const TProlaz& p) {
   TRezultat& r = p.r;
   for (int i = 2; i <= 5; ++i) {
     TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
     if (!l.Aktivna) continue;
-    if (l.Konstruktivna) {
-      const int donja = r.JedanSmjer ? GlavnaDonja(r) : l.Smjer;
-      l.AsPotr = 0.25 * r.Lok[static_cast<std::size_t>(donja)].AsStv;
-    }
+    if (l.Konstruktivna) l.AsPotr = PotrebnaKonstruktivna(r, l);
     if (l.UStremen) {
       l.FiU = p.u.FiU;
       l.RazmakU = p.u.RazmakU;
@@ -117,10 +125,15 @@ void GornjaArmatura(const TProlaz& p) {
   }
 }
 
+}  // namespace
+
+double PotrebnaKonstruktivna(const TRezultat& r, const TLokacija& l) {
+  const int donja = r.JedanSmjer ? GlavnaDonja(r) : l.Smjer;
+  return 0.25 * r.Lok[static_cast<std::size_t>(donja)].AsStv;
+}
+
 void ProlazProjekta(const TProlaz& p) {
-  DonjeVisine(p.u, p.r);
-  GornjeVisine(p.u, p.r);
-  SavijanjeLokacija(p.u, p.r);
+  VisineISavijanje(p.u, p.r, p.Pragovi);
   if (p.u.TipArmature == 0) {
     DonjeSipke(p);
   } else {
@@ -130,12 +143,16 @@ void ProlazProjekta(const TProlaz& p) {
   GornjaArmatura(p);
 }
 
-}  // namespace
-
-// Each pass takes the depths from the reinforcement the previous one chose; four settle them.
-void ProjektirajArmaturu(const TUlaz& u, TRezultat& r) {
-  constexpr int prolaza = 4;
-  for (int i = 1; i <= prolaza; ++i) ProlazProjekta(TProlaz{u, r, i == prolaza});
+void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r) {
+  VisineISavijanje(u, r, nullptr);
+  TLokacija& e = r.Lok[static_cast<std::size_t>(SporednaDonja(r))];
+  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(r.Lok[static_cast<std::size_t>(GlavnaDonja(r))]);
+  for (std::size_t i = 0; i < r.Lok.size(); ++i) {
+    TLokacija& l = r.Lok[i];
+    if (!l.Aktivna) continue;
+    if (i >= 2 && l.Konstruktivna) l.AsPotr = PotrebnaKonstruktivna(r, l);
+    l.AsOK = PokrivaPotrebnu(l);
+  }
 }
 
 void ProvjeriSavijanje(TRezultat& r) {

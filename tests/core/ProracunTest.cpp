@@ -100,8 +100,10 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       "Upozorenje: Ležaj desni (x=Lx), gornja zona - prekoračena granična naprezanja u GSU.",
       "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
       "GREŠKA: poprečna sila uz rub desni (x=Lx) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
-      "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 57,4 kN/m.",
-      "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 57,4 kN/m.",
+      // The y bars alternate between 14 mm (short at the 75 mm depth they give) and 18 mm at
+      // 73 mm, which covers: the 18 mm bars carry the shear resistance of these edges.
+      "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
+      "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
       "Upozorenje: progib w = 36,1 mm > L/250 = 24,0 mm.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);
