@@ -136,10 +136,15 @@ void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, doubl
 // Empties the catalogue and puts back the 26 built-in Q and R meshes.
 void UgradeneMreze();
 // Replaces the catalogue by the file's meshes. False, catalogue unchanged, when the file is
-// missing; false with the built-in list restored when the file yields no mesh.
-bool UcitajMreze(const std::filesystem::path& datoteka);
-// Parses catalogue text (code page 1250 or UTF-8) into meshes, in file order.
-std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi);
+// missing; false with the built-in list restored when the file yields no mesh. Notes on skipped
+// lines go to napomene when given.
+bool UcitajMreze(const std::filesystem::path& datoteka,
+                 std::vector<std::string>* napomene = nullptr);
+// Parses catalogue text (code page 1250 or UTF-8) into meshes, in file order. A line whose wire
+// diameter lies outside 3..20 mm or spacing outside 50..500 mm (an unreadable diameter reads as
+// 0) is skipped, with a note naming its line number to napomene when given.
+std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi,
+                                       std::vector<std::string>* napomene = nullptr);
 // Writes the catalogue (code page 1250, CR LF) through a temporary file; throws on failure,
 // leaving an earlier file untouched.
 void SpremiMreze(const std::filesystem::path& datoteka);

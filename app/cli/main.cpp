@@ -100,17 +100,23 @@ fs::path MapaPrograma() {
 }
 
 // The catalogue named, or the one the window would use: the user's, beside the program, installed.
+// Lines of the catalogue that were skipped are told on the error output.
 void UcitajKatalog(const TOpcije& o) {
   UgradeneMreze();
+  std::vector<std::string> napomene;
   if (o.mreze) {
     if (!fs::exists(*o.mreze))
       throw std::runtime_error("Katalog mreža \"" + o.mreze->string() + "\" ne postoji.");
-    if (!UcitajMreze(*o.mreze))
+    const bool ucitan = UcitajMreze(*o.mreze, &napomene);
+    for (const std::string& n : napomene) std::cerr << n << "\n";
+    if (!ucitan)
       std::cerr << "Katalog \"" << o.mreze->string()
                 << "\" ne sadrži nijednu mrežu; koristi se ugrađeni katalog.\n";
     return;
   }
-  if (const auto datoteka = DatotekaKatalogaMreza(MapaPrograma())) UcitajMreze(*datoteka);
+  if (const auto datoteka = DatotekaKatalogaMreza(MapaPrograma()))
+    UcitajMreze(*datoteka, &napomene);
+  for (const std::string& n : napomene) std::cerr << n << "\n";
 }
 
 TUlaz UcitajUlaz(const TOpcije& o) {

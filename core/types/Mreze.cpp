@@ -53,6 +53,32 @@ bool CitajRedMreze(std::string_view red, TMreza& m) {
   return true;
 }
 
+// Physical range of the wires of a welded mesh [mm]. A number outside it, or one that is not
+// finite, is a slip in the file: as a mesh it would give absurd or infinite areas.
+constexpr double NajmanjiPromjer = 3, NajveciPromjer = 20;
+constexpr double NajmanjiRazmak = 50, NajveciRazmak = 500;
+
+// Why mesh m cannot be used, or an empty text.
+std::string ZastoNijeMreza(const TMreza& m) {
+  const struct {
+    double vrijednost;
+    const char* ime;
+    bool promjer;
+  } polja[] = {{m.FiUzduzne, "promjer uzdužnih žica", true},
+               {m.RazmakUzduzne, "razmak uzdužnih žica", false},
+               {m.FiPoprecne, "promjer poprečnih žica", true},
+               {m.RazmakPoprecne, "razmak poprečnih žica", false}};
+  for (const auto& p : polja) {
+    const double od = p.promjer ? NajmanjiPromjer : NajmanjiRazmak;
+    const double dO = p.promjer ? NajveciPromjer : NajveciRazmak;
+    if (!(p.vrijednost >= od && p.vrijednost <= dO)) {
+      return std::string(p.ime) + " mora biti između " + FmtZarez(0, od) + " i " + FmtZarez(0, dO) +
+             " mm";
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, double fiPoprecne,
@@ -62,11 +88,12 @@ void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, doubl
 
 void UgradeneMreze() { Mreze.assign(std::begin(kUgradene), std::end(kUgradene)); }
 
-std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi) {
+std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi,
+                                       std::vector<std::string>* napomene) {
   const std::string tekst = TekstDatotekeUUtf8(bajtovi);
   std::vector<TMreza> mreze;
   std::string_view ostatak = tekst;
-  while (!ostatak.empty()) {
+  for (int brojReda = 1; !ostatak.empty(); ++brojReda) {
     const std::size_t kraj = ostatak.find('\n');
     std::string_view red = ostatak.substr(0, kraj);
     ostatak = kraj == std::string_view::npos ? std::string_view{} : ostatak.substr(kraj + 1);
@@ -74,15 +101,22 @@ std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi) {
     while (!red.empty() && static_cast<unsigned char>(red.front()) <= ' ') red.remove_prefix(1);
     if (red.empty() || red.front() == '#') continue;
     TMreza m;
-    if (CitajRedMreze(red, m)) mreze.push_back(std::move(m));
+    if (!CitajRedMreze(red, m)) continue;
+    const std::string zasto = ZastoNijeMreza(m);
+    if (zasto.empty()) {
+      mreze.push_back(std::move(m));
+    } else if (napomene) {
+      napomene->push_back("Katalog mreža, redak " + std::to_string(brojReda) + " (" + m.Naziv +
+                          "): " + zasto + " - redak je preskočen.");
+    }
   }
   return mreze;
 }
 
-bool UcitajMreze(const std::filesystem::path& datoteka) {
+bool UcitajMreze(const std::filesystem::path& datoteka, std::vector<std::string>* napomene) {
   std::error_code ec;
   if (!std::filesystem::exists(datoteka, ec)) return false;
-  std::vector<TMreza> mreze = CitajMrezeIzTeksta(CitajDatoteku(datoteka));
+  std::vector<TMreza> mreze = CitajMrezeIzTeksta(CitajDatoteku(datoteka), napomene);
   if (mreze.empty()) {
     UgradeneMreze();
     return false;

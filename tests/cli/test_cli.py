@@ -83,9 +83,14 @@ class ZopraCli(unittest.TestCase):
     def test_katalog_mreza(self):
         katalog = os.path.join(self.mapa, "k.txt")
         with open(katalog, "wb") as f:
-            f.write(b"# samo jedna\r\nQ-999;10;100;10;100\r\n")
+            f.write(b"# samo jedna\r\nQ-999;10;100;10;100\r\nX;8;1e-320;8;150\r\n")
         put = self.projekt("[Armatura]\r\nTip=1\r\n")
-        d = json.loads(pokreni(put, "--json", "--mreze", katalog).stdout)
+        r = pokreni(put, "--json", "--mreze", katalog)
+        self.assertEqual(r.stderr.decode("utf-8"),
+                         "Katalog mreža, redak 3 (X): razmak uzdužnih žica mora biti između 50 i "
+                         "500 mm - redak je preskočen.\n")
+        d = json.loads(r.stdout)
+        self.assertTrue(konacni(d))
         mreze = {l["Mreza"] for l in d["Rezultat"]["Lok"] if l["Aktivna"]}
         self.assertEqual(mreze, {0})
         r = pokreni("--json", "--mreze", os.path.join(self.mapa, "nema.txt"))

@@ -49,7 +49,8 @@ TEST(CitajMrezeIzTeksta, PravilaRetka) {
       {"prazna polja pomiču ostala", "X;;6;150;;6;150\r\n", {{"X", 6, 150, 6, 150}}},
       {"razmaci na početku polja", "  Y; 5 ;\t100; 4,2 ;250\n", {{"Y", 5, 100, 4.2, 250}}},
       {"višak polja", "Z;5;100;5;100;9;9\n", {{"Z", 5, 100, 5, 100}}},
-      {"nečitljivi brojevi", "W;a;b;c;d\n", {{"W", 0, 150, 0, 150}}},
+      // Unreadable spacings read as 150 mm, diameters as 0 mm: no wire, so no mesh.
+      {"nečitljivi brojevi", "W;5;b;5;d\nW;a;150;5;150\n", {{"W", 5, 150, 5, 150}}},
       {"kodna stranica", "\x8A-1;5;100;5;100\n", {{"Š-1", 5, 100, 5, 100}}},
       {"bez završnog prijeloma", "V;5;100;5;100", {{"V", 5, 100, 5, 100}}},
   };
@@ -57,6 +58,62 @@ TEST(CitajMrezeIzTeksta, PravilaRetka) {
     SCOPED_TRACE(s.opis);
     EXPECT_EQ(CitajMrezeIzTeksta(s.tekst), s.mreze);
   }
+}
+
+// Wires of 3..20 mm at 50..500 mm; a line outside (also 1e-320 or 1e400) is skipped with a note
+// naming its line in the file, comments and empty lines counted.
+TEST(CitajMrezeIzTeksta, ZiceIzvanFizickogRasponaPreskacuSeSNapomenom) {
+  const struct {
+    const char* tekst;
+    const char* napomena;  // empty: the line is a mesh
+  } slucajevi[] = {
+      {"A;5;1e-320;5;150",
+       "Katalog mreža, redak 1 (A): razmak uzdužnih žica mora biti između 50 i 500 mm - redak je "
+       "preskočen."},
+      {"# komentar\r\n\r\nB;1e400;150;5;150",
+       "Katalog mreža, redak 3 (B): promjer uzdužnih žica mora biti između 3 i 20 mm - redak je "
+       "preskočen."},
+      {"C;5;150;2,99;150",
+       "Katalog mreža, redak 1 (C): promjer poprečnih žica mora biti između 3 i 20 mm - redak je "
+       "preskočen."},
+      {"D;5;150;20,5;150",
+       "Katalog mreža, redak 1 (D): promjer poprečnih žica mora biti između 3 i 20 mm - redak je "
+       "preskočen."},
+      {"E;5;150;5;500,01",
+       "Katalog mreža, redak 1 (E): razmak poprečnih žica mora biti između 50 i 500 mm - redak je "
+       "preskočen."},
+      {"F;5;-150;5;150",
+       "Katalog mreža, redak 1 (F): razmak uzdužnih žica mora biti između 50 i 500 mm - redak je "
+       "preskočen."},
+      {"G;3;50;20;500", ""},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.tekst);
+    std::vector<std::string> napomene;
+    const std::vector<TMreza> mreze = CitajMrezeIzTeksta(s.tekst, &napomene);
+    if (*s.napomena) {
+      EXPECT_TRUE(mreze.empty());
+      EXPECT_EQ(napomene, std::vector<std::string>{s.napomena});
+    } else {
+      EXPECT_EQ(mreze.size(), 1u);
+      EXPECT_TRUE(napomene.empty());
+    }
+  }
+}
+
+TEST_F(KatalogMreza, PreskoceniRedoviNeUlazeUKatalog) {
+  const fs::path p = mapa / "mreze.txt";
+  PisiDatoteku(p, "A;5;100;5;100\r\nB;5;0,000001;5;100\r\n");
+  std::vector<std::string> napomene;
+  EXPECT_TRUE(UcitajMreze(p, &napomene));
+  ASSERT_EQ(Mreze.size(), 1u);
+  EXPECT_EQ(Mreze[0].Naziv, "A");
+  EXPECT_EQ(napomene.size(), 1u);
+  PisiDatoteku(p, "B;5;0,000001;5;100\r\n");  // nothing usable: the built-in list returns
+  napomene.clear();
+  EXPECT_FALSE(UcitajMreze(p, &napomene));
+  EXPECT_EQ(Mreze.size(), 26u);
+  EXPECT_EQ(napomene.size(), 1u);
 }
 
 TEST_F(KatalogMreza, DatotekaBezMrezaVracaUgradeni) {
