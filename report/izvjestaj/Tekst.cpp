@@ -25,6 +25,18 @@ void PisiNaslov(std::string& izlaz, const std::string& tekst, char crta) {
   DodajLiniju(izlaz, std::string(BrojZnakova(tekst), crta));
 }
 
+void ZamijeniSve(std::string& s, std::string_view sto, std::string_view cime) {
+  for (auto p = s.find(sto); p != std::string::npos; p = s.find(sto, p + cime.size()))
+    s.replace(p, sto.size(), cime);
+}
+
+// A text as it is printed: the diameter code "%%c" reads "fi". Widths are measured on this, so
+// rules and columns line up in the printed text.
+std::string KaoIspisano(std::string tekst) {
+  ZamijeniSve(tekst, "%%c", "fi");
+  return tekst;
+}
+
 using TCelije = std::vector<std::string>;
 
 // Width of every column over the rows that have it, in characters.
@@ -54,7 +66,10 @@ std::string LinijaTablice(const TCelije& celije, const std::vector<std::size_t>&
 
 void PisiTablicu(std::string& izlaz, const TBlok& blok) {
   std::vector<TCelije> redovi(blok.Redovi.size());
-  for (std::size_t i = 0; i < redovi.size(); ++i) RastaviRed(blok.Redovi[i], redovi[i]);
+  for (std::size_t i = 0; i < redovi.size(); ++i) {
+    RastaviRed(blok.Redovi[i], redovi[i]);
+    for (std::string& celija : redovi[i]) celija = KaoIspisano(std::move(celija));
+  }
   const auto sirine = SirineStupaca(redovi);
   for (std::size_t i = 0; i < redovi.size(); ++i) {
     const std::string linija = LinijaTablice(redovi[i], sirine);
@@ -64,27 +79,28 @@ void PisiTablicu(std::string& izlaz, const TBlok& blok) {
 }
 
 void PisiBlok(std::string& izlaz, const TBlok& blok) {
+  const std::string tekst = KaoIspisano(blok.Tekst);
   switch (blok.Vrsta) {
     case TVrstaBloka::Poglavlje:
-      PisiNaslov(izlaz, blok.Tekst, '=');
+      PisiNaslov(izlaz, tekst, '=');
       break;
     case TVrstaBloka::Odjeljak:
-      PisiNaslov(izlaz, blok.Tekst, '-');
+      PisiNaslov(izlaz, tekst, '-');
       break;
     case TVrstaBloka::Tekst:
-      DodajLiniju(izlaz, blok.Tekst);
+      DodajLiniju(izlaz, tekst);
       break;
     case TVrstaBloka::Formula:
-      DodajLiniju(izlaz, "   " + blok.Tekst);
+      DodajLiniju(izlaz, "   " + tekst);
       break;
     case TVrstaBloka::Tablica:
       PisiTablicu(izlaz, blok);
       break;
     case TVrstaBloka::Slika:
-      DodajLiniju(izlaz, "   [" + blok.Tekst + " - vidi karticu nacrta]");
+      DodajLiniju(izlaz, "   [" + tekst + " - vidi karticu nacrta]");
       break;
     case TVrstaBloka::Napomena:
-      DodajLiniju(izlaz, "  * " + blok.Tekst);
+      DodajLiniju(izlaz, "  * " + tekst);
       break;
     case TVrstaBloka::Prijelom:
       DodajLiniju(izlaz, "");
@@ -92,18 +108,11 @@ void PisiBlok(std::string& izlaz, const TBlok& blok) {
   }
 }
 
-void ZamijeniSve(std::string& s, std::string_view sto, std::string_view cime) {
-  for (auto p = s.find(sto); p != std::string::npos; p = s.find(sto, p + cime.size()))
-    s.replace(p, sto.size(), cime);
-}
-
 }  // namespace
 
 std::string IzvjestajUTekst(const TIzvjestaj& iz) {
   std::string izlaz;
   for (const auto& blok : iz.Blokovi) PisiBlok(izlaz, blok);
-  // After the widths were measured: "%%c" was counted as three characters.
-  ZamijeniSve(izlaz, "%%c", "fi");
   return izlaz;
 }
 

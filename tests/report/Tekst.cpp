@@ -161,16 +161,23 @@ TEST(IzvjestajUTekst, RedoviSViseIliManjeCelija) {
             }));
 }
 
-TEST(IzvjestajUTekst, ZnakPromjeraPostajeFiNakonMjerenja) {
-  // "%%c [mm]" takes 8 columns; after the replacement its text is one character shorter.
+TEST(IzvjestajUTekst, ZnakPromjeraPostajeFiPrijeMjerenja) {
+  // Widths are those of the printed text: "%%c [mm]" prints as "fi [mm]", seven characters, so
+  // the rule is as long as the header and the columns stay aligned with cells holding the code.
   TIzvjestaj iz;
+  DodajOdjeljak(iz, "Šipke %%c8");
   DodajTablicu(iz, "%%c [mm]|Masa [kg]", "1|1");
   DodajRed(iz, "8|1,23");
+  DodajRed(iz, "%%c10/15|0,5");
   DodajNapomenu(iz, "U-šipke %%c8/15 i %%c10, %%C ostaje");  // only the lower-case code
   EXPECT_EQ(Linije(IzvjestajUTekst(iz)), (std::vector<std::string>{
+                                             "",
+                                             "Šipke fi8",
+                                             "---------",
                                              "  fi [mm] | Masa [kg]",
-                                             "  " + std::string(20, '-'),
-                                             "  8        |      1,23",
+                                             "  " + std::string(19, '-'),
+                                             "  8       |      1,23",
+                                             "  fi10/15 |       0,5",
                                              "  * U-šipke fi8/15 i fi10, %%C ostaje",
                                          }));
 }
