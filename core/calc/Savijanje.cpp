@@ -1,4 +1,4 @@
-// Ultimate bending: effective depths, the section design and the four design passes.
+// Ultimate bending: effective depths, the section design and one design pass of selection.
 #include "core/calc/Interno.h"
 
 #include <cmath>
