@@ -1,7 +1,8 @@
 // The IFC model of the largest valid mesh sheet layout (20 x 20 m, 1,0 x 0,5 m sheets, some
-// 44 MB), built and written to a file: the throughput of the whole export (goal: 150 MB/s).
+// 44 MB), built and written to a file piece by piece as zopra-cli writes it: the throughput of
+// the whole export (goal: 150 MB/s). IzvozBench times the same model built in memory.
+#include "Zopre.h"
 #include "core/ZopraCalc.h"
-#include "core/ZopraProjekt.h"
 #include "ifc/ZopraIFC.h"
 
 #include <benchmark/benchmark.h>
@@ -13,20 +14,8 @@ namespace {
 using namespace zopra;
 namespace fs = std::filesystem;
 
-TUlaz NajveciRaspored() {
-  UgradeneMreze();
-  TUlaz u;
-  ZadaniUlaz(u);
-  u.Lx = u.Ly = 20, u.h = 0.5, u.t = 0;
-  for (int i = 1; i <= 4; ++i) u.Rub[i] = {1, 20};
-  u.TipArmature = 1;
-  u.MrezaL = 1, u.MrezaB = 0.5, u.Preklop = 0.25;
-  u.Jahaci = 16;
-  return u;
-}
-
 void IfcNajvecegRasporeda(benchmark::State& stanje) {
-  const TUlaz u = NajveciRaspored();
+  const TUlaz u = bench::NajveciRaspored();
   TRezultat r;
   Proracunaj(u, r);
   const fs::path p = fs::temp_directory_path() / "zopra_bench_najveci.ifc";
