@@ -232,10 +232,9 @@ class ZopraCli(unittest.TestCase):
 
 
     def test_sto_nije_projekt(self):
-        """Bad files: the exact message on stderr, exit code 2, nothing on stdout."""
+        """Bad files: the exact message on stderr, exit code 2, nothing on stdout. (A folder is a
+        floor of projects here; the core test refuses a folder as a project.)"""
         slucajni = random.Random(12).randbytes(50000)
-        mapa_projekta = os.path.join(self.mapa, "mapa.zpr")
-        os.mkdir(mapa_projekta)
         velika = os.path.join(self.mapa, "velika.zpr")
         with open(velika, "wb") as f:
             f.write(b"[Geometrija]\r\nLx=5\r\n" + b";" * (1 << 20))
@@ -244,7 +243,6 @@ class ZopraCli(unittest.TestCase):
             (self.projekt("", "slucajni.zpr"), NIJE_PROJEKT),
             (self.projekt("{\\rtf1\\ansi Ploča}\r\n", "dokument.zpr"), NIJE_PROJEKT),
             (self.projekt("[Prozor]\r\nSirina=800\r\n", "postavke.zpr"), NIJE_PROJEKT),
-            (mapa_projekta, "Datoteku \"{}\" nije moguće otvoriti.\n"),
             (velika, "Datoteka \"{}\" je veća od 1 MiB i nije učitana.\n"),
             ("/dev/zero", "Datoteka \"{}\" je veća od 1 MiB i nije učitana.\n"),
         ]
