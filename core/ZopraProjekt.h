@@ -20,7 +20,9 @@ void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p);
 // Reads project text (code page 1250 or UTF-8) forgivingly: a missing section or key, or an
 // unreadable value, keeps the default.
 TUlaz ProjektIzTeksta(std::string_view bajtovi);
-// A missing file gives the default input; a file that exists but cannot be read throws.
+// A missing file gives the default input. Throws std::runtime_error with a message naming the
+// file when it cannot be read, is larger than NajvecaUlaznaDatoteka, or holds no key of any
+// section of a project (an empty file, another format).
 TUlaz UcitajProjekt(const std::filesystem::path& p);
 
 // The message of the first rule the input breaks, or nothing when the slab can be calculated.

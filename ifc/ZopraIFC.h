@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/ZopraCalc.h"
+#include "core/ZopraTekst.h"
 #include "core/ZopraTypes.h"
 
 #include <array>
@@ -18,14 +19,30 @@ namespace zopra {
 
 // ---- STEP primitives ----
 
-// Collects the entity lines of one file, numbering the instances #1, #2, … without gaps.
+// Writes the entity lines of one file in their final order, numbering the instances #1, #2, …
+// without gaps. With a file the text goes to it in large pieces as it is made; without one it
+// collects the whole text (Tekst()).
 class TIfcPisac {
  public:
-  std::vector<std::string> Linije;  // the file's lines in their final order
-  std::int32_t BrojEntiteta = 0;    // number of the last entity written
+  TIfcPisac() = default;
+  explicit TIfcPisac(TIzlaznaDatoteka& datoteka) : datoteka_(&datoteka) {}
+
+  std::int32_t BrojEntiteta = 0;  // number of the last entity written
 
   // Appends "#n=<tekst>;" as the next instance and returns n.
   std::int32_t DodajEntitet(std::string_view tekst);
+  // Appends a line that is no instance (the header and the end of the file).
+  void DodajLiniju(std::string_view linija);
+  // The text not yet handed to the file: without a file, everything written so far.
+  const std::string& Tekst() const { return tekst_; }
+  std::string UzmiTekst() { return std::move(tekst_); }
+  // Hands the text collected so far to the file.
+  void Isprazni();
+
+ private:
+  void Kraj();  // ends a line; hands a full buffer to the file
+  std::string tekst_;
+  TIzlaznaDatoteka* datoteka_ = nullptr;
 };
 
 // "#n": a reference to entity n.
@@ -77,8 +94,14 @@ TVrijemeIzvoza SadasnjeVrijeme();
 // goes into the header. Reads the mesh catalogue Mreze for the sheets.
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
                      const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = SlucajniGuid);
+// The same file written into datoteka as it is made, never held whole in memory; a failed
+// write throws std::runtime_error naming the file and the reason.
+void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
+             std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
+             const TIzvorGuida& guid = SlucajniGuid);
 
-// Writes IfcModel to the named file, replacing it; throws std::runtime_error naming the file.
+// Writes the model to the named file, replacing it only when the whole file was written;
+// throws std::runtime_error naming the file.
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
                const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
                const TIzvorGuida& guid = SlucajniGuid);

@@ -1,6 +1,7 @@
 // zopra-cli: the calculation without a window. Loads the mesh catalogue and the project (the
 // default slab without one), validates, calculates, and prints JSON or writes the outputs.
 #include "cli/CrtezeIzlaz.h"
+#include "cli/Izlazi.h"
 #include "cli/Json.h"
 #include "cli/Optimizacija.h"
 #include "cli/Pregled.h"
@@ -12,6 +13,7 @@
 #include "report/ZopraIzvjestaj.h"
 #include "report/ZopraRTF.h"
 
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -93,12 +95,6 @@ TOpcije CitajOpcije(int argc, char** argv) {
   return o;
 }
 
-fs::path MapaPrograma() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::current_path() : exe.parent_path();
-}
-
 // The catalogue named, or the one the window would use: the user's, beside the program, installed.
 // Lines of the catalogue that were skipped are told on the error output.
 void UcitajKatalog(const TOpcije& o) {
@@ -119,6 +115,11 @@ void UcitajKatalog(const TOpcije& o) {
   for (const std::string& n : napomene) std::cerr << n << "\n";
 }
 
+// A project named on the command line that is not there (exit code 1, as any missing file).
+struct ProjektNePostoji : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 TUlaz UcitajUlaz(const TOpcije& o) {
   if (o.projekti.empty()) {
     TUlaz u;
@@ -127,33 +128,30 @@ TUlaz UcitajUlaz(const TOpcije& o) {
   }
   const fs::path& projekt = o.projekti.front();
   if (!fs::exists(projekt))
-    throw std::runtime_error("Projekt \"" + projekt.string() + "\" ne postoji.");
+    throw ProjektNePostoji("Projekt \"" + projekt.string() + "\" ne postoji.");
   return UcitajProjekt(projekt);
 }
 
+// Every output of the run, in the order they are listed; all appear together or none.
 void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png) {
-  fs::create_directories(mapa);
-  const fs::path json = mapa / "rezultat.json";
-  PisiDatoteku(
-      json,
+  TIzlaziRada izlazi(mapa);
+  izlazi.Pisi(
+      "Rezultat", "rezultat.json",
       nlohmann::ordered_json{{"Ulaz", UlazUJson(u)}, {"Rezultat", RezultatUJson(r, false)}}.dump(
           1) +
           "\n");
-  std::cout << "Rezultat: " << json.string() << "\n";
-
   TIzvjestaj izvjestaj;
   IzvjestajProracuna(u, r, izvjestaj);
-  const fs::path tekst = mapa / "izvjestaj.txt";
-  PisiDatoteku(tekst, IzvjestajUTekst(izvjestaj));
-  std::cout << "Izvještaj: " << tekst.string() << "\n";
-  const fs::path rtf = mapa / "izvjestaj.rtf";
-  SpremiRtf(u, r, rtf);
-  std::cout << "Izvještaj RTF: " << rtf.string() << "\n";
-  PisiCrteze(u, r, mapa, png, std::cout);
-
-  const fs::path ifc = mapa / "zopra.ifc";
-  SpremiIfc(u, r, ifc);
-  std::cout << "IFC: " << ifc.string() << "\n";
+  izlazi.Pisi("Izvještaj", "izvjestaj.txt", IzvjestajUTekst(izvjestaj));
+  izlazi.Pisi("Izvještaj RTF", "izvjestaj.rtf",
+              RtfIzvjestaja(izvjestaj, u.Naziv, SlikeIzvjestaja(u, r)));
+  PisiCrteze(u, r, izlazi, png);
+  {
+    TIzlaznaDatoteka ifc = izlazi.Otvori("IFC", "zopra.ifc");
+    PisiIfc(u, r, ifc, "zopra.ifc");
+    ifc.Zatvori();
+  }
+  izlazi.Potvrdi(PikselaPoMm, std::cout);
 }
 
 // Several projects, or a folder of them: the floor in one run.
@@ -174,7 +172,15 @@ int Pokreni(const TOpcije& o) {
         },
         std::cout, std::cerr);
   }
-  const TUlaz ulaz = UcitajUlaz(o);
+  TUlaz ulaz;
+  try {
+    ulaz = UcitajUlaz(o);
+  } catch (const ProjektNePostoji&) {
+    throw;
+  } catch (const std::runtime_error& e) {  // not a project, too big, unreadable: bad input
+    std::cerr << e.what() << "\n";
+    return 2;
+  }
   if (o.najmanjaDebljina || o.usporediVrste)
     return IspisiOptimizaciju(ulaz, o.najmanjaDebljina, o.usporediVrste, o.korakMm, o.json,
                               std::cout, std::cerr);
@@ -198,6 +204,8 @@ int Pokreni(const TOpcije& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Under a file-size limit a write must fail with EFBIG and its message, not kill the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   TOpcije opcije;
   try {
     opcije = CitajOpcije(argc, argv);

@@ -3,6 +3,7 @@
 #include "core/projekt/Ini.h"
 
 #include <charconv>
+#include <stdexcept>
 #include <system_error>
 
 namespace zopra {
@@ -54,7 +55,9 @@ class TPisac {
  public:
   void Sekcija(std::string_view ime) {
     if (!tekst_.empty()) tekst_ += "\r\n";
-    tekst_ += "[" + std::string(ime) + "]\r\n";
+    tekst_ += '[';
+    tekst_ += ime;
+    tekst_ += "]\r\n";
   }
   void Red(std::string_view kljuc, std::string_view vrijednost) {
     tekst_ += std::string(kljuc) + "=" + std::string(vrijednost) + "\r\n";
@@ -112,15 +115,17 @@ class TCitac {
   explicit TCitac(std::string_view utf8) : ini_(utf8) {}
 
   std::string Tekst(const char* sekcija, const char* kljuc, const std::string& zadano) const {
-    return ini_.Vrijednost(sekcija, kljuc).value_or(zadano);
+    return Vrijednost(sekcija, kljuc).value_or(zadano);
   }
   double Realni(const char* sekcija, const char* kljuc, double zadano) const {
-    return CitajBroj(ini_.Vrijednost(sekcija, kljuc).value_or(""), zadano);
+    return CitajBroj(Vrijednost(sekcija, kljuc).value_or(""), zadano);
   }
   std::int32_t Cijeli(const char* sekcija, const char* kljuc, std::int32_t zadano) const {
-    const auto v = ini_.Vrijednost(sekcija, kljuc);
+    const auto v = Vrijednost(sekcija, kljuc);
     return v ? CitajCijeli(*v).value_or(zadano) : zadano;
   }
+  // How many keys of a project the text held, readable or not.
+  int Poznatih() const { return poznatih_; }
   template <std::size_t N>
   void Realni(TUlaz& u, const TRealniKljuc (&kljucevi)[N]) const {
     for (const auto& k : kljucevi) u.*k.polje = Realni(k.sekcija, k.kljuc, u.*k.polje);
@@ -131,7 +136,14 @@ class TCitac {
   }
 
  private:
+  std::optional<std::string> Vrijednost(const char* sekcija, const char* kljuc) const {
+    auto v = ini_.Vrijednost(sekcija, kljuc);
+    if (v) ++poznatih_;
+    return v;
+  }
+
   projekt::TIni ini_;
+  mutable int poznatih_ = 0;
 };
 
 // The remainder of a stored kind number; a negative number in a hand-edited file keeps the default.
@@ -172,7 +184,9 @@ void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p) {
   PisiDatoteku(p, ProjektUTekst(u));
 }
 
-TUlaz ProjektIzTeksta(std::string_view bajtovi) {
+namespace {
+
+TUlaz Procitaj(std::string_view bajtovi, int& poznatih) {
   TUlaz u;
   ZadaniUlaz(u);
   const TCitac c(TekstDatotekeUUtf8(bajtovi));
@@ -194,7 +208,15 @@ TUlaz ProjektIzTeksta(std::string_view bajtovi) {
   c.Cijeli(u, kFiU);
   c.Realni(u, kUSipkeIJahaci);
   c.Cijeli(u, kFiJahaca);
+  poznatih = c.Poznatih();
   return u;
+}
+
+}  // namespace
+
+TUlaz ProjektIzTeksta(std::string_view bajtovi) {
+  int poznatih = 0;
+  return Procitaj(bajtovi, poznatih);
 }
 
 TUlaz UcitajProjekt(const std::filesystem::path& p) {
@@ -204,7 +226,15 @@ TUlaz UcitajProjekt(const std::filesystem::path& p) {
     ZadaniUlaz(u);
     return u;
   }
-  return ProjektIzTeksta(CitajDatoteku(p));
+  int poznatih = 0;
+  TUlaz u = Procitaj(CitajDatoteku(p), poznatih);
+  // Forgiving about what is missing, but an empty file, random bytes or another format is
+  // no project: designing the default slab in its place would pass for a result.
+  if (poznatih == 0)
+    throw std::runtime_error(
+        "Datoteka \"" + p.string() +
+        "\" nije projekt zopre: u njoj nema nijednog odjeljka s ključem projekta.");
+  return u;
 }
 
 }  // namespace zopra

@@ -157,8 +157,26 @@ std::string Cp1250UUtf8(std::string_view cp1250) {
 
 std::string TekstDatotekeUUtf8(std::string_view bajtovi) {
   if (bajtovi.substr(0, 3) == "\xEF\xBB\xBF") bajtovi.remove_prefix(3);
-  if (JeValjaniUtf8(bajtovi)) return std::string(bajtovi);
-  return Cp1250UUtf8(bajtovi);
+  // Count the multi-byte characters that decode and the bytes that do not. A code page 1250
+  // text almost never forms a valid sequence (a capital with a diacritic followed by a byte of
+  // 0x80..0xBF), while every one of its letters with a diacritic is a stray byte; a UTF-8 text
+  // damaged in a few places has many more good sequences than bad bytes.
+  std::size_t valjanih = 0, losih = 0;
+  std::size_t i = 0;
+  while (i < bajtovi.size()) {
+    const std::size_t prije = i;
+    const char32_t z = SljedeciZnak(bajtovi, i);
+    if (i - prije > 1)
+      ++valjanih;
+    else if (z == kZamjenski)
+      ++losih;
+  }
+  if (losih == 0) return std::string(bajtovi);
+  if (valjanih == 0 || losih > valjanih) return Cp1250UUtf8(bajtovi);
+  std::string izlaz;
+  izlaz.reserve(bajtovi.size() + 2 * losih);
+  ZaSvakiZnak(bajtovi, [&izlaz](char32_t z) { DodajUtf8(izlaz, z); });
+  return izlaz;
 }
 
 }  // namespace zopra

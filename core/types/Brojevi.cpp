@@ -1,8 +1,11 @@
 #include "core/ZopraTypes.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <optional>
 
 namespace zopra {
 
@@ -30,6 +33,23 @@ void PovecajZadnjuZnamenku(std::string& s) {
   s.insert(s.begin(), '1');
 }
 
+// |x| * 10^decimala rounded to an integer, halves away from zero, decided on the exact binary
+// value of the product: with fma, p + e is the product exactly. Nothing when the product is
+// 2^52 or more (or the decimals more than 9), where only the long way is exact.
+std::optional<std::uint64_t> ZaokruzenoBrzo(int decimala, double a) {
+  static constexpr std::array<double, 10> Potencije{1e0, 1e1, 1e2, 1e3, 1e4,
+                                                    1e5, 1e6, 1e7, 1e8, 1e9};
+  if (decimala > 9) return std::nullopt;
+  const double m = Potencije[static_cast<std::size_t>(decimala)];
+  const double p = a * m;
+  if (!(p < 4503599627370496.0)) return std::nullopt;
+  const double e = std::fma(a, m, -p);
+  const double n = std::floor(p);
+  const double d = (p - n) - 0.5;  // exact; when not zero it outweighs e
+  const bool gore = d > 0 || (d == 0 && e >= 0);
+  return static_cast<std::uint64_t>(n) + (gore ? 1 : 0);
+}
+
 // Fixed decimals, halves away from zero. The rounding looks at the exact binary value: 0.125
 // is a true half and gives 0.13; 0.145 is stored a little below the half and gives 0.14, as a
 // correctly rounding printf would.
@@ -38,6 +58,20 @@ std::string FormatirajFiksno(int decimala, double x, char separator) {
   if (decimala < 0) decimala = 0;
   const bool negativan = std::signbit(x);
   const double a = std::fabs(x);
+  if (const auto n = ZaokruzenoBrzo(decimala, a)) {
+    char buf[48];
+    char* kraj = buf + sizeof buf;
+    char* c = kraj;
+    std::uint64_t v = *n;
+    for (int k = 0; k < decimala; ++k, v /= 10) *--c = static_cast<char>('0' + v % 10);
+    if (decimala > 0) *--c = separator;
+    do {
+      *--c = static_cast<char>('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    if (negativan && *n != 0) *--c = '-';
+    return std::string(c, kraj);
+  }
   // 30 further digits hold the exact tail of any double whose integer part stays below 1e17.
   char buf[400];
   const auto [kraj, ec] =

@@ -57,7 +57,7 @@ void TCrtez::DodajNatpis(std::string_view tekst, std::int32_t poravnanje, double
                          double visina, double kut, std::string_view sloj, std::int32_t boja) {
   TElement& e = Elementi[DodajElement(veNatpis, sloj, boja, 0.25)];
   e.Tocke = {{x, y}};
-  e.Tekst = tekst;
+  e.Tekst = TekstZaIspis(tekst);  // every output of the drawing shows it on one line
   e.Visina = visina;
   e.Kut = kut;
   e.Poravnanje = poravnanje;

@@ -21,15 +21,15 @@ std::string FmtVrijeme(std::chrono::local_seconds t) {
   return tekst;
 }
 
-std::vector<std::string> Zaglavlje(std::string_view imeDatoteke, std::chrono::local_seconds t) {
-  return {"ISO-10303-21;",
-          "HEADER;",
-          "FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');",
-          "FILE_NAME(" + IfcTekst(imeDatoteke) + ",'" + FmtVrijeme(t) +
-              "',(''),(''),'Zopra','Zopra 1.0','');",
-          "FILE_SCHEMA(('IFC2X3'));",
-          "ENDSEC;",
-          "DATA;"};
+void PisiZaglavlje(TIfcPisac& p, std::string_view imeDatoteke, std::chrono::local_seconds t) {
+  p.DodajLiniju("ISO-10303-21;");
+  p.DodajLiniju("HEADER;");
+  p.DodajLiniju("FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
+  p.DodajLiniju("FILE_NAME(" + IfcTekst(imeDatoteke) + ",'" + FmtVrijeme(t) +
+                "',(''),(''),'Zopra','Zopra 1.0','');");
+  p.DodajLiniju("FILE_SCHEMA(('IFC2X3'));");
+  p.DodajLiniju("ENDSEC;");
+  p.DodajLiniju("DATA;");
 }
 
 // Steel to every bar and sheet, and every element into the storey.
@@ -57,28 +57,45 @@ TVrijemeIzvoza SadasnjeVrijeme() {
   return {utc, dan + hours{lokalno.tm_hour} + minutes{lokalno.tm_min} + seconds{lokalno.tm_sec}};
 }
 
-std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
-  ifc::TIzvoz iz{.Pisac = {}, .Guid = guid, .Elementi = {}, .Sipke = {}, .Listovi = {}};
+namespace {
+
+// The header, the model in writing order and the end of the file.
+void PisiModel(TIfcPisac& p, const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+  PisiZaglavlje(p, imeDatoteke, vrijeme.Lokalno);
+  ifc::TIzvoz iz{.Pisac = p, .Guid = guid, .Elementi = {}, .Sipke = {}, .Listovi = {}};
   ifc::PisiGlavu(iz, ulaz, vrijeme.Utc);
   const std::int32_t celik = ifc::PisiSvojstva(iz, ulaz, rez);
   ifc::PisiSipke(iz, rez);
   ifc::PisiListove(iz, rez);
   PisiVeze(iz, celik);
+  p.DodajLiniju("ENDSEC;");
+  p.DodajLiniju("END-ISO-10303-21;");
+}
 
-  std::vector<std::string>& linije = iz.Pisac.Linije;
-  const std::vector<std::string> zaglavlje = Zaglavlje(imeDatoteke, vrijeme.Lokalno);
-  linije.insert(linije.begin(), zaglavlje.begin(), zaglavlje.end());
-  linije.push_back("ENDSEC;");
-  linije.push_back("END-ISO-10303-21;");
-  std::string tekst;
-  for (const std::string& l : linije) tekst += l + "\r\n";
-  return tekst;
+}  // namespace
+
+std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
+                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+  TIfcPisac p;
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid);
+  return p.UzmiTekst();
+}
+
+void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
+             std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+  TIfcPisac p(datoteka);
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid);
+  p.Isprazni();
 }
 
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
                const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
-  PisiDatoteku(datoteka, IfcModel(ulaz, rez, datoteka.filename().string(), vrijeme, guid));
+  TSkupDatoteka skup;
+  TIzlaznaDatoteka izlaz = skup.Otvori(datoteka);
+  PisiIfc(ulaz, rez, izlaz, datoteka.filename().string(), vrijeme, guid);
+  izlaz.Zatvori();
+  skup.Potvrdi();
 }
 
 }  // namespace zopra

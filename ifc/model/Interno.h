@@ -15,7 +15,7 @@ constexpr std::int32_t Ploca = 33;
 
 // One export: the writer and the working lists of entity numbers.
 struct TIzvoz {
-  TIfcPisac Pisac;
+  TIfcPisac& Pisac;
   const TIzvorGuida& Guid;
   std::vector<std::int32_t> Elementi;  // contained in the storey: the slab, bars, sheets
   std::vector<std::int32_t> Sipke;

@@ -1,16 +1,42 @@
 // The entity writer and the small entity groups that recur in the model.
 #include "ifc/ZopraIFC.h"
 
+#include <charconv>
+
 namespace zopra {
+
+namespace {
+// The text handed to the file at a time: large enough that writing costs nothing.
+constexpr std::size_t VelicinaKomada = std::size_t{1} << 16;
+}  // namespace
 
 std::int32_t TIfcPisac::DodajEntitet(std::string_view tekst) {
   ++BrojEntiteta;
-  std::string linija = Ref(BrojEntiteta);
-  linija += '=';
-  linija += tekst;
-  linija += ';';
-  Linije.push_back(std::move(linija));
+  tekst_ += '#';
+  char broj[16];
+  const auto [kraj, ec] = std::to_chars(broj, broj + sizeof broj, BrojEntiteta);
+  tekst_.append(broj, kraj);
+  tekst_ += '=';
+  tekst_ += tekst;
+  tekst_ += ';';
+  Kraj();
   return BrojEntiteta;
+}
+
+void TIfcPisac::DodajLiniju(std::string_view linija) {
+  tekst_ += linija;
+  Kraj();
+}
+
+void TIfcPisac::Kraj() {
+  tekst_ += "\r\n";
+  if (datoteka_ && tekst_.size() >= VelicinaKomada) Isprazni();
+}
+
+void TIfcPisac::Isprazni() {
+  if (!datoteka_) return;
+  datoteka_->Pisi(tekst_);
+  tekst_.clear();
 }
 
 std::int32_t DodajTocku(TIfcPisac& p, double x, double y, double z) {

@@ -1,15 +1,19 @@
 // Building the report document block by block, and the small helpers of its tables.
 #include "report/ZopraIzvjestaj.h"
 
+#include "core/ZopraTekst.h"
+
 #include <cassert>
 #include <utility>
 
 namespace zopra {
 
+// Every text of the document enters through DodajBlok or DodajRed, where control characters of
+// user texts (a tab or line break in a title) become blanks for the text report and the RTF alike.
 void DodajBlok(TIzvjestaj& iz, TVrstaBloka vrsta, std::string tekst) {
   TBlok b;
   b.Vrsta = vrsta;
-  b.Tekst = std::move(tekst);
+  b.Tekst = TekstZaIspis(tekst);
   iz.Blokovi.push_back(std::move(b));
 }
 
@@ -39,7 +43,7 @@ void DodajTablicu(TIzvjestaj& iz, std::string zaglavlje, std::string stupci) {
 void DodajRed(TIzvjestaj& iz, std::string red) {
   assert(!iz.Blokovi.empty() && iz.Blokovi.back().Vrsta == TVrstaBloka::Tablica);
   if (iz.Blokovi.empty()) return;  // a row without a table has nowhere to go
-  iz.Blokovi.back().Redovi.push_back(std::move(red));
+  iz.Blokovi.back().Redovi.push_back(TekstZaIspis(red));
 }
 
 void DodajSliku(TIzvjestaj& iz, std::int32_t brojSlike, std::string naslov) {

@@ -1,4 +1,5 @@
 // The calculation report of one slab: title, the chapters in order, and the conclusion.
+#include "core/ZopraTekst.h"
 #include "report/izvjestaj/Interno.h"
 
 #include <cstdio>
@@ -60,7 +61,7 @@ std::chrono::year_month_day DanasnjiDatum() {
 void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
                         std::chrono::year_month_day datum) {
   iz.Blokovi.clear();
-  iz.Naslov = ulaz.Naziv;
+  iz.Naslov = TekstZaIspis(ulaz.Naziv);
   DodajPoglavlje(iz, "STATIČKI PRORAČUN - " + ulaz.Naziv);
   DodajTekst(iz,
              "Armiranobetonska zopra oslonjena na četiri ruba. Proračun prema HRN EN 1990, "

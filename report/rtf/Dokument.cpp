@@ -78,7 +78,7 @@ void PisiBlok(Redovi& r, const TBlok& b, bool prvi, const TSlikeRtf& slike) {
 
 std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TSlikeRtf& slike) {
   Redovi r;
-  PisiOkvir(r, iz, naziv);
+  PisiOkvir(r, iz, TekstZaIspis(naziv));
   for (std::size_t i = 0; i < iz.Blokovi.size(); ++i) PisiBlok(r, iz.Blokovi[i], i == 0, slike);
   r.emplace_back("}");
 

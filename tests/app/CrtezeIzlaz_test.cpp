@@ -1,55 +1,56 @@
-// The batch front end's drawings: three EMF files, PNG files beside them on request, and the
-// reinforcement plan as DXF.
+// The batch front end's drawings: three EMF files and the reinforcement plan as DXF among the
+// outputs of a run, in place only after the commit. (The PNG files come from the separate
+// renderer; the CLI test runs it.)
 #include "app/cli/CrtezeIzlaz.h"
 #include "app/emf/EmfIgrac.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace zopra {
 namespace {
 
-TEST(PisiCrteze, EmfIPngUMapuSIzvjescem) {
+namespace fs = std::filesystem;
+
+TEST(PisiCrteze, EmfIDxfUMapuTekPoPotvrdi) {
   TUlaz u;
   ZadaniUlaz(u);
   TRezultat r;
   Proracunaj(u, r);
-  const auto mapa = std::filesystem::temp_directory_path() / "zopra_crteze_test";
-  std::filesystem::remove_all(mapa);
-  std::filesystem::create_directories(mapa);
+  const auto mapa = fs::temp_directory_path() / "zopra_crteze_test";
+  fs::remove_all(mapa);
 
   std::ostringstream izvjesce;
-  PisiCrteze(u, r, mapa, false, izvjesce);
+  {
+    TIzlaziRada izlazi(mapa);
+    PisiCrteze(u, r, izlazi, false);
+    EXPECT_FALSE(fs::exists(mapa / "momenti.emf"));
+    izlazi.Potvrdi(PikselaPoMm, izvjesce);
+  }
   EXPECT_EQ(izvjesce.str(), "Crtež: " + (mapa / "staticki_sustav.emf").string() +
                                 "\nCrtež: " + (mapa / "momenti.emf").string() +
                                 "\nCrtež: " + (mapa / "nacrt_armature.emf").string() +
                                 "\nCrtež: " + (mapa / "nacrt_armature.dxf").string() +
                                 " (model u mm, za ispis u mjerilu 1:50)\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa), {}), 4);
-  std::ifstream dxf(mapa / "nacrt_armature.dxf", std::ios::binary);
-  const std::string dxfTekst{std::istreambuf_iterator<char>(dxf), {}};
-  EXPECT_NE(dxfTekst.find("GORNJA ZONA  M 1:50"), std::string::npos);
-  EXPECT_NE(dxfTekst.find("ISKAZ MATERIJALA"), std::string::npos);  // with the schedules
-
-  PisiCrteze(u, r, mapa, true, izvjesce);
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), {}), 4);  // no temporaries
+  const std::string dxf = CitajDatoteku(mapa / "nacrt_armature.dxf");
+  EXPECT_NE(dxf.find("GORNJA ZONA  M 1:50"), std::string::npos);
+  EXPECT_NE(dxf.find("ISKAZ MATERIJALA"), std::string::npos);  // with the schedules
   for (const char* ime : {"staticki_sustav", "momenti", "nacrt_armature"}) {
     SCOPED_TRACE(ime);
-    std::ifstream f(mapa / (std::string(ime) + ".emf"), std::ios::binary);
-    const std::string emf{std::istreambuf_iterator<char>(f), {}};
-    ASSERT_TRUE(ZapisiEmf(emf).has_value());
-    const QImage png(QString::fromStdString((mapa / (std::string(ime) + ".png")).string()));
-    ASSERT_FALSE(png.isNull());
-    EXPECT_EQ(png.size(), EmfUSliku(emf, 8).size());
+    ASSERT_TRUE(ZapisiEmf(CitajDatoteku(mapa / (std::string(ime) + ".emf"))).has_value());
   }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa), {}), 7);  // no temporaries
-  std::filesystem::remove_all(mapa);
+  fs::remove_all(mapa);
 
-  EXPECT_THROW(PisiCrteze(u, r, mapa / "nema", false, izvjesce), std::runtime_error);
+  // A run that never commits leaves nothing behind.
+  {
+    TIzlaziRada izlazi(mapa);
+    PisiCrteze(u, r, izlazi, false);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), {}), 0);
+  fs::remove_all(mapa);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 import json
 import math
 import os
+import random
+import resource
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -10,8 +13,25 @@ import unittest
 CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "zopra-cli"
 
 
-def pokreni(*argumenti, mapa=None):
-    return subprocess.run([CLI, *argumenti], capture_output=True, cwd=mapa, timeout=120)
+def pokreni(*argumenti, mapa=None, preexec_fn=None):
+    return subprocess.run([CLI, *argumenti], capture_output=True, cwd=mapa, timeout=120,
+                          preexec_fn=preexec_fn)
+
+
+NIJE_PROJEKT = "Datoteka \"{}\" nije projekt zopre: u njoj nema nijednog odjeljka s ključem projekta.\n"
+
+
+def sadrzaj_mape(mapa):
+    """Every file of a folder with its bytes."""
+    d = {}
+    for ime in sorted(os.listdir(mapa)):
+        put = os.path.join(mapa, ime)
+        if os.path.isfile(put):
+            with open(put, "rb") as f:
+                d[ime] = f.read()
+        else:
+            d[ime] = None
+    return d
 
 
 def konacni(vrijednost):
@@ -214,6 +234,123 @@ class ZopraCli(unittest.TestCase):
         put = self.projekt("[Geometrija]\r\nh=0,05\r\n")
         self.assertEqual(pokreni(put, "--najmanja-debljina").returncode, 0)
         self.assertEqual(pokreni(put, "--usporedi-vrste").returncode, 2)
+
+
+    def test_sto_nije_projekt(self):
+        """Bad files: the exact message on stderr, exit code 2, nothing on stdout. (A folder is a
+        floor of projects here; the core test refuses a folder as a project.)"""
+        slucajni = random.Random(12).randbytes(50000)
+        velika = os.path.join(self.mapa, "velika.zpr")
+        with open(velika, "wb") as f:
+            f.write(b"[Geometrija]\r\nLx=5\r\n" + b";" * (1 << 20))
+        slucajevi = [
+            (self.projekt("", "prazna.zpr"), NIJE_PROJEKT),
+            (self.projekt("", "slucajni.zpr"), NIJE_PROJEKT),
+            (self.projekt("{\\rtf1\\ansi Ploča}\r\n", "dokument.zpr"), NIJE_PROJEKT),
+            (self.projekt("[Prozor]\r\nSirina=800\r\n", "postavke.zpr"), NIJE_PROJEKT),
+            (velika, "Datoteka \"{}\" je veća od 1 MiB i nije učitana.\n"),
+            ("/dev/zero", "Datoteka \"{}\" je veća od 1 MiB i nije učitana.\n"),
+        ]
+        with open(slucajevi[1][0], "wb") as f:
+            f.write(slucajni)
+        for put, poruka in slucajevi:
+            with self.subTest(put=os.path.basename(put)):
+                r = pokreni(put, "--json")
+                self.assertEqual(r.returncode, 2)
+                self.assertEqual(r.stderr.decode("utf-8"), poruka.format(put))
+                self.assertEqual(r.stdout, b"")
+
+    def test_mijesana_kodiranja(self):
+        """UTF-8 with one broken byte stays UTF-8; code page 1250 stays code page 1250."""
+        slucajevi = [
+            ("Šiška".encode("utf-8") + b" \x9a", "Šiška \ufffd"),
+            ("Šiška".encode("cp1250"), "Šiška"),
+            ("Šiška".encode("utf-8"), "Šiška"),
+        ]
+        for naziv, ocekivano in slucajevi:
+            with self.subTest(naziv=naziv):
+                put = os.path.join(self.mapa, "k.zpr")
+                with open(put, "wb") as f:
+                    f.write(b"[Opce]\r\nNaziv=" + naziv + b"\r\n")
+                r = pokreni(put, "--json")
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertEqual(json.loads(r.stdout)["Ulaz"]["Naziv"], ocekivano)
+
+    def test_kontrolni_znakovi_u_naslovu(self):
+        put = os.path.join(self.mapa, "k.zpr")
+        with open(put, "wb") as f:
+            f.write(b"[Opce]\r\nNaziv=POZ\t1\x01A\x7fB\r\n")
+        izlaz = os.path.join(self.mapa, "izlaz")
+        r = pokreni(put, "--izlaz", izlaz)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        d = sadrzaj_mape(izlaz)
+        self.assertIn("STATIČKI PRORAČUN - POZ 1 A B".encode("utf-8"), d["izvjestaj.txt"])
+        self.assertIn(b"POZ 1 A B", d["izvjestaj.rtf"])
+        for ime in ("izvjestaj.txt", "izvjestaj.rtf"):
+            for znak in (b"\t", b"\x01", b"\x7f"):
+                self.assertNotIn(znak, d[ime], ime)
+
+    def pun_skup(self):
+        """The outputs of the default slab in a folder, and their bytes."""
+        izlaz = os.path.join(self.mapa, "izlaz")
+        r = pokreni("--izlaz", izlaz)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        return izlaz, sadrzaj_mape(izlaz)
+
+    def test_ogranicenje_velicine_datoteke(self):
+        """A write stopped half-way (a file-size limit, as a full disk): no new file appears, the
+        previous set stays whole, no temporary is left, and the message says why."""
+        izlaz, prije = self.pun_skup()
+        self.assertEqual(len(prije), 8)
+        put = self.projekt("[Opce]\r\nNaziv=Druga ploča\r\n")
+
+        def ogranici():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (40000, resource.RLIM_INFINITY))
+
+        r = pokreni(put, "--izlaz", izlaz, preexec_fn=ogranici)
+        self.assertEqual(r.returncode, 1)
+        poruka = r.stderr.decode("utf-8")
+        self.assertRegex(poruka, r'^Datoteku ".*/izlaz/[a-z_]+\.[a-z]+" nije moguće spremiti: '
+                                 r"datoteka bi bila veća od dopuštene veličine\.\n$")
+        self.assertEqual(sadrzaj_mape(izlaz), prije)
+
+    def test_mapa_na_mjestu_izlaza(self):
+        """A target that cannot be replaced (a folder; also for root, unlike a read-only folder):
+        the run fails before any file moves."""
+        izlaz, prije = self.pun_skup()
+        os.remove(os.path.join(izlaz, "zopra.ifc"))
+        os.mkdir(os.path.join(izlaz, "zopra.ifc"))
+        del prije["zopra.ifc"]
+        prije = {**prije, "zopra.ifc": None}
+        r = pokreni(self.projekt("[Opce]\r\nNaziv=Druga\r\n"), "--izlaz", izlaz)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode("utf-8"),
+                         f'Datoteku "{izlaz}/zopra.ifc" nije moguće spremiti: na tom mjestu je mapa.\n')
+        self.assertEqual(sadrzaj_mape(izlaz), dict(sorted(prije.items())))
+
+    def test_izlazna_mapa_se_ne_moze_napraviti(self):
+        datoteka = self.projekt("x", "obicna")
+        r = pokreni("--izlaz", os.path.join(datoteka, "izlaz"))
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode("utf-8"),
+                         f'Mapu "{datoteka}/izlaz" nije moguće napraviti: '
+                         "na putu je datoteka gdje treba biti mapa.\n")
+
+    def test_bez_graficke_biblioteke(self):
+        """zopra-cli starts without Qt; the PNG previews come from zopra-png beside it."""
+        ldd = shutil.which("ldd")
+        if ldd:
+            veze = subprocess.run([ldd, CLI], capture_output=True).stdout.decode()
+            self.assertNotIn("libQt", veze)
+        if not os.path.exists(os.path.join(os.path.dirname(os.path.abspath(CLI)), "zopra-png")):
+            self.skipTest("zopra-png nije izgrađen")
+        izlaz = os.path.join(self.mapa, "izlaz")
+        r = pokreni("--izlaz", izlaz, "--png")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        for ime in ("staticki_sustav.png", "momenti.png", "nacrt_armature.png"):
+            with open(os.path.join(izlaz, ime), "rb") as f:
+                self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n", ime)
+        self.assertEqual(len(os.listdir(izlaz)), 11)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include <sys/resource.h>
 #include <csignal>
@@ -193,3 +194,51 @@ TEST_F(ProjektDatoteka, NeuspjeloSpremanjeCuvaStariProjekt) {
 TEST_F(ProjektDatoteka, NepostojecaDatotekaDajeZadaniUlaz) {
   EXPECT_EQ(UcitajProjekt(mapa / "nema.zpr"), Zadani());
 }
+
+namespace {
+
+// Files that are no project: each is refused with a message naming it, never read as the
+// default slab. A file with one key of a project still loads forgivingly.
+TEST_F(ProjektDatoteka, StoNijeProjektSeOdbija) {
+  std::mt19937 g(12);
+  std::string slucajni(4096, '\0');
+  for (char& c : slucajni) c = static_cast<char>(g());
+  struct TSlucaj {
+    const char* ime;
+    std::string bajtovi;
+  };
+  const TSlucaj slucajevi[] = {
+      {"prazna.zpr", ""},
+      {"slucajni.zpr", slucajni},
+      {"drugi.zpr", "{\"Lx\": 5, \"Ly\": 6}\n"},
+      {"ini.zpr", "[Prozor]\r\nSirina=800\r\n[Geometrija]\r\nDuljina=5\r\n"},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.ime);
+    const fs::path p = mapa / s.ime;
+    PisiDatoteku(p, s.bajtovi);
+    std::string poruka;
+    try {
+      UcitajProjekt(p);
+    } catch (const std::runtime_error& e) {
+      poruka = e.what();
+    }
+    EXPECT_EQ(poruka, "Datoteka \"" + p.string() +
+                          "\" nije projekt zopre: u njoj nema nijednog odjeljka s ključem "
+                          "projekta.");
+  }
+  const fs::path jedan = mapa / "jedan.zpr";
+  PisiDatoteku(jedan, "[geometrija]\nlx = nečitljivo\n");
+  EXPECT_EQ(UcitajProjekt(jedan), Zadani());
+  const fs::path velika = mapa / "velika.zpr";
+  PisiDatoteku(velika, "[Geometrija]\r\nLx=5\r\n" + std::string(NajvecaUlaznaDatoteka, ';'));
+  EXPECT_THROW(UcitajProjekt(velika), std::runtime_error);
+  EXPECT_THROW(UcitajProjekt(mapa), std::runtime_error);  // a folder
+}
+
+TEST(ProjektIzTeksta, Utf8SPokvarenimBajtomOstajeUtf8) {
+  const TUlaz u = ProjektIzTeksta("[Opce]\r\nNaziv=Šiška \x9A\r\n");
+  EXPECT_EQ(u.Naziv, "Šiška \xEF\xBF\xBD");
+}
+
+}  // namespace

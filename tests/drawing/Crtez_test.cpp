@@ -112,6 +112,14 @@ TEST(Crtez, GraniceNatpisaPoSirinamaZnakovaPoravnanjuIKutu) {
   EXPECT_NEAR(c.Granice().MinX, -gore / std::sqrt(2.0), 1e-9);
 }
 
+TEST(Crtez, KontrolniZnakoviNatpisaPostajuRazmaci) {
+  // The same text reaches the EMF, the DXF and the PNG: a tab or line break of a user text must
+  // not break it in any of them.
+  TCrtez c(50);
+  c.DodajNatpis("POZ\t1\r\nA", 0, 0, 0, 10, 0, SlojTekst, 7);
+  EXPECT_EQ(c.Elementi.back().Tekst, "POZ 1  A");
+}
+
 TEST(Crtez, GraniceKrugaBezDebljineILinijeIPolilinije) {
   TCrtez c(50);
   c.DodajKrug(SlojPozicije, BojaCrna, 0, 0, 5, 10, false);

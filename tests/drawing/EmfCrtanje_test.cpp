@@ -173,7 +173,7 @@ TEST(CrtezUEmf, SpremanjeUDatotekuIGreskaSNazivom) {
     ADD_FAILURE() << "nema iznimke";
   } catch (const std::runtime_error& g) {
     EXPECT_EQ(std::string(g.what()),
-              "Datoteku \"" + nemoguce.string() + "\" nije moguće spremiti.");
+              "Datoteku \"" + nemoguce.string() + "\" nije moguće spremiti: mapa ne postoji.");
   }
 }
 

@@ -1,4 +1,5 @@
 // Bytes of the STEP primitives: GlobalIds, string and real literals, entity lines.
+#include "Pomocno.h"
 #include "ifc/ZopraIFC.h"
 
 #include <gtest/gtest.h>
@@ -90,9 +91,10 @@ TEST(TIfcPisac, BrojeviBezRupaOdJedan) {
   EXPECT_EQ(p.DodajEntitet("IFCDIRECTION((0.,0.,1.))"), 1);
   for (int i = 2; i <= 40; ++i) EXPECT_EQ(p.DodajEntitet("IFCDIRECTION((1.,0.,0.))"), i);
   EXPECT_EQ(p.BrojEntiteta, 40);
-  ASSERT_EQ(p.Linije.size(), 40u);
-  EXPECT_EQ(p.Linije[0], "#1=IFCDIRECTION((0.,0.,1.));");
-  EXPECT_EQ(p.Linije[39], "#40=IFCDIRECTION((1.,0.,0.));");
+  const std::vector<std::string> linije = test::Linije(p.Tekst());
+  ASSERT_EQ(linije.size(), 40u);
+  EXPECT_EQ(linije[0], "#1=IFCDIRECTION((0.,0.,1.));");
+  EXPECT_EQ(linije[39], "#40=IFCDIRECTION((1.,0.,0.));");
   EXPECT_EQ(Ref(17), "#17");
 }
 
@@ -107,16 +109,17 @@ TEST(DodajSegment, CetiriEntitetaUnatrag) {
       "#4=IFCPOLYLINE((#2,#3));",
       "#5=IFCSWEPTDISKSOLID(#4,0.00500,$,0.,1.);",
   };
-  EXPECT_EQ(p.Linije, ocekivano);
+  EXPECT_EQ(test::Linije(p.Tekst()), ocekivano);
 }
 
 TEST(DodajSvojstvo, OznakaSKodiranimTekstom) {
   TIfcPisac p;
   EXPECT_EQ(DodajSvojstvo(p, "Zaštitni sloj", "25 mm"), 1);
   EXPECT_EQ(DodajPostavljanje(p, 21, 14), 2);
-  EXPECT_EQ(p.Linije[0],
+  const std::vector<std::string> linije = test::Linije(p.Tekst());
+  EXPECT_EQ(linije[0],
             "#1=IFCPROPERTYSINGLEVALUE('Za\\X2\\0161\\X0\\titni sloj',$,IFCLABEL('25 mm'),$);");
-  EXPECT_EQ(p.Linije[1], "#2=IFCLOCALPLACEMENT(#21,#14);");
+  EXPECT_EQ(linije[1], "#2=IFCLOCALPLACEMENT(#21,#14);");
 }
 
 }  // namespace

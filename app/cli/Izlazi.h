@@ -1,0 +1,48 @@
+// The outputs of one run of zopra-cli: each written to a temporary in the output folder and all
+// renamed into place together, so that a failed run leaves the previous set of files whole.
+#pragma once
+
+#include "core/ZopraTekst.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The folder of the running program: the mesh catalogue and the PNG renderer live there.
+std::filesystem::path MapaPrograma();
+
+class TIzlaziRada {
+ public:
+  // Creates the folder when it is missing; throws std::runtime_error with the reason.
+  explicit TIzlaziRada(std::filesystem::path mapa);
+
+  // One whole output, named in the list printed after the commit under oznaka ("Izvještaj"),
+  // with the note after its path.
+  void Pisi(std::string_view oznaka, const std::string& ime, std::string_view bajtovi,
+            std::string_view napomena = {});
+  // An output written piece by piece (the IFC model); close it before Potvrdi.
+  zopra::TIzlaznaDatoteka Otvori(std::string_view oznaka, const std::string& ime);
+  // A PNG of an EMF picture of this run (written before by Pisi), rendered at Potvrdi.
+  void DodajPng(const std::string& imeEmf, const std::string& imePng);
+
+  // Renders the PNG pictures, renames every output into place and names each on izvjesce.
+  // Throws std::runtime_error naming the file and the reason; then nothing new appears.
+  void Potvrdi(double pikselaPoMm, std::ostream& izvjesce);
+
+ private:
+  std::filesystem::path Cilj(std::string_view oznaka, const std::string& ime);
+  void NapraviPng(double pikselaPoMm, std::ostream& izvjesce);
+
+  struct TZapis {
+    std::string Oznaka;
+    std::filesystem::path Cilj, Privremena;
+    std::string Napomena;
+  };
+  std::filesystem::path mapa_;
+  zopra::TSkupDatoteka skup_;
+  std::vector<TZapis> zapisi_;
+  std::vector<std::pair<std::string, std::string>> png_;  // EMF name, PNG name
+};
