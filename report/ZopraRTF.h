@@ -44,11 +44,14 @@ std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TS
 
 // Builds the report of the calculated slab and writes its RTF document to the file, replacing
 // it through a temporary file; throws std::runtime_error naming the file when it cannot be
-// written. The first form draws its own pictures (SlikeIzvjestaja).
+// written. The first form draws its own pictures (SlikeIzvjestaja). katalog is the mesh
+// catalogue the result was calculated with.
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               std::chrono::year_month_day datum = DanasnjiDatum());
+               std::chrono::year_month_day datum = DanasnjiDatum(),
+               const TKatalogMreza& katalog = Mreze);
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const TSlikeRtf& slike,
                const std::filesystem::path& datoteka,
-               std::chrono::year_month_day datum = DanasnjiDatum());
+               std::chrono::year_month_day datum = DanasnjiDatum(),
+               const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

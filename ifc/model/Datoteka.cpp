@@ -58,12 +58,13 @@ TVrijemeIzvoza SadasnjeVrijeme() {
 }
 
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
+                     const TKatalogMreza& katalog) {
   ifc::TIzvoz iz{.Pisac = {}, .Guid = guid, .Elementi = {}, .Sipke = {}, .Listovi = {}};
   ifc::PisiGlavu(iz, ulaz, vrijeme.Utc);
   const std::int32_t celik = ifc::PisiSvojstva(iz, ulaz, rez);
   ifc::PisiSipke(iz, rez);
-  ifc::PisiListove(iz, rez);
+  ifc::PisiListove(iz, rez, katalog);
   PisiVeze(iz, celik);
 
   std::vector<std::string>& linije = iz.Pisac.Linije;
@@ -77,8 +78,9 @@ std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view i
 }
 
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
-  PisiDatoteku(datoteka, IfcModel(ulaz, rez, datoteka.filename().string(), vrijeme, guid));
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
+               const TKatalogMreza& katalog) {
+  PisiDatoteku(datoteka, IfcModel(ulaz, rez, datoteka.filename().string(), vrijeme, guid, katalog));
 }
 
 }  // namespace zopra
