@@ -38,11 +38,11 @@ void MrezaFD(double lx, double ly, int n, std::int32_t& nx, std::int32_t& ny);
 void RijesiFD(double lx, double ly, double nu, bool upet1, bool upet2, bool upet3, bool upet4,
               int n, TRezFD& rez);
 
-// Deflection of node (i, j) of the solution rez (its W, Nx, Ny and Upet). Outside the grid the node
-// is mirrored across the edges, left, right, bottom, top in this order, times +1 per clamped edge
-// (symmetric ghost: w(-1, j) = w(1, j)) and -1 per simply supported edge (antisymmetric ghost:
-// w(-1, j) = -w(1, j)); beyond a corner both factors apply. For -2*Nx <= i <= 2*Nx and -2*Ny <= j
-// <= 2*Ny; 0 for a record that was never solved.
+// Deflection of node (i, j) of the solution rez (its W, Nx, Ny and Upet). Outside the grid the
+// node is mirrored across the edges, left, right, bottom, top in this order, times +1 per clamped
+// edge (symmetric ghost: w(-1, j) = w(1, j)) and -1 per simply supported edge (antisymmetric
+// ghost: w(-1, j) = -w(1, j)); beyond a corner both factors apply.
+// For -2*Nx <= i <= 2*Nx and -2*Ny <= j <= 2*Ny; 0 for a record that was never solved.
 double WCvor(const TRezFD& rez, int i, int j);
 
 }  // namespace zopra
