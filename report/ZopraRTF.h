@@ -26,7 +26,8 @@ TVelicinaSlike OkvirSlike(std::int32_t brojSlike);
 
 // The static system, the moment diagrams and the reinforcement plan (without its schedules,
 // which the report prints as tables) drawn at the report's sizes.
-TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez);
+TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                          const TKatalogMreza& katalog = Mreze);
 
 // A UTF-8 text escaped for RTF: "\", "{" and "}" get a backslash, CR becomes "\line ", LF is
 // dropped, "%%c" becomes the diameter sign "\u216?", a character of code page 1250 above 127

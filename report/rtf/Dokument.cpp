@@ -89,7 +89,7 @@ std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TS
 
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
                std::chrono::year_month_day datum, const TKatalogMreza& katalog) {
-  SpremiRtf(ulaz, rez, SlikeIzvjestaja(ulaz, rez), datoteka, datum, katalog);
+  SpremiRtf(ulaz, rez, SlikeIzvjestaja(ulaz, rez, katalog), datoteka, datum, katalog);
 }
 
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const TSlikeRtf& slike,

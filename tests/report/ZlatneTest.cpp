@@ -56,6 +56,7 @@ TEST(Zlatne, RtfZadanePloceSaSlikama) {
   const test::TPloca& p = test::ZadanaPloca();
   TIzvjestaj iz;
   IzvjestajProracuna(p.Ulaz, p.Rezultat, iz, 2026y / 1 / 15, p.Katalog);
-  test::UsporediSaZlatnom("zadana.rtf",
-                          RtfIzvjestaja(iz, p.Ulaz.Naziv, SlikeIzvjestaja(p.Ulaz, p.Rezultat)));
+  test::UsporediSaZlatnom(
+      "zadana.rtf",
+      RtfIzvjestaja(iz, p.Ulaz.Naziv, SlikeIzvjestaja(p.Ulaz, p.Rezultat, p.Katalog)));
 }
