@@ -119,15 +119,17 @@ struct TRezultat {
   double MasaSipki = 0, MasaMreza = 0, VBetona = 0, AOplate = 0;
 };
 
-// The whole design of one validated slab. Engineering failures never throw: they leave flags,
-// messages in Poruke and, for ultimate-limit-state failures, Zadovoljava false.
-void Proracunaj(const TUlaz& ulaz, TRezultat& rez);
+// The whole design of one validated slab with the meshes of katalog (its indices are what the
+// result's mesh fields hold). Engineering failures never throw: they leave flags, messages in
+// Poruke and, for ultimate-limit-state failures, Zadovoljava false. Reads nothing else.
+void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TKatalogMreza& katalog = Mreze);
 
 // The same with the plate solution for unit load given: it depends only on the spans and the
 // support of the edges, not on the thickness, loads, materials or reinforcement, so a caller that
 // calculates one slab many times over may solve it once (PlocaUlaza). A solution that does not
 // belong to the input (PlocaPripadaUlazu false) or nullptr is ignored and the plate solved anew.
-void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TRezFD* ploca);
+void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TRezFD* ploca,
+                const TKatalogMreza& katalog = Mreze);
 
 // The plate solution Proracunaj uses for the input's spans and edges; empty for a one-way slab,
 // which is designed as a strip.
@@ -140,7 +142,7 @@ bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& ulaz);
 
 // Distance [mm] from the cover face to the axis of the bottom reinforcement of location c, where
 // location a forms the outer (lowest) layer and b the inner one; c is a or b.
-double OdmakSloja(const TRezultat& r, int a, int b, int c);
+double OdmakSloja(const TRezultat& r, int a, int b, int c, const TKatalogMreza& katalog = Mreze);
 
 // Bending design of one location for its MEd and d (rectangular stress block, b = 1000 mm):
 // MiEd, Omega, Ksi, z, As1, AsMin, AsMax and SavijanjeOK. Above MiLim the area is the one at MiLim.
@@ -157,15 +159,17 @@ TOdabirSipki OdaberiSipke(int fiOd, int fiDo, double sMax, double asTrazeno);
 
 // Writes mesh m (-1 = none; uzduzne: its longitudinal wires carry this direction) and bars
 // fi/razmak [mm] into the location: areas, equivalent diameter, AsOK and the text.
-void PostaviArmaturu(TLokacija& l, int m, bool uzduzne, double fi, double razmak);
+void PostaviArmaturu(TLokacija& l, int m, bool uzduzne, double fi, double razmak,
+                     const TKatalogMreza& katalog = Mreze);
 
 // Reinforcement text of a location: "Q-335 + %%c10/20", "%%c8/17,5", "R-257 (poprečne)", "-".
-std::string OpisArmature(const TLokacija& l);
+std::string OpisArmature(const TLokacija& l, const TKatalogMreza& katalog = Mreze);
 
 // Catalogue index of the lightest mesh with at least asUzd / asPop [cm2/m] and spacings within
 // sMaxUzd / sMaxPop [mm]; a distribution direction (razdjelna) needs 20 % of the main wires.
 // Equal masses go to the earlier entry; -1 when no mesh qualifies.
-int NajlaksaMreza(bool razdjelna, double asUzd, double asPop, double sMaxUzd, double sMaxPop);
+int NajlaksaMreza(bool razdjelna, double asUzd, double asPop, double sMaxUzd, double sMaxPop,
+                  const TKatalogMreza& katalog = Mreze);
 
 // Cracked rectangular section of width 1000 mm: modular ratio alfa, d [mm], As [cm2/m].
 struct TRaspucaniPresjek {
@@ -175,7 +179,7 @@ struct TRaspucaniPresjek {
 TRaspucaniPresjek RaspucaniPresjek(double alfa, double d, double as);
 
 // Stresses, cracking moment and crack width of one location under service loads.
-void ProvjeraGSU(const TUlaz& u, const TRezultat& r, TLokacija& l);
+void ProvjeraGSULokacije(const TUlaz& u, const TRezultat& r, TLokacija& l);
 
 // ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
 
@@ -213,6 +217,7 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
                  double xMin, double xMax, double yMin, double yMax);
 
 // Adds n sheets of mesh m in the given zone to the mesh schedule, with their mass.
-void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n);
+void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
+                 const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

@@ -33,16 +33,16 @@ void MrezaFD(double lx, double ly, int n, std::int32_t& nx, std::int32_t& ny);
 // Solves the plate for a unit load on the grid of MrezaFD and fills every field of rez, replacing
 // its matrices. upetK is true when edge K is clamped (edges: 1 x = 0, 2 x = Lx, 3 y = 0,
 // 4 y = Ly). Spans must be positive; there is no error path. The band of the system is
-// 4·(Nx−1)+1 wide whichever side is longer, so the work grows as Nx³·Ny. Keeps the state that
-// WCvor reads: one solve at a time.
+// 4·(Nx−1)+1 wide whichever side is longer, so the work grows as Nx³·Ny. Keeps no state between
+// calls.
 void RijesiFD(double lx, double ly, double nu, bool upet1, bool upet2, bool upet3, bool upet4,
               int n, TRezFD& rez);
 
-// Deflection of node (i, j) of the last solve. Outside the grid the node is mirrored across the
-// edges, left, right, bottom, top in this order, times +1 per clamped edge (symmetric ghost:
-// w(-1, j) = w(1, j)) and -1 per simply supported edge (antisymmetric ghost: w(-1, j) = -w(1, j));
-// beyond a corner both factors apply. For -2*Nx <= i <= 2*Nx and -2*Ny <= j <= 2*Ny; 0 before
-// the first solve.
-double WCvor(int i, int j);
+// Deflection of node (i, j) of the solution rez (its W, Nx, Ny and Upet). Outside the grid the
+// node is mirrored across the edges, left, right, bottom, top in this order, times +1 per clamped
+// edge (symmetric ghost: w(-1, j) = w(1, j)) and -1 per simply supported edge (antisymmetric
+// ghost: w(-1, j) = -w(1, j)); beyond a corner both factors apply.
+// For -2*Nx <= i <= 2*Nx and -2*Ny <= j <= 2*Ny; 0 for a record that was never solved.
+double WCvor(const TRezFD& rez, int i, int j);
 
 }  // namespace zopra

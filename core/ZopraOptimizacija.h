@@ -126,9 +126,8 @@ TTablicaTeksta TablicaNajmanjihDebljina(const TNajmanjeDebljine& n);
 TTablicaTeksta TablicaVrsta(const TUsporedbaVrsta& t);
 
 // The one calculation call of the searches: Proracunaj with the catalogue and, when given, the
-// plate solution for unit load (it must belong to the input's spans and edges). As long as
-// Proracunaj reads the program-wide catalogue, any other catalogue throws std::invalid_argument
-// rather than give results for meshes it does not hold.
+// plate solution for unit load (it must belong to the input's spans and edges). The result's
+// mesh indices refer to katalog.
 void IzracunajSKatalogom(const TUlaz& u, const TKatalogMreza& katalog, const TRezFD* ploca,
                          TRezultat& r);
 

@@ -25,7 +25,8 @@ TUlaz ProjektIzTeksta(std::string_view bajtovi);
 // section of a project (an empty file, another format).
 TUlaz UcitajProjekt(const std::filesystem::path& p);
 
-// The message of the first rule the input breaks, or nothing when the slab can be calculated.
-std::optional<std::string> PrvaGreskaUlaza(const TUlaz& u);
+// The message of the first rule the input breaks, or nothing when the slab can be calculated
+// with the meshes of katalog (the thickest mesh must fit in the slab).
+std::optional<std::string> PrvaGreskaUlaza(const TUlaz& u, const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

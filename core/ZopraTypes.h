@@ -133,7 +133,9 @@ const TMreza& MrezaKataloga(const TKatalogMreza& katalog, int indeks);
 
 void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, double fiPoprecne,
                 double razmakPoprecne);
-// Empties the catalogue and puts back the 26 built-in Q and R meshes.
+// The 26 built-in Q and R meshes, square ones first.
+TKatalogMreza UgradeniKatalog();
+// Empties the program-wide catalogue and puts back the built-in meshes.
 void UgradeneMreze();
 // Replaces the catalogue by the file's meshes. False, catalogue unchanged, when the file is
 // missing; false with the built-in list restored when the file yields no mesh. Notes on skipped

@@ -65,6 +65,17 @@ struct TElement {
   double Radijus = 0;
 };
 
+// Coordinates, text heights and radii beyond this many model units (1000 km) belong to no
+// drawing of a slab.
+inline constexpr double NajvecaVrijednostCrteza = 1e9;
+
+// The one rule every output of a drawing follows (the DXF, the EMF picture, the extents): an
+// element is drawn only when it has the points its kind needs (line and polyline 2, text and
+// circle 1) and its coordinates, text height, angle and radius are finite and within
+// ±NajvecaVrijednostCrteza. Any other element is left out of every output, so no writer meets
+// NaN or a number its integers cannot hold.
+bool MozeSeNacrtati(const TElement& e);
+
 // Bounding box of a drawing, model units.
 struct TGranice {
   double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
@@ -100,8 +111,8 @@ class TCrtez {
   void DodajKrug(std::string_view sloj, std::int32_t boja, double x, double y, double radijus,
                  double debljina, bool ispunjeno);
 
-  // Bounding box of all elements, each text by the box its glyphs fill in the pictures
-  // (OkvirNatpisa); (0, 0)-(1, 1) for an empty drawing.
+  // Bounding box of the elements that can be drawn (MozeSeNacrtati), each text by the box its
+  // glyphs fill in the pictures (OkvirNatpisa); (0, 0)-(1, 1) for a drawing without one.
   TGranice Granice() const;
 
   // Aligned dimension from P1 to P2 at distance odmak to the left of the direction P1 -> P2

@@ -19,6 +19,11 @@ namespace zopra {
 // Logical units per millimetre of paper.
 inline constexpr int JedinicaPoMm = 20;
 
+// A real as a 32-bit EMF integer: the nearest integer, halves to the even neighbour, held at the
+// int32 limits; NaN gives 0. Every conversion of the writer goes through it, so no number can
+// make the cast undefined.
+std::int32_t CijeliEmf(double x);
+
 // Writes EMF records into memory. Every record is a run of 32-bit little-endian integers. The
 // current pen, brush, font, text colour and alignment are remembered, so that selecting what is
 // already selected writes nothing; a replaced object is deleted after its successor is selected.

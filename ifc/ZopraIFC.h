@@ -91,19 +91,21 @@ struct TVrijemeIzvoza {
 TVrijemeIzvoza SadasnjeVrijeme();
 
 // The whole IFC2X3 file of a calculated slab, lines ended by CR LF. imeDatoteke (without folders)
-// goes into the header. Reads the mesh catalogue Mreze for the sheets.
+// goes into the header. The sheets' meshes come from katalog, the one the result was calculated
+// with.
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = SlucajniGuid);
+                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = SlucajniGuid,
+                     const TKatalogMreza& katalog = Mreze);
 // The same file written into datoteka as it is made, never held whole in memory; a failed
 // write throws std::runtime_error naming the file and the reason.
 void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
              std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
-             const TIzvorGuida& guid = SlucajniGuid);
+             const TIzvorGuida& guid = SlucajniGuid, const TKatalogMreza& katalog = Mreze);
 
 // Writes the model to the named file, replacing it only when the whole file was written;
 // throws std::runtime_error naming the file.
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
                const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
-               const TIzvorGuida& guid = SlucajniGuid);
+               const TIzvorGuida& guid = SlucajniGuid, const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

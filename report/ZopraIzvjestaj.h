@@ -82,8 +82,9 @@ std::chrono::year_month_day DanasnjiDatum();
 
 // Empties iz and writes the complete calculation report of the slab: the title with the date,
 // eight chapters from the input data to the conclusion, the calculation's messages as notes.
-// Reads the mesh catalogue Mreze for the mesh schedule.
+// The mesh schedule names the meshes of katalog, the one the result was calculated with.
 void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
-                        std::chrono::year_month_day datum = DanasnjiDatum());
+                        std::chrono::year_month_day datum = DanasnjiDatum(),
+                        const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

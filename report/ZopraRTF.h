@@ -26,7 +26,8 @@ TVelicinaSlike OkvirSlike(std::int32_t brojSlike);
 
 // The static system, the moment diagrams and the reinforcement plan (without its schedules,
 // which the report prints as tables) drawn at the report's sizes.
-TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez);
+TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                          const TKatalogMreza& katalog = Mreze);
 
 // A UTF-8 text escaped for RTF: "\", "{" and "}" get a backslash, CR becomes "\line ", LF is
 // dropped, "%%c" becomes the diameter sign "\u216?", a character of code page 1250 above 127
@@ -44,11 +45,14 @@ std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TS
 
 // Builds the report of the calculated slab and writes its RTF document to the file, replacing
 // it through a temporary file; throws std::runtime_error naming the file when it cannot be
-// written. The first form draws its own pictures (SlikeIzvjestaja).
+// written. The first form draws its own pictures (SlikeIzvjestaja). katalog is the mesh
+// catalogue the result was calculated with.
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               std::chrono::year_month_day datum = DanasnjiDatum());
+               std::chrono::year_month_day datum = DanasnjiDatum(),
+               const TKatalogMreza& katalog = Mreze);
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const TSlikeRtf& slike,
                const std::filesystem::path& datoteka,
-               std::chrono::year_month_day datum = DanasnjiDatum());
+               std::chrono::year_month_day datum = DanasnjiDatum(),
+               const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

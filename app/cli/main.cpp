@@ -26,7 +26,7 @@ using namespace zopra;
 
 namespace {
 
-constexpr const char* kUporaba =
+constexpr const char* Uporaba =
     "Uporaba: zopra-cli [PROJEKT.zpr ...|MAPA_PROJEKATA] [--izlaz MAPA] [--json] [--matrices] "
     "[--png] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] [--usporedi-vrste]\n"
     "  bez projekta proračunava zadanu zopru; --json ispisuje ulaz i rezultat kao JSON,\n"
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
     opcije = CitajOpcije(argc, argv);
   } catch (const std::invalid_argument& e) {
     if (*e.what()) std::cerr << e.what() << "\n";
-    std::cerr << kUporaba;
+    std::cerr << Uporaba;
     return *e.what() ? 1 : 0;
   }
   try {

@@ -5,6 +5,6 @@ add_library(zopra_optimizacija_dijalog STATIC
             ${CMAKE_CURRENT_LIST_DIR}/OptimizacijaDijalog.cpp
             ${CMAKE_CURRENT_LIST_DIR}/OptimizacijaDijalog.h)
 set_target_properties(zopra_optimizacija_dijalog PROPERTIES AUTOMOC ON)
-target_include_directories(zopra_optimizacija_dijalog PUBLIC ${PROJECT_SOURCE_DIR})
+target_include_directories(zopra_optimizacija_dijalog PUBLIC ${zopra_app_korijen})
 target_link_libraries(zopra_optimizacija_dijalog PUBLIC Qt6::Widgets zopra_core
                       PRIVATE zopra_upozorenja)

@@ -70,9 +70,9 @@ const TLokacija& LokacijaRuba(const TRezultat& r, int rub) {
   return r.Lok[static_cast<std::size_t>(rub + 1)];
 }
 
-double DebljinaMreze(int m) {
+double DebljinaMreze(const TKatalogMreza& katalog, int m) {
   if (m < 0) return 0;
-  const TMreza& mreza = Mreze[static_cast<std::size_t>(m)];
+  const TMreza& mreza = MrezaKataloga(katalog, m);
   return mreza.FiUzduzne + mreza.FiPoprecne;
 }
 
@@ -105,8 +105,8 @@ double ReferentniRaspon(const TUlaz& u, const TRezultat& r, int rub) {
 
 // Diameter the anchorage of the top reinforcement is computed for: the mesh's main wire when
 // there is a mesh, else the bar.
-double PromjerSidrenja(const TLokacija& l) {
-  return l.Mreza >= 0 ? Mreze[static_cast<std::size_t>(l.Mreza)].FiUzduzne : l.Fi;
+double PromjerSidrenja(const TKatalogMreza& katalog, const TLokacija& l) {
+  return l.Mreza >= 0 ? MrezaKataloga(katalog, l.Mreza).FiUzduzne : l.Fi;
 }
 
 // The strip ends at the slab's outer face: 15 mm short of the cover, with a hook down to the
@@ -117,10 +117,11 @@ void ZavrsiNaRubuPloce(const TUlaz& u, TLokacija& l) {
   l.VisinaKuke = u.h - 2 * c;
 }
 
-void DuljineMreze(const TUlaz& u, const TRezultat& r, int rub, TLokacija& l) {
+void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
+                  TLokacija& l) {
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
-  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(l));
+  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
   l.DuljinaPolje = NaGornjih5cm(upet ? std::max(lbd, raspon / 3) : 0.25 * raspon);
   if (KontinuiraniRub(u, rub)) {
     l.DuljinaSusjed = l.DuljinaPolje;
@@ -130,7 +131,8 @@ void DuljineMreze(const TUlaz& u, const TRezultat& r, int rub, TLokacija& l) {
   }
 }
 
-void DuljineSipki(const TUlaz& u, const TRezultat& r, int rub, TLokacija& l) {
+void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
+                  TLokacija& l) {
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
   if (l.Konstruktivna && !upet) {
@@ -138,7 +140,7 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, int rub, TLokacija& l) {
     ZavrsiNaRubuPloce(u, l);
     return;
   }
-  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(l));
+  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
   l.DuljinaPolje = NaGornjih5cm(std::max(lbd, raspon / 3));
   const double lSusjed = u.Rub[rub].LSusjed;
   if (lSusjed > 0) {
@@ -151,15 +153,15 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, int rub, TLokacija& l) {
 
 }  // namespace
 
-void DuljineArmature(const TUlaz& u, TRezultat& r) {
+void DuljineArmature(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   for (int rub = 1; rub <= 4; ++rub) {
     TLokacija& l = LokacijaRuba(r, rub);
     if (!l.Aktivna) continue;
     if (l.UStremen) l.DuljinaU = std::max(NaGornjih5cm(2 * u.h + 0.02), u.t + 0.05);
     if (u.TipArmature == 0)
-      DuljineSipki(u, r, rub, l);
+      DuljineSipki(u, r, katalog, rub, l);
     else
-      DuljineMreze(u, r, rub, l);
+      DuljineMreze(u, r, katalog, rub, l);
   }
 }
 

@@ -46,7 +46,7 @@ void SirinaPukotine(const TUlaz& u, const TRezultat& r, TLokacija& l) {
 
 }  // namespace
 
-void ProvjeraGSU(const TUlaz& u, const TRezultat& r, TLokacija& l) {
+void ProvjeraGSULokacije(const TUlaz& u, const TRezultat& r, TLokacija& l) {
   const double h = calc::DebljinaMm(u), as = 100.0 * l.AsStv;
   l.Mcr = B * h * h * r.fctm / 6.0 / 1e6;
   l.PukotineOK = l.NaprezanjaOK = true;
@@ -85,10 +85,10 @@ double GranicnaVitkost(double fck, double ro) {
 
 }  // namespace
 
-void ProvjeriGSU(const TUlaz& u, TRezultat& r) {
+void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r) {
   for (TLokacija& l : r.Lok) {
     if (!l.Aktivna) continue;
-    ProvjeraGSU(u, r, l);
+    ProvjeraGSULokacije(u, r, l);
     if (!l.PukotineOK) {
       DodajPoruku(r, "Upozorenje: " + l.Naziv + " - širina pukotine wk = " + FmtZarez(3, l.wk) +
                          " mm > " + FmtZarez(2, u.wk) + " mm.");

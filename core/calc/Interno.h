@@ -20,14 +20,14 @@ void IzracunajGeometriju(const TUlaz& u, TRezultat& r);
 // A given plate solution that belongs to the input is copied instead of solved.
 void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca);
 // The six design locations with their moments, spacing limits and start reinforcement.
-void PostaviLokacije(const TUlaz& u, TRezultat& r);
+void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Design passes of effective depths, bending design and reinforcement selection, until the
 // reinforcement chosen and the depths it gives agree.
-void ProjektirajArmaturu(const TUlaz& u, TRezultat& r);
+void ProjektirajArmaturu(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Errors of the bending design; they clear the verdict.
 void ProvjeriSavijanje(TRezultat& r);
 // Stresses and crack widths of every active location, with their warnings.
-void ProvjeriGSU(const TUlaz& u, TRezultat& r);
+void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r);
 // Shear without shear reinforcement at edges 1..4.
 void ProvjeriPosmik(const TUlaz& u, TRezultat& r);
 // Long-term deflection of the main direction, with its warning.
@@ -35,11 +35,11 @@ void ProvjeriProgib(const TUlaz& u, TRezultat& r);
 // Span/depth ratio against the limiting slenderness, informative.
 void ProvjeriVitkost(const TUlaz& u, TRezultat& r);
 // Detailing lengths of the top reinforcement and U-bars.
-void DuljineArmature(const TUlaz& u, TRezultat& r);
+void DuljineArmature(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Empties Pozicije, Listovi and MrezeRekap, then lays out the bar positions and the chairs.
-void PopisPozicija(const TUlaz& u, TRezultat& r);
+void PopisPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Bottom mesh sheets, then top meshes over edges 1..4, and the mesh schedule.
-void PolozMreze(const TUlaz& u, TRezultat& r);
+void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Bar recapitulation, steel masses, concrete volume and formwork area.
 void Kolicine(const TUlaz& u, TRezultat& r);
 
@@ -66,6 +66,7 @@ struct TPragovi {
 struct TProlaz {
   const TUlaz& u;
   TRezultat& r;
+  const TKatalogMreza& Katalog;
   bool SPorukama;
   const TPragovi* Pragovi = nullptr;
 };
@@ -75,7 +76,7 @@ struct TProlaz {
 void ProlazProjekta(const TProlaz& p);
 // The reinforcement the locations hold, judged at the depths it gives itself: depths, bending
 // design, required areas and AsOK; nothing is chosen anew.
-void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r);
+void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
 // Distribution reinforcement takes a fifth of the main reinforcement actually provided.
 double PotrebnaRazdjelna(const TLokacija& glavna);
@@ -104,7 +105,7 @@ bool KontinuiraniRub(const TUlaz& u, int rub);
 TLokacija& LokacijaRuba(TRezultat& r, int rub);
 const TLokacija& LokacijaRuba(const TRezultat& r, int rub);
 // Both wire diameters of mesh m [mm]: the depth its two layers take; 0 for no mesh (-1).
-double DebljinaMreze(int m);
+double DebljinaMreze(const TKatalogMreza& katalog, int m);
 
 // Plan rectangle [m]: x from X1 to X2, y from Y1 to Y2.
 struct TPravokutnik {
@@ -115,6 +116,6 @@ struct TPravokutnik {
 TPravokutnik PodrucjeGornje(const TUlaz& u, const TRezultat& r, int rub);
 
 // Chairs under the top reinforcement: area, grid points, height and their schedule position.
-void PostaviJahace(const TUlaz& u, TRezultat& r);
+void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
 }  // namespace zopra::calc

@@ -81,33 +81,34 @@ std::vector<TTocka> TockeJahaca(const TUlaz& u, const std::vector<TPravokutnik>&
 }
 
 // Depth [mm] of the bottom layers: both bar directions and the bottom mesh.
-double DebljinaDonjih(const TRezultat& r) {
-  return std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) + DebljinaMreze(r.MrezaDonja);
+double DebljinaDonjih(const TRezultat& r, const TKatalogMreza& katalog) {
+  return std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) +
+         DebljinaMreze(katalog, r.MrezaDonja);
 }
 
 // Depth [mm] of the deepest top reinforcement: bars with their distribution bars, or a mesh.
-double DebljinaGornjih(const TRezultat& r) {
+double DebljinaGornjih(const TRezultat& r, const TKatalogMreza& katalog) {
   double v = 0;
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
     if (!l.Aktivna) continue;
-    v = std::max(v, l.Mreza >= 0 ? DebljinaMreze(l.Mreza) : l.Fi + l.FiRazdjelne);
+    v = std::max(v, l.Mreza >= 0 ? DebljinaMreze(katalog, l.Mreza) : l.Fi + l.FiRazdjelne);
   }
   return v;
 }
 
 }  // namespace
 
-void PostaviJahace(const TUlaz& u, TRezultat& r) {
+void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   if (u.Jahaci <= 0) return;
   r.JahaciTocke.clear();
   r.HJahaca = r.AJahaca = 0;
   const std::vector<TPravokutnik> podrucja = PodrucjaJahaca(u, r);
   if (podrucja.empty()) return;
 
-  const double c = u.cnom, donje = DebljinaDonjih(r);
+  const double c = u.cnom, donje = DebljinaDonjih(r, katalog);
   // Clear height between the bottom layers and the top reinforcement less the chair bar, mm.
-  const double prostor = 1000 * u.h - 2 * c - donje - DebljinaGornjih(r) - u.FiJahaca;
+  const double prostor = 1000 * u.h - 2 * c - donje - DebljinaGornjih(r, katalog) - u.FiJahaca;
   if (prostor <= 0) {
     DodajPoruku(r,
                 "GREŠKA: između donje i gornje armature nema mjesta za jahače - "

@@ -38,8 +38,9 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
   return CeilEps(komada / poListu);
 }
 
-void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n) {
-  const double masaLista = MasaMreze(Mreze[static_cast<std::size_t>(m)]) * u.MrezaL * u.MrezaB;
+void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
+                 const TKatalogMreza& katalog) {
+  const double masaLista = MasaMreze(MrezaKataloga(katalog, m)) * u.MrezaL * u.MrezaB;
   auto stavka = std::find_if(r.MrezeRekap.begin(), r.MrezeRekap.end(), [&](const TMrezaStavka& s) {
     return s.Mreza == m && s.Gornja == gornja;
   });
@@ -53,15 +54,15 @@ void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n) {
 
 namespace calc {
 
-void PolozMreze(const TUlaz& u, TRezultat& r) {
+void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const double c = u.cnom / 1000, t2 = u.t / 2;
   if (r.MrezaDonja >= 0) {
     // The whole slab to the cover, the sheet length along the main direction.
-    const TMreza& mreza = Mreze[static_cast<std::size_t>(r.MrezaDonja)];
+    const TMreza& mreza = MrezaKataloga(katalog, r.MrezaDonja);
     const double visina = (mreza.FiUzduzne / 2 + u.cnom) / 1000;
     const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, c - t2, u.Lx + t2 - c,
                                c - t2, u.Ly + t2 - c);
-    DodajURekap(u, r, r.MrezaDonja, false, n);
+    DodajURekap(u, r, r.MrezaDonja, false, n, katalog);
   }
   // Strips over the edges, their main wires across the edge.
   for (int rub = 1; rub <= 4; ++rub) {
@@ -69,7 +70,7 @@ void PolozMreze(const TUlaz& u, TRezultat& r) {
     if (!l.Aktivna || l.Mreza < 0) continue;
     const TPravokutnik p = PodrucjeGornje(u, r, rub);
     const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, l.d / 1000, p.X1, p.X2, p.Y1, p.Y2);
-    DodajURekap(u, r, l.Mreza, true, n);
+    DodajURekap(u, r, l.Mreza, true, n, katalog);
   }
 }
 

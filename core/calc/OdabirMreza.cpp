@@ -12,8 +12,7 @@ namespace {
 
 constexpr double Tolerancija = 1e-6;  // cm2/m and mm
 
-const TMreza& Mreza(int m) { return Mreze[static_cast<std::size_t>(m)]; }
-int ZadnjaMreza() { return static_cast<int>(Mreze.size()) - 1; }
+int ZadnjaMreza(const TKatalogMreza& katalog) { return static_cast<int>(katalog.size()) - 1; }
 
 bool Zadovoljava(const TMreza& m, bool razdjelna, double asUzd, double asPop, double sMaxUzd,
                  double sMaxPop) {
@@ -25,11 +24,13 @@ bool Zadovoljava(const TMreza& m, bool razdjelna, double asUzd, double asPop, do
 
 }  // namespace
 
-int NajlaksaMreza(bool razdjelna, double asUzd, double asPop, double sMaxUzd, double sMaxPop) {
+int NajlaksaMreza(bool razdjelna, double asUzd, double asPop, double sMaxUzd, double sMaxPop,
+                  const TKatalogMreza& katalog) {
   int naj = -1;
-  for (int i = 0; i <= ZadnjaMreza(); ++i) {
-    if (!Zadovoljava(Mreza(i), razdjelna, asUzd, asPop, sMaxUzd, sMaxPop)) continue;
-    if (naj < 0 || MasaMreze(Mreza(i)) < MasaMreze(Mreza(naj))) naj = i;
+  for (int i = 0; i <= ZadnjaMreza(katalog); ++i) {
+    const TMreza& m = MrezaKataloga(katalog, i);
+    if (!Zadovoljava(m, razdjelna, asUzd, asPop, sMaxUzd, sMaxPop)) continue;
+    if (naj < 0 || MasaMreze(m) < MasaMreze(MrezaKataloga(katalog, naj))) naj = i;
   }
   return naj;
 }
@@ -39,12 +40,12 @@ namespace calc {
 namespace {
 
 // The lightest mesh found, or the last catalogue entry when none is.
-int IliZadnja(int m) { return m >= 0 ? m : ZadnjaMreza(); }
+int IliZadnja(const TProlaz& p, int m) { return m >= 0 ? m : ZadnjaMreza(p.Katalog); }
 
 // Bars for what the mesh m leaves uncovered, at most sMax apart.
 void DopuniSipkama(const TProlaz& p, TLokacija& l, int m, bool uzduzne, int fiOd, double sMax) {
   const TOdabirSipki s = OdaberiSipke(fiOd, p.u.FiMax, sMax, l.AsPotr - l.AsStv);
-  PostaviArmaturu(l, m, uzduzne, s.Fi, s.Razmak);
+  PostaviArmaturu(l, m, uzduzne, s.Fi, s.Razmak, p.Katalog);
 }
 
 // A location that even the added bars leave short gets the same warning as in the bars kind.
@@ -59,11 +60,11 @@ void RazdjelnaPremaGlavnoj(TLokacija& e, const TLokacija& d) {
 // Meshes only: the lightest mesh that covers both directions, else the lightest meeting the
 // minimum of the main direction with bars added.
 void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
-  int m = NajlaksaMreza(e.Razdjelna, d.AsPotr, e.AsPotr, d.sMax, e.sMax);
+  int m = NajlaksaMreza(e.Razdjelna, d.AsPotr, e.AsPotr, d.sMax, e.sMax, p.Katalog);
   if (m >= 0) {
-    PostaviArmaturu(d, m, true, 0, 0);
+    PostaviArmaturu(d, m, true, 0, 0, p.Katalog);
     RazdjelnaPremaGlavnoj(e, d);
-    PostaviArmaturu(e, m, false, 0, 0);
+    PostaviArmaturu(e, m, false, 0, 0, p.Katalog);
     return;
   }
   if (p.SPorukama) {
@@ -71,11 +72,11 @@ void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
                 "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju armaturu - "
                 "dodane su šipke (mreža + šipke).");
   }
-  m = IliZadnja(NajlaksaMreza(true, d.AsMin, 0, d.sMax, e.sMax));
-  PostaviArmaturu(d, m, true, 0, 0);
+  m = IliZadnja(p, NajlaksaMreza(true, d.AsMin, 0, d.sMax, e.sMax, p.Katalog));
+  PostaviArmaturu(d, m, true, 0, 0, p.Katalog);
   if (d.AsPotr > d.AsStv) DopuniSipkama(p, d, m, true, p.u.FiMin, d.sMax);
   RazdjelnaPremaGlavnoj(e, d);
-  PostaviArmaturu(e, m, false, 0, 0);
+  PostaviArmaturu(e, m, false, 0, 0, p.Katalog);
   if (e.AsPotr > e.AsStv) DopuniSipkama(p, e, m, false, std::min(p.u.FiMin, 8), e.sMax);
 }
 
@@ -83,22 +84,23 @@ void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
 // spacing limit) add the rest.
 void DonjaMrezaSaSipkama(const TProlaz& p, TLokacija& d, TLokacija& e) {
   const double asMinE = e.Razdjelna ? 0.0 : e.AsMin;
-  const int m = IliZadnja(NajlaksaMreza(true, d.AsMin, asMinE, d.sMax, e.sMax));
-  PostaviArmaturu(d, m, true, 0, 0);
+  const int m = IliZadnja(p, NajlaksaMreza(true, d.AsMin, asMinE, d.sMax, e.sMax, p.Katalog));
+  PostaviArmaturu(d, m, true, 0, 0, p.Katalog);
   if (!(d.AsStv + Tolerancija >= d.AsPotr)) DopuniSipkama(p, d, m, true, p.u.FiMin, 2 * d.sMax);
   RazdjelnaPremaGlavnoj(e, d);
-  PostaviArmaturu(e, m, false, 0, 0);
+  PostaviArmaturu(e, m, false, 0, 0, p.Katalog);
   if (!(e.AsStv + Tolerancija >= e.AsPotr)) DopuniSipkama(p, e, m, false, p.u.FiMin, 2 * e.sMax);
 }
 
 // The strongest mesh whose longitudinal spacing is allowed (the first of equals), else the last.
-int NajjacaMreza(double sMax) {
+int NajjacaMreza(const TProlaz& p, double sMax) {
   int naj = -1;
-  for (int i = 0; i <= ZadnjaMreza(); ++i) {
-    if (Mreza(i).RazmakUzduzne > sMax + Tolerancija) continue;
-    if (naj < 0 || AsUzduzne(Mreza(i)) > AsUzduzne(Mreza(naj))) naj = i;
+  for (int i = 0; i <= ZadnjaMreza(p.Katalog); ++i) {
+    const TMreza& m = MrezaKataloga(p.Katalog, i);
+    if (m.RazmakUzduzne > sMax + Tolerancija) continue;
+    if (naj < 0 || AsUzduzne(m) > AsUzduzne(MrezaKataloga(p.Katalog, naj))) naj = i;
   }
-  return IliZadnja(naj);
+  return IliZadnja(p, naj);
 }
 
 }  // namespace
@@ -117,17 +119,17 @@ void DonjeMreze(const TProlaz& p) {
 
 void GornjeMreze(const TProlaz& p, TLokacija& l) {
   const double sP = MinR(3.5 * DebljinaMm(p.u), 450.0);
-  int m = NajlaksaMreza(true, l.AsPotr, 0, l.sMax, sP);
+  int m = NajlaksaMreza(true, l.AsPotr, 0, l.sMax, sP, p.Katalog);
   if (m >= 0) {
-    PostaviArmaturu(l, m, true, 0, 0);
+    PostaviArmaturu(l, m, true, 0, 0, p.Katalog);
   } else {
     if (p.SPorukama) {
       DodajPoruku(p.r, "Napomena: za \"" + l.Naziv +
                            "\" nijedna mreža ne pokriva potrebnu armaturu - dodane su šipke "
                            "(mreža + šipke).");
     }
-    m = NajjacaMreza(l.sMax);
-    PostaviArmaturu(l, m, true, 0, 0);
+    m = NajjacaMreza(p, l.sMax);
+    PostaviArmaturu(l, m, true, 0, 0, p.Katalog);
     DopuniSipkama(p, l, m, true, p.u.FiMin, l.sMax);
     UpozoriAkoNedostaje(p, l);
   }

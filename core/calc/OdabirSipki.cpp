@@ -20,19 +20,19 @@ double RazmakPromjera(double fi, double s0, double asTrazeno) {
 }
 
 // Wires of the mesh that carry the location's direction: diameter and spacing, mm.
-void ZiceSmjera(const TLokacija& l, double& fi, double& razmak) {
-  const TMreza& m = Mreze[static_cast<std::size_t>(l.Mreza)];
+void ZiceSmjera(const TKatalogMreza& katalog, const TLokacija& l, double& fi, double& razmak) {
+  const TMreza& m = MrezaKataloga(katalog, l.Mreza);
   fi = l.MrezaUzduzne ? m.FiUzduzne : m.FiPoprecne;
   razmak = l.MrezaUzduzne ? m.RazmakUzduzne : m.RazmakPoprecne;
 }
 
 // Diameter that gives the same crack spacing as mesh wires and bars together, weighted by
 // their perimeters per metre; a mesh without a usable spacing adds no wires.
-double EkvivalentniPromjer(const TLokacija& l) {
+double EkvivalentniPromjer(const TKatalogMreza& katalog, const TLokacija& l) {
   const bool sipke = l.Fi > 0 && l.Razmak > 0;
   if (l.Mreza < 0) return l.Fi;
   double fm = 0, sm = 0;
-  ZiceSmjera(l, fm, sm);
+  ZiceSmjera(katalog, l, fm, sm);
   if (!sipke) return fm;
   if (!(sm > 0)) return l.Fi;
   const double nm = 1000.0 / sm, ns = 1000.0 / l.Razmak;
@@ -62,27 +62,28 @@ TOdabirSipki OdaberiSipke(int fiOd, int fiDo, double sMax, double asTrazeno) {
   return naj;
 }
 
-void PostaviArmaturu(TLokacija& l, int m, bool uzduzne, double fi, double razmak) {
+void PostaviArmaturu(TLokacija& l, int m, bool uzduzne, double fi, double razmak,
+                     const TKatalogMreza& katalog) {
   l.Mreza = m;
   l.MrezaUzduzne = uzduzne;
   l.AsMreze = 0.0;
   if (m >= 0) {
-    const TMreza& mreza = Mreze[static_cast<std::size_t>(m)];
+    const TMreza& mreza = MrezaKataloga(katalog, m);
     l.AsMreze = uzduzne ? AsUzduzne(mreza) : AsPoprecne(mreza);
   }
   l.Fi = fi;
   l.Razmak = razmak;
   l.AsSipki = zopra::AsSipki(fi, razmak);
   l.AsStv = l.AsMreze + l.AsSipki;
-  l.FiEkv = EkvivalentniPromjer(l);
+  l.FiEkv = EkvivalentniPromjer(katalog, l);
   l.AsOK = calc::PokrivaPotrebnu(l);
-  l.Opis = OpisArmature(l);
+  l.Opis = OpisArmature(l, katalog);
 }
 
-std::string OpisArmature(const TLokacija& l) {
+std::string OpisArmature(const TLokacija& l, const TKatalogMreza& katalog) {
   std::string opis;
   if (l.Mreza >= 0) {
-    opis = Mreze[static_cast<std::size_t>(l.Mreza)].Naziv;
+    opis = MrezaKataloga(katalog, l.Mreza).Naziv;
     if (!l.MrezaUzduzne) opis += " (poprečne)";
   }
   if (l.Fi > 0 && l.Razmak > 0) {
@@ -108,7 +109,7 @@ void UpozoriNedostatak(const TProlaz& p, const TLokacija& l, double asTrazeno) {
 void OdaberiSipkeLokacije(const TProlaz& p, TLokacija& l, int fiOd, double asTrazeno) {
   const TOdabirSipki s = OdaberiSipke(fiOd, p.u.FiMax, l.sMax, asTrazeno);
   if (!s.Nadjeno) UpozoriNedostatak(p, l, asTrazeno);
-  PostaviArmaturu(l, -1, true, s.Fi, s.Razmak);
+  PostaviArmaturu(l, -1, true, s.Fi, s.Razmak, p.Katalog);
 }
 
 // Distribution reinforcement of a one-way slab may use bars thinner than the smallest allowed.

@@ -104,16 +104,17 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
 
 // U-bars closing the slab edge over a simply supported edge: the lower leg sits on the bottom
 // mesh, the upper one under the top mesh; legs reach DuljinaU from the slab's outer face.
-void UPozicija(const TUlaz& u, TRezultat& r, int rub) {
+void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || !l.UStremen || l.FiU <= 0 || l.RazmakU <= 0) return;
   const double c = u.cnom / 1000, t2 = u.t / 2;
-  const double e = l.FiU / 2 + 1000 * c + DebljinaMreze(r.MrezaDonja);  // mm
+  const double e = l.FiU / 2 + 1000 * c + DebljinaMreze(katalog, r.MrezaDonja);  // mm
   TPozicija p;
   p.Fi = l.FiU;
   p.Oblik = 2;
   p.Visina = e / 1000;
-  const double visinaU = (1000 * u.h - 1000 * c - DebljinaMreze(l.Mreza) - l.FiU / 2 - e) / 1000;
+  const double visinaU =
+      (1000 * u.h - 1000 * c - DebljinaMreze(katalog, l.Mreza) - l.FiU / 2 - e) / 1000;
   p.KukaA = visinaU;
   p.Gornja = true;
   Rasporedi(p, l.RazmakU / 1000, SirinaUzRub(u, rub), rub <= 2);
@@ -201,16 +202,16 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
 
 }  // namespace
 
-void PopisPozicija(const TUlaz& u, TRezultat& r) {
+void PopisPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   r.Pozicije.clear();
   r.Listovi.clear();
   r.MrezeRekap.clear();
   DonjaPozicija(u, r, 0);
   DonjaPozicija(u, r, 1);
-  for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, rub);
+  for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, katalog, rub);
   for (int rub = 1; rub <= 4; ++rub) GornjaPozicija(u, r, rub);
   for (int rub = 1; rub <= 4; ++rub) RazdjelnaPozicija(u, r, rub);
-  PostaviJahace(u, r);
+  PostaviJahace(u, r, katalog);
 }
 
 }  // namespace calc

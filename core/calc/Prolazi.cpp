@@ -36,9 +36,10 @@ bool IstaArmatura(const TStanje& a, const TStanje& b) {
 }
 
 // One pass from the reinforcement r holds; its notes and warnings go with the state it leaves.
-TStanje Prolaz(const TUlaz& u, TRezultat& r, const TPragovi* pragovi) {
+TStanje Prolaz(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
+               const TPragovi* pragovi) {
   const auto prije = static_cast<std::ptrdiff_t>(r.Poruke.size());
-  ProlazProjekta(TProlaz{u, r, true, pragovi});
+  ProlazProjekta(TProlaz{u, r, katalog, true, pragovi});
   TStanje s{r.Lok, r.MrezaDonja, {}};
   s.Poruke.assign(std::make_move_iterator(r.Poruke.begin() + prije),
                   std::make_move_iterator(r.Poruke.end()));
@@ -55,9 +56,9 @@ void Zadrzi(TRezultat& r, TStanje s) {
 
 // The state with its depths, bending design and required areas taken from its own
 // reinforcement; r is only borrowed.
-TStanje NaVlastitojVisini(const TUlaz& u, TRezultat& r, TStanje s) {
+TStanje NaVlastitojVisini(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, TStanje s) {
   std::swap(r.Lok, s.Lok);
-  ProcijeniNaVlastitojVisini(u, r);
+  ProcijeniNaVlastitojVisini(u, r, katalog);
   std::swap(r.Lok, s.Lok);
   return s;
 }
@@ -90,7 +91,8 @@ void PovisiPragove(TPragovi& p, const TStanje& s) {
 // passes require at least the largest area met so far at every location; these least areas
 // only grow and take few values, so the choice comes to rest, and it covers the requirement at
 // its own depth because that requirement is among them. Returns the state of the last pass.
-TStanje PragovimaDoMirovanja(const TUlaz& u, TRezultat& r, const std::vector<TStanje>& krug,
+TStanje PragovimaDoMirovanja(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
+                             const std::vector<TStanje>& krug,
                              const std::vector<TStanje>& procijenjena) {
   TPragovi pragovi;
   std::size_t najteze = 0;
@@ -101,7 +103,7 @@ TStanje PragovimaDoMirovanja(const TUlaz& u, TRezultat& r, const std::vector<TSt
   TStanje zadnje = krug[najteze];
   r.Lok = zadnje.Lok;
   for (int n = 0; n < NajviseProlazaSPragovima; ++n) {
-    TStanje novo = Prolaz(u, r, &pragovi);
+    TStanje novo = Prolaz(u, r, katalog, &pragovi);
     PovisiPragove(pragovi, novo);
     const bool miruje = IstaArmatura(novo, zadnje);
     zadnje = std::move(novo);
@@ -112,11 +114,12 @@ TStanje PragovimaDoMirovanja(const TUlaz& u, TRezultat& r, const std::vector<TSt
 
 // The states a pass returns to in turn: the lightest that covers the requirement at its own
 // depth, else the one the least areas bring to rest.
-void IzaberiIzKruga(const TUlaz& u, TRezultat& r, const std::vector<TStanje>& krug) {
+void IzaberiIzKruga(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
+                    const std::vector<TStanje>& krug) {
   std::vector<TStanje> procijenjena;
   int izabrano = -1;
   for (const TStanje& s : krug) {
-    procijenjena.push_back(NaVlastitojVisini(u, r, s));
+    procijenjena.push_back(NaVlastitojVisini(u, r, katalog, s));
     const TStanje& p = procijenjena.back();
     if (!Pokriva(p)) continue;
     if (izabrano < 0 ||
@@ -128,8 +131,8 @@ void IzaberiIzKruga(const TUlaz& u, TRezultat& r, const std::vector<TStanje>& kr
     Zadrzi(r, std::move(procijenjena[static_cast<std::size_t>(izabrano)]));
     return;
   }
-  const TStanje zadnje = PragovimaDoMirovanja(u, r, krug, procijenjena);
-  TStanje konacno = NaVlastitojVisini(u, r, zadnje);
+  const TStanje zadnje = PragovimaDoMirovanja(u, r, katalog, krug, procijenjena);
+  TStanje konacno = NaVlastitojVisini(u, r, katalog, zadnje);
   // Only when the bound cut the search short can the last choice fall short at its own depth
   // where its selection saw no shortfall: that is told like any other.
   std::vector<std::size_t> kratke;
@@ -139,17 +142,17 @@ void IzaberiIzKruga(const TUlaz& u, TRezultat& r, const std::vector<TStanje>& kr
   Zadrzi(r, std::move(konacno));
   for (const std::size_t i : kratke) {
     const TLokacija& l = r.Lok[i];
-    UpozoriNedostatak(TProlaz{u, r, true}, l, l.AsPotr);
+    UpozoriNedostatak(TProlaz{u, r, katalog, true}, l, l.AsPotr);
   }
 }
 
 }  // namespace
 
-void ProjektirajArmaturu(const TUlaz& u, TRezultat& r) {
-  for (int n = 1; n < PocetnihProlaza; ++n) ProlazProjekta(TProlaz{u, r, false});
+void ProjektirajArmaturu(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
+  for (int n = 1; n < PocetnihProlaza; ++n) ProlazProjekta(TProlaz{u, r, katalog, false});
   std::vector<TStanje> stanja{TStanje{r.Lok, r.MrezaDonja, {}}};
   for (int n = PocetnihProlaza; n <= NajviseProlaza; ++n) {
-    stanja.push_back(Prolaz(u, r, nullptr));
+    stanja.push_back(Prolaz(u, r, katalog, nullptr));
     const TStanje& novo = stanja.back();
     if (IstaArmatura(novo, stanja[stanja.size() - 2])) {
       Zadrzi(r, std::move(stanja.back()));
@@ -158,12 +161,12 @@ void ProjektirajArmaturu(const TUlaz& u, TRezultat& r) {
     for (std::size_t j = 0; j + 2 < stanja.size(); ++j) {
       if (!IstaArmatura(novo, stanja[j])) continue;
       IzaberiIzKruga(
-          u, r,
+          u, r, katalog,
           std::vector<TStanje>(stanja.begin() + static_cast<std::ptrdiff_t>(j) + 1, stanja.end()));
       return;
     }
   }
-  IzaberiIzKruga(u, r, {stanja.back()});
+  IzaberiIzKruga(u, r, katalog, {stanja.back()});
 }
 
 }  // namespace zopra::calc

@@ -18,25 +18,27 @@ void NapomenaOmjera(TRezultat& r) {
 
 }  // namespace
 
-void Proracunaj(const TUlaz& u, TRezultat& r) { Proracunaj(u, r, nullptr); }
+void Proracunaj(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
+  Proracunaj(u, r, nullptr, katalog);
+}
 
-void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
+void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TKatalogMreza& katalog) {
   r = TRezultat{};
   r.Zadovoljava = true;
   calc::IzracunajMaterijale(u, r);
   calc::IzracunajOpterecenja(u, r);
   calc::IzracunajGeometriju(u, r);
   calc::IzracunajSile(u, r, ploca);
-  calc::PostaviLokacije(u, r);
-  calc::ProjektirajArmaturu(u, r);
+  calc::PostaviLokacije(u, r, katalog);
+  calc::ProjektirajArmaturu(u, r, katalog);
   calc::ProvjeriSavijanje(r);
-  calc::ProvjeriGSU(u, r);
+  calc::ProvjeriGSUSvihLokacija(u, r);
   calc::ProvjeriPosmik(u, r);
   calc::ProvjeriProgib(u, r);
   calc::ProvjeriVitkost(u, r);
-  calc::DuljineArmature(u, r);
-  calc::PopisPozicija(u, r);
-  calc::PolozMreze(u, r);
+  calc::DuljineArmature(u, r, katalog);
+  calc::PopisPozicija(u, r, katalog);
+  calc::PolozMreze(u, r, katalog);
   calc::Kolicine(u, r);
   NapomenaOmjera(r);
 }

@@ -8,28 +8,30 @@ namespace zopra {
 namespace {
 
 bool ImaMrezu(const TLokacija& l) { return l.Mreza >= 0; }
-const TMreza& MrezaLokacije(const TLokacija& l) { return Mreze[static_cast<std::size_t>(l.Mreza)]; }
+const TMreza& MrezaLokacije(const TKatalogMreza& katalog, const TLokacija& l) {
+  return MrezaKataloga(katalog, l.Mreza);
+}
 
 // Axis of a layer that carries its direction with the mesh only, measured from the mesh's
 // lowest wire: the wire itself when it is the lower one, else above the other wire.
-double OsMrezeBezSipki(const TLokacija& l) {
-  const TMreza& m = MrezaLokacije(l);
+double OsMrezeBezSipki(const TKatalogMreza& katalog, const TLokacija& l) {
+  const TMreza& m = MrezaLokacije(katalog, l);
   return l.MrezaUzduzne ? m.FiUzduzne / 2 : m.FiUzduzne + m.FiPoprecne / 2;
 }
 
 }  // namespace
 
-double OdmakSloja(const TRezultat& r, int a, int b, int c) {
+double OdmakSloja(const TRezultat& r, int a, int b, int c, const TKatalogMreza& katalog) {
   const TLokacija& la = r.Lok[static_cast<std::size_t>(a)];
   const TLokacija& lb = r.Lok[static_cast<std::size_t>(b)];
-  const double e = calc::DebljinaMreze(ImaMrezu(la) ? la.Mreza : lb.Mreza);
+  const double e = calc::DebljinaMreze(katalog, ImaMrezu(la) ? la.Mreza : lb.Mreza);
   const double f = la.Aktivna && la.Fi > 0 ? la.Fi : 0.0;
   if (c == a) {
     if (la.Fi > 0) return la.Fi / 2 + e;
-    return ImaMrezu(la) ? OsMrezeBezSipki(la) : 5.0;
+    return ImaMrezu(la) ? OsMrezeBezSipki(katalog, la) : 5.0;
   }
   if (lb.Fi > 0) return f + e + lb.Fi / 2;
-  return ImaMrezu(lb) ? OsMrezeBezSipki(lb) : f + 5.0;
+  return ImaMrezu(lb) ? OsMrezeBezSipki(katalog, lb) : f + 5.0;
 }
 
 void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l) {
@@ -60,27 +62,27 @@ namespace {
 bool GlavniSmjer(const TRezultat& r, const TLokacija& l) { return (l.Smjer == 0) == r.XKraci; }
 
 // The layer of the main direction lies lowest and carries the larger moment.
-void DonjeVisine(const TUlaz& u, TRezultat& r) {
+void DonjeVisine(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const double hc = DebljinaMm(u) - u.cnom;
   const int van = GlavnaDonja(r), unutra = SporednaDonja(r);
-  r.Lok[static_cast<std::size_t>(van)].d = hc - OdmakSloja(r, van, unutra, van);
-  r.Lok[static_cast<std::size_t>(unutra)].d = hc - OdmakSloja(r, van, unutra, unutra);
+  r.Lok[static_cast<std::size_t>(van)].d = hc - OdmakSloja(r, van, unutra, van, katalog);
+  r.Lok[static_cast<std::size_t>(unutra)].d = hc - OdmakSloja(r, van, unutra, unutra, katalog);
 }
 
 // Top bars of the main direction lie at the top; the other direction lies under the thickest
 // top layer of the main direction.
-void GornjeVisine(const TUlaz& u, TRezultat& r) {
+void GornjeVisine(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   double debljina[2] = {0.0, 0.0};  // TX, TY
   for (int i = 2; i <= 5; ++i) {
     const TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
     if (!l.Aktivna) continue;
-    const double t = ImaMrezu(l) ? DebljinaMreze(l.Mreza) : l.Fi;
+    const double t = ImaMrezu(l) ? DebljinaMreze(katalog, l.Mreza) : l.Fi;
     debljina[l.Smjer] = MaxR(debljina[l.Smjer], t);
   }
   const double hc = DebljinaMm(u) - u.cnom;
   for (int i = 2; i <= 5; ++i) {
     TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
-    double f = ImaMrezu(l) ? MrezaLokacije(l).FiUzduzne : l.Fi;
+    double f = ImaMrezu(l) ? MrezaLokacije(katalog, l).FiUzduzne : l.Fi;
     if (!(f > 0)) f = 10.0;
     const double ispod = GlavniSmjer(r, l) ? 0.0 : debljina[1 - l.Smjer];
     l.d = hc - ispod - f / 2;
@@ -101,9 +103,10 @@ void SavijanjeLokacija(const TUlaz& u, TRezultat& r, const TPragovi* pragovi) {
   }
 }
 
-void VisineISavijanje(const TUlaz& u, TRezultat& r, const TPragovi* pragovi) {
-  DonjeVisine(u, r);
-  GornjeVisine(u, r);
+void VisineISavijanje(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
+                      const TPragovi* pragovi) {
+  DonjeVisine(u, r, katalog);
+  GornjeVisine(u, r, katalog);
   SavijanjeLokacija(u, r, pragovi);
 }
 
@@ -133,7 +136,7 @@ double PotrebnaKonstruktivna(const TRezultat& r, const TLokacija& l) {
 }
 
 void ProlazProjekta(const TProlaz& p) {
-  VisineISavijanje(p.u, p.r, p.Pragovi);
+  VisineISavijanje(p.u, p.r, p.Katalog, p.Pragovi);
   if (p.u.TipArmature == 0) {
     DonjeSipke(p);
   } else {
@@ -143,8 +146,8 @@ void ProlazProjekta(const TProlaz& p) {
   GornjaArmatura(p);
 }
 
-void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r) {
-  VisineISavijanje(u, r, nullptr);
+void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
+  VisineISavijanje(u, r, katalog, nullptr);
   TLokacija& e = r.Lok[static_cast<std::size_t>(SporednaDonja(r))];
   if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(r.Lok[static_cast<std::size_t>(GlavnaDonja(r))]);
   for (std::size_t i = 0; i < r.Lok.size(); ++i) {

@@ -107,13 +107,13 @@ void PostaviMomente(const TUlaz& u, const TRezultat& r, TLokacija& l) {
 }
 
 // What the effective depths of the first pass assume: 10 mm bars, the first catalogue mesh.
-void PostaviPocetnuArmaturu(const TUlaz& u, TRezultat& r) {
+void PostaviPocetnuArmaturu(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   for (TLokacija& l : r.Lok) {
     l.Fi = u.TipArmature == 1 ? 0.0 : 10.0;
     l.Razmak = 150.0;
   }
   if (u.TipArmature == 0) return;
-  const int prva = Mreze.empty() ? -1 : 0;  // an empty catalogue leaves the bars alone
+  const int prva = katalog.empty() ? -1 : 0;  // an empty catalogue leaves the bars alone
   r.Lok[0].Mreza = r.Lok[1].Mreza = prva;
   r.Lok[0].MrezaUzduzne = r.XKraci;
   r.Lok[1].MrezaUzduzne = !r.XKraci;
@@ -134,7 +134,7 @@ void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
   }
 }
 
-void PostaviLokacije(const TUlaz& u, TRezultat& r) {
+void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   for (TLokacija& l : r.Lok) {
     l.Aktivna = false;
     l.Mreza = -1;
@@ -153,7 +153,7 @@ void PostaviLokacije(const TUlaz& u, TRezultat& r) {
   y.Aktivna = true;
   for (int i = 1; i <= 4; ++i) PostaviLezaj(u, r, i);
   for (TLokacija& l : r.Lok) PostaviMomente(u, r, l);
-  PostaviPocetnuArmaturu(u, r);
+  PostaviPocetnuArmaturu(u, r, katalog);
 }
 
 }  // namespace calc

@@ -4,17 +4,10 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <memory>
 
 namespace zopra {
 
 namespace {
-
-// The last solve, for WCvor: grid counts, reflection factors of edges 1..4 and its deflections.
-// Overwritten by each solve before its derivatives are formed; released at program end.
-std::int32_t gNx = 0, gNy = 0;
-TNiz1<double> gFaktor;
-std::shared_ptr<const TMatrica> gW;
 
 // Interval count along a span of length l for the target spacing h0: nearest integer (halves to
 // the even neighbour), an odd count raised by one, the result kept within 8..90.
@@ -55,7 +48,8 @@ void Progibi(const std::vector<double>& x, TRezFD& rez) {
   }
 }
 
-// Moments Mx, My, Mxy at every node (ghost values through WCvor), MxMax and MyMax; returns the
+// Moments Mx, My, Mxy at every node (ghost values through WCvor of rez's own deflections), MxMax
+// and MyMax; returns the
 // Laplacian of w at every node for the edge shears.
 TMatrica Momenti(TRezFD& rez) {
   const int nx = rez.Nx, ny = rez.Ny;
@@ -68,17 +62,17 @@ TMatrica Momenti(TRezFD& rez) {
   rez.MyMax = 0;
   for (int i = 0; i <= nx; ++i) {
     for (int j = 0; j <= ny; ++j) {
-      const double w = WCvor(i, j);
-      const double wxx = (WCvor(i + 1, j) - 2 * w + WCvor(i - 1, j)) / dx2;
-      const double wyy = (WCvor(i, j + 1) - 2 * w + WCvor(i, j - 1)) / dy2;
+      const double w = WCvor(rez, i, j);
+      const double wxx = (WCvor(rez, i + 1, j) - 2 * w + WCvor(rez, i - 1, j)) / dx2;
+      const double wyy = (WCvor(rez, i, j + 1) - 2 * w + WCvor(rez, i, j - 1)) / dy2;
       const double mx = -(wxx + nu * wyy);
       const double my = -(wyy + nu * wxx);
       U(rez.Mx, i, j) = mx;
       U(rez.My, i, j) = my;
-      U(rez.Mxy, i, j) =
-          (1 - nu) *
-          (WCvor(i + 1, j + 1) - WCvor(i + 1, j - 1) - WCvor(i - 1, j + 1) + WCvor(i - 1, j - 1)) /
-          (4 * rez.Dx * rez.Dy);
+      U(rez.Mxy, i, j) = (1 - nu) *
+                         (WCvor(rez, i + 1, j + 1) - WCvor(rez, i + 1, j - 1) -
+                          WCvor(rez, i - 1, j + 1) + WCvor(rez, i - 1, j - 1)) /
+                         (4 * rez.Dx * rez.Dy);
       U(lap, i, j) = wxx + wyy;
       if (mx > rez.MxMax) rez.MxMax = mx;
       if (my > rez.MyMax) rez.MyMax = my;
@@ -159,22 +153,20 @@ void RijesiFD(double lx, double ly, double nu, bool upet1, bool upet2, bool upet
     Progibi(s.b, rez);
   }  // the band is released here
 
-  gNx = rez.Nx;
-  gNy = rez.Ny;
-  gFaktor = faktor;
-  gW = std::make_shared<const TMatrica>(rez.W);
-
   const TMatrica lap = Momenti(rez);
   RubniMomenti(rez);
   RubnePoprecneSile(lap, rez);
 }
 
-double WCvor(int i, int j) {
-  if (!gW) return 0.0;
-  assert(i >= -2 * gNx && i <= 2 * gNx && j >= -2 * gNy && j <= 2 * gNy);
-  const fd::TOdraz o = fd::Odrazi(i, j, gNx, gNy, gFaktor);
-  if (o.i < 0 || o.i > gNx || o.j < 0 || o.j > gNy) return 0.0;
-  return o.Faktor * U(*gW, o.i, o.j);
+double WCvor(const TRezFD& rez, int i, int j) {
+  const int nx = rez.Nx, ny = rez.Ny;
+  if (rez.W.size() != static_cast<std::size_t>(nx) + 1) return 0.0;  // not solved
+  assert(i >= -2 * nx && i <= 2 * nx && j >= -2 * ny && j <= 2 * ny);
+  TNiz1<double> faktor;
+  for (int k = 1; k <= 4; ++k) faktor[k] = rez.Upet[k] ? 1.0 : -1.0;
+  const fd::TOdraz o = fd::Odrazi(i, j, nx, ny, faktor);
+  if (o.i < 0 || o.i > nx || o.j < 0 || o.j > ny) return 0.0;
+  return o.Faktor * U(rez.W, o.i, o.j);
 }
 
 }  // namespace zopra

@@ -22,7 +22,7 @@ TIshodDebljine Ispitaj(TUlaz u, int mm, const TKatalogMreza& katalog, const TRez
   u.h = DebljinaIzMm(mm);
   TIshodDebljine ishod;
   ishod.h = u.h;
-  ishod.GreskaUlaza = PrvaGreskaUlaza(u);
+  ishod.GreskaUlaza = PrvaGreskaUlaza(u, katalog);
   if (ishod.GreskaUlaza) return ishod;
   IzracunajSKatalogom(u, katalog, &ploca, r);
   ++proracuna;
@@ -65,7 +65,7 @@ TNajmanjeDebljine NajmanjaDebljina(const TUlaz& u, int korakMm, const TKatalogMr
   najdeblja.h = DebljinaIzMm(NajvecaMm);
   // Only a few rules depend on the thickness, and all are eased by a thicker slab; an input the
   // largest thickness does not mend is wrong elsewhere. Each thickness is still validated.
-  if (auto greska = PrvaGreskaUlaza(najdeblja)) {
+  if (auto greska = PrvaGreskaUlaza(najdeblja, katalog)) {
     rez.GreskaUlaza = std::move(greska);
     return rez;
   }

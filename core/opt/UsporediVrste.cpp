@@ -27,7 +27,7 @@ TVrstaArmiranja Vrsta(const TUlaz& u, const TRezultat& r) {
 
 TUsporedbaVrsta UsporediVrste(const TUlaz& u, const TKatalogMreza& katalog) {
   TUsporedbaVrsta rez;
-  rez.GreskaUlaza = PrvaGreskaUlaza(u);
+  rez.GreskaUlaza = PrvaGreskaUlaza(u, katalog);
   if (rez.GreskaUlaza) return rez;
   const TRezFD ploca = PlocaUlaza(u);
   TRezultat r;
@@ -37,7 +37,7 @@ TUsporedbaVrsta UsporediVrste(const TUlaz& u, const TKatalogMreza& katalog) {
     TVrstaArmiranja& vrsta = rez.Vrste[tip];
     vrsta.TipArmature = tip;
     // The kind enters validation: a mesh takes room in the section that bars may not.
-    vrsta.GreskaUlaza = PrvaGreskaUlaza(v);
+    vrsta.GreskaUlaza = PrvaGreskaUlaza(v, katalog);
     if (vrsta.GreskaUlaza) continue;
     IzracunajSKatalogom(v, katalog, &ploca, r);
     vrsta = Vrsta(v, r);

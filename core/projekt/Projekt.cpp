@@ -25,29 +25,29 @@ struct TCijeliKljuc {
 };
 
 // File order within each section; GamaBet sits with the loads and cnom with the geometry.
-constexpr TRealniKljuc kGeometrija[] = {{"Geometrija", "Lx", &TUlaz::Lx, 3},
-                                        {"Geometrija", "Ly", &TUlaz::Ly, 3},
-                                        {"Geometrija", "h", &TUlaz::h, 3},
-                                        {"Geometrija", "t", &TUlaz::t, 3},
-                                        {"Geometrija", "cnom", &TUlaz::cnom, 1}};
-constexpr TRealniKljuc kOpterecenje[] = {
+constexpr TRealniKljuc KljuceviGeometrije[] = {{"Geometrija", "Lx", &TUlaz::Lx, 3},
+                                               {"Geometrija", "Ly", &TUlaz::Ly, 3},
+                                               {"Geometrija", "h", &TUlaz::h, 3},
+                                               {"Geometrija", "t", &TUlaz::t, 3},
+                                               {"Geometrija", "cnom", &TUlaz::cnom, 1}};
+constexpr TRealniKljuc KljuceviOpterecenja[] = {
     {"Opterecenje", "gDod", &TUlaz::gDod, 3},       {"Opterecenje", "q", &TUlaz::q, 3},
     {"Opterecenje", "GamaBet", &TUlaz::GamaBet, 2}, {"Opterecenje", "GamaG", &TUlaz::GamaG, 3},
     {"Opterecenje", "GamaQ", &TUlaz::GamaQ, 3},     {"Opterecenje", "Psi2", &TUlaz::Psi2, 3}};
-constexpr TRealniKljuc kMaterijal[] = {{"Materijal", "fyk", &TUlaz::fyk, 1},
-                                       {"Materijal", "AlfaCC", &TUlaz::AlfaCC, 3},
-                                       {"Materijal", "Puzanje", &TUlaz::Puzanje, 3},
-                                       {"Materijal", "wk", &TUlaz::wk, 3},
-                                       {"Materijal", "Progib", &TUlaz::Progib, 0}};
-constexpr TCijeliKljuc kPromjeri[] = {{"Armatura", "FiMin", &TUlaz::FiMin},
-                                      {"Armatura", "FiMax", &TUlaz::FiMax}};
-constexpr TRealniKljuc kMreza[] = {{"Armatura", "MrezaL", &TUlaz::MrezaL, 3},
-                                   {"Armatura", "MrezaB", &TUlaz::MrezaB, 3},
-                                   {"Armatura", "Preklop", &TUlaz::Preklop, 3}};
-constexpr TCijeliKljuc kFiU[] = {{"Armatura", "FiU", &TUlaz::FiU}};
-constexpr TRealniKljuc kUSipkeIJahaci[] = {{"Armatura", "RazmakU", &TUlaz::RazmakU, 0},
-                                           {"Armatura", "Jahaci", &TUlaz::Jahaci, 2}};
-constexpr TCijeliKljuc kFiJahaca[] = {{"Armatura", "FiJahaca", &TUlaz::FiJahaca}};
+constexpr TRealniKljuc KljuceviMaterijala[] = {{"Materijal", "fyk", &TUlaz::fyk, 1},
+                                               {"Materijal", "AlfaCC", &TUlaz::AlfaCC, 3},
+                                               {"Materijal", "Puzanje", &TUlaz::Puzanje, 3},
+                                               {"Materijal", "wk", &TUlaz::wk, 3},
+                                               {"Materijal", "Progib", &TUlaz::Progib, 0}};
+constexpr TCijeliKljuc KljuceviPromjera[] = {{"Armatura", "FiMin", &TUlaz::FiMin},
+                                             {"Armatura", "FiMax", &TUlaz::FiMax}};
+constexpr TRealniKljuc KljuceviMreze[] = {{"Armatura", "MrezaL", &TUlaz::MrezaL, 3},
+                                          {"Armatura", "MrezaB", &TUlaz::MrezaB, 3},
+                                          {"Armatura", "Preklop", &TUlaz::Preklop, 3}};
+constexpr TCijeliKljuc KljuceviFiU[] = {{"Armatura", "FiU", &TUlaz::FiU}};
+constexpr TRealniKljuc KljuceviUSipkiIJahaca[] = {{"Armatura", "RazmakU", &TUlaz::RazmakU, 0},
+                                                  {"Armatura", "Jahaci", &TUlaz::Jahaci, 2}};
+constexpr TCijeliKljuc KljuceviFiJahaca[] = {{"Armatura", "FiJahaca", &TUlaz::FiJahaca}};
 
 // ---- Writing ----
 
@@ -158,25 +158,25 @@ std::string ProjektUTekst(const TUlaz& u) {
   p.Sekcija("Opce");
   p.Red("Naziv", JedanRed(u.Naziv));
   p.Sekcija("Geometrija");
-  p.Realni(u, kGeometrija);
+  p.Realni(u, KljuceviGeometrije);
   for (int i = 1; i <= 4; ++i) {
     p.Sekcija("Rub" + std::to_string(i));
     p.Red("Tip", std::to_string(u.Rub[i].TipRuba));
     p.Red("LSusjed", FmtTocka(3, u.Rub[i].LSusjed));
   }
   p.Sekcija("Opterecenje");
-  p.Realni(u, kOpterecenje);
+  p.Realni(u, KljuceviOpterecenja);
   p.Sekcija("Materijal");
   p.Red("Beton", JedanRed(u.Beton));
-  p.Realni(u, kMaterijal);
+  p.Realni(u, KljuceviMaterijala);
   p.Sekcija("Armatura");
   p.Red("Tip", std::to_string(u.TipArmature));
-  p.Cijeli(u, kPromjeri);
+  p.Cijeli(u, KljuceviPromjera);
   p.Red("Konstruktivna", u.Konstruktivna ? "1" : "0");
-  p.Realni(u, kMreza);
-  p.Cijeli(u, kFiU);
-  p.Realni(u, kUSipkeIJahaci);
-  p.Cijeli(u, kFiJahaca);
+  p.Realni(u, KljuceviMreze);
+  p.Cijeli(u, KljuceviFiU);
+  p.Realni(u, KljuceviUSipkiIJahaca);
+  p.Cijeli(u, KljuceviFiJahaca);
   return Utf8U1250(p.Tekst());
 }
 
@@ -191,23 +191,23 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih) {
   ZadaniUlaz(u);
   const TCitac c(TekstDatotekeUUtf8(bajtovi));
   u.Naziv = c.Tekst("Opce", "Naziv", u.Naziv);
-  c.Realni(u, kGeometrija);
+  c.Realni(u, KljuceviGeometrije);
   for (int i = 1; i <= 4; ++i) {
     const std::string sekcija = "Rub" + std::to_string(i);
     u.Rub[i].TipRuba = Ostatak(c.Cijeli(sekcija.c_str(), "Tip", 0), 2);
     u.Rub[i].LSusjed = c.Realni(sekcija.c_str(), "LSusjed", 0.0);
   }
-  c.Realni(u, kOpterecenje);
+  c.Realni(u, KljuceviOpterecenja);
   u.Beton = c.Tekst("Materijal", "Beton", u.Beton);
   u.fck = FckRazreda(u.Beton);
-  c.Realni(u, kMaterijal);
+  c.Realni(u, KljuceviMaterijala);
   u.TipArmature = Ostatak(c.Cijeli("Armatura", "Tip", 0), 3);
-  c.Cijeli(u, kPromjeri);
+  c.Cijeli(u, KljuceviPromjera);
   u.Konstruktivna = c.Cijeli("Armatura", "Konstruktivna", 1) != 0;
-  c.Realni(u, kMreza);
-  c.Cijeli(u, kFiU);
-  c.Realni(u, kUSipkeIJahaci);
-  c.Cijeli(u, kFiJahaca);
+  c.Realni(u, KljuceviMreze);
+  c.Cijeli(u, KljuceviFiU);
+  c.Realni(u, KljuceviUSipkiIJahaca);
+  c.Cijeli(u, KljuceviFiJahaca);
   poznatih = c.Poznatih();
   return u;
 }

@@ -7,7 +7,7 @@ namespace zopra {
 namespace {
 
 // Unicode of the bytes 0x80..0xFF of code page 1250; 0 where the code page assigns nothing.
-constexpr std::array<char16_t, 128> kGornjaPolovica = {
+constexpr std::array<char16_t, 128> GornjaPolovica = {
     0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021, 0x0000, 0x2030, 0x0160, 0x2039,
     0x015A, 0x0164, 0x017D, 0x0179, 0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x0000, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
@@ -20,7 +20,7 @@ constexpr std::array<char16_t, 128> kGornjaPolovica = {
     0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9};
 
-constexpr char32_t kZamjenski = 0xFFFD;
+constexpr char32_t Zamjenski = 0xFFFD;
 
 }  // namespace
 
@@ -43,13 +43,13 @@ void DodajUtf8(std::string& s, char32_t c) {
 }
 
 std::u16string UTF16Tekst(std::string_view utf8) {
-  constexpr char16_t kPromjer = u'\u00D8';
+  constexpr char16_t ZnakPromjera = u'\u00D8';
   std::u16string izlaz;
   izlaz.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
     if (utf8.substr(i, 3) == "%%c" || utf8.substr(i, 3) == "%%C") {
-      izlaz.push_back(kPromjer);
+      izlaz.push_back(ZnakPromjera);
       i += 3;
       continue;
     }
@@ -82,23 +82,23 @@ char32_t SljedeciZnak(std::string_view s, std::size_t& i) {
     duljina = 4, c = b0 & 0x07, najmanji = 0x10000;
   } else {
     ++i;
-    return kZamjenski;
+    return Zamjenski;
   }
   if (i + static_cast<std::size_t>(duljina) > s.size()) {
     ++i;
-    return kZamjenski;
+    return Zamjenski;
   }
   for (int k = 1; k < duljina; ++k) {
     const auto b = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
     if ((b & 0xC0) != 0x80) {
       ++i;
-      return kZamjenski;
+      return Zamjenski;
     }
     c = (c << 6) | (b & 0x3F);
   }
   if (c < najmanji || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
     ++i;
-    return kZamjenski;
+    return Zamjenski;
   }
   i += static_cast<std::size_t>(duljina);
   return c;
@@ -110,7 +110,7 @@ bool JeValjaniUtf8(std::string_view s) {
     const std::size_t prije = i;
     const char32_t c = SljedeciZnak(s, i);
     // A genuine U+FFFD is three bytes long; a replaced stray byte advances by one.
-    if (c == kZamjenski && i - prije != 3) return false;
+    if (c == Zamjenski && i - prije != 3) return false;
   }
   return true;
 }
@@ -129,8 +129,8 @@ std::string Utf8U1250(std::string_view utf8) {
       izlaz += static_cast<char>(c);
       return;
     }
-    for (std::size_t k = 0; k < kGornjaPolovica.size(); ++k) {
-      if (kGornjaPolovica[k] != 0 && kGornjaPolovica[k] == c) {
+    for (std::size_t k = 0; k < GornjaPolovica.size(); ++k) {
+      if (GornjaPolovica[k] != 0 && GornjaPolovica[k] == c) {
         izlaz += static_cast<char>(0x80 + k);
         return;
       }
@@ -148,7 +148,7 @@ std::string Cp1250UUtf8(std::string_view cp1250) {
     if (b < 0x80) {
       izlaz += ch;
     } else {
-      const char16_t u = kGornjaPolovica[b - 0x80u];
+      const char16_t u = GornjaPolovica[b - 0x80u];
       DodajUtf8(izlaz, u != 0 ? u : U'?');
     }
   }
@@ -168,7 +168,7 @@ std::string TekstDatotekeUUtf8(std::string_view bajtovi) {
     const char32_t z = SljedeciZnak(bajtovi, i);
     if (i - prije > 1)
       ++valjanih;
-    else if (z == kZamjenski)
+    else if (z == Zamjenski)
       ++losih;
   }
   if (losih == 0) return std::string(bajtovi);

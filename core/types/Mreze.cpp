@@ -19,7 +19,7 @@ const TMreza& MrezaKataloga(const TKatalogMreza& katalog, int indeks) {
 namespace {
 
 // The built-in catalogue: square (Q) meshes, then rectangular (R) ones, in mm.
-const TMreza kUgradene[] = {
+const TMreza Ugradene[] = {
     {"Q-131", 5, 150, 5, 150},     {"Q-188", 6, 150, 6, 150},     {"Q-196", 5, 100, 5, 100},
     {"Q-221", 6.5, 150, 6.5, 150}, {"Q-257", 7, 150, 7, 150},     {"Q-283", 6, 100, 6, 100},
     {"Q-335", 8, 150, 8, 150},     {"Q-385", 7, 100, 7, 100},     {"Q-424", 9, 150, 9, 150},
@@ -86,7 +86,9 @@ void DodajMrezu(std::string naziv, double fiUzduzne, double razmakUzduzne, doubl
   Mreze.push_back({std::move(naziv), fiUzduzne, razmakUzduzne, fiPoprecne, razmakPoprecne});
 }
 
-void UgradeneMreze() { Mreze.assign(std::begin(kUgradene), std::end(kUgradene)); }
+TKatalogMreza UgradeniKatalog() { return {std::begin(Ugradene), std::end(Ugradene)}; }
+
+void UgradeneMreze() { Mreze = UgradeniKatalog(); }
 
 std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi,
                                        std::vector<std::string>* napomene) {

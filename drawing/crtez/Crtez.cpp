@@ -103,7 +103,7 @@ void ProsiriNatpisom(TGranice& g, const TElement& e) {
 TGranice TCrtez::Granice() const {
   TGranice g{1e30, 1e30, -1e30, -1e30};
   for (const TElement& e : Elementi) {
-    if (e.Tocke.empty()) continue;
+    if (!MozeSeNacrtati(e)) continue;
     switch (e.Vrsta) {
       case veLinija:
       case vePolilinija:

@@ -141,7 +141,7 @@ void Tablice(std::string& d, const TCrtez& crtez) {
 TCrtez ZapisiviDio(const TCrtez& crtez) {
   TCrtez dio(crtez.Mjerilo);
   for (const TElement& e : crtez.Elementi) {
-    if (JeZapisiv(e)) dio.Elementi.push_back(e);
+    if (MozeSeNacrtati(e)) dio.Elementi.push_back(e);
   }
   return dio;
 }

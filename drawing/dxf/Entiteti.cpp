@@ -93,34 +93,13 @@ void Krug(std::string& d, const TElement& e) {
   GrupaReal(d, 40, e.Radijus);
 }
 
-std::size_t PotrebneTocke(std::uint8_t vrsta) {
-  switch (vrsta) {
-    case veLinija:
-    case vePolilinija:
-      return 2;
-    case veNatpis:
-    case veKrug:
-      return 1;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
-
-bool JeZapisiv(const TElement& e) {
-  if (e.Tocke.size() < PotrebneTocke(e.Vrsta)) return false;
-  for (const TTocka& t : e.Tocke) {
-    if (!std::isfinite(t.X) || !std::isfinite(t.Y)) return false;
-  }
-  return std::isfinite(e.Visina) && std::isfinite(e.Kut) && std::isfinite(e.Radijus);
-}
 
 void Entiteti(std::string& d, const TCrtez& crtez) {
   Grupa(d, 0, "SECTION");
   Grupa(d, 2, "ENTITIES");
   for (const TElement& e : crtez.Elementi) {
-    if (!JeZapisiv(e)) continue;
+    if (!MozeSeNacrtati(e)) continue;
     switch (e.Vrsta) {
       case veLinija:
         Linija(d, e);

@@ -25,9 +25,6 @@ std::string Cp1250Dxf(std::string_view utf8);
 // The DXF name of a drawing layer; an element without a layer goes on the standard layer "0".
 std::string ImeSloja(std::string_view sloj);
 
-// True when the element has the points its kind needs and every number of it is finite, so that
-// it can neither crash the writer nor put "nan" into the file.
-bool JeZapisiv(const TElement& e);
 // The ENTITIES section: one entry per element in drawing order (a filled polygon of other than
 // 3 or 4 points and an unknown kind write nothing).
 void Entiteti(std::string& d, const TCrtez& crtez);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr double Margina = 40;  // logical units, 2 mm on every side
 
-std::int32_t Zaokruzi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
-
 class TPreslikavanje {
  public:
   TPreslikavanje(const TCrtez& c, double sirinaMm, double visinaMm) : Mjerilo_(c.Mjerilo) {
@@ -26,22 +24,22 @@ class TPreslikavanje {
     const double dx = g.MaxX - g.MinX, dy = g.MaxY - g.MinY;
     S_ = (sirinaMm - 4) * JedinicaPoMm / dx;
     if ((visinaMm - 4) * JedinicaPoMm < dy * S_) S_ = (visinaMm - 4) * JedinicaPoMm / dy;
-    Sirina_ = Zaokruzi(dx * S_ + 2 * Margina);
-    Visina_ = Zaokruzi(dy * S_ + 2 * Margina);
+    Sirina_ = CijeliEmf(dx * S_ + 2 * Margina);
+    Visina_ = CijeliEmf(dy * S_ + 2 * Margina);
   }
 
-  std::int32_t X(double x) const { return Zaokruzi((x - MinX_) * S_ + Margina); }
-  std::int32_t Y(double y) const { return Zaokruzi((MaxY_ - y) * S_ + Margina); }
+  std::int32_t X(double x) const { return CijeliEmf((x - MinX_) * S_ + Margina); }
+  std::int32_t Y(double y) const { return CijeliEmf((MaxY_ - y) * S_ + Margina); }
   double S() const { return S_; }
   std::int32_t Sirina() const { return Sirina_; }
   std::int32_t Visina() const { return Visina_; }
 
   // Pen width of a line Debljina paper millimetres wide at the drawing's scale: 1..16 units.
   std::int32_t Olovka(double debljina) const {
-    return std::clamp(Zaokruzi(debljina * Mjerilo_ * S_), 1, 16);
+    return std::clamp(CijeliEmf(debljina * Mjerilo_ * S_), 1, 16);
   }
   std::int32_t VisinaZnaka(double visina) const {
-    return std::max(Zaokruzi(visina * S_ * EmPoVisini), 2);
+    return std::max(CijeliEmf(visina * S_ * EmPoVisini), 2);
   }
   double Mjerilo() const { return Mjerilo_; }
 
@@ -103,14 +101,14 @@ void CrtajKrug(TEmfPisac& p, const TPreslikavanje& m, const TElement& e) {
     p.PostaviOlovku(e.Boja, m.Olovka(e.Debljina));
   }
   const double cx = m.X(e.Tocke[0].X), cy = m.Y(e.Tocke[0].Y);
-  p.Elipsa(Zaokruzi(cx - r), Zaokruzi(cy - r), Zaokruzi(cx + r), Zaokruzi(cy + r));
+  p.Elipsa(CijeliEmf(cx - r), CijeliEmf(cy - r), CijeliEmf(cx + r), CijeliEmf(cy + r));
   if (e.Ispunjeno) p.BezKista();
 }
 
 void CrtajElement(TEmfPisac& p, const TPreslikavanje& m, const TElement& e) {
+  if (!MozeSeNacrtati(e)) return;
   switch (e.Vrsta) {
     case veLinija:
-      if (e.Tocke.size() < 2) return;
       p.PostaviOlovku(e.Boja, m.Olovka(e.Debljina));
       if (e.Crtkano) {
         CrtajCrtkano(p, m, e.Tocke[0], e.Tocke[1]);
@@ -122,12 +120,11 @@ void CrtajElement(TEmfPisac& p, const TPreslikavanje& m, const TElement& e) {
       CrtajPoliliniju(p, m, e);
       return;
     case veNatpis:
-      if (e.Tocke.empty()) return;
       p.IspisiTekst(m.X(e.Tocke[0].X), m.Y(e.Tocke[0].Y), UTF16Tekst(e.Tekst),
                     m.VisinaZnaka(e.Visina), e.Kut, e.Poravnanje, e.Boja);
       return;
     case veKrug:
-      if (!e.Tocke.empty()) CrtajKrug(p, m, e);
+      CrtajKrug(p, m, e);
       return;
     default:
       return;

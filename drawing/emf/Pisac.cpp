@@ -5,6 +5,7 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace zopra {
@@ -12,9 +13,15 @@ namespace {
 
 constexpr std::uint32_t PomakTeksta = 76;  // string offset inside EMR_EXTTEXTOUTW
 
-std::int32_t Zaokruzi(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
-
 }  // namespace
+
+std::int32_t CijeliEmf(double x) {
+  if (std::isnan(x)) return 0;
+  const double n = std::nearbyint(x);
+  if (n <= static_cast<double>(INT32_MIN)) return INT32_MIN;
+  if (n >= static_cast<double>(INT32_MAX)) return INT32_MAX;
+  return static_cast<std::int32_t>(n);
+}
 
 void TEmfPisac::Pisi32(std::uint32_t v) {
   for (int i = 0; i < 4; ++i) Tok_.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -130,7 +137,7 @@ void TEmfPisac::IspisiTekst(std::int32_t x, std::int32_t y, std::u16string_view 
                             std::int32_t visina, double kut, std::int32_t poravnanje,
                             std::int32_t boja) {
   if (tekst.empty()) return;
-  PostaviFont(visina, Zaokruzi(kut * 10));
+  PostaviFont(visina, CijeliEmf(kut * 10));
   if (boja != BojaTeksta_) {
     ZapisSParametrima(EMR_SETTEXTCOLOR, {boja});
     BojaTeksta_ = boja;
@@ -148,7 +155,7 @@ void TEmfPisac::IspisiTekst(std::int32_t x, std::int32_t y, std::u16string_view 
   const std::uint32_t pomakDx = PomakTeksta + 2 * c + dopuna;
   std::int64_t zbroj = 0;
   for (const char16_t z : tekst) zbroj += SirinaZnaka(z);
-  const std::int32_t T = Zaokruzi(static_cast<double>(zbroj) / 1000 * visina);
+  const std::int32_t T = CijeliEmf(static_cast<double>(zbroj) / 1000 * visina);
 
   Zapis(EMR_EXTTEXTOUTW, pomakDx + 4 * c);
   // Bounds hold the text whatever its alignment.
@@ -166,7 +173,7 @@ void TEmfPisac::IspisiTekst(std::int32_t x, std::int32_t y, std::u16string_view 
   Tok_.append(dopuna, '\0');
   for (const char16_t z : tekst) {
     Pisi32(
-        static_cast<std::uint32_t>(Zaokruzi(static_cast<double>(visina) * SirinaZnaka(z) / 1000)));
+        static_cast<std::uint32_t>(CijeliEmf(static_cast<double>(visina) * SirinaZnaka(z) / 1000)));
   }
 }
 
@@ -175,7 +182,7 @@ std::string TEmfPisac::Dovrsi(std::int32_t sirina, std::int32_t visina) {
   std::string zapisi = std::move(Tok_);
   Tok_.clear();
   const auto okvir = [](std::int32_t jedinica) {  // 0,01 mm
-    return Zaokruzi(static_cast<double>(jedinica) * 100 / JedinicaPoMm) - 1;
+    return CijeliEmf(static_cast<double>(jedinica) * 100 / JedinicaPoMm) - 1;
   };
   Pisi32(EMR_HEADER);
   Pisi32(VelicinaZaglavljaEmf);

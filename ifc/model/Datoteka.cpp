@@ -61,13 +61,14 @@ namespace {
 
 // The header, the model in writing order and the end of the file.
 void PisiModel(TIfcPisac& p, const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
+               const TKatalogMreza& katalog) {
   PisiZaglavlje(p, imeDatoteke, vrijeme.Lokalno);
   ifc::TIzvoz iz{.Pisac = p, .Guid = guid, .Elementi = {}, .Sipke = {}, .Listovi = {}};
   ifc::PisiGlavu(iz, ulaz, vrijeme.Utc);
   const std::int32_t celik = ifc::PisiSvojstva(iz, ulaz, rez);
   ifc::PisiSipke(iz, rez);
-  ifc::PisiListove(iz, rez);
+  ifc::PisiListove(iz, rez, katalog);
   PisiVeze(iz, celik);
   p.DodajLiniju("ENDSEC;");
   p.DodajLiniju("END-ISO-10303-21;");
@@ -76,24 +77,27 @@ void PisiModel(TIfcPisac& p, const TUlaz& ulaz, const TRezultat& rez, std::strin
 }  // namespace
 
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
+                     const TKatalogMreza& katalog) {
   TIfcPisac p;
-  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid);
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog);
   return p.UzmiTekst();
 }
 
 void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
-             std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+             std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
+             const TKatalogMreza& katalog) {
   TIfcPisac p(datoteka);
-  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid);
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog);
   p.Isprazni();
 }
 
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid) {
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
+               const TKatalogMreza& katalog) {
   TSkupDatoteka skup;
   TIzlaznaDatoteka izlaz = skup.Otvori(datoteka);
-  PisiIfc(ulaz, rez, izlaz, datoteka.filename().string(), vrijeme, guid);
+  PisiIfc(ulaz, rez, izlaz, datoteka.filename().string(), vrijeme, guid, katalog);
   izlaz.Zatvori();
   skup.Potvrdi();
 }

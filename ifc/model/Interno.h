@@ -32,7 +32,7 @@ std::int32_t PisiSvojstva(TIzvoz& iz, const TUlaz& ulaz, const TRezultat& rez);
 // Every bar of the schedule, chairs included.
 void PisiSipke(TIzvoz& iz, const TRezultat& rez);
 // Every laid mesh sheet piece with all its wires.
-void PisiListove(TIzvoz& iz, const TRezultat& rez);
+void PisiListove(TIzvoz& iz, const TRezultat& rez, const TKatalogMreza& katalog);
 // "(#a,#b,…)": a STEP list of references.
 std::string ListaRef(const std::vector<std::int32_t>& brojevi);
 

@@ -34,9 +34,8 @@ double PovrsinaZice(double fiMm) {  // m2
   return std::numbers::pi * d * d / 4;
 }
 
-void DodajList(TIzvoz& iz, const TListMreze& l) {
-  assert(l.Mreza >= 0 && static_cast<std::size_t>(l.Mreza) < Mreze.size());
-  const TMreza& m = Mreze[static_cast<std::size_t>(l.Mreza)];
+void DodajList(TIzvoz& iz, const TListMreze& l, const TKatalogMreza& katalog) {
+  const TMreza& m = MrezaKataloga(katalog, l.Mreza);
   TIfcPisac& p = iz.Pisac;
   const double duljina = l.UzduzneX ? l.Dx : l.Dy, sirina = l.UzduzneX ? l.Dy : l.Dx;
   // The transverse wires touch the longitudinal ones on the side towards the slab's middle.
@@ -62,8 +61,8 @@ void DodajList(TIzvoz& iz, const TListMreze& l) {
 
 }  // namespace
 
-void PisiListove(TIzvoz& iz, const TRezultat& rez) {
-  for (const TListMreze& l : rez.Listovi) DodajList(iz, l);
+void PisiListove(TIzvoz& iz, const TRezultat& rez, const TKatalogMreza& katalog) {
+  for (const TListMreze& l : rez.Listovi) DodajList(iz, l, katalog);
 }
 
 }  // namespace zopra::ifc

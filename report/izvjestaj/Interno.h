@@ -19,7 +19,8 @@ void PisiRezneSile(TIzvjestaj& iz, const TRezultat& r);                         
 void PisiNosivost(TIzvjestaj& iz, const TRezultat& r);                          // 4
 void PisiUporabivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 5
 void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 6
-void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);             // 7
-void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r);                         // 8
+void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,              // 7
+               const TKatalogMreza& katalog);
+void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r);  // 8
 
 }  // namespace zopra::izvjestaj

@@ -32,14 +32,14 @@ std::string OpisZica(double fi, double razmak) {
   return "%%c" + FmtZarez(1, fi) + "/" + FmtZarez(0, razmak / 10);
 }
 
-void PisiIskazMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+void PisiIskazMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,
+                    const TKatalogMreza& katalog) {
   DodajOdjeljak(iz, "7.3 Iskaz mreža (B500B)");
   DodajTablicu(iz, "Mreža|Zona|Nosive|Poprečne|Dimenzije lista [m]|Kom|kg/m2|Masa [kg]",
                "1|1|1|1|2|1|1|1");
   const std::string list = FmtZarez(2, u.MrezaL) + " x " + FmtZarez(2, u.MrezaB);
   for (const auto& s : r.MrezeRekap) {
-    assert(s.Mreza >= 0 && static_cast<std::size_t>(s.Mreza) < Mreze.size());
-    const TMreza& m = Mreze[static_cast<std::size_t>(s.Mreza)];
+    const TMreza& m = MrezaKataloga(katalog, s.Mreza);
     DodajRed(iz,
              Red({m.Naziv, s.Gornja ? "gornja" : "donja", OpisZica(m.FiUzduzne, m.RazmakUzduzne),
                   OpisZica(m.FiPoprecne, m.RazmakPoprecne), list, std::to_string(s.Listova),
@@ -69,14 +69,14 @@ void PisiMaterijale(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
 
 }  // namespace
 
-void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
   DodajPoglavlje(iz, "7. NACRT ARMATURE I ISKAZ MATERIJALA");
   DodajSliku(iz, 2, "Slika 3. Plan armature zopre");
   if (!r.Pozicije.empty()) {
     PisiIskazSipki(iz, r);
     PisiRekapitulacijuSipki(iz, r);
   }
-  if (!r.MrezeRekap.empty()) PisiIskazMreza(iz, u, r);
+  if (!r.MrezeRekap.empty()) PisiIskazMreza(iz, u, r, katalog);
   PisiMaterijale(iz, u, r);
 }
 

@@ -59,7 +59,7 @@ std::chrono::year_month_day DanasnjiDatum() {
 }
 
 void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
-                        std::chrono::year_month_day datum) {
+                        std::chrono::year_month_day datum, const TKatalogMreza& katalog) {
   iz.Blokovi.clear();
   iz.Naslov = TekstZaIspis(ulaz.Naziv);
   DodajPoglavlje(iz, "STATIČKI PRORAČUN - " + ulaz.Naziv);
@@ -73,7 +73,7 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
   izvjestaj::PisiNosivost(iz, rez);
   izvjestaj::PisiUporabivost(iz, ulaz, rez);
   izvjestaj::PisiOdabranuArmaturu(iz, ulaz, rez);
-  izvjestaj::PisiIskaz(iz, ulaz, rez);
+  izvjestaj::PisiIskaz(iz, ulaz, rez, katalog);
   izvjestaj::PisiZakljucak(iz, rez);
 }
 

@@ -88,14 +88,15 @@ std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TS
 }
 
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               std::chrono::year_month_day datum) {
-  SpremiRtf(ulaz, rez, SlikeIzvjestaja(ulaz, rez), datoteka, datum);
+               std::chrono::year_month_day datum, const TKatalogMreza& katalog) {
+  SpremiRtf(ulaz, rez, SlikeIzvjestaja(ulaz, rez, katalog), datoteka, datum, katalog);
 }
 
 void SpremiRtf(const TUlaz& ulaz, const TRezultat& rez, const TSlikeRtf& slike,
-               const std::filesystem::path& datoteka, std::chrono::year_month_day datum) {
+               const std::filesystem::path& datoteka, std::chrono::year_month_day datum,
+               const TKatalogMreza& katalog) {
   TIzvjestaj iz;
-  IzvjestajProracuna(ulaz, rez, iz, datum);
+  IzvjestajProracuna(ulaz, rez, iz, datum, katalog);
   PisiDatoteku(datoteka, RtfIzvjestaja(iz, ulaz.Naziv, slike));
 }
 

@@ -17,7 +17,7 @@ TVelicinaSlike OkvirSlike(std::int32_t brojSlike) {
   }
 }
 
-TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez) {
+TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog) {
   TSlikeRtf slike;
   TCrtez crtez(50);
   const auto nacrtaj = [&](std::int32_t broj) {
@@ -29,7 +29,7 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez) {
   CrtajMomente(ulaz, rez, crtez);
   nacrtaj(1);
   // The report prints its own schedules: the plan goes in without them.
-  CrtajNacrtArmature(ulaz, rez, crtez, false);
+  CrtajNacrtArmature(ulaz, rez, crtez, false, katalog);
   nacrtaj(2);
   return slike;
 }

@@ -106,13 +106,13 @@ class DuljineGornje : public ::testing::Test {
 
 TEST_F(DuljineGornje, RavnaSipkaNadUpetimRubomSaSusjedom) {
   u.Rub[2] = {1, 6.0};
-  calc::DuljineArmature(u, r);
+  calc::DuljineArmature(u, r, Mreze);
   EXPECT_DOUBLE_EQ(l().DuljinaPolje, 1.5);   // Lx/3
   EXPECT_DOUBLE_EQ(l().DuljinaSusjed, 2.0);  // LSusjed/3
   EXPECT_EQ(l().VisinaKuke, 0);
 
   u.Rub[2] = {1, 1.0};  // lbd = 0,484 m governs into the short neighbour, up to 0,50
-  calc::DuljineArmature(u, r);
+  calc::DuljineArmature(u, r, Mreze);
   EXPECT_DOUBLE_EQ(l().DuljinaSusjed, 0.5);
 }
 
@@ -129,7 +129,7 @@ TEST_F(DuljineGornje, KukaNaRubuPloceBezSusjeda) {
     SCOPED_TRACE(s.opis);
     u.Rub[2] = {s.tipRuba, 0};
     l().Konstruktivna = s.konstruktivna;
-    calc::DuljineArmature(u, r);
+    calc::DuljineArmature(u, r, Mreze);
     EXPECT_DOUBLE_EQ(l().DuljinaPolje, s.polje);
     EXPECT_NEAR(l().DuljinaSusjed, 0.125 - 0.020 - 0.015, 1e-12);  // not rounded
     EXPECT_NEAR(l().VisinaKuke, 0.14, 1e-12);
@@ -141,17 +141,17 @@ TEST_F(DuljineGornje, MrezeIUSipke) {
   l().Fi = 0;
   l().Mreza = 6;
   l().UStremen = true;
-  calc::DuljineArmature(u, r);
+  calc::DuljineArmature(u, r, Mreze);
   EXPECT_DOUBLE_EQ(l().DuljinaPolje, 1.15);  // 0,25 x 4,5 = 1,125 up to 5 cm
   EXPECT_DOUBLE_EQ(l().DuljinaU, 0.40);      // 2 h + 2 cm = 0,38 up to 5 cm
   EXPECT_NEAR(l().VisinaKuke, 0.14, 1e-12);
 
   u.t = 0.40;  // a wide support: the legs reach 5 cm past it
-  calc::DuljineArmature(u, r);
+  calc::DuljineArmature(u, r, Mreze);
   EXPECT_DOUBLE_EQ(l().DuljinaU, 0.45);
 
   u.Rub[2] = {1, 3.0};  // continuous: the strip reaches as far into the neighbour
-  calc::DuljineArmature(u, r);
+  calc::DuljineArmature(u, r, Mreze);
   EXPECT_DOUBLE_EQ(l().DuljinaPolje, 1.5);
   EXPECT_DOUBLE_EQ(l().DuljinaSusjed, 1.5);
   EXPECT_EQ(l().VisinaKuke, 0);
@@ -163,6 +163,6 @@ TEST_F(DuljineGornje, NenosiviRubJednosmjerneMjeriSeKracimRasponom) {
   r.Lmin = 4.5;
   r.NosiviRub[2] = false;
   u.Rub[2] = {1, 0};
-  calc::DuljineArmature(u, r);
+  calc::DuljineArmature(u, r, Mreze);
   EXPECT_DOUBLE_EQ(l().DuljinaPolje, 1.5);  // Lmin/3, not Lx/3
 }

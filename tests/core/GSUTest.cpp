@@ -1,4 +1,4 @@
-#include "tests/core/ProracunPomoc.h"
+#include "ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +42,17 @@ struct TSlucajGSU {
     l.Mqp = mqp;
     l.Mk = mk;
     PostaviArmaturu(l, mreza, true, fi, razmak);
-    ProvjeraGSU(u, r, l);
+    ProvjeraGSULokacije(u, r, l);
   }
 };
 
 }  // namespace
 
-TEST(ProvjeraGSU, NeraspucanaLokacijaImaNaprezanjaBezPukotine) {
-  const TSlucajGSU s(-1, 10, 150, 10);  // Mcr = 1000 x 180^2 x 2,565 / 6 = 13,85 kNm/m
-  EXPECT_NEAR(s.l.Mcr, 1000 * 180.0 * 180 * s.r.fctm / 6 / 1e6, 1e-12);
+TEST(ProvjeraGSULokacije, NeraspucanaLokacijaImaNaprezanjaBezPukotine) {
+  // fctm = 0,3 x 25^(2/3) = 0,3 x 8,54988 = 2,564964 MPa;
+  // Mcr = b h^2 / 6 x fctm = 1000 x 180^2 / 6 x 2,564964 = 13 850 805 Nmm = 13,8508 kNm/m
+  const TSlucajGSU s(-1, 10, 150, 10);
+  EXPECT_NEAR(s.l.Mcr, 13.8508, 1e-4);
   EXPECT_FALSE(s.l.Raspucano);
   EXPECT_GT(s.l.SigmaS, 0);
   EXPECT_GT(s.l.SigmaSk, s.l.SigmaS);
@@ -59,22 +61,30 @@ TEST(ProvjeraGSU, NeraspucanaLokacijaImaNaprezanjaBezPukotine) {
   EXPECT_TRUE(s.l.NaprezanjaOK);
 }
 
-TEST(ProvjeraGSU, RijetkeSipkeRazmakPukotina13hMinusX) {
-  // c = 180 - 150 - 5 = 25 mm, c + phi/2 = 30: bars at 300 > 150 mm crack over 1,3 (h - x)
+TEST(ProvjeraGSULokacije, RijetkeSipkeRazmakPukotina13hMinusX) {
+  // c = 180 - 150 - 5 = 25 mm, c + phi/2 = 30: bars at 300 > 150 mm crack over 1,3 (h - x).
+  // As = 261,80 mm2/m, alfa = Es / (Ecm / 3,5) = 200000 / 8993,09 = 22,2393;
+  // 500 x^2 + 5822,2 x - 5822,2 x 150 = 0 gives x = 36,375 mm;
+  // sr,max = 1,3 x (180 - 36,375) = 186,713 mm
   const TSlucajGSU sipke(-1, 10, 300, 20);
   ASSERT_TRUE(sipke.l.Raspucano);
-  EXPECT_NEAR(sipke.l.SrMax, 1.3 * (180 - sipke.l.x), 1e-9);
+  EXPECT_NEAR(sipke.l.x, 36.375, 1e-3);
+  EXPECT_NEAR(sipke.l.SrMax, 186.713, 1e-3);
   EXPECT_GT(sipke.l.wk, 0);
-  // with a mesh the bond formula applies whatever the bar spacing
+  // With a mesh the bond formula applies whatever the bar spacing. Q-335 (8/150) and 10/300:
+  // phi,eq = (8^2 x 6,667 + 10^2 x 3,333) / (8 x 6,667 + 10 x 3,333) = 8,7692 mm;
+  // As = 335,10 + 261,80 = 596,90 mm2/m, x = 51,213 mm; hc,ef = min(90; 128,79 / 3; 75) =
+  // 42,929 mm, rho,p,eff = 596,90 / 42 929 = 0,013904; c = max(30 - 4,385; 20) = 25,615 mm;
+  // sr,max = 3,4 x 25,615 + 0,17 x 8,7692 / 0,013904 = 87,092 + 107,216 = 194,308 mm
   const TSlucajGSU mreza(6, 10, 300, 20);
   const TLokacija& l = mreza.l;
   ASSERT_TRUE(l.Raspucano);
-  const double hcEff = std::min({90.0, (180 - l.x) / 3, 2.5 * 30});
-  const double c = std::max(30 - l.FiEkv / 2, 20.0);
-  EXPECT_NEAR(l.SrMax, 3.4 * c + 0.17 * l.FiEkv / (100 * l.AsStv / (1000 * hcEff)), 1e-9);
+  EXPECT_NEAR(l.FiEkv, 8.7692, 1e-4);
+  EXPECT_NEAR(l.x, 51.213, 1e-3);
+  EXPECT_NEAR(l.SrMax, 194.308, 1e-3);
 }
 
-TEST(ProvjeraGSU, SirinaPukotineRucniPrimjer) {
+TEST(ProvjeraGSULokacije, SirinaPukotineRucniPrimjer) {
   // 10/150 mm (5,236 cm2/m), d = 150 mm, h = 180 mm, C25/30, Es/EcEff = 22,24, Es/Ecm = 6,354:
   // x = 48,60 mm, z = 133,80 mm; hc,ef = min(90; 43,80; 75) = 43,80 mm, rho,p,eff = 0,011954;
   // c = 25 mm, sr,max = 3,4 x 25 + 0,17 x 10 / 0,011954 = 227,21 mm.
@@ -100,7 +110,7 @@ TEST(ProvjeraGSU, SirinaPukotineRucniPrimjer) {
   }
 }
 
-TEST(ProvjeraGSU, GraniceNaprezanjaINulteSile) {
+TEST(ProvjeraGSULokacije, GraniceNaprezanjaINulteSile) {
   // 10/150 mm at d = 150 mm: the short-term lever arm gives sigma,s,k = 0,8 fyk = 400 MPa, the
   // long-term section sigma,c = 0,45 fck = 11,25 MPa, each at its boundary moment.
   const double as = 100 * AsSipki(10, 150);
@@ -134,7 +144,7 @@ TEST(ProvjeraGSU, GraniceNaprezanjaINulteSile) {
   EXPECT_TRUE(bez.l.PukotineOK && bez.l.NaprezanjaOK);
 }
 
-TEST(ProvjeraGSU, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
+TEST(ProvjeraGSULokacije, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
   TUlaz u = ZadanaZopra();
   u.Lx = u.Ly = 6.5;
   u.h = 0.16;
@@ -144,10 +154,9 @@ TEST(ProvjeraGSU, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
   EXPECT_TRUE(r.Zadovoljava);
   EXPECT_FALSE(r.ProgibOK);
   EXPECT_FALSE(r.Lok[0].PukotineOK);
-  EXPECT_EQ(r.Poruke.front(), "Upozorenje: Polje, donja zona, smjer x - širina pukotine wk = " +
-                                  FmtZarez(3, r.Lok[0].wk) + " mm > 0,10 mm.");
-  EXPECT_EQ(r.Poruke.back(),
-            "Upozorenje: progib w = " + FmtZarez(1, r.w) + " mm > L/250 = 26,0 mm.");
+  EXPECT_EQ(r.Poruke.front(),
+            "Upozorenje: Polje, donja zona, smjer x - širina pukotine wk = 0,105 mm > 0,10 mm.");
+  EXPECT_EQ(r.Poruke.back(), "Upozorenje: progib w = 37,5 mm > L/250 = 26,0 mm.");
 }
 
 TEST(Progib, NeraspucanoZetaNulaIKrutostPremaNi) {

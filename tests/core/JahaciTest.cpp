@@ -34,7 +34,7 @@ class Jahaci : public ::testing::Test {
 }  // namespace
 
 TEST_F(Jahaci, CetiriPoM2DajuMrezu50cmUnutarPodrucja) {
-  calc::PostaviJahace(u, r);
+  calc::PostaviJahace(u, r, Mreze);
   // Cells clear of the support: x from 0,1 to 1,1 less the 5 cm grid's first column, 20 x 60.
   EXPECT_NEAR(r.AJahaca, 3.0, 1e-9);
   ASSERT_EQ(r.JahaciTocke.size(), 12u);  // 2 columns x 6 rows, 0,5 m apart
@@ -72,7 +72,7 @@ TEST_F(Jahaci, VisinaNajmanje3cmAliSamoGdjeImaMjesta) {
     u.h = s.h;
     r.Zadovoljava = true;
     r.Lok[2].Fi = r.Lok[2].FiRazdjelne = 25;
-    calc::PostaviJahace(u, r);
+    calc::PostaviJahace(u, r, Mreze);
     EXPECT_DOUBLE_EQ(r.HJahaca, s.visina);
     EXPECT_EQ(Jahac() == nullptr, s.greska);
     EXPECT_EQ(r.Zadovoljava, !s.greska);
@@ -82,11 +82,11 @@ TEST_F(Jahaci, VisinaNajmanje3cmAliSamoGdjeImaMjesta) {
 
 TEST_F(Jahaci, BezGornjeArmatureIliBezJahacaNemaPozicije) {
   u.Jahaci = 0;
-  calc::PostaviJahace(u, r);
+  calc::PostaviJahace(u, r, Mreze);
   EXPECT_EQ(Jahac(), nullptr);
   u.Jahaci = 4;
   r.Lok[2].Aktivna = false;
-  calc::PostaviJahace(u, r);
+  calc::PostaviJahace(u, r, Mreze);
   EXPECT_EQ(Jahac(), nullptr);
   EXPECT_TRUE(r.JahaciTocke.empty());
 }

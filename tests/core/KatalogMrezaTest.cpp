@@ -1,5 +1,6 @@
 #include "core/ZopraTekst.h"
 #include "core/ZopraTypes.h"
+#include "zajednicko/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +12,20 @@ namespace fs = std::filesystem;
 namespace {
 
 struct KatalogMreza : ::testing::Test {
-  fs::path mapa = fs::temp_directory_path() /
-                  ("zopra_mreze_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    fs::remove_all(mapa);
-    fs::create_directories(mapa);
-    UgradeneMreze();
-  }
-  void TearDown() override {
-    fs::remove_all(mapa);
-    UgradeneMreze();
-  }
+  test::TPrivremenaMapa privremena;
+  const fs::path& mapa = privremena.Put();
+  void SetUp() override { UgradeneMreze(); }
+  void TearDown() override { UgradeneMreze(); }
 };
 
 }  // namespace
 
 TEST_F(KatalogMreza, UgradeniKatalog) {
   ASSERT_EQ(Mreze.size(), 26u);
-  EXPECT_EQ(Mreze[0], (TMreza{"Q-131", 5, 150, 5, 150}));
-  EXPECT_EQ(Mreze[12], (TMreza{"Q-785", 10, 100, 10, 100}));
-  EXPECT_EQ(Mreze[17], (TMreza{"R-257", 7, 150, 4.2, 250}));
-  EXPECT_EQ(Mreze[25], (TMreza{"R-785", 10, 100, 6, 250}));
+  EXPECT_EQ(MrezaKataloga(Mreze, 0), (TMreza{"Q-131", 5, 150, 5, 150}));
+  EXPECT_EQ(MrezaKataloga(Mreze, 12), (TMreza{"Q-785", 10, 100, 10, 100}));
+  EXPECT_EQ(MrezaKataloga(Mreze, 17), (TMreza{"R-257", 7, 150, 4.2, 250}));
+  EXPECT_EQ(MrezaKataloga(Mreze, 25), (TMreza{"R-785", 10, 100, 6, 250}));
 }
 
 TEST(CitajMrezeIzTeksta, PravilaRetka) {

@@ -67,7 +67,7 @@ TEST_F(Listovi, RekapitulacijaZbrajaIstuMrezuUIstojZoni) {
   DodajURekap(u, r, 6, false, 4);
   DodajURekap(u, r, 6, true, 1);
   ASSERT_EQ(r.MrezeRekap.size(), 2u);
-  const double masaLista = MasaMreze(Mreze[6]) * 6.0 * 2.15;  // Q-335, 67,9 kg
+  const double masaLista = MasaMreze(MrezaKataloga(Mreze, 6)) * 6.0 * 2.15;  // Q-335, 67,9 kg
   EXPECT_EQ(r.MrezeRekap[0].Listova, 3);
   EXPECT_TRUE(r.MrezeRekap[0].Gornja);
   EXPECT_NEAR(r.MrezeRekap[0].Masa, 3 * masaLista, 1e-9);

@@ -1,4 +1,4 @@
-#include "tests/core/ProracunPomoc.h"
+#include "ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ TEST_F(MrezeOdabir, NajlaksaMrezaIJednakaMasaRanijaUKatalogu) {
   DodajMrezu("C", 10, 150, 10, 150);
   DodajMrezu("D", 7, 100, 4,
              250);  // 3,848 / 0,503, the lightest: too weak across for a distribution
-  const double asD = AsUzduzne(Mreze[3]);
+  const double asD = AsUzduzne(MrezaKataloga(Mreze, 3));
   const struct {
     const char* opis;
     bool razdjelna;
@@ -104,7 +104,7 @@ TEST_F(MrezeOdabir, GornjaZonaBezDovoljneMrezeUzimaNajjacuISipke) {
   PostaviRubove(u, "1111");
   const TRezultat r = Izracunaj(u);
   const TLokacija& l = r.Lok[2];
-  ASSERT_GT(l.AsPotr, AsUzduzne(Mreze[12]));  // more than Q-785, the strongest
+  ASSERT_GT(l.AsPotr, AsUzduzne(MrezaKataloga(Mreze, 12)));  // more than Q-785, the strongest
   EXPECT_EQ(l.Mreza, 12);
   EXPECT_GT(l.Fi, 0);
   EXPECT_TRUE(l.AsOK);
@@ -121,7 +121,7 @@ TEST_F(MrezeOdabir, MrezaISipkeSipkeDopunjujuNaDvostrukomRazmaku) {
   const TRezultat r = Izracunaj(u);
   const TLokacija& x = r.Lok[0];
   ASSERT_GE(x.Mreza, 0);
-  EXPECT_GE(AsUzduzne(Mreze[static_cast<std::size_t>(x.Mreza)]), x.AsMin - 1e-6);
+  EXPECT_GE(AsUzduzne(MrezaKataloga(Mreze, x.Mreza)), x.AsMin - 1e-6);
   EXPECT_GT(x.Razmak, x.sMax);  // bars between the wires at up to 2 sMax
   EXPECT_LE(x.Razmak, 2 * x.sMax);
   EXPECT_TRUE(x.AsOK);
@@ -155,7 +155,7 @@ TEST_F(MrezeOdabir, DonjaBezPokrivanjaUzimaNajlaksuZaMinimumISipkeOd8ZaSporedni)
   const TRezultat r = Izracunaj(u);
   const TLokacija& x = r.Lok[0];
   const TLokacija& y = r.Lok[1];
-  ASSERT_GT(x.AsPotr, AsUzduzne(Mreze[0]));  // no mesh covers the design
+  ASSERT_GT(x.AsPotr, AsUzduzne(MrezaKataloga(Mreze, 0)));  // no mesh covers the design
   EXPECT_EQ(x.Mreza, 1);
   EXPECT_EQ(y.Mreza, 1);
   EXPECT_FALSE(y.MrezaUzduzne);
@@ -174,7 +174,7 @@ TEST_F(MrezeOdabir, MrezaISipkeSporedniSmjerDopunjujeOdFiMin) {
   u.q = 6;
   const TRezultat r = Izracunaj(u);
   const TLokacija& y = r.Lok[1];
-  ASSERT_GT(y.AsPotr, AsPoprecne(Mreze[0]));
+  ASSERT_GT(y.AsPotr, AsPoprecne(MrezaKataloga(Mreze, 0)));
   EXPECT_EQ(y.Mreza, 0);
   EXPECT_EQ(y.Fi, 10);
   EXPECT_EQ(y.Razmak, 2 * y.sMax);

@@ -1,8 +1,8 @@
 // The thinnest slab and the kinds compared, checked against the ordinary calculation run afresh
 // for the same input with only the thickness or the kind changed.
+#include "ProracunPomoc.h"
 #include "core/ZopraOptimizacija.h"
 #include "core/ZopraProjekt.h"
-#include "tests/core/ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 

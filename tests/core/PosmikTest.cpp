@@ -1,4 +1,4 @@
-#include "tests/core/ProracunPomoc.h"
+#include "ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +13,11 @@ using namespace zopra::test;
 TEST(Posmik, ZadanaZopraKOgranicenNa2) {
   const TRezultat r = Izracunaj(ZadanaZopra());
   // Edge 3: d = 148 mm, k = 1 + sqrt(200/148) = 2,16 -> 2; 8/250 mm gives rhoL = 0,00136;
-  // 0,12 x 2 x (100 x 0,00136 x 25)^(1/3) = 0,167 < vmin = 0,035 x 2^1,5 x 5 = 0,495 MPa
+  // 0,12 x 2 x (100 x 0,00136 x 25)^(1/3) = 0,167 < vmin = 0,035 x 2^1,5 x 5 = 0,49497 MPa;
+  // VRd,c = 0,49497 x 148 = 73,256 kN/m. rhoL = 201,06 / (1000 x 148) = 0,0013585.
   EXPECT_DOUBLE_EQ(r.dV[3], 148);
-  EXPECT_NEAR(r.RoL[3], AsSipki(8, 250) * 100 / (1000 * 148.0), 1e-12);
-  EXPECT_NEAR(r.VRdc[3], 0.035 * std::pow(2.0, 1.5) * 5 * 148, 1e-9);
+  EXPECT_NEAR(r.RoL[3], 0.0013585, 1e-7);
+  EXPECT_NEAR(r.VRdc[3], 73.256, 1e-3);
   EXPECT_NEAR(r.VEd[3], r.kVRub[3] * 13.275, 1e-9);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(r.PosmikOK[i]);
 }
@@ -48,12 +49,12 @@ TEST(Posmik, NenosiviRubJednosmjerneProlaziARoLNajvise002) {
   EXPECT_TRUE(r.PosmikOK[3] && r.PosmikOK[4]);
   ASSERT_GT(r.Lok[2].AsStv / (10 * r.Lok[2].d), 0.02);
   EXPECT_EQ(r.RoL[1], 0.02);
-  EXPECT_NEAR(r.VRdc[1], 0.12 * 2 * std::cbrt(100 * 0.02 * 50) * r.dV[1], 1e-9);
+  // rhoL held at 0,02: 0,12 x 2 x (100 x 0,02 x 50)^(1/3) = 0,24 x 4,6416 = 1,11398 MPa
+  EXPECT_NEAR(r.VRdc[1] / r.dV[1], 1.11398, 1e-5);
   EXPECT_FALSE(r.PosmikOK[1]);
   EXPECT_FALSE(r.Zadovoljava);
   const std::string poruka =
-      "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = " + FmtZarez(1, r.VEd[1]) +
-      " kN/m > VRd,c = " + FmtZarez(1, r.VRdc[1]) + " kN/m.";
+      "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = 132,8 kN/m > VRd,c = 100,3 kN/m.";
   EXPECT_NE(std::find(r.Poruke.begin(), r.Poruke.end(), poruka), r.Poruke.end());
 }
 

@@ -1,5 +1,6 @@
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
+#include "zajednicko/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,8 @@ TUlaz Zadani() {
 
 // A folder of its own for each test that touches files.
 struct ProjektDatoteka : ::testing::Test {
-  fs::path mapa = fs::temp_directory_path() /
-                  ("zopra_projekt_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  void SetUp() override {
-    fs::remove_all(mapa);
-    fs::create_directories(mapa);
-  }
-  void TearDown() override { fs::remove_all(mapa); }
+  test::TPrivremenaMapa privremena;
+  const fs::path& mapa = privremena.Put();
 };
 
 }  // namespace
@@ -186,7 +181,8 @@ TEST_F(ProjektDatoteka, NeuspjeloSpremanjeCuvaStariProjekt) {
   }
   ::setrlimit(RLIMIT_FSIZE, &staro);
   std::signal(SIGXFSZ, stariSignal);
-  EXPECT_NE(poruka.find("a.zpr"), std::string::npos) << poruka;
+  EXPECT_EQ(poruka, "Datoteku \"" + p.string() +
+                        "\" nije moguće spremiti: datoteka bi bila veća od dopuštene veličine.");
   EXPECT_EQ(CitajDatoteku(p), prije);
   EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator()), 1);
 }

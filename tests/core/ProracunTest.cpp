@@ -1,4 +1,4 @@
-#include "tests/core/ProracunPomoc.h"
+#include "ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -182,4 +182,37 @@ TEST(Proracunaj, OdabirIznadAsMaxJeGreska) {
   EXPECT_FALSE(r.Zadovoljava);
   EXPECT_DOUBLE_EQ(r.Lok[2].AsMax, 32.0);
   EXPECT_LT(r.Lok[2].AsStv, r.Lok[2].AsMax);  // 25/225 = 21,8: no error for the top bars
+}
+
+// Two projects with different catalogues in one process, as a batch run meets them: each result
+// names only its own catalogue's meshes, the program-wide catalogue is never read (it is empty
+// meanwhile), and the first project calculated again gives the same design.
+TEST(Proracunaj, KatalogJeParametarIRezultatiSeNeMijesaju) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 1;
+  const TKatalogMreza ugradeni = UgradeniKatalog();
+  const TKatalogMreza vlastiti = {{"V-1", 6, 100, 6, 100}, {"V-2", 12, 100, 12, 100}};
+  Mreze.clear();
+  TRezultat a, b, a2;
+  Proracunaj(u, a, ugradeni);
+  Proracunaj(u, b, vlastiti);
+  Proracunaj(u, a2, ugradeni);
+  UgradeneMreze();
+
+  ASSERT_GE(a.MrezaDonja, 0);
+  ASSERT_GE(b.MrezaDonja, 0);
+  EXPECT_EQ(MrezaKataloga(ugradeni, a.MrezaDonja).Naziv.substr(0, 2), "Q-");
+  EXPECT_EQ(MrezaKataloga(vlastiti, b.MrezaDonja).Naziv.substr(0, 2), "V-");
+  for (const TLokacija& l : b.Lok) {
+    if (l.Aktivna && l.Mreza >= 0) {
+      EXPECT_EQ(l.Opis.substr(0, 2), "V-") << l.Naziv;
+    }
+  }
+  for (const TMrezaStavka& s : b.MrezeRekap) EXPECT_LT(s.Mreza, 2);
+  EXPECT_NE(a.MasaMreza, b.MasaMreza);
+
+  EXPECT_EQ(a2.MrezaDonja, a.MrezaDonja);
+  EXPECT_EQ(a2.MasaMreza, a.MasaMreza);
+  EXPECT_EQ(a2.Poruke, a.Poruke);
+  for (std::size_t i = 0; i < a.Lok.size(); ++i) EXPECT_EQ(a2.Lok[i].Opis, a.Lok[i].Opis);
 }

@@ -12,7 +12,7 @@
 namespace zopra {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double Pi = std::numbers::pi;
 
 double U(const TMatrica& t, int i, int j) {
   return t[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
@@ -32,16 +32,16 @@ struct TNavier {
 
 TNavier NavierSrediste(double a, double b, double nu) {
   TNavier r;
-  const int kMax = 3999;
-  const double pi6 = std::pow(kPi, 6);
+  constexpr int NajviseClanova = 3999;
+  const double pi6 = std::pow(Pi, 6);
   // Summed from the small terms up.
-  for (int m = kMax; m >= 1; m -= 2) {
-    for (int n = kMax; n >= 1; n -= 2) {
+  for (int m = NajviseClanova; m >= 1; m -= 2) {
+    for (int n = NajviseClanova; n >= 1; n -= 2) {
       const double k = m * m / (a * a) + n * n / (b * b);
       const double c = SinusPola(m) * SinusPola(n) * 16 / (pi6 * m * n * k * k);
       r.w += c;
-      r.mx += c * kPi * kPi * (m * m / (a * a) + nu * n * n / (b * b));
-      r.my += c * kPi * kPi * (n * n / (b * b) + nu * m * m / (a * a));
+      r.mx += c * Pi * Pi * (m * m / (a * a) + nu * n * n / (b * b));
+      r.my += c * Pi * Pi * (n * n / (b * b) + nu * m * m / (a * a));
     }
   }
   return r;
@@ -56,19 +56,19 @@ TNavier NavierSrediste(double a, double b, double nu) {
 double NavierRubnaSila(double nu) {
   double v = 0;
   for (int n = 200001; n >= 1; n -= 2) {
-    const double c = n, t = std::tanh(kPi * c / 2), ch = std::cosh(kPi * c / 2);
+    const double c = n, t = std::tanh(Pi * c / 2), ch = std::cosh(Pi * c / 2);
     const double sech2 = std::isfinite(ch) ? 1 / (ch * ch) : 0.0;
-    const double s1 = kPi * t / (4 * c);
-    const double s2 = kPi * t / (8 * c * c * c) - kPi * kPi * sech2 / (16 * c * c);
+    const double s1 = Pi * t / (4 * c);
+    const double s2 = Pi * t / (8 * c * c * c) - Pi * Pi * sech2 / (16 * c * c);
     v += SinusPola(n) / c * (s1 + (1 - nu) * c * c * s2);
   }
-  return 16 / (kPi * kPi * kPi) * v;
+  return 16 / (Pi * Pi * Pi) * v;
 }
 
 // Bound on the relative error of a second-order scheme on a grid of spacing h along the span L:
 // a central second difference of the half-wave sin(πx/L) errs by (πh/L)²/12 of its value, and
 // the stencils of w, of the moments and of the edge shear compose a few such differences.
-double GranicaGreske(double h, double l) { return (kPi * h / l) * (kPi * h / l); }
+double GranicaGreske(double h, double l) { return (Pi * h / l) * (Pi * h / l); }
 
 // The error must fall as h²: halving h divides it by 4; 3.5..4.5 allows the next (h⁴) term.
 void OcekujDrugiRed(double greska, double greskaPolaH, const char* sto) {

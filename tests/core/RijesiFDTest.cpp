@@ -220,7 +220,7 @@ TEST(MrezaFD, RijesiFDKoristiIstuMrezuIRazmake) {
 
 // Round-off of the elimination is not symmetric; the system's condition grows as N⁴, so mirror
 // values agree to about 1e-16·N⁴ of the largest value. 1e-9 leaves a wide margin at N = 30.
-constexpr double kSimetrija = 1e-9;
+constexpr double Simetrija = 1e-9;
 
 double Najveca(const TMatrica& t) {
   double m = 0;
@@ -236,13 +236,13 @@ double V(const TMatrica& t, int i, int j) {
 TEST(RijesiFD, SimetricnaPlocaDajeSimetricneRezultate) {
   // Edges 1 and 2 clamped, 3 and 4 simply supported: symmetric about both mid-lines.
   const TRezFD r = Rijesi(6, 4, true, true, false, false);
-  EXPECT_NEAR(r.MRub[1], r.MRub[2], kSimetrija * std::abs(r.MRub[1]));
-  EXPECT_NEAR(r.VRub[1], r.VRub[2], kSimetrija * r.VRub[1]);
-  EXPECT_NEAR(r.VRub[3], r.VRub[4], kSimetrija * r.VRub[3]);
+  EXPECT_NEAR(r.MRub[1], r.MRub[2], Simetrija * std::abs(r.MRub[1]));
+  EXPECT_NEAR(r.VRub[1], r.VRub[2], Simetrija * r.VRub[1]);
+  EXPECT_NEAR(r.VRub[3], r.VRub[4], Simetrija * r.VRub[3]);
   EXPECT_EQ(r.MRub[3], 0.0);
   EXPECT_EQ(r.MRub[4], 0.0);
   for (const TMatrica* t : {&r.W, &r.Mx, &r.My}) {
-    const double tol = kSimetrija * Najveca(*t);
+    const double tol = Simetrija * Najveca(*t);
     for (int i = 0; i <= r.Nx; ++i) {
       for (int j = 0; j <= r.Ny; ++j) {
         ASSERT_NEAR(V(*t, i, j), V(*t, r.Nx - i, j), tol) << i << "," << j;
@@ -251,7 +251,7 @@ TEST(RijesiFD, SimetricnaPlocaDajeSimetricneRezultate) {
     }
   }
   // The twisting moment is antisymmetric about each mid-line.
-  const double tol = kSimetrija * Najveca(r.Mxy);
+  const double tol = Simetrija * Najveca(r.Mxy);
   for (int i = 0; i <= r.Nx; ++i)
     for (int j = 0; j <= r.Ny; ++j)
       ASSERT_NEAR(V(r.Mxy, i, j), -V(r.Mxy, r.Nx - i, j), tol) << i << "," << j;
@@ -261,11 +261,11 @@ TEST(RijesiFD, SimetricnaPlocaDajeSimetricneRezultate) {
 
 TEST(RijesiFD, KvadratnaPlocaSeNeMijenjaZamjenomOsi) {
   for (const TRezFD* r : {&SlobodnaKvadratna(), &UpetaKvadratna()}) {
-    const double tol = kSimetrija * Najveca(r->Mx);
+    const double tol = Simetrija * Najveca(r->Mx);
     for (int i = 0; i <= r->Nx; ++i)
       for (int j = 0; j <= r->Ny; ++j) ASSERT_NEAR(V(r->Mx, i, j), V(r->My, j, i), tol);
     EXPECT_NEAR(r->MxMax, r->MyMax, tol);
-    for (int k = 2; k <= 4; ++k) EXPECT_NEAR(r->VRub[k], r->VRub[1], kSimetrija * r->VRub[1]);
+    for (int k = 2; k <= 4; ++k) EXPECT_NEAR(r->VRub[k], r->VRub[1], Simetrija * r->VRub[1]);
   }
 }
 
@@ -275,7 +275,7 @@ TEST(RijesiFD, OkretanjePlocePremjestaRezultateNaDrugeOsi) {
   const TRezFD b = Rijesi(1, 2, true, false, true, false);
   ASSERT_EQ(a.Nx, b.Ny);
   ASSERT_EQ(a.Ny, b.Nx);
-  const double tolW = kSimetrija * Najveca(a.W), tolM = kSimetrija * Najveca(a.Mx);
+  const double tolW = Simetrija * Najveca(a.W), tolM = Simetrija * Najveca(a.Mx);
   for (int i = 0; i <= a.Nx; ++i) {
     for (int j = 0; j <= a.Ny; ++j) {
       ASSERT_NEAR(V(a.W, i, j), V(b.W, j, i), tolW);
@@ -285,8 +285,8 @@ TEST(RijesiFD, OkretanjePlocePremjestaRezultateNaDrugeOsi) {
   EXPECT_NEAR(a.MxMax, b.MyMax, tolM);
   EXPECT_NEAR(a.MRub[1], b.MRub[3], tolM);
   EXPECT_NEAR(a.MRub[3], b.MRub[1], tolM);
-  EXPECT_NEAR(a.VRub[1], b.VRub[3], kSimetrija * a.VRub[1]);
-  EXPECT_NEAR(a.VRub[4], b.VRub[2], kSimetrija * a.VRub[4]);
+  EXPECT_NEAR(a.VRub[1], b.VRub[3], Simetrija * a.VRub[1]);
+  EXPECT_NEAR(a.VRub[4], b.VRub[2], Simetrija * a.VRub[4]);
 }
 
 // ---- WCvor ----
@@ -320,19 +320,21 @@ TEST(WCvor, ZrcaliPrekoRubovaPremaOslanjanju) {
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
-    EXPECT_EQ(WCvor(s.i, s.j), s.ocekivano);
+    EXPECT_EQ(WCvor(r, s.i, s.j), s.ocekivano);
   }
   // Simply supported on both sides of edge 2: the second difference across it is exactly 0.
-  for (int j = 0; j <= ny; ++j) EXPECT_EQ(WCvor(nx + 1, j) + WCvor(nx - 1, j), 0.0);
+  for (int j = 0; j <= ny; ++j) EXPECT_EQ(WCvor(r, nx + 1, j) + WCvor(r, nx - 1, j), 0.0);
 }
 
-TEST(WCvor, CitaZadnjeRjesenje) {
+TEST(WCvor, SvakoRjesenjeCitaSvojeProgibeINeovisnoJeORedoslijedu) {
   const TRezFD prvo = Rijesi(1, 1, true, true, true, true, 8);
-  EXPECT_EQ(WCvor(-1, 4), V(prvo.W, 1, 4));
   const TRezFD drugo = Rijesi(2, 1, false, false, false, false, 10);
-  EXPECT_EQ(WCvor(10, 5), V(drugo.W, 10, 5));
-  EXPECT_EQ(WCvor(-1, 5), -V(drugo.W, 1, 5));
-  EXPECT_EQ(WCvor(drugo.Nx + 1, 5), -V(drugo.W, drugo.Nx - 1, 5));
+  // The first solution still reads its own clamped mirror after the second solve.
+  EXPECT_EQ(WCvor(prvo, -1, 4), V(prvo.W, 1, 4));
+  EXPECT_EQ(WCvor(drugo, 10, 5), V(drugo.W, 10, 5));
+  EXPECT_EQ(WCvor(drugo, -1, 5), -V(drugo.W, 1, 5));
+  EXPECT_EQ(WCvor(drugo, drugo.Nx + 1, 5), -V(drugo.W, drugo.Nx - 1, 5));
+  EXPECT_EQ(WCvor(TRezFD{}, 0, 0), 0.0);  // never solved
 }
 
 }  // namespace

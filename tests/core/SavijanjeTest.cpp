@@ -1,4 +1,4 @@
-#include "tests/core/ProracunPomoc.h"
+#include "ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,8 @@ TEST(OdaberiSipke, NajmanjaDovoljnaPovrsinaRazmakIPromjer) {
 TEST(PostaviArmaturu, PovrsineEkvivalentniPromjerITekst) {
   UgradeneMreze();
   const int q335 = 6, r257 = 17;
-  ASSERT_EQ(Mreze[q335].Naziv, "Q-335");
-  ASSERT_EQ(Mreze[r257].Naziv, "R-257");
+  ASSERT_EQ(MrezaKataloga(Mreze, q335).Naziv, "Q-335");
+  ASSERT_EQ(MrezaKataloga(Mreze, r257).Naziv, "R-257");
   const struct {
     int mreza;
     bool uzduzne;
@@ -175,8 +175,8 @@ TEST(Savijanje, NemoguciOdabirUpozoravaJednomIRusiOcjenu) {
 TEST(OdmakSloja, VanjskiIUnutarnjiSlojPremaSipkamaIMrezama) {
   UgradeneMreze();
   const int r257 = 17, r335 = 19;  // 7/150 + 4,2/250 and 8/150 + 5/250
-  ASSERT_EQ(Mreze[r257].Naziv, "R-257");
-  ASSERT_EQ(Mreze[r335].Naziv, "R-335");
+  ASSERT_EQ(MrezaKataloga(Mreze, r257).Naziv, "R-257");
+  ASSERT_EQ(MrezaKataloga(Mreze, r335).Naziv, "R-335");
   struct TSloj {
     bool aktivna;
     double fi;

@@ -1,4 +1,4 @@
-#include "tests/core/ProracunPomoc.h"
+#include "ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 

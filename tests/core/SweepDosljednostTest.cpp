@@ -1,7 +1,7 @@
 // The design agrees with itself: every printed effective depth is the depth its printed bars or
 // mesh give, and a passing verdict never rests on less area than that depth requires.
-#include "tests/core/ProracunPomoc.h"
-#include "tests/core/SlucajneZopre.h"
+#include "ProracunPomoc.h"
+#include "SlucajneZopre.h"
 
 #include <gtest/gtest.h>
 

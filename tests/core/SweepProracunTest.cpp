@@ -1,6 +1,6 @@
 // Every input that passes the validation gives finite numbers and messages without "nan"/"inf".
+#include "ProracunPomoc.h"
 #include "core/ZopraProjekt.h"
-#include "tests/core/ProracunPomoc.h"
 
 #include <gtest/gtest.h>
 

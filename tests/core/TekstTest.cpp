@@ -1,4 +1,5 @@
 #include "core/ZopraTekst.h"
+#include "zajednicko/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
@@ -55,9 +56,7 @@ TEST(UTF16Tekst, PromjerINaseSlovaINevaljaniBajtovi) {
 
 TEST(PisiDatoteku, NeuspjehOstavljaStaruDatoteku) {
   namespace fs = std::filesystem;
-  const fs::path mapa = fs::temp_directory_path() / "zopra_pisi_test";
-  fs::remove_all(mapa);
-  fs::create_directories(mapa);
+  const test::TPrivremenaMapa mapa;
   const fs::path p = mapa / "a.txt";
   PisiDatoteku(p, "staro");
   PisiDatoteku(p, "novo");
@@ -66,8 +65,7 @@ TEST(PisiDatoteku, NeuspjehOstavljaStaruDatoteku) {
   fs::create_directories(mapa / "mapa");
   EXPECT_THROW(PisiDatoteku(mapa / "mapa", "x"), std::runtime_error);
   EXPECT_THROW(PisiDatoteku(mapa / "nema" / "b.txt", "x"), std::runtime_error);
-  EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator()), 2);
+  EXPECT_EQ(std::distance(fs::directory_iterator(mapa.Put()), fs::directory_iterator()), 2);
   EXPECT_THROW(CitajDatoteku(mapa / "mapa"), std::runtime_error);
   EXPECT_THROW(CitajDatoteku(mapa / "nema.txt"), std::runtime_error);
-  fs::remove_all(mapa);
 }

@@ -1,5 +1,7 @@
 // The IFC file read back by web-ifc, a reader we did not write (tests/ifc/citac, `npm ci` there).
 #include "Pomocno.h"
+#include "zajednicko/PrivremenaMapa.h"
+#include "zajednicko/ZadanaPloca.h"
 
 #include "core/ZopraTekst.h"
 
@@ -69,15 +71,10 @@ TProcitano Procitaj(const fs::path& datoteka) {
 }
 
 struct WebIfc : ::testing::Test {
-  fs::path mapa;
+  test::TPrivremenaMapa mapa;
   void SetUp() override {
     if (const std::string razlog = RazlogPreskoka(); !razlog.empty()) GTEST_SKIP() << razlog;
     UgradeneMreze();
-    mapa = fs::temp_directory_path() / ("zopra-ifc-" + std::to_string(::getpid()));
-    fs::create_directories(mapa);
-  }
-  void TearDown() override {
-    if (!mapa.empty()) fs::remove_all(mapa);
   }
   TProcitano Izvezi(const TUlaz& u, const TRezultat& r, const std::string& ime) {
     const fs::path datoteka = mapa / ime;
@@ -107,10 +104,8 @@ void ProvjeriProstornuStrukturu(const TProcitano& p, const TUlaz& u) {
 }
 
 TEST_F(WebIfc, ZadanaPlocaSaSipkamaIJahacima) {
-  TUlaz u;
-  ZadaniUlaz(u);
-  TRezultat r;
-  Proracunaj(u, r);
+  const TUlaz& u = test::ZadanaPloca().Ulaz;
+  const TRezultat& r = test::ZadanaPloca().Rezultat;
   const TProcitano p = Izvezi(u, r, "zadana ploča.ifc");
   ProvjeriProstornuStrukturu(p, u);
   const std::size_t sipki = BrojSipki(r);
@@ -154,7 +149,7 @@ TEST_F(WebIfc, PlocaSMrezama) {
   for (std::size_t i = 0; i < r.Listovi.size(); ++i) {
     const TListMreze& l = r.Listovi[i];
     ASSERT_EQ(p.Mreze[i].size(), 3u);
-    EXPECT_EQ(p.Mreze[i][0], Mreze[static_cast<std::size_t>(l.Mreza)].Naziv);
+    EXPECT_EQ(p.Mreze[i][0], MrezaKataloga(Mreze, l.Mreza).Naziv);
     EXPECT_NEAR(std::stod(p.Mreze[i][1]), l.UzduzneX ? l.Dx : l.Dy, 5e-6);
     EXPECT_NEAR(std::stod(p.Mreze[i][2]), l.UzduzneX ? l.Dy : l.Dx, 5e-6);
   }

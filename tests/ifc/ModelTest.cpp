@@ -1,5 +1,6 @@
 // The whole IFC file of a slab: frame, fixed head, properties, bars, chairs, mesh sheets.
 #include "Pomocno.h"
+#include "zajednicko/ZadanaPloca.h"
 
 #include "core/ZopraTekst.h"
 
@@ -19,13 +20,8 @@ using test::FiksnoVrijeme;
 using test::Linije;
 
 struct ZadanaPloca : ::testing::Test {
-  TUlaz u;
-  TRezultat r;
-  void SetUp() override {
-    UgradeneMreze();
-    ZadaniUlaz(u);
-    Proracunaj(u, r);
-  }
+  const TUlaz& u = test::ZadanaPloca().Ulaz;
+  const TRezultat& r = test::ZadanaPloca().Rezultat;
   std::string Model() const { return IfcModel(u, r, "ploca.ifc", FiksnoVrijeme(), BrojeciGuid()); }
 };
 

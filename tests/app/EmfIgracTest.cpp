@@ -1,6 +1,6 @@
 // Our EMF player: it refuses broken bytes and paints what the records say where they say it.
-#include "app/emf/EmfIgrac.h"
 #include "../drawing/Slike.h"
+#include "app/emf/EmfIgrac.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

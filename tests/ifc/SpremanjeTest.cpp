@@ -1,5 +1,7 @@
 // Saving the IFC file and the real clock behind its time stamps.
 #include "Pomocno.h"
+#include "zajednicko/PrivremenaMapa.h"
+#include "zajednicko/ZadanaPloca.h"
 
 #include "core/ZopraTekst.h"
 
@@ -16,16 +18,10 @@ namespace fs = std::filesystem;
 using test::FiksnoVrijeme;
 
 struct SpremiIfcTest : ::testing::Test {
-  fs::path mapa = fs::temp_directory_path() / ("zopra-spremi-ifc-" + std::to_string(::getpid()));
-  TUlaz u;
-  TRezultat r;
-  void SetUp() override {
-    fs::create_directories(mapa);
-    UgradeneMreze();
-    ZadaniUlaz(u);
-    Proracunaj(u, r);
-  }
-  void TearDown() override { fs::remove_all(mapa); }
+  test::TPrivremenaMapa privremena;
+  const fs::path& mapa = privremena.Put();
+  const TUlaz& u = test::ZadanaPloca().Ulaz;
+  const TRezultat& r = test::ZadanaPloca().Rezultat;
 };
 
 TEST_F(SpremiIfcTest, DatotekaJeTekstModelaSImenomBezMapa) {
@@ -42,7 +38,8 @@ TEST_F(SpremiIfcTest, NeuspjehImenujeDatotekuIOstavljaStaru) {
     SpremiIfc(u, r, p, FiksnoVrijeme());
     FAIL() << "nema iznimke";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("ploca.ifc"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()),
+              "Datoteku \"" + p.string() + "\" nije moguće spremiti: mapa ne postoji.");
   }
   EXPECT_FALSE(fs::exists(p));
 }

@@ -1,7 +1,7 @@
 // The report of whole calculations: the two-way default slab, a one-way strip, each
 // reinforcement kind, and a slab that fails only in deflection.
+#include "Pomoc.h"
 #include "report/ZopraIzvjestaj.h"
-#include "tests/report/Pomoc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Whole RTF documents: a small report byte for byte, and the report of the default slab.
 #include "core/ZopraTekst.h"
 #include "report/ZopraRTF.h"
+#include "zajednicko/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
@@ -182,12 +183,10 @@ TEST(RtfDokument, ZadanaZopraSSlikamaIIspravnomStrukturom) {
 
 TEST(RtfDokument, SpremiRtfPiseIstiTekstIJaviGreskuSDatotekom) {
   const TZadanaZopra z;
-  const auto mapa = std::filesystem::temp_directory_path() / "zopra-rtf-spremi";
-  std::filesystem::create_directories(mapa);
+  const test::TPrivremenaMapa mapa;
   const auto datoteka = mapa / "izvjestaj.rtf";
   SpremiRtf(z.u, z.r, datoteka, 2025y / 6 / 30);
   EXPECT_EQ(CitajDatoteku(datoteka), RtfIzvjestaja(z.iz, z.u.Naziv, SlikeIzvjestaja(z.u, z.r)));
 
   EXPECT_THROW(SpremiRtf(z.u, z.r, mapa / "nema" / "x.rtf", 2025y / 6 / 30), std::runtime_error);
-  std::filesystem::remove_all(mapa);
 }

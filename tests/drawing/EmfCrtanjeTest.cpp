@@ -1,6 +1,7 @@
 // A drawing rendered to EMF: fitting into the box, pens, dashes, text heights and shapes.
 #include "EmfZapisi.h"
 #include "drawing/ZopraEMF.h"
+#include "zajednicko/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
 
@@ -157,15 +158,13 @@ TEST(CrtezUEmf, PrazanCrtezJeJedanMilimetarModelaUOkviru) {
 TEST(CrtezUEmf, SpremanjeUDatotekuIGreskaSNazivom) {
   TCrtez c(50);
   c.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 100, 100, 0.5);
-  const auto mapa = std::filesystem::temp_directory_path() / "zopra_emf_test";
-  std::filesystem::create_directories(mapa);
+  const test::TPrivremenaMapa mapa;
   const auto put = mapa / "crtez.emf";
   SpremiEmf(c, put, 100, 100);
   std::ifstream f(put, std::ios::binary);
   const std::string procitano((std::istreambuf_iterator<char>(f)), {});
   EXPECT_EQ(procitano, EmfSlika(c, 100, 100).Bajtovi);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa), {}), 1);  // no leftovers
-  std::filesystem::remove_all(mapa);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mapa.Put()), {}), 1);  // no leftovers
 
   const auto nemoguce = mapa / "nema" / "crtez.emf";
   try {

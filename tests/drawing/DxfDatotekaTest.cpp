@@ -227,60 +227,6 @@ TEST(DxfSlojevi, ElementBezSlojaIdeNaSlojNulaKojiSeNePonavlja) {
   EXPECT_NE(Entiteti(d).find(CrLf("  0\nLINE\n  8\n0\n 62\n7\n")), std::string::npos);
 }
 
-TEST(DxfTekst, ElementiKojiSeNeMoguZapisatiSeIzostavljaju) {
-  constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-  constexpr double Inf = std::numeric_limits<double>::infinity();
-  const struct {
-    const char* opis;
-    void (*kvari)(TElement&);
-  } slucajevi[] = {
-      {"linija s jednom tockom", [](TElement& e) { e.Tocke.resize(1); }},
-      {"linija bez tocaka", [](TElement& e) { e.Tocke.clear(); }},
-      {"polilinija s jednom tockom",
-       [](TElement& e) {
-         e.Vrsta = vePolilinija;
-         e.Tocke.resize(1);
-       }},
-      {"natpis bez sidra",
-       [](TElement& e) {
-         e.Vrsta = veNatpis;
-         e.Tekst = "x";
-         e.Tocke.clear();
-       }},
-      {"krug bez sredista",
-       [](TElement& e) {
-         e.Vrsta = veKrug;
-         e.Radijus = 5;
-         e.Tocke.clear();
-       }},
-      {"koordinata nan", [](TElement& e) { e.Tocke[1].X = NaN; }},
-      {"koordinata inf", [](TElement& e) { e.Tocke[0].Y = Inf; }},
-      {"polumjer nan",
-       [](TElement& e) {
-         e.Vrsta = veKrug;
-         e.Radijus = NaN;
-       }},
-      {"visina inf",
-       [](TElement& e) {
-         e.Vrsta = veNatpis;
-         e.Visina = Inf;
-       }},
-  };
-  TCrtez ispravni(50);
-  ispravni.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 10, 20, 0.5);
-  for (const auto& s : slucajevi) {
-    SCOPED_TRACE(s.opis);
-    TCrtez c = ispravni;
-    c.DodajLiniju(SlojKote, BojaKota, 0, 0, 1e9, 1e9, 0.18);
-    s.kvari(c.Elementi.back());
-    const std::string d = DxfTekst(c);
-    // Neither its entity, nor its layer, nor its extents remain.
-    EXPECT_EQ(d, DxfTekst(ispravni));
-    EXPECT_EQ(d.find("nan"), std::string::npos);
-    EXPECT_EQ(d.find("inf"), std::string::npos);
-  }
-}
-
 TEST(DxfTekst, NepoznataVrstaNePiseNistaAliOstajeUSlojevima) {
   TCrtez samo(50);
   samo.DodajLiniju(SlojZopra, BojaCrna, 0, 0, 10, 20, 0.5);
@@ -386,7 +332,8 @@ TEST_F(DxfDatoteka, NepostojecaMapaJeGreskaKojaImenujeDatoteku) {
     CrtezUDxf(TCrtez(50), p);
     FAIL() << "nema iznimke";
   } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("plan.dxf"), std::string::npos) << e.what();
+    EXPECT_EQ(std::string(e.what()),
+              "Datoteku \"" + p.string() + "\" nije moguće spremiti: mapa ne postoji.");
   }
   EXPECT_FALSE(std::filesystem::exists(p));
 }

@@ -1,6 +1,6 @@
 // The report content on a hand-filled result: chapters, conditional rows and sections, notes.
+#include "Pomoc.h"
 #include "report/ZopraIzvjestaj.h"
-#include "tests/report/Pomoc.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +93,9 @@ class SadrzajIzvjestaja : public ::testing::Test {
     u.Rub[1] = TRub{1, 4.5};
     u.Rub[2] = TRub{1, 0};
   }
-  TIzvjestaj Izvjestaj() const {
+  TIzvjestaj Izvjestaj(const TKatalogMreza& katalog = Mreze) const {
     TIzvjestaj iz;
-    IzvjestajProracuna(u, r, iz, 2024y / 3 / 5);
+    IzvjestajProracuna(u, r, iz, 2024y / 3 / 5, katalog);
     return iz;
   }
   TUlaz u;
@@ -406,7 +406,7 @@ TEST_F(SadrzajIzvjestaja, IskaziSipkiIMrezaSUkupnimRedovima) {
   EXPECT_EQ(*TablicaIza(iz, "7.3 Iskaz mreža (B500B)"),
             (TRedovi{"Mreža|Zona|Nosive|Poprečne|Dimenzije lista [m]|Kom|kg/m2|Masa [kg]",
                      "Q-131|gornja|%%c5,0/15|%%c5,0/15|6,00 x 2,15|2|" +
-                         FmtZarez(2, MasaMreze(Mreze[0])) + "|53,04",
+                         FmtZarez(2, MasaMreze(MrezaKataloga(Mreze, 0))) + "|53,04",
                      "UKUPNO|||||||53,04"}));
   EXPECT_TRUE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
   EXPECT_EQ(PrveCelije(*TablicaIza(iz, "7.4 Iskaz materijala")),
@@ -546,10 +546,11 @@ TEST_F(SadrzajIzvjestaja, SidrenjeDonjihIGornjihSipkiUCentimetrima) {
 
 TEST_F(SadrzajIzvjestaja, CrtaUNazivuNeRastavljaCeliju) {
   // A user's catalogue may name a mesh with a bar; the cells after it must stay in their columns.
-  Mreze[0].Naziv = "Q|131";
+  TKatalogMreza katalog = Mreze;
+  katalog[0].Naziv = "Q|131";
   r.Lok[0].Opis = "Q|131";
   r.MrezeRekap = {TMrezaStavka{0, false, 1, 10}};
-  const auto iz = Izvjestaj();
+  const auto iz = Izvjestaj(katalog);
   std::vector<std::string> celije;
   for (const char* naslov : {"4.1 Savijanje", "6. ODABRANA ARMATURA", "7.3 Iskaz mreža (B500B)"}) {
     SCOPED_TRACE(naslov);
@@ -557,5 +558,4 @@ TEST_F(SadrzajIzvjestaja, CrtaUNazivuNeRastavljaCeliju) {
     EXPECT_EQ(RastaviRed(t[1], celije), RastaviRed(t[0], celije));
     EXPECT_NE(t[1].find("Q¦131"), std::string::npos) << t[1];
   }
-  UgradeneMreze();
 }

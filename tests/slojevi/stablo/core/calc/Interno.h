@@ -1,0 +1,2 @@
+// A private header of core/calc.
+#pragma once

@@ -1,0 +1,2 @@
+// Its own folder may include it.
+#include "core/calc/Interno.h"

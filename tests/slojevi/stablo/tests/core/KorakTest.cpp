@@ -1,0 +1,2 @@
+// The mirrored test folder may include it.
+#include "core/calc/Interno.h"
