@@ -10,7 +10,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zopra {
 namespace {
@@ -22,10 +25,13 @@ class TGrupa {
       : Okvir_(new QGroupBox(" " + QString::fromUtf8(naslov) + " ", roditelj)),
         Mreza_(new QGridLayout(Okvir_)),
         Obicni_(roditelj->font()) {
+    // Both weights set explicitly: a font that leaves its weight open would inherit the bold
+    // caption's weight in every control of the group.
+    Obicni_.setWeight(QFont::Normal);
     QFont podebljano = Obicni_;
     podebljano.setBold(true);
     Okvir_->setFont(podebljano);
-    Okvir_->setFixedWidth(292);
+    Okvir_->setMinimumWidth(292);
     Okvir_->setMinimumHeight(visina);
     Mreza_->setContentsMargins(10, 4, 6, 6);
     Mreza_->setHorizontalSpacing(5);
@@ -41,7 +47,7 @@ class TGrupa {
   }
   QLabel* Natpis(const QString& tekst, int red, int stupac, int sirina) {
     auto* l = Dodaj(new QLabel(tekst, Okvir_), red, stupac);
-    l->setMinimumWidth(sirina);
+    l->setMinimumWidth(std::max(sirina, l->sizeHint().width()));  // never clipped
     return l;
   }
   // A number row: label 150, edit box 72, optional unit 45 pixels.
@@ -66,12 +72,11 @@ class TGrupa {
   }
   QCheckBox* Kvacica(const char* natpis) {
     auto* k = Dodaj(new QCheckBox(QString::fromUtf8(natpis), Okvir_), Redova_++, 0, 3);
-    k->setMinimumWidth(275);
+    k->setMinimumWidth(std::max(275, k->sizeHint().width()));
     return k;
   }
   QWidget* Okvir() const { return Okvir_; }
   QGridLayout* Mreza() const { return Mreza_; }
-  int& Redova() { return Redova_; }
   void Zavrsi() {
     Mreza_->setColumnStretch(3, 1);
     Mreza_->setRowStretch(Redova_, 1);
@@ -113,7 +118,6 @@ int OdabraniPromjer(const QComboBox* c, int zadano) {
 
 QWidget* TfrmGlavna::IzradiUlaz() {
   auto* svitak = new QScrollArea(this);
-  svitak->setFixedWidth(328);
   svitak->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   svitak->setWidgetResizable(true);
   auto* sadrzaj = new QWidget(svitak);
@@ -148,13 +152,13 @@ QWidget* TfrmGlavna::IzradiUlaz() {
       c->addItems({"slob. oslonjen", "upet"});
       c->setCurrentIndex(0);
       c->setMinimumWidth(100);
+      c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
       auto* e = g.Dodaj(new QLineEdit(g.Okvir()), i, 2);
       e->setFixedWidth(60);
       K_.TipRuba[static_cast<std::size_t>(i - 1)] = c;
       K_.LSusjed[static_cast<std::size_t>(i - 1)] = e;
     }
-    g.Redova() = 5;
-    g.Zavrsi();
+    g.Mreza()->setColumnStretch(1, 1);  // the lists take what the row has to spare
   }
   {
     TGrupa g(sadrzaj, stog, "Opterećenje (vlastita težina se računa)", 168);
@@ -196,6 +200,9 @@ QWidget* TfrmGlavna::IzradiUlaz() {
   }
   stog->addStretch(1);
   svitak->setWidget(sadrzaj);
+  // 328 pixels, or wider where the system font does not fit the rows into that width.
+  const int traka = svitak->verticalScrollBar()->sizeHint().width();
+  svitak->setFixedWidth(std::max(328, sadrzaj->sizeHint().width() + traka + 2));
   return svitak;
 }
 

@@ -75,14 +75,14 @@ class TTestXvfb : public QObject {
     QVERIFY(Xdotool({"key", "F9"}));
     QTRY_COMPARE(p->Ulaz().Lx, 4.5);
     Zaslon(*p.W, "zaslon_zadana.png");
+    p->Stranice()->setCurrentIndex(StranicaStatika);
+    Zaslon(*p.W, "zaslon_staticki_sustav.png");
 
     p->Kontrole().TipArmature->setCurrentIndex(1);
     QVERIFY(Xdotool({"key", "F9"}));
     QTRY_COMPARE(int(p->Ulaz().TipArmature), 1);
-    p->Stranice()->setCurrentIndex(StranicaNacrt);
-    Zaslon(*p.W, "zaslon_mreze_nacrt.png");
     p->Stranice()->setCurrentIndex(StranicaIskaz);
-    Zaslon(*p.W, "zaslon_mreze_iskaz.png");
+    Zaslon(*p.W, "zaslon_mreze.png");
 
     p->NoviProjekt();
     p->Kontrole().Lx->setText("6,00");
@@ -90,7 +90,9 @@ class TTestXvfb : public QObject {
     QVERIFY(Xdotool({"key", "F9"}));
     QTRY_COMPARE(p->Ulaz().h, 0.10);
     QVERIFY(p->Status().contains("NE ZADOVOLJAVA"));
-    p->Stranice()->setCurrentIndex(StranicaMomenti);
+    // The report's end: the failed checks and their messages.
+    p->Stranice()->setCurrentIndex(StranicaProracun);
+    p->TekstProracuna()->moveCursor(QTextCursor::End);
     Zaslon(*p.W, "zaslon_ne_zadovoljava.png");
   }
 };
