@@ -34,6 +34,34 @@ class TBezLibreOfficea {
   QTemporaryDir Prazna_;
 };
 
+// A stand-in "soffice" on the PATH for the life of the object: it writes "<outdir>/izvjestaj.<f>"
+// holding "DOKUMENT <f>" for the formats it is given and fails for the others, as LibreOffice
+// does when it cannot write a format.
+class TLazniLibreOffice {
+ public:
+  explicit TLazniLibreOffice(const QString& formati) : Stari_(qgetenv("PATH")) {
+    const QString skripta = Mapa_.filePath("soffice");
+    Pisi(skripta, QString(R"(#!/bin/sh
+f=""; d=""
+while [ $# -gt 0 ]; do
+  case "$1" in --convert-to) f="$2"; shift ;; --outdir) d="$2"; shift ;; esac
+  shift
+done
+case " %1 " in *" $f "*) printf 'DOKUMENT %s' "$f" > "$d/izvjestaj.$f"; exit 0 ;; esac
+echo "Error: no export filter for $f"; exit 1
+)")
+                      .arg(formati)
+                      .toUtf8());
+    QFile::setPermissions(skripta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", Mapa_.path().toLocal8Bit() + ":/usr/bin:/bin");
+  }
+  ~TLazniLibreOffice() { qputenv("PATH", Stari_); }
+
+ private:
+  QByteArray Stari_;
+  QTemporaryDir Mapa_;
+};
+
 class TTestIzvoza : public QObject {
   Q_OBJECT
 
@@ -152,6 +180,48 @@ class TTestIzvoza : public QObject {
     QCOMPARE(p.Z->Otvoreno, QStringList{rtf});
     QCOMPARE(Sadrzaj(docx), QByteArray("staro"));  // the earlier document is left alone
     QCOMPARE(p->Status(), status);
+  }
+
+  void WordZamjenjujePostojeciDokumentTekNakonUspjeha() {
+    QTemporaryDir mapa;
+    TProzor p;
+    p->Izracunaj();
+    const QString docx = mapa.filePath("Izvjestaj.docx");
+    Pisi(docx, "staro");
+    p.Z->Odgovori = {docx, docx};
+    {
+      TLazniLibreOffice lo("");  // converts nothing
+      p->IspisUWord();
+    }
+    QCOMPARE(p.Z->Upozorenja.size(), 1);
+    QVERIFY(p.Z->Upozorenja[0].contains("Error: no export filter for"));
+    QCOMPARE(Sadrzaj(docx), QByteArray("staro"));
+    {
+      TLazniLibreOffice lo("docx");
+      p->IspisUWord();
+    }
+    QCOMPARE(p.Z->Upozorenja.size(), 1);
+    QCOMPARE(Sadrzaj(docx), QByteArray("DOKUMENT docx"));
+    QCOMPARE(p->Status(), QString::fromUtf8("  Izvještaj spremljen: ") + docx);
+    QCOMPARE(p.Z->Otvoreno.back(), docx);
+    QCOMPARE(QDir(mapa.path()).entryList(QDir::Files), QStringList{"Izvjestaj.docx"});
+  }
+
+  void WordBezDocxSpremaDoc() {
+    QTemporaryDir mapa;
+    TProzor p;
+    p->Izracunaj();
+    p.Z->Odgovori = {mapa.filePath("Izvjestaj.docx")};
+    {
+      TLazniLibreOffice lo("doc");
+      p->IspisUWord();
+    }
+    const QString doc = mapa.filePath("Izvjestaj.doc");
+    QVERIFY(p.Z->Upozorenja.isEmpty());
+    QCOMPARE(Sadrzaj(doc), QByteArray("DOKUMENT doc"));
+    QCOMPARE(p->Status(), QString::fromUtf8("  Izvještaj spremljen: ") + doc);
+    QCOMPARE(p.Z->Otvoreno, QStringList{doc});
+    QCOMPARE(QDir(mapa.path()).entryList(QDir::Files), QStringList{"Izvjestaj.doc"});
   }
 };
 
