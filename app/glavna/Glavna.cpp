@@ -3,6 +3,7 @@
 #include "app/glavna/Glavna.h"
 
 #include "app/glavna/CrtezPogled.h"
+#include "app/glavna/Iskaz.h"
 #include "core/ZopraTypes.h"
 
 #include <QApplication>
@@ -10,15 +11,14 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace zopra {
@@ -158,15 +158,7 @@ QWidget* TfrmGlavna::IzradiRezultate() {
     Stranice_->addTab(Pogledi_[i], QString::fromUtf8(nazivi[i]));
   }
 
-  Iskaz_ = new QTableWidget(1, 8, Stranice_);
-  Iskaz_->verticalHeader()->hide();
-  Iskaz_->verticalHeader()->setDefaultSectionSize(20);
-  Iskaz_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-  Iskaz_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  Iskaz_->setHorizontalHeaderLabels(
-      {"Poz", "Opis", "Oblik", "fi [mm]", "L [m]", "n [kom]", "Ukupno [m]", "Masa [kg]"});
-  const int sirine[] = {40, 210, 140, 60, 60, 60, 80, 80};
-  for (int i = 0; i < 8; ++i) Iskaz_->setColumnWidth(i, sirine[i]);
+  Iskaz_ = NapraviIskaz(Stranice_);
   Stranice_->addTab(Iskaz_, "Iskaz armature");
   Stranice_->setCurrentIndex(StranicaProracun);
   return Stranice_;

@@ -3,6 +3,7 @@
 #include "app/glavna/CrtezPogled.h"
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
+#include "app/glavna/Iskaz.h"
 #include "core/ZopraProjekt.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
@@ -10,7 +11,6 @@
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 
 #include <stdexcept>
 
@@ -92,19 +92,7 @@ void TfrmGlavna::PrikaziCrtez(int indeks, const TCrtez& crtez, double sirinaMm, 
   Pogled(indeks)->PostaviSliku(EmfSlika(crtez, sirinaMm, visinaMm));
 }
 
-void TfrmGlavna::PopuniIskaz() {
-  const auto redovi = RedoviIskaza(Ulaz_, Rezultat_);
-  Iskaz_->clearContents();
-  Iskaz_->setRowCount(static_cast<int>(redovi.size()) - 1);
-  for (std::size_t r = 1; r < redovi.size(); ++r) {
-    for (std::size_t s = 0; s < redovi[r].size(); ++s) {
-      if (redovi[r][s].empty()) continue;
-      auto* celija = new QTableWidgetItem(Qt8(redovi[r][s]));
-      if (s != 1 && s != 2) celija->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      Iskaz_->setItem(static_cast<int>(r - 1), static_cast<int>(s), celija);
-    }
-  }
-}
+void TfrmGlavna::PopuniIskaz() { zopra::PopuniIskaz(Iskaz_, RedoviIskaza(Ulaz_, Rezultat_)); }
 
 void TfrmGlavna::NoviProjekt() {
   ZadaniUlaz(Ulaz_);
