@@ -9,4 +9,6 @@ if ! command -v xdotool > /dev/null; then
   echo "PRESKOČENO: xdotool nije instaliran (paket xdotool)."
   exit 77
 fi
+# Under the sanitizers: libdbus keeps its connection to the end of the process.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x900x24" "$1" Xvfb
