@@ -17,8 +17,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zopra {
