@@ -4,6 +4,7 @@
 
 #include "app/glavna/CrtezPogled.h"
 #include "app/glavna/Iskaz.h"
+#include "core/ZopraKatalog.h"
 #include "core/ZopraTypes.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ QString MapaPrograma() {
 
 void UcitajKatalogPrograma(const std::filesystem::path& mapa) {
   UgradeneMreze();
-  UcitajMreze(mapa / "mreze.txt");
+  if (const auto datoteka = DatotekaKatalogaMreza(mapa)) UcitajMreze(*datoteka);
 }
 
 TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)

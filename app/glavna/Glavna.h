@@ -29,8 +29,8 @@ class TCrtezPogled;
 // Folder of the running program with a trailing separator; "mreze.txt" is looked for there.
 QString MapaPrograma();
 
-// Puts the program's catalogue together at start: the built-in meshes, replaced by the file's
-// when mreze.txt exists in mapa.
+// Puts the program's catalogue together at start: the built-in meshes, replaced by the first
+// catalogue file found (the user's own, mreze.txt in mapa, the one installed with the program).
 void UcitajKatalogPrograma(const std::filesystem::path& mapa);
 
 // Every input control, in creation order.
@@ -75,6 +75,8 @@ class TfrmGlavna : public QMainWindow {
   void Izracunaj();
   void NoviProjekt();
   void OtvoriProjekt();
+  // The Open command's work after its dialog: load the project at put, show it, calculate.
+  void OtvoriDatoteku(const QString& put);
   void SpremiKao();
   void KatalogMreza();
   void IspisUWord();

@@ -4,6 +4,7 @@
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
 #include "app/glavna/Iskaz.h"
+#include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace zopra {
@@ -109,6 +111,10 @@ void TfrmGlavna::OtvoriProjekt() {
   QString put = Sucelje_.Datoteka(z);
   if (put.isEmpty()) return;
   if (!QFileInfo::exists(put)) put = SaZadanomEkstenzijom(put, z.ZadanaEkstenzija);
+  OtvoriDatoteku(put);
+}
+
+void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   TUlaz ucitano;
   try {
     ucitano = UcitajProjekt(Put(put));
@@ -140,16 +146,24 @@ void TfrmGlavna::SpremiKao() {
 }
 
 void TfrmGlavna::KatalogMreza() {
-  const QString put = MapaPrograma() + "mreze.txt";
+  // The user's own catalogue, which the program reads first at start: the program's folder is
+  // not writable once the program is installed.
+  const auto korisnicki = KorisnickiKatalogMreza(OkolinaProcesa());
+  const std::filesystem::path datoteka =
+      korisnicki ? *korisnicki : Put(MapaPrograma()) / "mreze.txt";
+  const QString put = QString::fromStdString(datoteka.string());
   Naredba([&] {
-    if (!QFileInfo::exists(put)) SpremiMreze(Put(put));
+    if (!std::filesystem::exists(datoteka)) {
+      std::filesystem::create_directories(datoteka.parent_path());
+      SpremiMreze(datoteka);
+    }
     if (!Sucelje_.Pitanje("Katalog mreža nalazi se u datoteci:\n" + put +
                           "\n\nOtvoriti ga za uređivanje? (nakon spremanja ponovno pokrenite "
                           "proračun)"))
       return;
     Sucelje_.OtvoriDokument(put);
     Sucelje_.Obavijest("Kliknite OK nakon što spremite promjene u katalogu.");
-    if (!UcitajMreze(Put(put)))
+    if (!UcitajMreze(datoteka))
       Sucelje_.Upozorenje("Katalog mreža u datoteci:\n" + put +
                           "\nne sadrži nijednu mrežu; koristi se ugrađeni katalog.");
     // The last result names meshes by their place in the old catalogue: the exports must

@@ -1,5 +1,6 @@
-// zopra: the desktop program. One window; the mesh catalogue is read from mreze.txt beside the
-// program when that file exists.
+// zopra: the desktop program. One window; the mesh catalogue is the first catalogue file found
+// (the user's own, beside the program, installed with it). A project named on the command line
+// (the file manager opening a .zpr) is opened and calculated at once.
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
 
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
   zopra::UcitajKatalogPrograma(zopra::glavna::Put(zopra::MapaPrograma()));
   zopra::TfrmGlavna prozor;
   prozor.show();
+  const QStringList argumenti = QApplication::arguments();
+  if (argumenti.size() > 1) prozor.OtvoriDatoteku(argumenti.at(1));
   return QApplication::exec();
 }

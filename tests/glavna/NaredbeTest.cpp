@@ -285,16 +285,19 @@ class TTestNaredbi : public QObject {
   }
 
   void KatalogSeStvaraPitaIUcitava() {
-    const QString put = MapaPrograma() + "mreze.txt";
-    QFile::remove(put);
+    // The user's own catalogue, created from the catalogue in use before the question.
+    QTemporaryDir konfiguracija;
+    const QByteArray stari = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", konfiguracija.path().toLocal8Bit());
+    const QString put = konfiguracija.filePath("zopra/mreze.txt");
     TProzor p;
     p->Izracunaj();
     p.Z->OdgovorDa = false;
     p->KatalogMreza();
-    QVERIFY(QFile::exists(put));  // written from the catalogue in use before asking
+    QVERIFY(QFile::exists(put));
     QCOMPARE(p.Z->Pitanja.size(), 1);
     QVERIFY(p.Z->Pitanja[0].startsWith(QString::fromUtf8("Katalog mreža nalazi se u datoteci:\n") +
-                                       put));
+                                       put + "\n\n"));
     QVERIFY(p.Z->Otvoreno.isEmpty());
     QVERIFY(p->Izracunato());
 
@@ -305,7 +308,11 @@ class TTestNaredbi : public QObject {
              QStringList{QString::fromUtf8("Kliknite OK nakon što spremite promjene u katalogu.")});
     QVERIFY(!p->Izracunato());  // the next export calculates with the reloaded catalogue
     QCOMPARE(Mreze.size(), std::size_t{26});
-    QFile::remove(put);
+    QVERIFY(p.Z->Greske.isEmpty() && p.Z->Upozorenja.isEmpty());
+    if (stari.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", stari);
   }
 };
 

@@ -81,6 +81,8 @@ class TTestXvfb : public QObject {
     p->Kontrole().TipArmature->setCurrentIndex(1);
     QVERIFY(Xdotool({"key", "F9"}));
     QTRY_COMPARE(int(p->Ulaz().TipArmature), 1);
+    p->Stranice()->setCurrentIndex(StranicaNacrt);
+    Zaslon(*p.W, "zaslon_mreze_nacrt.png");
     p->Stranice()->setCurrentIndex(StranicaIskaz);
     Zaslon(*p.W, "zaslon_mreze.png");
 
