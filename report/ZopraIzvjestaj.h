@@ -87,4 +87,13 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
                         std::chrono::year_month_day datum = DanasnjiDatum(),
                         const TKatalogMreza& katalog = Mreze);
 
+// ---- The schedule grid of the window ----
+
+// The rows of the window's "Iskaz armature" grid, eight cells each, the header row first: the
+// bar positions, an empty row, the bar recapitulation with its total and an empty row (when
+// there are bars), the mesh schedule with its total and an empty row (when there are meshes),
+// then the concrete volume and, last, the total steel mass.
+std::vector<std::vector<std::string>> RedoviIskaza(const TUlaz& ulaz, const TRezultat& rez,
+                                                   const TKatalogMreza& katalog = Mreze);
+
 }  // namespace zopra

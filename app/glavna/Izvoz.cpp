@@ -1,0 +1,117 @@
+// The exports of the main window: the report as a Word document (through LibreOffice, with the
+// RTF as fall-back), the reinforcement plan as DXF and the slab as IFC.
+#include "app/glavna/Glavna.h"
+#include "app/glavna/Interno.h"
+#include "app/glavna/WordIzvoz.h"
+#include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraDXF.h"
+#include "ifc/ZopraIFC.h"
+#include "report/ZopraRTF.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zopra {
+
+using glavna::Put;
+using glavna::TPjescaniSat;
+
+namespace {
+
+// The path without its extension: "/a/Izvjestaj.docx" -> "/a/Izvjestaj".
+QString BezEkstenzije(const QString& put) {
+  const QFileInfo f(put);
+  const QString mapa = f.path();
+  return (mapa == "." && !put.startsWith("./") ? QString() : mapa + "/") + f.completeBaseName();
+}
+
+}  // namespace
+
+void TfrmGlavna::IspisUWord() {
+  if (!IzracunajAkoTreba()) return;
+  TZahtjevDatoteke z;
+  z.Spremanje = true;
+  z.Naslov = "Ispis proračuna";
+  z.Filteri = {"Word dokument (*.docx)", "Word 97-2003 (*.doc)", "Rich Text Format (*.rtf)"};
+  z.ZadanaEkstenzija = "docx";
+  z.Predlozak = ImeDatoteke_.isEmpty() ? QString("Proracun zopre") : BezEkstenzije(ImeDatoteke_);
+  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  if (put.isEmpty()) return;
+
+  const QString e = QFileInfo(put).suffix().toLower();
+  const QString rtf = e == "rtf" ? put : BezEkstenzije(put) + "_tmp.rtf";
+  Naredba([&] {
+    {
+      TPjescaniSat sat;
+      SpremiRtf(Ulaz_, Rezultat_, Put(rtf));
+    }
+    if (e == "rtf") {
+      Sucelje_.OtvoriDokument(rtf);
+      return;
+    }
+    QString konacni = put;
+    TPretvorba p;
+    {
+      TPjescaniSat sat;
+      p = PretvoriRtf(rtf, konacni, e == "docx" ? "docx" : "doc");
+      // A format LibreOffice could not write: the older Word format instead.
+      if (!p.Uspjelo && p.ImaPrograma && e != "doc") {
+        konacni = BezEkstenzije(put) + ".doc";
+        const TPretvorba doc = PretvoriRtf(rtf, konacni, "doc");
+        if (doc.Uspjelo) p = doc;
+      }
+    }
+    if (!p.Uspjelo) {
+      Sucelje_.Upozorenje("LibreOffice nije dostupan ili je došlo do pogreške:\n" + p.Poruka +
+                          "\n\nIzvještaj je spremljen kao RTF (otvara se programom za RTF "
+                          "dokumente):\n" +
+                          rtf);
+      Sucelje_.OtvoriDokument(rtf);
+      return;
+    }
+    QFile::remove(rtf);
+    PostaviStatus("  Izvještaj spremljen: " + QDir::toNativeSeparators(konacni));
+    Sucelje_.OtvoriDokument(konacni);
+  });
+}
+
+void TfrmGlavna::IzvozDxf() {
+  if (!IzracunajAkoTreba()) return;
+  TZahtjevDatoteke z;
+  z.Spremanje = true;
+  z.Naslov = "Izvoz nacrta armature u DXF";
+  z.Filteri = {"AutoCAD DXF (*.dxf)"};
+  z.ZadanaEkstenzija = "dxf";
+  z.Predlozak = "Armatura zopre";
+  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  if (put.isEmpty()) return;
+  Naredba([&] {
+    TCrtez crtez(50);
+    CrtajNacrtArmature(Ulaz_, Rezultat_, crtez, true);
+    CrtezUDxf(crtez, Put(put));
+    PostaviStatus("  DXF spremljen: " + QDir::toNativeSeparators(put) +
+                  "  (jedinice mm, mjerilo 1:50)");
+  });
+}
+
+void TfrmGlavna::IzvozIfc() {
+  if (!IzracunajAkoTreba()) return;
+  TZahtjevDatoteke z;
+  z.Spremanje = true;
+  z.Naslov = "Izvoz modela u IFC";
+  z.Filteri = {"IFC 2x3 (*.ifc)"};
+  z.ZadanaEkstenzija = "ifc";
+  z.Predlozak = "Zopra";
+  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  if (put.isEmpty()) return;
+  Naredba([&] {
+    {
+      TPjescaniSat sat;
+      SpremiIfc(Ulaz_, Rezultat_, Put(put));
+    }
+    PostaviStatus("  IFC spremljen: " + QDir::toNativeSeparators(put));
+  });
+}
+
+}  // namespace zopra

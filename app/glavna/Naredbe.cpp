@@ -1,0 +1,175 @@
+// The commands of the main window: calculate, new, open, save, the mesh catalogue, and the
+// display of a calculation on the five pages and the status line.
+#include "app/glavna/CrtezPogled.h"
+#include "app/glavna/Glavna.h"
+#include "app/glavna/Interno.h"
+#include "app/glavna/Iskaz.h"
+#include "core/ZopraKatalog.h"
+#include "core/ZopraProjekt.h"
+#include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraEMF.h"
+#include "report/ZopraIzvjestaj.h"
+
+#include <QFileInfo>
+#include <QPlainTextEdit>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace zopra {
+
+using glavna::Put;
+using glavna::Qt8;
+using glavna::TPjescaniSat;
+
+void TfrmGlavna::Naredba(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    Sucelje_.Greska(QString::fromUtf8(e.what()));
+  }
+}
+
+bool TfrmGlavna::ProvjeriUlaz() {
+  if (const auto poruka = PrvaGreskaUlaza(Ulaz_)) {
+    Sucelje_.Greska(Qt8(*poruka));
+    return false;
+  }
+  return true;
+}
+
+void TfrmGlavna::Izracunaj() {
+  Ulaz_ = ProcitajKontrole();
+  if (!ProvjeriUlaz()) {
+    Izracunato_ = false;
+    return;
+  }
+  // A calculation that raised an error leaves no result the exports could take for valid.
+  Izracunato_ = false;
+  Naredba([this] {
+    {
+      TPjescaniSat sat;
+      Rezultat_ = TRezultat{};
+      Proracunaj(Ulaz_, Rezultat_);
+    }
+    Izracunato_ = true;
+    PrikaziRezultate();
+  });
+}
+
+bool TfrmGlavna::IzracunajAkoTreba() {
+  if (!Izracunato_) Izracunaj();
+  return Izracunato_;
+}
+
+void TfrmGlavna::PrikaziRezultate() {
+  {
+    TPjescaniSat sat;
+    TIzvjestaj izvjestaj;
+    IzvjestajProracuna(Ulaz_, Rezultat_, izvjestaj);
+    Tekst_->setPlainText(Qt8(IzvjestajUTekst(izvjestaj)));
+
+    // Each drawing starts from an empty sheet at 1:50; the sizes are the largest picture, mm.
+    {
+      TCrtez crtez(50);
+      CrtajStatickiSustav(Ulaz_, Rezultat_, crtez);
+      PrikaziCrtez(0, crtez, 200, 200);
+    }
+    {
+      TCrtez crtez(50);
+      CrtajMomente(Ulaz_, Rezultat_, crtez);
+      PrikaziCrtez(1, crtez, 300, 160);
+    }
+    {
+      TCrtez crtez(50);
+      CrtajNacrtArmature(Ulaz_, Rezultat_, crtez, true);
+      PrikaziCrtez(2, crtez, 420, 594);
+    }
+    PopuniIskaz();
+  }
+  PostaviStatus(Qt8(StatusProracuna(Rezultat_)));
+}
+
+void TfrmGlavna::PrikaziCrtez(int indeks, const TCrtez& crtez, double sirinaMm, double visinaMm) {
+  Pogled(indeks)->PostaviSliku(EmfSlika(crtez, sirinaMm, visinaMm));
+}
+
+void TfrmGlavna::PopuniIskaz() { zopra::PopuniIskaz(Iskaz_, RedoviIskaza(Ulaz_, Rezultat_)); }
+
+void TfrmGlavna::NoviProjekt() {
+  ZadaniUlaz(Ulaz_);
+  PostaviKontrole(Ulaz_);
+  ImeDatoteke_.clear();
+  Izracunato_ = false;
+}
+
+void TfrmGlavna::OtvoriProjekt() {
+  TZahtjevDatoteke z;
+  z.Naslov = "Otvori projekt";
+  z.Filteri = {"Projekt zopre (*.zpr)", "Sve datoteke (*.*)"};
+  z.ZadanaEkstenzija = "zpr";
+  QString put = Sucelje_.Datoteka(z);
+  if (put.isEmpty()) return;
+  if (!QFileInfo::exists(put)) put = SaZadanomEkstenzijom(put, z.ZadanaEkstenzija);
+  OtvoriDatoteku(put);
+}
+
+void TfrmGlavna::OtvoriDatoteku(const QString& put) {
+  TUlaz ucitano;
+  try {
+    ucitano = UcitajProjekt(Put(put));
+  } catch (const std::exception& e) {
+    // Not a project, or unreadable: the input in the window stays as it was.
+    Sucelje_.Upozorenje(QString::fromUtf8(e.what()));
+    return;
+  }
+  Ulaz_ = ucitano;
+  PostaviKontrole(Ulaz_);
+  ImeDatoteke_ = put;
+  Izracunato_ = false;
+  Izracunaj();
+}
+
+void TfrmGlavna::SpremiKao() {
+  TZahtjevDatoteke z;
+  z.Spremanje = true;
+  z.Naslov = "Spremi projekt";
+  z.Filteri = {"Projekt zopre (*.zpr)"};
+  z.ZadanaEkstenzija = "zpr";
+  z.Predlozak = ImeDatoteke_;
+  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  if (put.isEmpty()) return;
+  Naredba([&] {
+    SpremiProjekt(ProcitajKontrole(), Put(put));
+    ImeDatoteke_ = put;
+  });
+}
+
+void TfrmGlavna::KatalogMreza() {
+  // The user's own catalogue, which the program reads first at start: the program's folder is
+  // not writable once the program is installed.
+  const auto korisnicki = KorisnickiKatalogMreza(OkolinaProcesa());
+  const std::filesystem::path datoteka =
+      korisnicki ? *korisnicki : Put(MapaPrograma()) / "mreze.txt";
+  const QString put = QString::fromStdString(datoteka.string());
+  Naredba([&] {
+    if (!std::filesystem::exists(datoteka)) {
+      std::filesystem::create_directories(datoteka.parent_path());
+      SpremiMreze(datoteka);
+    }
+    if (!Sucelje_.Pitanje("Katalog mreža nalazi se u datoteci:\n" + put +
+                          "\n\nOtvoriti ga za uređivanje? (nakon spremanja ponovno pokrenite "
+                          "proračun)"))
+      return;
+    Sucelje_.OtvoriDokument(put);
+    Sucelje_.Obavijest("Kliknite OK nakon što spremite promjene u katalogu.");
+    if (!UcitajMreze(datoteka))
+      Sucelje_.Upozorenje("Katalog mreža u datoteci:\n" + put +
+                          "\nne sadrži nijednu mrežu; koristi se ugrađeni katalog.");
+    // The last result names meshes by their place in the old catalogue: the exports must
+    // calculate again before they use it.
+    Izracunato_ = false;
+  });
+}
+
+}  // namespace zopra

@@ -1,0 +1,67 @@
+// The real dialogs of the window: Qt's file dialog and message boxes, the desktop's open action.
+#include "app/glavna/Sucelje.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace zopra {
+namespace {
+
+// "Word dokument (*.docx)" -> "docx"; empty for "*.*".
+QString EkstenzijaFiltera(const QString& filter) {
+  static const QRegularExpression uzorak(R"(\*\.([A-Za-z0-9]+)\))");
+  const auto nadjeno = uzorak.match(filter);
+  return nadjeno.hasMatch() ? nadjeno.captured(1) : QString();
+}
+
+QString IzaberiDatoteku(QWidget* roditelj, const TZahtjevDatoteke& z) {
+  QFileDialog dijalog(roditelj, z.Naslov);
+  dijalog.setAcceptMode(z.Spremanje ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dijalog.setFileMode(z.Spremanje ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dijalog.setNameFilters(z.Filteri);
+  dijalog.setDefaultSuffix(z.ZadanaEkstenzija);
+  // A name typed without extension takes the extension of the type chosen in the list, as the
+  // Word dialog's ".doc" entry expects.
+  QObject::connect(&dijalog, &QFileDialog::filterSelected, &dijalog, [&](const QString& f) {
+    const QString e = EkstenzijaFiltera(f);
+    dijalog.setDefaultSuffix(e.isEmpty() ? z.ZadanaEkstenzija : e);
+  });
+  if (!z.Predlozak.isEmpty()) {
+    const QFileInfo predlozak(z.Predlozak);
+    if (predlozak.isAbsolute()) dijalog.setDirectory(predlozak.absolutePath());
+    dijalog.selectFile(predlozak.fileName());
+  }
+  if (dijalog.exec() != QDialog::Accepted || dijalog.selectedFiles().isEmpty()) return {};
+  return dijalog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+TSucelje StvarnoSucelje(QWidget* roditelj) {
+  TSucelje s;
+  s.Datoteka = [roditelj](const TZahtjevDatoteke& z) { return IzaberiDatoteku(roditelj, z); };
+  s.Greska = [roditelj](const QString& t) { QMessageBox::critical(roditelj, "Greška", t); };
+  s.Upozorenje = [roditelj](const QString& t) { QMessageBox::warning(roditelj, "Upozorenje", t); };
+  s.Obavijest = [roditelj](const QString& t) {
+    QMessageBox::information(roditelj, "Obavijest", t);
+  };
+  s.Pitanje = [roditelj](const QString& t) {
+    return QMessageBox::information(roditelj, "Pitanje", t, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+  };
+  s.OtvoriDokument = [](const QString& put) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(put));
+  };
+  return s;
+}
+
+QString SaZadanomEkstenzijom(const QString& put, const QString& ekstenzija) {
+  if (put.isEmpty() || !QFileInfo(put).suffix().isEmpty()) return put;
+  return put + "." + ekstenzija;
+}
+
+}  // namespace zopra

@@ -1,0 +1,42 @@
+// The window's dialogs and desktop actions behind one seam: the program uses the real Qt dialogs
+// and the desktop's open action, the tests put recording doubles in their place.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace zopra {
+
+// What a file dialog shows: "Word dokument (*.docx)" filters, the extension a name typed without
+// one receives, and the proposed name (a path or a bare name).
+struct TZahtjevDatoteke {
+  bool Spremanje = false;  // save dialog (asks before overwriting) or open dialog
+  QString Naslov;
+  QStringList Filteri;
+  QString ZadanaEkstenzija;  // without the dot: "docx"
+  QString Predlozak;
+};
+
+struct TSucelje {
+  // The chosen path, or an empty text when the user cancels.
+  std::function<QString(const TZahtjevDatoteke&)> Datoteka;
+  std::function<void(const QString&)> Greska;      // error box, one OK button
+  std::function<void(const QString&)> Upozorenje;  // warning box, one OK button
+  std::function<void(const QString&)> Obavijest;   // information box, one OK button
+  std::function<bool(const QString&)> Pitanje;     // information box with Yes and No: true for Yes
+  // Opens a document with the desktop's program for its type (also the text editor for a .txt).
+  std::function<void(const QString&)> OtvoriDokument;
+};
+
+// The real dialogs, message boxes and open action, parented to the window.
+TSucelje StvarnoSucelje(QWidget* roditelj);
+
+// The path with the default extension appended when its file name has none: "a/Izvjestaj" and
+// "docx" give "a/Izvjestaj.docx"; "a/Izvjestaj.doc" stays.
+QString SaZadanomEkstenzijom(const QString& put, const QString& ekstenzija);
+
+}  // namespace zopra

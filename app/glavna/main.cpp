@@ -1,0 +1,27 @@
+// zopra: the desktop program. One window; the mesh catalogue is the first catalogue file found
+// (the user's own, beside the program, installed with it). A project named on the command line
+// (the file manager opening a .zpr) is opened and calculated at once.
+#include "app/glavna/Glavna.h"
+#include "app/glavna/Interno.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("Zopra");
+  // Qt's own dialog texts (file dialog, message-box buttons) in Croatian where installed.
+  QTranslator prijevod;
+  if (prijevod.load(QLocale(QLocale::Croatian), "qtbase", "_",
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&prijevod);
+
+  zopra::UcitajKatalogPrograma(zopra::glavna::Put(zopra::MapaPrograma()));
+  zopra::TfrmGlavna prozor;
+  prozor.show();
+  const QStringList argumenti = QApplication::arguments();
+  if (argumenti.size() > 1) prozor.OtvoriDatoteku(argumenti.at(1));
+  return QApplication::exec();
+}

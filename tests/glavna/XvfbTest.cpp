@@ -1,0 +1,106 @@
+// The real window on an X server: keys typed through the server (xdotool) reach the input
+// panel, F9 calculates, the status line tells. With ZOPRA_ZASLONI set to a folder the test also
+// leaves screenshots there.
+#include "tests/glavna/Pomoc.h"
+#include "tests/glavna/Testovi.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+
+using namespace zopra;
+
+namespace {
+
+bool Xdotool(const QStringList& argumenti) {
+  QProcess p;
+  p.start("xdotool", argumenti);
+  return p.waitForFinished(10000) && p.exitCode() == 0;
+}
+
+// A click at the middle of the control, through the X server.
+bool Klikni(QWidget* w) {
+  const QPoint t = w->mapToGlobal(w->rect().center());
+  return Xdotool({"mousemove", "--sync", QString::number(t.x()), QString::number(t.y())}) &&
+         Xdotool({"click", "1"});
+}
+
+void Zaslon(TfrmGlavna& w, const char* ime) {
+  const QString mapa = qEnvironmentVariable("ZOPRA_ZASLONI");
+  if (mapa.isEmpty()) return;
+  QTest::qWait(200);
+  const QPixmap slika = w.screen()->grabWindow(w.winId());
+  QVERIFY(slika.save(QDir(mapa).filePath(ime), "PNG"));
+}
+
+class TTestXvfb : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (QGuiApplication::platformName() != "xcb")
+      QSKIP("Nema X poslužitelja (pokrenuti pod xvfb-run).");
+    if (QStandardPaths::findExecutable("xdotool").isEmpty()) QSKIP("xdotool nije instaliran.");
+  }
+
+  void TipkanjeIF9NaPravomProzoru() {
+    TProzor p;
+    p->resize(1180, 800);
+    p->move(0, 0);
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.W.get()));
+    p->activateWindow();
+
+    QLineEdit* lx = p->Kontrole().Lx;
+    QVERIFY(Klikni(lx));
+    QTRY_VERIFY(lx->hasFocus());
+    QVERIFY(Xdotool({"key", "--delay", "20", "ctrl+a"}));
+    QVERIFY(Xdotool({"type", "--delay", "20", "5,25"}));
+    QTRY_COMPARE(lx->text(), QString("5,25"));
+    QVERIFY(Xdotool({"key", "F9"}));
+    QTRY_VERIFY(p->Izracunato());
+    QCOMPARE(p->Ulaz().Lx, 5.25);
+    QVERIFY(p->Status().startsWith(QString::fromUtf8("  Proračun završen - zopra zadovoljava.")));
+    QCOMPARE(lx->text(), QString("5,25"));
+
+    // The default slab, then a mesh design and a failing slab, for the screenshots.
+    p->NoviProjekt();
+    QVERIFY(Klikni(p->Kontrole().h));
+    QVERIFY(Xdotool({"key", "F9"}));
+    QTRY_COMPARE(p->Ulaz().Lx, 4.5);
+    Zaslon(*p.W, "zaslon_zadana.png");
+    p->Stranice()->setCurrentIndex(StranicaStatika);
+    Zaslon(*p.W, "zaslon_staticki_sustav.png");
+
+    p->Kontrole().TipArmature->setCurrentIndex(1);
+    QVERIFY(Xdotool({"key", "F9"}));
+    QTRY_COMPARE(int(p->Ulaz().TipArmature), 1);
+    p->Stranice()->setCurrentIndex(StranicaNacrt);
+    Zaslon(*p.W, "zaslon_mreze_nacrt.png");
+    p->Stranice()->setCurrentIndex(StranicaIskaz);
+    Zaslon(*p.W, "zaslon_mreze.png");
+
+    p->NoviProjekt();
+    p->Kontrole().Lx->setText("6,00");
+    p->Kontrole().h->setText("0,10");
+    QVERIFY(Xdotool({"key", "F9"}));
+    QTRY_COMPARE(p->Ulaz().h, 0.10);
+    QVERIFY(p->Status().contains("NE ZADOVOLJAVA"));
+    // The report's end: the failed checks and their messages.
+    p->Stranice()->setCurrentIndex(StranicaProracun);
+    p->TekstProracuna()->moveCursor(QTextCursor::End);
+    Zaslon(*p.W, "zaslon_ne_zadovoljava.png");
+  }
+};
+
+}  // namespace
+
+QObject* NoviTestXvfb() { return new TTestXvfb; }
+
+#include "XvfbTest.moc"

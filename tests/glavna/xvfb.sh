@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs the window test that types on a real X server; skipped (exit 77) without xvfb-run.
+set -euo pipefail
+if ! command -v xvfb-run > /dev/null; then
+  echo "PRESKOČENO: xvfb-run nije instaliran (paket xvfb)."
+  exit 77
+fi
+if ! command -v xdotool > /dev/null; then
+  echo "PRESKOČENO: xdotool nije instaliran (paket xdotool)."
+  exit 77
+fi
+# Under the sanitizers: libdbus keeps its connection to the end of the process.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 1280x900x24" "$1" Xvfb
