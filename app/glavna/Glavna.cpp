@@ -108,7 +108,7 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
       {"Otvori...", 70, false, &TfrmGlavna::OtvoriProjekt},
       {"Spremi...", 70, false, &TfrmGlavna::SpremiKao},
       {"PRORAČUN (F9)", 120, true, &TfrmGlavna::Izracunaj},
-      // A later "Optimizacija..." command belongs here, after the calculation, in its group.
+      {"Optimizacija...", 100, false, &TfrmGlavna::Optimizacija},
       {"Ispis u Word...", 105, true, &TfrmGlavna::IspisUWord},
       {"Izvoz DXF...", 90, false, &TfrmGlavna::IzvozDxf},
       {"Izvoz IFC...", 90, false, &TfrmGlavna::IzvozIfc},

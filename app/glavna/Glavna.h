@@ -79,6 +79,7 @@ class TfrmGlavna : public QMainWindow {
   void OtvoriDatoteku(const QString& put);
   void SpremiKao();
   void KatalogMreza();
+  void Optimizacija();
   void IspisUWord();
   void IzvozDxf();
   void IzvozIfc();

@@ -57,6 +57,19 @@ void TfrmGlavna::Izracunaj() {
   });
 }
 
+// The thinnest slab of each kind and the kinds compared, for the input as entered; the row the
+// user takes sets the thickness and kind (or only the kind) into the controls and calculates.
+void TfrmGlavna::Optimizacija() {
+  Naredba([this] {
+    const std::optional<TOdabirOptimizacije> odabir = Sucelje_.Optimizacija(ProcitajKontrole());
+    if (!odabir) return;
+    TUlaz u = ProcitajKontrole();
+    PrimijeniOdabir(*odabir, u);
+    PostaviKontrole(u);
+    Izracunaj();
+  });
+}
+
 bool TfrmGlavna::IzracunajAkoTreba() {
   if (!Izracunato_) Izracunaj();
   return Izracunato_;

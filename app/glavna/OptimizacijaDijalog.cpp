@@ -151,10 +151,14 @@ void TOptimizacijaDijalog::PreuzmiVrstu() {
   accept();
 }
 
+void PrimijeniOdabir(const TOdabirOptimizacije& odabir, TUlaz& ulaz) {
+  if (odabir.h) ulaz.h = *odabir.h;
+  ulaz.TipArmature = odabir.TipArmature;
+}
+
 bool TOptimizacijaDijalog::Primijeni(TUlaz& ulaz) const {
   if (!odabir_) return false;
-  if (odabir_->h) ulaz.h = *odabir_->h;
-  ulaz.TipArmature = odabir_->TipArmature;
+  PrimijeniOdabir(*odabir_, ulaz);
   return true;
 }
 

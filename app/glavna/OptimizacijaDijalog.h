@@ -24,6 +24,9 @@ struct TOdabirOptimizacije {
   std::uint8_t TipArmature = 0;
 };
 
+// Writes the choice into the input: the thickness when taken, and the kind.
+void PrimijeniOdabir(const TOdabirOptimizacije& odabir, TUlaz& ulaz);
+
 class TOptimizacijaDijalog : public QDialog {
   Q_OBJECT
 

@@ -1,6 +1,8 @@
 // The real dialogs of the window: Qt's file dialog and message boxes, the desktop's open action.
 #include "app/glavna/Sucelje.h"
 
+#include "app/glavna/Interno.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,6 +57,15 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
   };
   s.OtvoriDokument = [](const QString& put) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(put));
+  };
+  s.Optimizacija = [roditelj](const TUlaz& ulaz) -> std::optional<TOdabirOptimizacije> {
+    std::optional<TOptimizacijaDijalog> dijalog;
+    {
+      glavna::TPjescaniSat sat;  // both searches run as the dialog is made
+      dijalog.emplace(ulaz, Mreze, roditelj);
+    }
+    if (dijalog->exec() != QDialog::Accepted) return std::nullopt;
+    return dijalog->Odabir();
   };
   return s;
 }

@@ -2,10 +2,13 @@
 // and the desktop's open action, the tests put recording doubles in their place.
 #pragma once
 
+#include "app/glavna/OptimizacijaDijalog.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -30,6 +33,8 @@ struct TSucelje {
   std::function<bool(const QString&)> Pitanje;     // information box with Yes and No: true for Yes
   // Opens a document with the desktop's program for its type (also the text editor for a .txt).
   std::function<void(const QString&)> OtvoriDokument;
+  // The "Optimizacija" dialog for the input: the row the user took, nothing when closed.
+  std::function<std::optional<TOdabirOptimizacije>(const TUlaz&)> Optimizacija;
 };
 
 // The real dialogs, message boxes and open action, parented to the window.

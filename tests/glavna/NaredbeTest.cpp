@@ -284,6 +284,28 @@ class TTestNaredbi : public QObject {
     QCOMPARE(pogled->Pogled().Zoom, 1.0);
   }
 
+  // The dialog opens for the input as entered (not yet calculated); the row taken sets the
+  // thickness and kind into the controls and calculates; closing it changes nothing.
+  void OptimizacijaPreuzimaRedIRacuna() {
+    TProzor p;
+    p->Kontrole().Lx->setText("5,00");
+    p.Z->Optimizacija = TOdabirOptimizacije{0.2, 1};
+    p->Optimizacija();
+    QCOMPARE(p.Z->OptimiziraniUlazi.size(), std::size_t{1});
+    QCOMPARE(p.Z->OptimiziraniUlazi[0].Lx, 5.0);
+    QVERIFY(p.Z->Greske.isEmpty());
+    QVERIFY(p->Izracunato());
+    QCOMPARE(p->Ulaz().h, 0.2);
+    QCOMPARE(p->Ulaz().TipArmature, std::uint8_t{1});
+    QCOMPARE(p->Kontrole().h->text(), QString("0,200"));
+
+    p.Z->Optimizacija.reset();
+    p->Kontrole().Lx->setText("6,00");
+    p->Optimizacija();
+    QCOMPARE(p->Ulaz().Lx, 5.0);  // nothing taken: no new calculation
+    QCOMPARE(p->Kontrole().Lx->text(), QString("6,00"));
+  }
+
   void KatalogSeStvaraPitaIUcitava() {
     // The user's own catalogue, created from the catalogue in use before the question.
     QTemporaryDir konfiguracija;

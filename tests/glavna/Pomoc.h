@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct TZapisnik {
@@ -17,6 +18,8 @@ struct TZapisnik {
   std::vector<zopra::TZahtjevDatoteke> Dijalozi;
   QStringList Greske, Upozorenja, Obavijesti, Pitanja, Otvoreno;
   bool OdgovorDa = true;
+  std::optional<zopra::TOdabirOptimizacije> Optimizacija;  // the row the dialog "returns"
+  std::vector<zopra::TUlaz> OptimiziraniUlazi;             // inputs the dialog was opened for
 };
 
 inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
@@ -36,6 +39,10 @@ inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
     return z->OdgovorDa;
   };
   s.OtvoriDokument = [z](const QString& p) { z->Otvoreno << p; };
+  s.Optimizacija = [z](const zopra::TUlaz& u) {
+    z->OptimiziraniUlazi.push_back(u);
+    return z->Optimizacija;
+  };
   return s;
 }
 
