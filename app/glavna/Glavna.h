@@ -116,6 +116,10 @@ class TfrmGlavna : public QMainWindow {
   void PopuniIskaz();
   void PostaviStatus(const QString& tekst);
   bool IzracunajAkoTreba();
+  // The save dialog (it asks before overwriting); a name typed without extension gets ekstenzija.
+  // An empty text when the user cancels.
+  QString PutZaSpremanje(const QString& naslov, const QStringList& filteri,
+                         const QString& ekstenzija, const QString& predlozak);
   // Runs a command; an error it raises restores the cursor and shows its message in an error box.
   void Naredba(const std::function<void()>& f);
 

@@ -30,13 +30,10 @@ QString BezEkstenzije(const QString& put) {
 
 void TfrmGlavna::IspisUWord() {
   if (!IzracunajAkoTreba()) return;
-  TZahtjevDatoteke z;
-  z.Spremanje = true;
-  z.Naslov = "Ispis proračuna";
-  z.Filteri = {"Word dokument (*.docx)", "Word 97-2003 (*.doc)", "Rich Text Format (*.rtf)"};
-  z.ZadanaEkstenzija = "docx";
-  z.Predlozak = ImeDatoteke_.isEmpty() ? QString("Proracun zopre") : BezEkstenzije(ImeDatoteke_);
-  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  const QString put = PutZaSpremanje(
+      "Ispis proračuna",
+      {"Word dokument (*.docx)", "Word 97-2003 (*.doc)", "Rich Text Format (*.rtf)"}, "docx",
+      ImeDatoteke_.isEmpty() ? QString("Proracun zopre") : BezEkstenzije(ImeDatoteke_));
   if (put.isEmpty()) return;
 
   const QString e = QFileInfo(put).suffix().toLower();
@@ -78,13 +75,8 @@ void TfrmGlavna::IspisUWord() {
 
 void TfrmGlavna::IzvozDxf() {
   if (!IzracunajAkoTreba()) return;
-  TZahtjevDatoteke z;
-  z.Spremanje = true;
-  z.Naslov = "Izvoz nacrta armature u DXF";
-  z.Filteri = {"AutoCAD DXF (*.dxf)"};
-  z.ZadanaEkstenzija = "dxf";
-  z.Predlozak = "Armatura zopre";
-  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  const QString put = PutZaSpremanje("Izvoz nacrta armature u DXF", {"AutoCAD DXF (*.dxf)"}, "dxf",
+                                     "Armatura zopre");
   if (put.isEmpty()) return;
   Naredba([&] {
     TCrtez crtez(50);
@@ -97,13 +89,7 @@ void TfrmGlavna::IzvozDxf() {
 
 void TfrmGlavna::IzvozIfc() {
   if (!IzracunajAkoTreba()) return;
-  TZahtjevDatoteke z;
-  z.Spremanje = true;
-  z.Naslov = "Izvoz modela u IFC";
-  z.Filteri = {"IFC 2x3 (*.ifc)"};
-  z.ZadanaEkstenzija = "ifc";
-  z.Predlozak = "Zopra";
-  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  const QString put = PutZaSpremanje("Izvoz modela u IFC", {"IFC 2x3 (*.ifc)"}, "ifc", "Zopra");
   if (put.isEmpty()) return;
   Naredba([&] {
     {

@@ -70,6 +70,16 @@ void TfrmGlavna::Optimizacija() {
   });
 }
 
+QString TfrmGlavna::PutZaSpremanje(const QString& naslov, const QStringList& filteri,
+                                   const QString& ekstenzija, const QString& predlozak) {
+  const TZahtjevDatoteke z{.Spremanje = true,
+                           .Naslov = naslov,
+                           .Filteri = filteri,
+                           .ZadanaEkstenzija = ekstenzija,
+                           .Predlozak = predlozak};
+  return SaZadanomEkstenzijom(Sucelje_.Datoteka(z), ekstenzija);
+}
+
 bool TfrmGlavna::IzracunajAkoTreba() {
   if (!Izracunato_) Izracunaj();
   return Izracunato_;
@@ -144,13 +154,8 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
 }
 
 void TfrmGlavna::SpremiKao() {
-  TZahtjevDatoteke z;
-  z.Spremanje = true;
-  z.Naslov = "Spremi projekt";
-  z.Filteri = {"Projekt zopre (*.zpr)"};
-  z.ZadanaEkstenzija = "zpr";
-  z.Predlozak = ImeDatoteke_;
-  const QString put = SaZadanomEkstenzijom(Sucelje_.Datoteka(z), z.ZadanaEkstenzija);
+  const QString put =
+      PutZaSpremanje("Spremi projekt", {"Projekt zopre (*.zpr)"}, "zpr", ImeDatoteke_);
   if (put.isEmpty()) return;
   Naredba([&] {
     SpremiProjekt(ProcitajKontrole(), Put(put));
