@@ -5,6 +5,8 @@
 
 #include "drawing/ZopraCrtez.h"
 
+#include "core/ZopraTekst.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,7 +24,11 @@ int AciBoja(std::int32_t boja);
 // texts become blanks, so that a text never breaks the line structure.
 std::string DxfTekst(const TCrtez& crtez);
 
-// Writes DxfTekst to the file through a temporary file; throws std::runtime_error naming the file.
+// The same bytes written to an open file piece by piece (64 KiB at a time): a sheet of many
+// thousand mesh sheets is never held whole. Throws std::runtime_error as the file does.
+void PisiDxf(const TCrtez& crtez, TIzlaznaDatoteka& datoteka);
+
+// Writes the DXF to the file through a temporary file; throws std::runtime_error naming the file.
 void CrtezUDxf(const TCrtez& crtez, const std::filesystem::path& datoteka);
 
 }  // namespace zopra

@@ -38,10 +38,12 @@ void TIzlaziRada::Pisi(std::string_view oznaka, const std::string& ime, std::str
   zapisi_.back().Napomena = napomena;
 }
 
-zopra::TIzlaznaDatoteka TIzlaziRada::Otvori(std::string_view oznaka, const std::string& ime) {
+zopra::TIzlaznaDatoteka TIzlaziRada::Otvori(std::string_view oznaka, const std::string& ime,
+                                            std::string_view napomena) {
   const fs::path cilj = Cilj(oznaka, ime);
   zopra::TIzlaznaDatoteka d = skup_.Otvori(cilj);
   zapisi_.back().Privremena = d.Put();
+  zapisi_.back().Napomena = napomena;
   return d;
 }
 

@@ -23,8 +23,9 @@ class TIzlaziRada {
   // with the note after its path.
   void Pisi(std::string_view oznaka, const std::string& ime, std::string_view bajtovi,
             std::string_view napomena = {});
-  // An output written piece by piece (the IFC model); close it before Potvrdi.
-  zopra::TIzlaznaDatoteka Otvori(std::string_view oznaka, const std::string& ime);
+  // An output written piece by piece (the IFC model, the plan's DXF); close it before Potvrdi.
+  zopra::TIzlaznaDatoteka Otvori(std::string_view oznaka, const std::string& ime,
+                                 std::string_view napomena = {});
   // A PNG of an EMF picture of this run (written before by Pisi), rendered at Potvrdi.
   void DodajPng(const std::string& imeEmf, const std::string& imePng);
 

@@ -13,6 +13,8 @@
 #include "report/ZopraIzvjestaj.h"
 #include "report/ZopraRTF.h"
 
+#include <malloc.h>
+
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -206,6 +208,11 @@ int Pokreni(const TOpcije& o) {
 int main(int argc, char** argv) {
   // Under a file-size limit a write must fail with EFBIG and its message, not kill the process.
   std::signal(SIGXFSZ, SIG_IGN);
+  // A run is short and allocates in waves (the plate's band matrix, then the drawings, then the
+  // report texts): freed memory is kept for the next wave instead of going back to the system
+  // and being faulted in afresh, page by page, which costs more than the work on a cold start.
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
   TOpcije opcije;
   try {
     opcije = CitajOpcije(argc, argv);

@@ -147,11 +147,7 @@ void RijesiFD(double lx, double ly, double nu, bool upet1, bool upet2, bool upet
   TNiz1<double> faktor;
   for (int k = 1; k <= 4; ++k) faktor[k] = rez.Upet[k] ? 1.0 : -1.0;
 
-  {
-    fd::TSustavFD s = fd::SastaviSustav(rez.Nx, rez.Ny, rez.Dx, rez.Dy, faktor);
-    fd::RijesiTraku(s.A, s.b);
-    Progibi(s.b, rez);
-  }  // the band is released here
+  Progibi(fd::RijesiSustav(rez.Nx, rez.Ny, rez.Dx, rez.Dy, faktor), rez);
 
   const TMatrica lap = Momenti(rez);
   RubniMomenti(rez);

@@ -79,8 +79,14 @@ struct TSustavFD {
 TSustavFD SastaviSustav(int nx, int ny, double dx, double dy, const TNiz1<double>& faktor);
 
 // Gaussian elimination restricted to the band, without pivoting or scaling; a row whose
-// multiplier is exactly 0 is skipped. On return b holds the solution and A its upper factor
-// (the entries left of the diagonal are no longer meaningful).
+// multiplier is exactly 0 is skipped. On return b holds the solution and the upper half of A its
+// upper factor (the entries left of the diagonal are as they were given).
 void RijesiTraku(TTraka& A, std::vector<double>& b);
+
+// The plate system of SastaviSustav solved by the same elimination, to the same bits, without
+// ever holding the whole band: each row is assembled when the elimination reaches it, and only
+// the upper half of the band is kept for the back substitution. Returns w at the interior nodes.
+std::vector<double> RijesiSustav(int nx, int ny, double dx, double dy,
+                                 const TNiz1<double>& faktor);
 
 }  // namespace zopra::fd

@@ -1,4 +1,4 @@
-// The DXF file: HEADER, TABLES and the ENTITIES section, written whole through a temporary file.
+// The DXF file: HEADER, TABLES and the ENTITIES section, streamed to a temporary file.
 #include "drawing/ZopraDXF.h"
 #include "drawing/dxf/Interno.h"
 
@@ -31,6 +31,7 @@ std::string KljucSloja(std::string_view ime) {
 std::vector<TSloj> SlojeviCrteza(const TCrtez& crtez) {
   std::map<std::string, TSloj> slojevi;
   for (const TElement& e : crtez.Elementi) {
+    if (!MozeSeNacrtati(e)) continue;
     const std::string ime = ImeSloja(e.Sloj);
     if (ime != "0") slojevi.try_emplace(KljucSloja(ime), TSloj{ime, e.Boja});
   }
@@ -137,29 +138,36 @@ void Tablice(std::string& d, const TCrtez& crtez) {
   Grupa(d, 0, "ENDSEC");
 }
 
-// The drawing without the elements that cannot be written; extents and layers come from it.
-TCrtez ZapisiviDio(const TCrtez& crtez) {
-  TCrtez dio(crtez.Mjerilo);
-  for (const TElement& e : crtez.Elementi) {
-    if (MozeSeNacrtati(e)) dio.Elementi.push_back(e);
-  }
-  return dio;
+// The whole file into izlaz. Elements that cannot be written are left out of the extents (Granice
+// skips them), the layers and the entities alike.
+void Pisi(TIzlaz& izlaz, const TCrtez& crtez) {
+  std::string& d = izlaz.Tekst;
+  Zaglavlje(d, crtez);
+  Tablice(d, crtez);
+  Entiteti(izlaz, crtez);
+  Grupa(d, 0, "EOF");
+  izlaz.Predaj(true);
 }
 
 }  // namespace
 
 std::string DxfTekst(const TCrtez& crtez) {
-  const TCrtez dio = ZapisiviDio(crtez);
-  std::string d;
-  Zaglavlje(d, dio);
-  Tablice(d, dio);
-  Entiteti(d, dio);
-  Grupa(d, 0, "EOF");
-  return d;
+  TIzlaz izlaz;
+  Pisi(izlaz, crtez);
+  return std::move(izlaz.Tekst);
+}
+
+void PisiDxf(const TCrtez& crtez, TIzlaznaDatoteka& datoteka) {
+  TIzlaz izlaz{{}, &datoteka};
+  Pisi(izlaz, crtez);
 }
 
 void CrtezUDxf(const TCrtez& crtez, const std::filesystem::path& datoteka) {
-  PisiDatoteku(datoteka, DxfTekst(crtez));
+  TSkupDatoteka skup;
+  TIzlaznaDatoteka d = skup.Otvori(datoteka);
+  PisiDxf(crtez, d);
+  d.Zatvori();
+  skup.Potvrdi();
 }
 
 }  // namespace zopra

@@ -95,7 +95,17 @@ void Krug(std::string& d, const TElement& e) {
 
 }  // namespace
 
-void Entiteti(std::string& d, const TCrtez& crtez) {
+void TIzlaz::Predaj(bool sve) {
+  // 64 KiB: large enough that the file sees few writes, small against any plan worth streaming.
+  constexpr std::size_t Komad = 64 * 1024;
+  if (Datoteka && (sve || Tekst.size() >= Komad)) {
+    Datoteka->Pisi(Tekst);
+    Tekst.clear();
+  }
+}
+
+void Entiteti(TIzlaz& izlaz, const TCrtez& crtez) {
+  std::string& d = izlaz.Tekst;
   Grupa(d, 0, "SECTION");
   Grupa(d, 2, "ENTITIES");
   for (const TElement& e : crtez.Elementi) {
@@ -116,6 +126,7 @@ void Entiteti(std::string& d, const TCrtez& crtez) {
       default:
         break;
     }
+    izlaz.Predaj();
   }
   Grupa(d, 0, "ENDSEC");
 }

@@ -12,9 +12,20 @@ namespace zopra {
 namespace dxf {
 
 void Grupa(std::string& d, int kod, std::string_view vrijednost) {
-  char kodTekst[16];
-  std::snprintf(kodTekst, sizeof kodTekst, "%3d\r\n", kod);
-  d += kodTekst;
+  // Group codes are 0..1071: at most four digits, right-aligned in three characters as "%3d"
+  // would write them. Written by hand: a DXF has a group code on every other line.
+  char kodTekst[8];
+  char* kraj = kodTekst + sizeof kodTekst;
+  char* c = kraj;
+  unsigned v = kod < 0 ? 0u - static_cast<unsigned>(kod) : static_cast<unsigned>(kod);
+  do {
+    *--c = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (kod < 0) *--c = '-';
+  while (kraj - c < 3) *--c = ' ';
+  d.append(c, kraj);
+  d += "\r\n";
   d += vrijednost;
   d += "\r\n";
 }

@@ -4,6 +4,8 @@
 
 #include "drawing/ZopraCrtez.h"
 
+#include "core/ZopraTekst.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,8 +27,18 @@ std::string Cp1250Dxf(std::string_view utf8);
 // The DXF name of a drawing layer; an element without a layer goes on the standard layer "0".
 std::string ImeSloja(std::string_view sloj);
 
+// Where the DXF text goes. It gathers in Tekst; with a file it is handed on whenever a piece
+// has gathered, so that a plan of many megabytes is never held whole.
+struct TIzlaz {
+  std::string Tekst;
+  TIzlaznaDatoteka* Datoteka = nullptr;
+
+  // Hands the gathered text to the file once it holds a piece (or at all, when sve).
+  void Predaj(bool sve = false);
+};
+
 // The ENTITIES section: one entry per element in drawing order (a filled polygon of other than
-// 3 or 4 points and an unknown kind write nothing).
-void Entiteti(std::string& d, const TCrtez& crtez);
+// 3 or 4 points and an unknown kind write nothing), handed on element by element.
+void Entiteti(TIzlaz& izlaz, const TCrtez& crtez);
 
 }  // namespace zopra::dxf

@@ -82,8 +82,14 @@ std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TS
   for (std::size_t i = 0; i < iz.Blokovi.size(); ++i) PisiBlok(r, iz.Blokovi[i], i == 0, slike);
   r.emplace_back("}");
 
+  std::size_t velicina = 0;
+  for (const std::string& red : r) velicina += red.size() + 2;
   std::string dokument;
-  for (const std::string& red : r) dokument += red + "\r\n";
+  dokument.reserve(velicina);
+  for (const std::string& red : r) {
+    dokument += red;
+    dokument += "\r\n";
+  }
   return dokument;
 }
 

@@ -42,17 +42,18 @@ void RtfSlika(std::vector<std::string>& redovi, const TEmfSlika& slika) {
                    std::to_string(ZaokruziParno(v.Sirina / 25.4 * 1440)) + "\\pichgoal" +
                    std::to_string(ZaokruziParno(v.Visina / 25.4 * 1440)));
 
+  // The picture's bytes in hex, 64 bytes (128 digits) a line.
   constexpr std::size_t BajtovaURedu = 64;
   constexpr std::string_view Znamenke = "0123456789abcdef";
   const std::string& b = slika.Bajtovi;
   for (std::size_t pocetak = 0; pocetak < b.size(); pocetak += BajtovaURedu) {
     const std::size_t kraj = std::min(b.size(), pocetak + BajtovaURedu);
-    std::string red;
-    red.reserve(2 * BajtovaURedu);
+    std::string red(2 * (kraj - pocetak), '0');
+    char* c = red.data();
     for (std::size_t i = pocetak; i < kraj; ++i) {
       const auto bajt = static_cast<unsigned char>(b[i]);
-      red += Znamenke[bajt >> 4];
-      red += Znamenke[bajt & 0xF];
+      *c++ = Znamenke[bajt >> 4];
+      *c++ = Znamenke[bajt & 0xF];
     }
     redovi.push_back(std::move(red));
   }

@@ -176,6 +176,8 @@ TEST(FDTraka, EliminacijaJeBitPoBitDoslovniAlgoritam) {
     DoslovnaEliminacija(A, b);
     RijesiTraku(s.A, s.b);
     EXPECT_TRUE(IstiBitovi(s.b, b));
+    // The program's path assembles each row as the elimination reaches it: the same bits.
+    EXPECT_TRUE(IstiBitovi(RijesiSustav(nx, ny, 1.7 / nx, 1.1 / ny, Faktori(1, -1, -1, 1)), b));
     for (int r = 0; r < A.n; ++r)  // the upper factor, diagonal included
       for (int c = r; c <= std::min(A.n - 1, r + A.m); ++c) ASSERT_EQ(s.A(r, c), A(r, c));
   }
@@ -200,7 +202,8 @@ TEST(FDTraka, EliminacijaJeBitPoBitDoslovniAlgoritam) {
       DoslovnaEliminacija(D, d);
       RijesiTraku(A, b);
       EXPECT_TRUE(IstiBitovi(b, d));
-      EXPECT_TRUE(IstiBitovi(A.a, D.a));
+      for (int r = 0; r < n; ++r)  // the upper factor, diagonal included
+        for (int c = r; c <= std::min(n - 1, r + m); ++c) ASSERT_EQ(A(r, c), D(r, c));
     }
   }
 }

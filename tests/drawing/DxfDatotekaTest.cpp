@@ -326,6 +326,20 @@ TEST_F(DxfDatoteka, ZapisujeIstoStoDxfTekstIZamjenjujePostojecu) {
             1);
 }
 
+TEST_F(DxfDatoteka, VelikiCrtezIdeUDatotekuUKomadimaIstihBajtova) {
+  // Several pieces of 64 KiB, a NaN element among them: the file holds exactly DxfTekst.
+  TCrtez c(50);
+  for (int k = 0; k < 3000; ++k) {
+    c.DodajLiniju(SlojTekst, BojaCrna, k, 0, k, k % 2 == 0 ? 100.0 : std::nan(""), 0.25);
+    c.DodajNatpis("Poz " + std::to_string(k), 1, k, 5, 125, 0, SlojTekst, BojaCrna);
+  }
+  const std::string ocekivano = DxfTekst(c);
+  ASSERT_GT(ocekivano.size(), 4u * 64 * 1024);
+  const auto p = mapa_ / "plan.dxf";
+  CrtezUDxf(c, p);
+  EXPECT_EQ(CitajDatoteku(p, ocekivano.size()), ocekivano);
+}
+
 TEST_F(DxfDatoteka, NepostojecaMapaJeGreskaKojaImenujeDatoteku) {
   const auto p = mapa_ / "nema" / "plan.dxf";
   try {
