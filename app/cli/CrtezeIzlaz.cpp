@@ -26,8 +26,8 @@ void PisiCrteze(const zopra::TUlaz& ulaz, const zopra::TRezultat& rez, TIzlaziRa
   // The sheet with its schedules, as the window shows it and the DXF export writes it.
   zopra::CrtajNacrtArmature(ulaz, rez, crtez, true);
   PisiCrtez(crtez, izlazi, "nacrt_armature", 297, 420, png);
-  zopra::TIzlaznaDatoteka dxf = izlazi.Otvori("Crtež", "nacrt_armature.dxf",
-                                               " (model u mm, za ispis u mjerilu 1:50)");
+  zopra::TIzlaznaDatoteka dxf =
+      izlazi.Otvori("Crtež", "nacrt_armature.dxf", " (model u mm, za ispis u mjerilu 1:50)");
   zopra::PisiDxf(crtez, dxf);
   dxf.Zatvori();
 }

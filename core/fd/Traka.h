@@ -86,7 +86,6 @@ void RijesiTraku(TTraka& A, std::vector<double>& b);
 // The plate system of SastaviSustav solved by the same elimination, to the same bits, without
 // ever holding the whole band: each row is assembled when the elimination reaches it, and only
 // the upper half of the band is kept for the back substitution. Returns w at the interior nodes.
-std::vector<double> RijesiSustav(int nx, int ny, double dx, double dy,
-                                 const TNiz1<double>& faktor);
+std::vector<double> RijesiSustav(int nx, int ny, double dx, double dy, const TNiz1<double>& faktor);
 
 }  // namespace zopra::fd
