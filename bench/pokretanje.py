@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Start-up and the largest model of zopra-cli, measured as whole processes.
 
-1. The default slab with every output (JSON, text, RTF, EMF pictures, IFC) against a C++
-   hello-world built by the same compiler, started the same way, in turns A B A B ...: the
-   median wall time of each and the median of the pair ratios (goal: at most 2).
+1. The default slab with every output (JSON, text, RTF, EMF pictures, the plan's DXF, IFC)
+   against a C++ hello-world built by the same compiler, started the same way, in turns
+   A B A B ...: the median wall time of each and the median of the pair ratios (goal: at most
+   2). Then the same with the result printed as JSON and no file written: start-up and
+   calculation alone.
 2. The largest valid mesh sheet layout (projekti/najveci_raspored.zpr): wall time, the IFC's
    size and the peak memory of the whole run (goal: under 60 MB).
 
@@ -45,6 +47,23 @@ def najveca_memorija(naredba):
     return float(trajanje), int(kb) / 1024
 
 
+def uparen(a, b, n, opis):
+    """Runs a and b in turns A B A B ...; prints both medians and the median of the pair ratios."""
+    for _ in range(2):  # warm-up: caches, the output folder
+        sat(a), sat(b)
+    a_vremena, b_vremena, omjeri = [], [], []
+    for _ in range(n):
+        ta, tb = sat(a), sat(b)
+        a_vremena.append(ta), b_vremena.append(tb), omjeri.append(ta / tb)
+    med = statistics.median
+    print(f"{opis}: medijan {med(a_vremena) * 1000:.2f} ms "
+          f"(min {min(a_vremena) * 1000:.2f}, max {max(a_vremena) * 1000:.2f})")
+    print(f"  hello-world: medijan {med(b_vremena) * 1000:.2f} ms "
+          f"(min {min(b_vremena) * 1000:.2f}, max {max(b_vremena) * 1000:.2f})")
+    print(f"  omjer po parovima: medijan {med(omjeri):.2f} "
+          f"(min {min(omjeri):.2f}, max {max(omjeri):.2f}); cilj <= 2")
+
+
 def main():
     a = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     a.add_argument("cli", nargs="?", default=os.path.join(OVDJE, "..", "build", "app", "zopra-cli"))
@@ -56,21 +75,11 @@ def main():
         with open(izvor, "w") as f:
             f.write(POZDRAV)
         subprocess.run([os.environ.get("CXX", "c++"), "-O2", izvor, "-o", pozdrav], check=True)
-        zopra = [o.cli, "--izlaz", os.path.join(mapa, "izlaz")]
-
-        for _ in range(2):  # warm-up: caches, the output folder
-            sat(zopra), sat([pozdrav])
-        a_vremena, b_vremena, omjeri = [], [], []
-        for _ in range(o.n):
-            ta, tb = sat(zopra), sat([pozdrav])
-            a_vremena.append(ta), b_vremena.append(tb), omjeri.append(ta / tb)
-        med = statistics.median
-        print(f"zadana zopra, svi izlazi: medijan {med(a_vremena) * 1000:.2f} ms "
-              f"(min {min(a_vremena) * 1000:.2f}, max {max(a_vremena) * 1000:.2f})")
-        print(f"hello-world:              medijan {med(b_vremena) * 1000:.2f} ms "
-              f"(min {min(b_vremena) * 1000:.2f}, max {max(b_vremena) * 1000:.2f})")
-        print(f"omjer zopra/hello-world po parovima: medijan {med(omjeri):.2f} "
-              f"(min {min(omjeri):.2f}, max {max(omjeri):.2f}); cilj <= 2")
+        svi_izlazi = [o.cli, "--izlaz", os.path.join(mapa, "izlaz")]
+        uparen(svi_izlazi, [pozdrav], o.n, "zadana zopra, svi izlazi")
+        # The floor under the goal: the same start and calculation, the result printed as JSON
+        # instead of written to files.
+        uparen([o.cli, "--json"], [pozdrav], o.n, "zadana zopra, samo proračun (--json)")
 
         velika = os.path.join(mapa, "velika")
         projekt = os.path.join(OVDJE, "projekti", "najveci_raspored.zpr")

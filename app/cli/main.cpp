@@ -208,10 +208,11 @@ int Pokreni(const TOpcije& o) {
 int main(int argc, char** argv) {
   // Under a file-size limit a write must fail with EFBIG and its message, not kill the process.
   std::signal(SIGXFSZ, SIG_IGN);
-  // A run is short and allocates in waves (the plate's band matrix, then the drawings, then the
+  // A run is short and allocates in waves (the plate's factor, then the drawings, then the
   // report texts): freed memory is kept for the next wave instead of going back to the system
   // and being faulted in afresh, page by page, which costs more than the work on a cold start.
-  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  // Blocks up to 32 MiB (the most the C library takes) come from the heap, which never shrinks.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
   TOpcije opcije;
   try {

@@ -107,8 +107,11 @@ void SastaviRedak(int r, int nx, int ny, const std::array<TClan, 13>& clanovi,
 // them (red: the 2m+1 entries of row r, zeroed). Only a ring of m+2 full rows is held; each row
 // leaves it as its upper half, entries (r, r..r+m), into gornji (m+1 a row), which is all the
 // back substitution reads. On return b holds the solution.
+// Always inlined: it is compiled into each instruction-set clone of its callers.
 template <class TIzvor>
-void Eliminiraj(int n, int m, TIzvor&& izvor, std::vector<double>& b, std::vector<double>& gornji) {
+__attribute__((always_inline)) inline void Eliminiraj(int n, int m, TIzvor&& izvor,
+                                                      std::vector<double>& b,
+                                                      std::vector<double>& gornji) {
   assert(b.size() == static_cast<std::size_t>(n));
   const auto z = [](int k) { return static_cast<std::size_t>(k); };
   const int w = 2 * m + 1, slots = std::min(n, m + 2);

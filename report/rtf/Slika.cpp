@@ -3,6 +3,8 @@
 #include "report/rtf/Interno.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace zopra {
 
@@ -42,19 +44,25 @@ void RtfSlika(std::vector<std::string>& redovi, const TEmfSlika& slika) {
                    std::to_string(ZaokruziParno(v.Sirina / 25.4 * 1440)) + "\\pichgoal" +
                    std::to_string(ZaokruziParno(v.Visina / 25.4 * 1440)));
 
-  // The picture's bytes in hex, 64 bytes (128 digits) a line.
+  // The picture's bytes in hex, 64 bytes (128 digits) a line; a picture of the plan is tens of
+  // thousands of lines, so each byte is one look-up of its two digits.
+  static constexpr auto Parovi = [] {
+    constexpr std::string_view Znamenke = "0123456789abcdef";
+    std::array<char, 512> p{};
+    for (std::size_t b = 0; b < 256; ++b) {
+      p[2 * b] = Znamenke[b >> 4];
+      p[2 * b + 1] = Znamenke[b & 0xF];
+    }
+    return p;
+  }();
   constexpr std::size_t BajtovaURedu = 64;
-  constexpr std::string_view Znamenke = "0123456789abcdef";
   const std::string& b = slika.Bajtovi;
   for (std::size_t pocetak = 0; pocetak < b.size(); pocetak += BajtovaURedu) {
     const std::size_t kraj = std::min(b.size(), pocetak + BajtovaURedu);
     std::string red(2 * (kraj - pocetak), '0');
     char* c = red.data();
-    for (std::size_t i = pocetak; i < kraj; ++i) {
-      const auto bajt = static_cast<unsigned char>(b[i]);
-      *c++ = Znamenke[bajt >> 4];
-      *c++ = Znamenke[bajt & 0xF];
-    }
+    for (std::size_t i = pocetak; i < kraj; ++i, c += 2)
+      std::memcpy(c, &Parovi[2 * static_cast<unsigned char>(b[i])], 2);
     redovi.push_back(std::move(red));
   }
   redovi.emplace_back("}");
