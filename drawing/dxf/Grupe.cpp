@@ -14,7 +14,7 @@ namespace dxf {
 void Grupa(std::string& d, int kod, std::string_view vrijednost) {
   // Group codes are 0..1071: at most four digits, right-aligned in three characters as "%3d"
   // would write them. Written by hand: a DXF has a group code on every other line.
-  char kodTekst[8];
+  char kodTekst[12];  // any int fits: sign and ten digits
   char* kraj = kodTekst + sizeof kodTekst;
   char* c = kraj;
   unsigned v = kod < 0 ? 0u - static_cast<unsigned>(kod) : static_cast<unsigned>(kod);
