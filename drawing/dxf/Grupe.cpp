@@ -5,6 +5,7 @@
 #include "core/ZopraTekst.h"
 
 #include <array>
+#include <charconv>
 #include <cstdio>
 
 namespace zopra {
@@ -12,19 +13,12 @@ namespace zopra {
 namespace dxf {
 
 void Grupa(std::string& d, int kod, std::string_view vrijednost) {
-  // Group codes are 0..1071: at most four digits, right-aligned in three characters as "%3d"
-  // would write them. Written by hand: a DXF has a group code on every other line.
-  char kodTekst[12];  // any int fits: sign and ten digits
-  char* kraj = kodTekst + sizeof kodTekst;
-  char* c = kraj;
-  unsigned v = kod < 0 ? 0u - static_cast<unsigned>(kod) : static_cast<unsigned>(kod);
-  do {
-    *--c = static_cast<char>('0' + v % 10);
-    v /= 10;
-  } while (v != 0);
-  if (kod < 0) *--c = '-';
-  while (kraj - c < 3) *--c = ' ';
-  d.append(c, kraj);
+  // The code right-aligned in three characters, as "%3d" would write it; to_chars because a DXF
+  // has a group code on every other line and printf was most of the writer's time.
+  char kodTekst[16];
+  char* kraj = std::to_chars(kodTekst, kodTekst + sizeof kodTekst, kod).ptr;
+  for (std::ptrdiff_t n = kraj - kodTekst; n < 3; ++n) d += ' ';
+  d.append(kodTekst, kraj);
   d += "\r\n";
   d += vrijednost;
   d += "\r\n";
