@@ -59,11 +59,25 @@ double PovrsinaJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
   return static_cast<double>(brojCelija) * celija * celija;
 }
 
+// Half the chair's length along x (two feet of 0.15 m beside a top bar of 0.2 m), m.
+constexpr double PolaJahaca = 0.25;
+
+// A chair over (x, y) keeps cnom to every outer face of the slab: its feet along x, its bar of
+// radius r [m] across.
+bool JahacUPloci(const TUlaz& u, double x, double y, double r) {
+  const double c = u.cnom / 1000, t2 = u.t / 2;
+  return (!RubJePloha(u, 1) || x - PolaJahaca >= c - t2 - 1e-9) &&
+         (!RubJePloha(u, 2) || x + PolaJahaca <= u.Lx + t2 - c + 1e-9) &&
+         (!RubJePloha(u, 3) || y - r >= c - t2 - 1e-9) &&
+         (!RubJePloha(u, 4) || y + r <= u.Ly + t2 - c + 1e-9);
+}
+
 // A square grid of Jahaci points per m2 anchored at the inner faces of supports 1 and 3; points
-// at least 5 cm inside a rectangle and 5 cm clear of the supports, row by row.
+// at least 5 cm inside a rectangle and 5 cm clear of the supports, row by row, each with room for
+// the whole chair inside the cover.
 std::vector<TTocka> TockeJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
                                 const TPravokutnik& o) {
-  const double g = 1 / std::sqrt(u.Jahaci), t2 = u.t / 2;
+  const double g = 1 / std::sqrt(u.Jahaci), t2 = u.t / 2, r = u.FiJahaca / 2000.0;
   std::vector<TTocka> tocke;
   const int jOd = static_cast<int>(std::floor((o.Y1 - t2) / g)) - 1;
   const int jDo = static_cast<int>(std::ceil((o.Y2 - t2) / g)) + 1;
@@ -73,11 +87,34 @@ std::vector<TTocka> TockeJahaca(const TUlaz& u, const std::vector<TPravokutnik>&
     const double y = (j + 0.5) * g + t2;
     for (int i = iOd; i <= iDo; ++i) {
       const double x = (i + 0.5) * g + t2;
-      if (UNekom(podrucja, x, y, 0.05) && IzvanLezajeva(u, x, y, t2 + 0.05))
+      if (UNekom(podrucja, x, y, 0.05) && IzvanLezajeva(u, x, y, t2 + 0.05) &&
+          JahacUPloci(u, x, y, r))
         tocke.push_back({x, y});
     }
   }
   return tocke;
+}
+
+// A strip narrower than the grid can hold no grid point, yet its top reinforcement needs holding:
+// such a strip gets one row of chairs along its middle, at the grid's step, under the same
+// conditions but the 5 cm inset.
+void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
+                       std::vector<TTocka>& tocke) {
+  const double g = 1 / std::sqrt(u.Jahaci), t2 = u.t / 2, r = u.FiJahaca / 2000.0;
+  for (const TPravokutnik& p : podrucja) {
+    const bool ima = std::any_of(tocke.begin(), tocke.end(),
+                                 [&](const TTocka& t) { return Unutar(p, t.X, t.Y, 0); });
+    if (ima) continue;
+    const bool uzX = p.X2 - p.X1 >= p.Y2 - p.Y1;  // the row along the strip's length
+    const double od = uzX ? p.X1 : p.Y1, duljina = uzX ? p.X2 - p.X1 : p.Y2 - p.Y1;
+    const double sredina = uzX ? (p.Y1 + p.Y2) / 2 : (p.X1 + p.X2) / 2;
+    const int n = std::max(CeilEps(duljina / g - 1e-6), 1);
+    for (int k = 0; k < n; ++k) {
+      const double s = od + (k + 0.5) * duljina / n;
+      const double x = uzX ? s : sredina, y = uzX ? sredina : s;
+      if (IzvanLezajeva(u, x, y, t2 + 0.05) && JahacUPloci(u, x, y, r)) tocke.push_back({x, y});
+    }
+  }
 }
 
 // Depth [mm] of the bottom layers: both bar directions and the bottom mesh.
@@ -109,20 +146,25 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const double c = u.cnom, donje = DebljinaDonjih(r, katalog);
   // Clear height between the bottom layers and the top reinforcement less the chair bar, mm.
   const double prostor = 1000 * u.h - 2 * c - donje - DebljinaGornjih(r, katalog) - u.FiJahaca;
-  if (prostor <= 0) {
+  // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
+  // out of its place and into its cover.
+  if (prostor < 30 - 1e-9) {
     DodajPoruku(r,
                 "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
                 "povećajte debljinu zopre.");
     r.Zadovoljava = false;
     return;
   }
-  r.HJahaca = std::max(std::trunc(prostor / 10) / 100, 0.03);  // whole cm, at least 3 cm
+  r.HJahaca = std::trunc(prostor / 10) / 100;  // whole cm
 
   const TPravokutnik o = Obuhvat(podrucja);
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);
   r.JahaciTocke = TockeJahaca(u, podrucja, o);
-  const int komada =
-      std::max(CeilEps(r.AJahaca * u.Jahaci - 1e-6), static_cast<int>(r.JahaciTocke.size()));
+  DodajUskePojaseve(u, podrucja, r.JahaciTocke);
+  // The schedule lists the chairs that are placed, each at a point of the plan and the model: the
+  // grid at the rate's step gives the rate wherever the area is wider than a step, and a narrower
+  // strip gets its own row, so a count from area x rate would only order chairs nobody places.
+  const int komada = static_cast<int>(r.JahaciTocke.size());
   if (komada <= 0) return;
   TPozicija p;
   p.Fi = u.FiJahaca;
