@@ -62,14 +62,12 @@ double PovrsinaJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
 // Half the chair's length along x (two feet of 0.15 m beside a top bar of 0.2 m), m.
 constexpr double PolaJahaca = 0.25;
 
-// A chair over (x, y) keeps cnom to every outer face of the slab: its feet along x, its bar of
-// radius r [m] across.
+// A chair over (x, y) stays inside the hooks and U-bar webs that stand at the slab's outer faces
+// (cnom plus at most about 35 mm in): its feet along x, its bar of radius r [m] across keep
+// cnom + 5 cm to the outer faces of all four edges.
 bool JahacUPloci(const TUlaz& u, double x, double y, double r) {
-  const double c = u.cnom / 1000, t2 = u.t / 2;
-  return (!RubJePloha(u, 1) || x - PolaJahaca >= c - t2 - 1e-9) &&
-         (!RubJePloha(u, 2) || x + PolaJahaca <= u.Lx + t2 - c + 1e-9) &&
-         (!RubJePloha(u, 3) || y - r >= c - t2 - 1e-9) &&
-         (!RubJePloha(u, 4) || y + r <= u.Ly + t2 - c + 1e-9);
+  const double k = u.cnom / 1000 + 0.05 - u.t / 2 - 1e-9;
+  return x - PolaJahaca >= k && x + PolaJahaca <= u.Lx - k && y - r >= k && y + r <= u.Ly - k;
 }
 
 // A square grid of Jahaci points per m2 anchored at the inner faces of supports 1 and 3; points
@@ -117,19 +115,29 @@ void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja
   }
 }
 
-// Depth [mm] of the bottom layers: both bar directions and the bottom mesh.
-double DebljinaDonjih(const TRezultat& r, const TKatalogMreza& katalog) {
-  return std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) +
-         DebljinaMreze(katalog, r.MrezaDonja);
+// Level [m] of the top of the highest body in the bottom zone (bottom bars, the bottom mesh, the
+// lower legs of U-bars): where the chairs' feet stand.
+double VrhDonjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
+  double v = u.cnom / 1000 + DebljinaMreze(katalog, r.MrezaDonja) / 1000;
+  for (const TPozicija& p : r.Pozicije)
+    if (!p.Gornja || p.Oblik == 2) v = std::max(v, p.Visina + p.Fi / 2000);
+  return v;
 }
 
-// Depth [mm] of the deepest top reinforcement: bars with their distribution bars, or a mesh.
-double DebljinaGornjih(const TRezultat& r, const TKatalogMreza& katalog) {
-  double v = 0;
+// Level [m] of the underside of the lowest body in the top zone (top and distribution bars, the
+// top meshes' lower wires, the upper legs of U-bars): what the chairs' top bar carries.
+double DnoGornjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
+  double v = u.h - u.cnom / 1000;
+  for (const TPozicija& p : r.Pozicije) {
+    if (!p.Gornja) continue;
+    const double vrh = p.Oblik == 2 ? p.Visina + p.KukaA : p.Visina;
+    v = std::min(v, vrh - p.Fi / 2000);
+  }
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
-    if (!l.Aktivna) continue;
-    v = std::max(v, l.Mreza >= 0 ? DebljinaMreze(katalog, l.Mreza) : l.Fi + l.FiRazdjelne);
+    if (!l.Aktivna || l.Mreza < 0) continue;
+    const TMreza& m = MrezaKataloga(katalog, l.Mreza);
+    v = std::min(v, (l.d - m.FiUzduzne / 2 - m.FiPoprecne) / 1000);
   }
   return v;
 }
@@ -143,9 +151,11 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const std::vector<TPravokutnik> podrucja = PodrucjaJahaca(u, r);
   if (podrucja.empty()) return;
 
-  const double c = u.cnom, donje = DebljinaDonjih(r, katalog);
-  // Clear height between the bottom layers and the top reinforcement less the chair bar, mm.
-  const double prostor = 1000 * u.h - 2 * c - donje - DebljinaGornjih(r, katalog) - u.FiJahaca;
+  // Clear height between the bottom reinforcement and the top reinforcement less the chair bar,
+  // mm: the chairs stand on the highest bottom body and carry the lowest top one, so that they
+  // run through no bar of the slab.
+  const double donje = VrhDonjih(u, r, katalog);
+  const double prostor = 1000 * (DnoGornjih(u, r, katalog) - donje) - u.FiJahaca;
   // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
   // out of its place and into its cover.
   if (prostor < 30 - 1e-9) {
@@ -173,7 +183,7 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   p.X2 = 0.2;  // top bar under the top reinforcement
   p.KukaA = r.HJahaca;
   p.KukaB = 0.15;  // feet
-  p.Visina = (donje + c + u.FiJahaca / 2.0) / 1000;
+  p.Visina = donje + u.FiJahaca / 2000.0;
   p.Gornja = true;
   p.Lokacija = -1;
   p.Opis = "jahači - držači gornje armature (" + FmtZarez(0, u.Jahaci) + " kom/m2)";

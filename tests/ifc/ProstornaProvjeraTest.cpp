@@ -46,7 +46,7 @@ TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
     TRezultat r;
     Proracunaj(u, r, Mreze);
     if (!StaneUDebljinu(r)) continue;
-    ProvjeriProstorno(u, r, Mreze, "zopra " + std::to_string(k), nalaz);
+    ProvjeriProstorno(u, r, Mreze, "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature), nalaz);
   }
   EXPECT_EQ(nalaz.Ukupno(), 0) << nalaz.Izvjestaj();
   RecordProperty("izvjestaj", nalaz.Izvjestaj());
