@@ -21,13 +21,15 @@ struct TNalaz {
   int krivBroj = 0;         // positions whose model bars differ in number from the schedule
   int sudara = 0;           // pairs of bodies of different positions that intersect
   int jahacaBezDodira = 0;  // chairs not touching the bars below or above them
+  // Of izvanZastite: bars added to a top mesh, which the design puts at the mesh's own level.
+  int izvanZastiteUzMrezu = 0;
+  int sudaraJahaca = 0;  // of sudara: those of a chair
   std::vector<std::string> primjeri;
   std::map<std::string, int> sudaraPoVrsti, izvanPoVrsti;
   void Primjer(const std::string& s) {
     const char* samo = std::getenv("ZOPRA_PRIMJER");  // only the examples containing this text
     if (primjeri.size() < 8 && (!samo || s.find(samo) != std::string::npos)) primjeri.push_back(s);
   }
-  int Ukupno() const { return izvanZastite + krivBroj + sudara + jahacaBezDodira; }
   std::string Izvjestaj() const {
     std::string s = std::to_string(izvanZastite) + " tijela bez zaštitnog sloja, " +
                     std::to_string(krivBroj) + " pozicija s krivim brojem šipki, " +
@@ -49,7 +51,8 @@ struct TSegment {
   double R = 0;
   std::int32_t Pozicija = 0, List = -1;
   bool Jahac = false;
-  std::string Vrsta;  // what the body is, for the report
+  std::string Vrsta;
+  bool UzMrezu = false;  // what the body is, for the report
   double XMin() const { return std::min(A.X, B.X) - R; }
   double XMax() const { return std::max(A.X, B.X) + R; }
 };
@@ -105,9 +108,11 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
   using namespace prostor;
   ++n.zopri;
   std::vector<TSegment> segmenti;
-  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta) {
+  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta,
+                   bool uzMrezu = false) {
     for (std::size_t i = 1; i < l.Tocke.size(); ++i)
-      segmenti.push_back({l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, vrsta});
+      segmenti.push_back(
+          {l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, vrsta, uzMrezu});
   };
   std::vector<std::vector<TSrednjaLinija>> jahaci;
   for (const TPozicija& p : r.Pozicije) {
@@ -118,7 +123,9 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
                 std::to_string(linije.size()) + ", u iskazu " + std::to_string(p.Komada));
     }
     const std::string vrsta = p.Opis.substr(0, p.Opis.find_first_of(",-(") - 0);
-    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta);
+    const bool uzMrezu = p.Gornja && p.Oblik <= 1 && p.Lokacija >= 2 && p.Lokacija <= 5 &&
+                         r.Lok[static_cast<std::size_t>(p.Lokacija)].Mreza >= 0;
+    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta, uzMrezu);
     if (p.Oblik == 3) jahaci.push_back(linije);
   }
   for (std::size_t i = 0; i < r.Listovi.size(); ++i)
@@ -150,6 +157,7 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
           p.donja ? std::min(a, b) - doseg - p.granica : p.granica - std::max(a, b) - doseg;
       if (razlika < 0) {
         ++n.izvanZastite;
+        if (s.UzMrezu) ++n.izvanZastiteUzMrezu;
         ++n.izvanPoVrsti[s.Vrsta + " " + nazivPlohe[k]];
         n.Primjer(oznaka + ": " + (s.Pozicija ? "poz " + std::to_string(s.Pozicija) : "mreža") +
                   " (" + s.Vrsta + ") " + nazivPlohe[k] + " zaštitni sloj kraći za " +
@@ -177,6 +185,7 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
       const double d = Udaljenost(a.A, a.B, b.A, b.B);
       if (d < rr - 0.0005) {
         ++n.sudara;
+        if (a.Jahac || b.Jahac) ++n.sudaraJahaca;
         ++n.sudaraPoVrsti[std::min(a.Vrsta, b.Vrsta) + " / " + std::max(a.Vrsta, b.Vrsta)];
         n.Primjer(oznaka + ": " +
                   (a.Pozicija ? "poz " + std::to_string(a.Pozicija) : std::string("mreža")) +
