@@ -105,7 +105,14 @@ void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja
     if (ima) continue;
     const bool uzX = p.X2 - p.X1 >= p.Y2 - p.Y1;  // the row along the strip's length
     const double od = uzX ? p.X1 : p.Y1, duljina = uzX ? p.X2 - p.X1 : p.Y2 - p.Y1;
-    const double sredina = uzX ? (p.Y1 + p.Y2) / 2 : (p.X1 + p.X2) / 2;
+    // Across the strip: its middle, or the nearest place where a chair fits clear of the supports
+    // and the edge hooks.
+    const double rubni = u.cnom / 1000 + 0.05 - t2, L = uzX ? u.Ly : u.Lx;
+    const double polovica = uzX ? r : PolaJahaca;  // the chair's half size across the strip
+    const double lo = std::max({uzX ? p.Y1 : p.X1, rubni + polovica, t2 + 0.05 + 1e-6});
+    const double hi = std::min({uzX ? p.Y2 : p.X2, L - rubni - polovica, L - t2 - 0.05 - 1e-6});
+    if (lo > hi) continue;
+    const double sredina = std::clamp(uzX ? (p.Y1 + p.Y2) / 2 : (p.X1 + p.X2) / 2, lo, hi);
     const int n = std::max(CeilEps(duljina / g - 1e-6), 1);
     for (int k = 0; k < n; ++k) {
       const double s = od + (k + 0.5) * duljina / n;
