@@ -122,29 +122,38 @@ void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja
   }
 }
 
-// Level [m] of the top of the highest body in the bottom zone (bottom bars, the bottom mesh, the
-// lower legs of U-bars): where the chairs' feet stand.
+// Level [m] of the top of the highest body in the bottom zone: the bottom layers (both bar
+// directions and the bottom mesh) and every bottom bar and U-bar lower leg of the schedule.
 double VrhDonjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
-  double v = u.cnom / 1000 + DebljinaMreze(katalog, r.MrezaDonja) / 1000;
+  double v = (u.cnom + std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) +
+              DebljinaMreze(katalog, r.MrezaDonja)) /
+             1000;
   for (const TPozicija& p : r.Pozicije)
     if (!p.Gornja || p.Oblik == 2) v = std::max(v, p.Visina + p.Fi / 2000);
   return v;
 }
 
-// Level [m] of the underside of the lowest body in the top zone (top and distribution bars, the
-// top meshes' lower wires, the upper legs of U-bars): what the chairs' top bar carries.
+// Level [m] of the underside of the lowest body in the top zone: the deepest top reinforcement
+// (bars with their distribution bars, or a mesh) under the top cover, the top meshes' lower
+// wires at their own level, and every top bar and U-bar upper leg of the schedule (a second
+// layer lies lower than its own depth says).
 double DnoGornjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
-  double v = u.h - u.cnom / 1000;
+  double debljina = 0;  // mm
+  for (int rub = 1; rub <= 4; ++rub) {
+    const TLokacija& l = LokacijaRuba(r, rub);
+    if (!l.Aktivna) continue;
+    debljina =
+        std::max(debljina, l.Mreza >= 0 ? DebljinaMreze(katalog, l.Mreza) : l.Fi + l.FiRazdjelne);
+    if (l.Mreza >= 0) {
+      const TMreza& m = MrezaKataloga(katalog, l.Mreza);
+      debljina = std::max(debljina, 1000 * u.h - l.d + m.FiUzduzne / 2 + m.FiPoprecne - u.cnom);
+    }
+  }
+  double v = u.h - (u.cnom + debljina) / 1000;
   for (const TPozicija& p : r.Pozicije) {
     if (!p.Gornja) continue;
     const double vrh = p.Oblik == 2 ? p.Visina + p.KukaA : p.Visina;
     v = std::min(v, vrh - p.Fi / 2000);
-  }
-  for (int rub = 1; rub <= 4; ++rub) {
-    const TLokacija& l = LokacijaRuba(r, rub);
-    if (!l.Aktivna || l.Mreza < 0) continue;
-    const TMreza& m = MrezaKataloga(katalog, l.Mreza);
-    v = std::min(v, (l.d - m.FiUzduzne / 2 - m.FiPoprecne) / 1000);
   }
   return v;
 }
@@ -165,14 +174,14 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const double prostor = 1000 * (DnoGornjih(u, r, katalog) - donje) - u.FiJahaca;
   // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
   // out of its place and into its cover.
-  if (prostor < 30 - 1e-9) {
+  if (prostor < 30 - 1e-6) {
     DodajPoruku(r,
                 "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
                 "povećajte debljinu zopre.");
     r.Zadovoljava = false;
     return;
   }
-  r.HJahaca = std::trunc(prostor / 10) / 100;  // whole cm
+  r.HJahaca = std::trunc(prostor / 10 + 1e-6) / 100;  // whole cm
 
   const TPravokutnik o = Obuhvat(podrucja);
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);
