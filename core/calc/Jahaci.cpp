@@ -64,10 +64,18 @@ constexpr double PolaJahaca = 0.25;
 
 // A chair over (x, y) stays inside the hooks and U-bar webs that stand at the slab's outer faces
 // (cnom plus at most about 35 mm in): its feet along x, its bar of radius r [m] across keep
-// cnom + 5 cm to the outer faces of all four edges.
+// cnom + 5 cm to the outer faces of all four edges. Beyond an edge where the next field goes on, a
+// chair under the top bars that run on into it stands wholly past the support's far face.
 bool JahacUPloci(const TUlaz& u, double x, double y, double r) {
-  const double k = u.cnom / 1000 + 0.05 - u.t / 2 - 1e-9;
-  return x - PolaJahaca >= k && x + PolaJahaca <= u.Lx - k && y - r >= k && y + r <= u.Ly - k;
+  const double k = u.cnom / 1000 + 0.05 - u.t / 2 - 1e-9, t2 = u.t / 2;
+  const auto uSusjedu = [&](int rub, double od, double doKraja) {
+    if (RubJePloha(u, rub)) return false;
+    return rub == 1 || rub == 3 ? doKraja <= -t2 : od >= (rub == 2 ? u.Lx : u.Ly) + t2;
+  };
+  const double x1 = x - PolaJahaca, x2 = x + PolaJahaca, y1 = y - r, y2 = y + r;
+  const bool uX = (x1 >= k || uSusjedu(1, x1, x2)) && (x2 <= u.Lx - k || uSusjedu(2, x1, x2));
+  const bool uY = (y1 >= k || uSusjedu(3, y1, y2)) && (y2 <= u.Ly - k || uSusjedu(4, y1, y2));
+  return uX && uY;
 }
 
 // A square grid of Jahaci points per m2 anchored at the inner faces of supports 1 and 3; points
