@@ -81,6 +81,25 @@ std::int32_t DodajSvojstvo(TIfcPisac& p, std::string_view naziv, std::string_vie
 
 // ---- The model of the slab ----
 
+// The bodies of the reinforcement as the model holds them: every bar, chair and mesh wire is a
+// disk of radius R [m] swept along a polyline through its points (plan x, y and z up from the
+// slab's bottom face, m). The writer draws exactly these, so anything that checks the model's
+// geometry reads them here instead of from the file's text.
+struct TTocka3 {
+  double X = 0, Y = 0, Z = 0;
+};
+struct TSrednjaLinija {
+  std::int32_t Pozicija = 0;  // schedule number; 0 for a mesh wire
+  std::int32_t List = -1;     // index of the laid sheet piece of a mesh wire, else -1
+  double R = 0;
+  std::vector<TTocka3> Tocke;
+};
+// Every bar of position poz (a chair at each of rez.JahaciTocke), in the order of the model.
+std::vector<TSrednjaLinija> LinijePozicije(const TPozicija& poz, const TRezultat& rez);
+// Every wire of laid sheet piece `list` (index into rez.Listovi): the longitudinal ones first.
+std::vector<TSrednjaLinija> ZiceLista(const TRezultat& rez, std::size_t list,
+                                      const TKatalogMreza& katalog);
+
 // The moment of an export: the UTC instant (the owner history's time stamp) and the local wall
 // clock of the same instant (the header's date), both in whole seconds.
 struct TVrijemeIzvoza {

@@ -3,6 +3,7 @@
 #include "core/calc/Interno.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zopra {
 
@@ -65,6 +66,37 @@ bool KontinuiraniRub(const TUlaz& u, int rub) {
   return u.Rub[rub].TipRuba == 1 && u.Rub[rub].LSusjed > 0;
 }
 
+bool RubJePloha(const TUlaz& u, int rub) { return !(u.Rub[rub].LSusjed > 0); }
+
+double UzRub(const TUlaz& u, int rub, double odmak) {
+  const double c = u.cnom / 1000, t2 = u.t / 2;
+  const double unutra = RubJePloha(u, rub) ? std::max(t2, c + odmak - t2) : t2;  // from the axis
+  switch (rub) {
+    case 1:
+    case 3:
+      return unutra;
+    case 2:
+      return u.Lx - unutra;
+    default:
+      return u.Ly - unutra;
+  }
+}
+
+double KrajUzRub(const TUlaz& u, int rub, double r) {
+  const double od = u.cnom / 1000 + r - u.t / 2;  // from the edge axis, inwards
+  switch (rub) {
+    case 1:
+    case 3:
+      return od;
+    case 2:
+      return u.Lx - od;
+    default:
+      return u.Ly - od;
+  }
+}
+
+double NaCmNadolje(double m) { return std::floor(100 * m + 1e-6) / 100; }
+
 TLokacija& LokacijaRuba(TRezultat& r, int rub) { return r.Lok[static_cast<std::size_t>(rub + 1)]; }
 const TLokacija& LokacijaRuba(const TRezultat& r, int rub) {
   return r.Lok[static_cast<std::size_t>(rub + 1)];
@@ -109,12 +141,14 @@ double PromjerSidrenja(const TKatalogMreza& katalog, const TLokacija& l) {
   return l.Mreza >= 0 ? MrezaKataloga(katalog, l.Mreza).FiUzduzne : l.Fi;
 }
 
-// The strip ends at the slab's outer face: 15 mm short of the cover, with a hook down to the
-// bottom cover.
+// The strip ends at the slab's outer face: its hook stands 15 mm inside the cover (a bar thicker
+// than 30 mm by its radius). The hook hangs from the bar's own level down to the bottom cover:
+// its tip's face stays cnom above the slab's underside whatever layer the bar lies in, the length
+// rounded down to whole centimetres. A second top layer thus gets a shorter hook than the first.
 void ZavrsiNaRubuPloce(const TUlaz& u, TLokacija& l) {
   const double c = u.cnom / 1000;
-  l.DuljinaSusjed = u.t / 2 - c - 0.015;
-  l.VisinaKuke = u.h - 2 * c;
+  l.DuljinaSusjed = u.t / 2 - c - std::max(0.015, l.Fi / 2000);
+  l.VisinaKuke = std::max(NaCmNadolje(l.d / 1000 - c), 0.0);
 }
 
 void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,

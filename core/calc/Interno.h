@@ -107,6 +107,20 @@ const TLokacija& LokacijaRuba(const TRezultat& r, int rub);
 // Both wire diameters of mesh m [mm]: the depth its two layers take; 0 for no mesh (-1).
 double DebljinaMreze(const TKatalogMreza& katalog, int m);
 
+// Cover at the slab's edges. An edge's outer face (at -t/2 or L + t/2) is a concrete face unless
+// a neighbouring field goes on beyond it; every bar, wire and chair keeps cnom to it.
+bool RubJePloha(const TUlaz& u, int rub);
+// The coordinate (x for edges 1 and 2, y for 3 and 4) [m] nearest edge rub where a bar may lie
+// along it, or a straight bar end stop: the inner face of the support (t/2 from the edge axis),
+// moved in as far as the cover to the outer face needs. `odmak` [m] is what the body reaches out
+// beyond that coordinate: the radius of a bar along the edge, 0 for the flat end of a bar.
+double UzRub(const TUlaz& u, int rub, double odmak);
+// The coordinate [m] of the axis of a vertical piece (a hook, the web of a U-bar) of radius r [m]
+// at edge rub: cnom + r inside the outer face, so its surface keeps the cover.
+double KrajUzRub(const TUlaz& u, int rub, double r);
+// Length [m] rounded down to whole centimetres: a hook or leg never reaches past where it may end.
+double NaCmNadolje(double m);
+
 // Plan rectangle [m]: x from X1 to X2, y from Y1 to Y2.
 struct TPravokutnik {
   double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;

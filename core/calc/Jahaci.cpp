@@ -59,11 +59,31 @@ double PovrsinaJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
   return static_cast<double>(brojCelija) * celija * celija;
 }
 
+// Half the chair's length along x (two feet of 0.15 m beside a top bar of 0.2 m), m.
+constexpr double PolaJahaca = 0.25;
+
+// A chair over (x, y) stays inside the hooks and U-bar webs that stand at the slab's outer faces
+// (cnom plus at most about 35 mm in): its feet along x, its bar of radius r [m] across keep
+// cnom + 5 cm to the outer faces of all four edges. Beyond an edge where the next field goes on, a
+// chair under the top bars that run on into it stands wholly past the support's far face.
+bool JahacUPloci(const TUlaz& u, double x, double y, double r) {
+  const double k = u.cnom / 1000 + 0.05 - u.t / 2 - 1e-9, t2 = u.t / 2;
+  const auto uSusjedu = [&](int rub, double od, double doKraja) {
+    if (RubJePloha(u, rub)) return false;
+    return rub == 1 || rub == 3 ? doKraja <= -t2 : od >= (rub == 2 ? u.Lx : u.Ly) + t2;
+  };
+  const double x1 = x - PolaJahaca, x2 = x + PolaJahaca, y1 = y - r, y2 = y + r;
+  const bool uX = (x1 >= k || uSusjedu(1, x1, x2)) && (x2 <= u.Lx - k || uSusjedu(2, x1, x2));
+  const bool uY = (y1 >= k || uSusjedu(3, y1, y2)) && (y2 <= u.Ly - k || uSusjedu(4, y1, y2));
+  return uX && uY;
+}
+
 // A square grid of Jahaci points per m2 anchored at the inner faces of supports 1 and 3; points
-// at least 5 cm inside a rectangle and 5 cm clear of the supports, row by row.
+// at least 5 cm inside a rectangle and 5 cm clear of the supports, row by row, each with room for
+// the whole chair inside the cover.
 std::vector<TTocka> TockeJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
                                 const TPravokutnik& o) {
-  const double g = 1 / std::sqrt(u.Jahaci), t2 = u.t / 2;
+  const double g = 1 / std::sqrt(u.Jahaci), t2 = u.t / 2, r = u.FiJahaca / 2000.0;
   std::vector<TTocka> tocke;
   const int jOd = static_cast<int>(std::floor((o.Y1 - t2) / g)) - 1;
   const int jDo = static_cast<int>(std::ceil((o.Y2 - t2) / g)) + 1;
@@ -73,26 +93,75 @@ std::vector<TTocka> TockeJahaca(const TUlaz& u, const std::vector<TPravokutnik>&
     const double y = (j + 0.5) * g + t2;
     for (int i = iOd; i <= iDo; ++i) {
       const double x = (i + 0.5) * g + t2;
-      if (UNekom(podrucja, x, y, 0.05) && IzvanLezajeva(u, x, y, t2 + 0.05))
+      if (UNekom(podrucja, x, y, 0.05) && IzvanLezajeva(u, x, y, t2 + 0.05) &&
+          JahacUPloci(u, x, y, r))
         tocke.push_back({x, y});
     }
   }
   return tocke;
 }
 
-// Depth [mm] of the bottom layers: both bar directions and the bottom mesh.
-double DebljinaDonjih(const TRezultat& r, const TKatalogMreza& katalog) {
-  return std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) +
-         DebljinaMreze(katalog, r.MrezaDonja);
+// A strip narrower than the grid can hold no grid point, yet its top reinforcement needs holding:
+// such a strip gets one row of chairs along its middle, at the grid's step, under the same
+// conditions but the 5 cm inset.
+void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
+                       std::vector<TTocka>& tocke) {
+  const double g = 1 / std::sqrt(u.Jahaci), t2 = u.t / 2, r = u.FiJahaca / 2000.0;
+  for (const TPravokutnik& p : podrucja) {
+    const bool ima = std::any_of(tocke.begin(), tocke.end(),
+                                 [&](const TTocka& t) { return Unutar(p, t.X, t.Y, 0); });
+    if (ima) continue;
+    const bool uzX = p.X2 - p.X1 >= p.Y2 - p.Y1;  // the row along the strip's length
+    const double od = uzX ? p.X1 : p.Y1, duljina = uzX ? p.X2 - p.X1 : p.Y2 - p.Y1;
+    // Across the strip: its middle, or the nearest place where a chair fits clear of the supports
+    // and the edge hooks.
+    const double rubni = u.cnom / 1000 + 0.05 - t2, L = uzX ? u.Ly : u.Lx;
+    const double polovica = uzX ? r : PolaJahaca;  // the chair's half size across the strip
+    const double lo = std::max({uzX ? p.Y1 : p.X1, rubni + polovica, t2 + 0.05 + 1e-6});
+    const double hi = std::min({uzX ? p.Y2 : p.X2, L - rubni - polovica, L - t2 - 0.05 - 1e-6});
+    if (lo > hi) continue;
+    const double sredina = std::clamp(uzX ? (p.Y1 + p.Y2) / 2 : (p.X1 + p.X2) / 2, lo, hi);
+    const int n = std::max(CeilEps(duljina / g - 1e-6), 1);
+    for (int k = 0; k < n; ++k) {
+      const double s = od + (k + 0.5) * duljina / n;
+      const double x = uzX ? s : sredina, y = uzX ? sredina : s;
+      if (IzvanLezajeva(u, x, y, t2 + 0.05) && JahacUPloci(u, x, y, r)) tocke.push_back({x, y});
+    }
+  }
 }
 
-// Depth [mm] of the deepest top reinforcement: bars with their distribution bars, or a mesh.
-double DebljinaGornjih(const TRezultat& r, const TKatalogMreza& katalog) {
-  double v = 0;
+// Level [m] of the top of the highest body in the bottom zone: the bottom layers (both bar
+// directions and the bottom mesh) and every bottom bar and U-bar lower leg of the schedule.
+double VrhDonjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
+  double v = (u.cnom + std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) +
+              DebljinaMreze(katalog, r.MrezaDonja)) /
+             1000;
+  for (const TPozicija& p : r.Pozicije)
+    if (!p.Gornja || p.Oblik == 2) v = std::max(v, p.Visina + p.Fi / 2000);
+  return v;
+}
+
+// Level [m] of the underside of the lowest body in the top zone: the deepest top reinforcement
+// (bars with their distribution bars, or a mesh) under the top cover, the top meshes' lower
+// wires at their own level, and every top bar and U-bar upper leg of the schedule (a second
+// layer lies lower than its own depth says).
+double DnoGornjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
+  double debljina = 0;  // mm
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
     if (!l.Aktivna) continue;
-    v = std::max(v, l.Mreza >= 0 ? DebljinaMreze(katalog, l.Mreza) : l.Fi + l.FiRazdjelne);
+    debljina =
+        std::max(debljina, l.Mreza >= 0 ? DebljinaMreze(katalog, l.Mreza) : l.Fi + l.FiRazdjelne);
+    if (l.Mreza >= 0) {
+      const TMreza& m = MrezaKataloga(katalog, l.Mreza);
+      debljina = std::max(debljina, 1000 * u.h - l.d + m.FiUzduzne / 2 + m.FiPoprecne - u.cnom);
+    }
+  }
+  double v = u.h - (u.cnom + debljina) / 1000;
+  for (const TPozicija& p : r.Pozicije) {
+    if (!p.Gornja) continue;
+    const double vrh = p.Oblik == 2 ? p.Visina + p.KukaA : p.Visina;
+    v = std::min(v, vrh - p.Fi / 2000);
   }
   return v;
 }
@@ -106,23 +175,30 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const std::vector<TPravokutnik> podrucja = PodrucjaJahaca(u, r);
   if (podrucja.empty()) return;
 
-  const double c = u.cnom, donje = DebljinaDonjih(r, katalog);
-  // Clear height between the bottom layers and the top reinforcement less the chair bar, mm.
-  const double prostor = 1000 * u.h - 2 * c - donje - DebljinaGornjih(r, katalog) - u.FiJahaca;
-  if (prostor <= 0) {
+  // Clear height between the bottom reinforcement and the top reinforcement less the chair bar,
+  // mm: the chairs stand on the highest bottom body and carry the lowest top one, so that they
+  // run through no bar of the slab.
+  const double donje = VrhDonjih(u, r, katalog);
+  const double prostor = 1000 * (DnoGornjih(u, r, katalog) - donje) - u.FiJahaca;
+  // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
+  // out of its place and into its cover.
+  if (prostor < 30 - 1e-6) {
     DodajPoruku(r,
                 "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
                 "povećajte debljinu zopre.");
     r.Zadovoljava = false;
     return;
   }
-  r.HJahaca = std::max(std::trunc(prostor / 10) / 100, 0.03);  // whole cm, at least 3 cm
+  r.HJahaca = std::trunc(prostor / 10 + 1e-6) / 100;  // whole cm
 
   const TPravokutnik o = Obuhvat(podrucja);
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);
   r.JahaciTocke = TockeJahaca(u, podrucja, o);
-  const int komada =
-      std::max(CeilEps(r.AJahaca * u.Jahaci - 1e-6), static_cast<int>(r.JahaciTocke.size()));
+  DodajUskePojaseve(u, podrucja, r.JahaciTocke);
+  // The schedule lists the chairs that are placed, each at a point of the plan and the model: the
+  // grid at the rate's step gives the rate wherever the area is wider than a step, and a narrower
+  // strip gets its own row, so a count from area x rate would only order chairs nobody places.
+  const int komada = static_cast<int>(r.JahaciTocke.size());
   if (komada <= 0) return;
   TPozicija p;
   p.Fi = u.FiJahaca;
@@ -131,7 +207,7 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   p.X2 = 0.2;  // top bar under the top reinforcement
   p.KukaA = r.HJahaca;
   p.KukaB = 0.15;  // feet
-  p.Visina = (donje + c + u.FiJahaca / 2.0) / 1000;
+  p.Visina = donje + u.FiJahaca / 2000.0;
   p.Gornja = true;
   p.Lokacija = -1;
   p.Opis = "jahači - držači gornje armature (" + FmtZarez(0, u.Jahaci) + " kom/m2)";

@@ -54,21 +54,39 @@ void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
 
 namespace calc {
 
+namespace {
+
+// Radius [m] of the thicker wire of mesh m: how far a wire along a sheet's border reaches out.
+double PolumjerZice(const TKatalogMreza& katalog, int m) {
+  const TMreza& mreza = MrezaKataloga(katalog, m);
+  return std::max(mreza.FiUzduzne, mreza.FiPoprecne) / 2000;
+}
+
+}  // namespace
+
 void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
-  const double c = u.cnom / 1000, t2 = u.t / 2;
   if (r.MrezaDonja >= 0) {
-    // The whole slab to the cover, the sheet length along the main direction.
+    // The whole slab to the cover, the sheet length along the main direction; the border wires
+    // keep cnom to the outer faces.
     const TMreza& mreza = MrezaKataloga(katalog, r.MrezaDonja);
     const double visina = (mreza.FiUzduzne / 2 + u.cnom) / 1000;
-    const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, c - t2, u.Lx + t2 - c,
-                               c - t2, u.Ly + t2 - c);
+    const double rz = PolumjerZice(katalog, r.MrezaDonja);
+    const auto kraj = [&](int rub) { return KrajUzRub(u, rub, RubJePloha(u, rub) ? rz : 0); };
+    const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, kraj(1), kraj(2),
+                               kraj(3), kraj(4));
     DodajURekap(u, r, r.MrezaDonja, false, n, katalog);
   }
   // Strips over the edges, their main wires across the edge.
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
     if (!l.Aktivna || l.Mreza < 0) continue;
-    const TPravokutnik p = PodrucjeGornje(u, r, rub);
+    TPravokutnik p = PodrucjeGornje(u, r, rub);
+    // Along the edge the strip's border wires keep cnom to the crossing edges' outer faces.
+    const double rz = PolumjerZice(katalog, l.Mreza);
+    if (rub <= 2)
+      p.Y1 = std::max(p.Y1, UzRub(u, 3, rz)), p.Y2 = std::min(p.Y2, UzRub(u, 4, rz));
+    else
+      p.X1 = std::max(p.X1, UzRub(u, 1, rz)), p.X2 = std::min(p.X2, UzRub(u, 2, rz));
     const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, l.d / 1000, p.X1, p.X2, p.Y1, p.Y2);
     DodajURekap(u, r, l.Mreza, true, n, katalog);
   }

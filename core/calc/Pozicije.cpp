@@ -70,44 +70,66 @@ void Rasporedi(TPozicija& p, double s, double k, bool koracimoPoY) {
   (koracimoPoY ? p.KorakY : p.KorakX) = raspored.Razmak;
 }
 
-// Width along edge rub between the inner faces of the crossing supports.
-double SirinaUzRub(const TUlaz& u, int rub) { return (rub <= 2 ? u.Ly : u.Lx) - u.t; }
+// The crossing edges at the two ends of a bar row laid along edge rub, or across the bars of
+// direction x (rub 1 or 2) or y (3 or 4): the row runs between them.
+int PrviPoprijeko(int rub) { return rub <= 2 ? 3 : 1; }
+
+// A row of bars of radius r [m] side by side along edge rub (or across the bars that run
+// between edges rub and its opposite): from the inner face of the first crossing support to
+// that of the second, moved in where the cover to an outer face asks for it. Returns the start
+// coordinate and sets the row's width.
+double PocetakReda(const TUlaz& u, int rub, double r, double& sirina) {
+  const int prvi = PrviPoprijeko(rub);
+  const double od = UzRub(u, prvi, r), doKraja = UzRub(u, prvi + 1, r);
+  sirina = doKraja - od;
+  return od;
+}
 
 // Bars of bottom location k (0: x, 1: y), hooked up to the top cover at an end that does not run
 // on into a neighbour.
 void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
   const TLokacija& l = r.Lok[static_cast<std::size_t>(k)];
   if (!l.Aktivna || l.Fi <= 0 || l.Razmak <= 0) return;
-  const double c = u.cnom / 1000, t2 = u.t / 2;
+  const double c = u.cnom / 1000, t2 = u.t / 2, rs = l.Fi / 2000;
   TPozicija p;
   p.Fi = l.Fi;
   p.Oblik = 1;
   p.Visina = (1000 * u.h - l.d) / 1000;
-  // Up to the top cover; below zero the bar itself breaks into the top cover, hooked or not.
-  const double kuka = (1000 * u.h - 1000 * c - l.Fi / 2) / 1000 - p.Visina;
+  // Below zero the bar itself breaks into the top cover, hooked or not.
+  const double visak = (1000 * u.h - 1000 * c - l.Fi / 2) / 1000 - p.Visina;
+  // A hook rises from the bar's level until its tip's face is cnom under the top face, whole
+  // centimetres down; it stands cnom + radius inside the outer face.
+  const double kuka = std::max(NaCmNadolje(u.h - c - p.Visina), 0.0);
   const bool uX = k == 0;
-  p.KukaA = KontinuiraniRub(u, uX ? 1 : 3) ? 0 : kuka;
-  p.KukaB = KontinuiraniRub(u, uX ? 2 : 4) ? 0 : kuka;
-  double sirina = uX ? u.Ly - u.t : u.Lx - u.t;
+  const int rubA = uX ? 1 : 3, rubB = uX ? 2 : 4;
+  const bool kukaA = !KontinuiraniRub(u, rubA), kukaB = !KontinuiraniRub(u, rubB);
+  p.KukaA = kukaA ? kuka : 0;
+  p.KukaB = kukaB ? kuka : 0;
+  const double a = kukaA ? KrajUzRub(u, rubA, rs) : c - t2;
+  const double b = kukaB ? KrajUzRub(u, rubB, rs) : (uX ? u.Lx : u.Ly) + t2 - c;
+  double sirina = 0;
+  const double prvi = PocetakReda(u, rubA, rs, sirina);
   if (sirina <= 0) sirina = uX ? u.Ly : u.Lx;
   Rasporedi(p, l.Razmak / 1000, sirina, uX);
   if (uX) {
     p.Opis = "donja zona, smjer x";
-    Linija(p, c - t2, t2, u.Lx + t2 - c, t2);
+    Linija(p, a, prvi, b, prvi);
   } else {
     p.Opis = "donja zona, smjer y";
-    Linija(p, t2, c - t2, t2, u.Ly + t2 - c);
+    Linija(p, prvi, a, prvi, b);
   }
   p.Lokacija = k;
-  DodajUDebljinu(u, r, std::move(p), kuka);
+  DodajUDebljinu(u, r, std::move(p), visak);
 }
 
 // U-bars closing the slab edge over a simply supported edge: the lower leg sits on the bottom
-// mesh, the upper one under the top mesh; legs reach DuljinaU from the slab's outer face.
+// mesh, the upper one under the top mesh; legs reach DuljinaU from the slab's outer face. The web
+// stands cnom + radius inside the outer face; the U height is whole centimetres down so that the
+// upper leg keeps its cover.
 void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || !l.UStremen || l.FiU <= 0 || l.RazmakU <= 0) return;
-  const double c = u.cnom / 1000, t2 = u.t / 2;
+  const double c = u.cnom / 1000, t2 = u.t / 2, rs = l.FiU / 2000;
   const double e = l.FiU / 2 + 1000 * c + DebljinaMreze(katalog, r.MrezaDonja);  // mm
   TPozicija p;
   p.Fi = l.FiU;
@@ -115,22 +137,25 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   p.Visina = e / 1000;
   const double visinaU =
       (1000 * u.h - 1000 * c - DebljinaMreze(katalog, l.Mreza) - l.FiU / 2 - e) / 1000;
-  p.KukaA = visinaU;
+  p.KukaA = std::max(NaCmNadolje(visinaU), 0.0);
   p.Gornja = true;
-  Rasporedi(p, l.RazmakU / 1000, SirinaUzRub(u, rub), rub <= 2);
+  double sirina = 0;
+  const double prvi = PocetakReda(u, rub, rs, sirina);
+  Rasporedi(p, l.RazmakU / 1000, sirina, rub <= 2);
   const double a = l.DuljinaU - t2;  // leg end from the edge axis
+  const double web = KrajUzRub(u, rub, rs);
   switch (rub) {
     case 1:
-      Linija(p, c - t2, t2, a, t2);
+      Linija(p, web, prvi, a, prvi);
       break;
     case 2:
-      Linija(p, u.Lx + t2 - c, t2, u.Lx - a, t2);
+      Linija(p, web, prvi, u.Lx - a, prvi);
       break;
     case 3:
-      Linija(p, t2, c - t2, t2, a);
+      Linija(p, prvi, web, prvi, a);
       break;
     default:
-      Linija(p, t2, u.Ly + t2 - c, t2, u.Ly - a);
+      Linija(p, prvi, web, prvi, u.Ly - a);
       break;
   }
   p.Opis = "U-šipke, " + NazivRuba(rub);
@@ -142,57 +167,67 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
 void GornjaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || l.Fi <= 0 || l.Razmak <= 0) return;
-  const double t2 = u.t / 2, pl = l.DuljinaPolje, su = l.DuljinaSusjed;
+  const double pl = l.DuljinaPolje, su = l.DuljinaSusjed;
   TPozicija p;
   p.Fi = l.Fi;
   p.Oblik = 1;
   p.KukaA = l.VisinaKuke;
   p.Gornja = true;
   p.Visina = l.d / 1000;
-  Rasporedi(p, l.Razmak / 1000, SirinaUzRub(u, rub), rub <= 2);
+  double sirina = 0;
+  const double prvi = PocetakReda(u, rub, l.Fi / 2000, sirina);
+  Rasporedi(p, l.Razmak / 1000, sirina, rub <= 2);
   switch (rub) {
     case 1:
-      Linija(p, -su, t2, pl, t2);
+      Linija(p, -su, prvi, pl, prvi);
       break;
     case 2:
-      Linija(p, u.Lx + su, t2, u.Lx - pl, t2);
+      Linija(p, u.Lx + su, prvi, u.Lx - pl, prvi);
       break;
     case 3:
-      Linija(p, t2, -su, t2, pl);
+      Linija(p, prvi, -su, prvi, pl);
       break;
     default:
-      Linija(p, t2, u.Ly + su, t2, u.Ly - pl);
+      Linija(p, prvi, u.Ly + su, prvi, u.Ly - pl);
       break;
   }
   p.Opis = "gornja zona, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  DodajUDebljinu(u, r, std::move(p), l.VisinaKuke);
+  // The bar's underside must stay above the bottom cover, hooked or not.
+  DodajUDebljinu(u, r, std::move(p), (l.d - l.Fi / 2) / 1000 - u.cnom / 1000);
 }
 
 // Distribution bars directly under the top bars of edge rub, parallel to the edge, spread over
-// the length of the top bars less 25 mm at each end.
+// the length of the top bars less 25 mm at each end; where the top bars hang a hook, the first
+// distribution bar lies inside it (touching), not through it.
 void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || l.FiRazdjelne <= 0 || l.Mreza >= 0) return;
-  const double t2 = u.t / 2, pl = l.DuljinaPolje;
+  const double pl = l.DuljinaPolje;
   const double su = l.VisinaKuke > 0 ? 0 : l.DuljinaSusjed;
+  double od = 0.025 - su;  // first bar from the edge axis, inwards
+  if (l.VisinaKuke > 0 && l.Fi > 0)
+    od = std::max(od, -l.DuljinaSusjed + (l.Fi + l.FiRazdjelne) / 2000);
   TPozicija p;
   p.Fi = l.FiRazdjelne;
   p.Gornja = true;
   p.Visina = (l.d - l.Fi / 2 - l.FiRazdjelne / 2) / 1000;
-  Rasporedi(p, l.RazmakRazdjelne / 1000, pl + su - 0.05, rub >= 3);
+  Rasporedi(p, l.RazmakRazdjelne / 1000, pl - 0.025 - od, rub >= 3);
+  // Straight ends: at the inner faces of the crossing supports, or cnom inside an outer face.
+  const int prvi = PrviPoprijeko(rub);
+  const double k1 = UzRub(u, prvi, 0), k2 = UzRub(u, prvi + 1, 0);
   switch (rub) {
     case 1:
-      Linija(p, 0.025 - su, t2, 0.025 - su, u.Ly - t2);
+      Linija(p, od, k1, od, k2);
       break;
     case 2:
-      Linija(p, u.Lx - pl + 0.025, t2, u.Lx - pl + 0.025, u.Ly - t2);
+      Linija(p, u.Lx - pl + 0.025, k1, u.Lx - pl + 0.025, k2);
       break;
     case 3:
-      Linija(p, t2, 0.025 - su, u.Lx - t2, 0.025 - su);
+      Linija(p, k1, od, k2, od);
       break;
     default:
-      Linija(p, t2, u.Ly - pl + 0.025, u.Lx - t2, u.Ly - pl + 0.025);
+      Linija(p, k1, u.Ly - pl + 0.025, k2, u.Ly - pl + 0.025);
       break;
   }
   p.Opis = "razdjelna gornja, " + NazivRuba(rub);

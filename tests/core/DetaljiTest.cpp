@@ -98,6 +98,7 @@ class DuljineGornje : public ::testing::Test {
     l().Aktivna = true;
     l().Rub = 2;
     l().Fi = 12;
+    l().d = 154;  // the outer layer: 180 - 20 - 6 mm
   }
   TLokacija& l() { return r.Lok[3]; }
   TUlaz u = Zadani();
@@ -132,7 +133,8 @@ TEST_F(DuljineGornje, KukaNaRubuPloceBezSusjeda) {
     calc::DuljineArmature(u, r, Mreze);
     EXPECT_DOUBLE_EQ(l().DuljinaPolje, s.polje);
     EXPECT_NEAR(l().DuljinaSusjed, 0.125 - 0.020 - 0.015, 1e-12);  // not rounded
-    EXPECT_NEAR(l().VisinaKuke, 0.14, 1e-12);
+    // From the bar's level down to cnom above the underside: 0,154 - 0,020, whole cm down.
+    EXPECT_NEAR(l().VisinaKuke, 0.13, 1e-12);
   }
 }
 
@@ -144,7 +146,7 @@ TEST_F(DuljineGornje, MrezeIUSipke) {
   calc::DuljineArmature(u, r, Mreze);
   EXPECT_DOUBLE_EQ(l().DuljinaPolje, 1.15);  // 0,25 x 4,5 = 1,125 up to 5 cm
   EXPECT_DOUBLE_EQ(l().DuljinaU, 0.40);      // 2 h + 2 cm = 0,38 up to 5 cm
-  EXPECT_NEAR(l().VisinaKuke, 0.14, 1e-12);
+  EXPECT_NEAR(l().VisinaKuke, 0.13, 1e-12);
 
   u.t = 0.40;  // a wide support: the legs reach 5 cm past it
   calc::DuljineArmature(u, r, Mreze);

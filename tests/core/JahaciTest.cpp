@@ -45,7 +45,7 @@ TEST_F(Jahaci, CetiriPoM2DajuMrezu50cmUnutarPodrucja) {
   }
   const TPozicija* p = Jahac();
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(p->Komada, 12);  // max(3,0 m2 x 4, 12 points)
+  EXPECT_EQ(p->Komada, 12);  // the placed points, each in the model
   EXPECT_EQ(p->Opis, "jahači - držači gornje armature (4 kom/m2)");
   EXPECT_EQ(p->Lokacija, -1);
   EXPECT_DOUBLE_EQ(r.HJahaca, 0.09);  // 180 - 40 - 20 - 18 - 8 = 94 mm, whole cm
@@ -54,15 +54,16 @@ TEST_F(Jahaci, CetiriPoM2DajuMrezu50cmUnutarPodrucja) {
   EXPECT_DOUBLE_EQ(DuljinaSipke(*p), 0.2 + 2 * 0.09 + 2 * 0.15);
 }
 
-TEST_F(Jahaci, VisinaNajmanje3cmAliSamoGdjeImaMjesta) {
-  // 25 mm top bars on 25 mm distribution bars: the room is 1000 h - 40 - 20 - 50 - 8 mm.
+TEST_F(Jahaci, NajmanjeTriCentimetraInaceNemaMjesta) {
+  // 25 mm top bars on 25 mm distribution bars: the room is 1000 h - 40 - 20 - 50 - 8 mm. A
+  // chair of 3 cm in less room would lift the top reinforcement into its cover.
   const struct {
     const char* opis;
     double h, visina;
     bool greska;
   } slucajevi[] = {
-      {"22 mm", 0.140, 0.03, false},
-      {"4 mm", 0.122, 0.03, false},
+      {"30 mm", 0.148, 0.03, false},
+      {"22 mm: nema mjesta", 0.140, 0, true},
       {"-8 mm: nema mjesta", 0.110, 0, true},
   };
   for (const auto& s : slucajevi) {

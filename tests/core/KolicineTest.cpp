@@ -33,17 +33,19 @@ TEST(Kolicine, RekapitulacijaPoPromjeruUzlazno) {
   EXPECT_NEAR(r.AOplate, 4.25 * 5.75, 1e-12);
 }
 
-// The default slab, every bar 8 mm (0,3946 kg/m), lengths by hand from the schedule:
-// bars: 34 x 4,97 + 18 x 6,45 + 2 x 16 x 1,13 + 2 x 12 x 1,43 + 2 x 5 x 5,75 + 2 x 6 x 4,25
-//       + 59 chairs x 0,70 = 505,36 m;
-// meshes: U-bars 2 x 40 x 0,87 + 2 x 30 x 0,87 + 72 chairs x 0,72 = 173,64 m;
-// meshes + bars: 14 x 4,95 + 10 x 6,43 + 140 U-bars x 0,87 + 72 chairs x 0,68 = 304,36 m.
+// The default slab, every bar 8 mm (0,3946 kg/m), lengths by hand from the schedule (hooks
+// standing cnom + 4 mm inside the outer faces, their tips cnom from the far face, whole cm down;
+// the chairs that are placed):
+// bars: 34 x 4,96 + 18 x 6,44 + 2 x 16 x 1,12 + 2 x 12 x 1,41 + 2 x 5 x 5,75 + 2 x 6 x 4,25
+//       + 46 chairs x 0,68 = 494,02 m;
+// meshes: U-bars 2 x 40 x 0,87 + 2 x 30 x 0,87 + 58 chairs x 0,68 = 161,24 m;
+// meshes + bars: 14 x 4,94 + 10 x 6,42 + 140 U-bars x 0,87 + 58 chairs x 0,66 = 293,44 m.
 TEST(Kolicine, ZadanaZopraUSvimVrstama) {
   UgradeneMreze();
   const struct {
     std::uint8_t tip;
     double duljina;
-  } slucajevi[] = {{0, 505.36}, {1, 173.64}, {2, 304.36}};
+  } slucajevi[] = {{0, 494.02}, {1, 161.24}, {2, 293.44}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
     TUlaz u;

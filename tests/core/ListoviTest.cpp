@@ -93,9 +93,10 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
     std::uint8_t tip;
     int donja;
     double visinaDonje, masaDonje;
+    double r;  // the wire's radius: the border wires keep cnom to the outer faces
   } slucajevi[] = {
-      {1, 5, 0.023, 229.06},   // 20 + 6/2 mm
-      {2, 2, 0.0225, 159.07},  // 20 + 5/2 mm
+      {1, 5, 0.023, 229.06, 0.003},    // 20 + 6/2 mm
+      {2, 2, 0.0225, 159.07, 0.0025},  // 20 + 5/2 mm
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
@@ -108,8 +109,8 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
       EXPECT_EQ(l.Mreza, s.donja);
       EXPECT_FALSE(l.Gornja);
       EXPECT_TRUE(l.UzduzneX);
-      EXPECT_NEAR(l.Y, -0.105 + 1.85 * static_cast<double>(i), 1e-9);
-      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66, 1e-9);
+      EXPECT_NEAR(l.Y, -0.105 + s.r + 1.85 * static_cast<double>(i), 1e-9);
+      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66 - 2 * s.r, 1e-9);
       EXPECT_NEAR(l.Visina, s.visinaDonje, 1e-12);
     }
     for (std::size_t i = 0; i < 12; ++i) {

@@ -112,20 +112,22 @@ class ZadanaZopra : public ::testing::Test {
 // (d = 156), y bars 8/25 (d = 148), structural top bars 8/40 with distribution bars 8/25.
 TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
   Proracunaj(u, r);
-  const double k = 0.125, xk = 4.5 + 0.125 - 0.02, yk = 6.0 + 0.125 - 0.02;
+  // Hooks stand cnom + 4 mm inside the outer faces; bottom hooks end cnom under the top face,
+  // top hooks cnom above the underside, from each bar's own level, whole cm down.
+  const double k = 0.125, h = 0.125 - 0.02 - 0.004, xk = 4.5 + h, yk = 6.0 + h;
   UsporediPozicije(
       r, {
-             {8, 1, 4.71, 0.13, 0.13, 34, 0.175, "donja zona, smjer x", 0, -0.105, k, xk, k, 0,
+             {8, 1, 4.70, 0.13, 0.13, 34, 0.175, "donja zona, smjer x", 0, -h, k, xk, k, 0,
               5.75 / 33, 0.024, false},
-             {8, 1, 6.21, 0.12, 0.12, 18, 0.25, "donja zona, smjer y", 1, k, -0.105, k, yk,
-              4.25 / 17, 0, 0.032, false},
-             {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 0.9, k, 0,
+             {8, 1, 6.20, 0.12, 0.12, 18, 0.25, "donja zona, smjer y", 1, k, -h, k, yk, 4.25 / 17,
+              0, 0.032, false},
+             {8, 1, 0.99, 0.13, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 0.9, k, 0,
               5.75 / 15, 0.156, true},
-             {8, 1, 0.99, 0.14, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3, 4.59, k, 3.6, k, 0,
+             {8, 1, 0.99, 0.13, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3, 4.59, k, 3.6, k, 0,
               5.75 / 15, 0.156, true},
-             {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, donji (y=0)", 4, k, -0.09, k, 1.2,
+             {8, 1, 1.29, 0.12, 0, 12, 0.4, "gornja zona, donji (y=0)", 4, k, -0.09, k, 1.2,
               4.25 / 11, 0, 0.148, true},
-             {8, 1, 1.29, 0.14, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5, k, 6.09, k, 4.8,
+             {8, 1, 1.29, 0.12, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5, k, 6.09, k, 4.8,
               4.25 / 11, 0, 0.148, true},
              {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2, 0.025, k, 0.025,
               6 - k, 0.85 / 4, 0, 0.148, true},
@@ -135,11 +137,12 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
               0.025, 0, 1.15 / 5, 0.14, true},
              {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, k, 4.825, 4.5 - k,
               4.825, 0, 1.15 / 5, 0.14, true},
-             {8, 3, 0.2, 0.10, 0.15, 59, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             // Up to the distribution bars under the top bars of edges 3 and 4.
+             {8, 3, 0.2, 0.09, 0.15, 46, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.040, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");
-  EXPECT_EQ(OpisOblika(r.Pozicije[2]), "kuka 14 cm dolje");
+  EXPECT_EQ(OpisOblika(r.Pozicije[2]), "kuka 13 cm dolje");
   EXPECT_TRUE(r.Listovi.empty());
   EXPECT_TRUE(r.MrezeRekap.empty());
 }
@@ -149,19 +152,20 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
   u.TipArmature = 1;
   Proracunaj(u, r);
   ASSERT_EQ(r.MrezaDonja, 5);
-  const double k = 0.125;
+  const double k = 0.125, w = 0.125 - 0.02 - 0.004;  // the web cnom + 4 mm inside the face
   UsporediPozicije(
       r, {
-             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, lijevi (x=0)", 2, -0.105, k, 0.275, k, 0,
+             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, lijevi (x=0)", 2, -w, k, 0.275, k, 0,
               5.75 / 39, 0.036, true},
-             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, desni (x=Lx)", 3, 4.605, k, 4.225, k, 0,
+             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, desni (x=Lx)", 3, 4.5 + w, k, 4.225, k, 0,
               5.75 / 39, 0.036, true},
-             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, donji (y=0)", 4, k, -0.105, k, 0.275,
+             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, donji (y=0)", 4, k, -w, k, 0.275, 4.25 / 29,
+              0, 0.036, true},
+             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.0 + w, k, 5.725,
               4.25 / 29, 0, 0.036, true},
-             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.105, k, 5.725,
-              4.25 / 29, 0, 0.036, true},
-             {8, 3, 0.2, 0.11, 0.15, 72, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
-              0.2, 0, 0, 0, 0.036, true},
+             // Standing on the U-bars' lower legs (on the bottom mesh), under their upper legs.
+             {8, 3, 0.2, 0.09, 0.15, 58, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.044, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/11/38 cm");
 }
@@ -180,7 +184,7 @@ TEST_F(ZadanaZopra, MrezePlusSipkeDonjeSipkeMeduZicama) {
   EXPECT_EQ(r.Pozicije[1].Opis, "donja zona, smjer y");
   EXPECT_NEAR(r.Pozicije[2].Visina, 0.034, 1e-12);  // on the bottom mesh Q-196 (2 x 5 mm)
   EXPECT_EQ(r.Pozicije[6].Oblik, 3);
-  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.09, 1e-12);
+  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.08, 1e-12);  // between the U-bars' legs
 }
 
 TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {
@@ -214,8 +218,9 @@ TEST_F(ZadanaZopra, PretankaZopraZaKukeJeGreska) {
     double h, cnom;
     std::vector<int> bezMjesta;  // positions named, in order
   } slucajevi[] = {
-      // 4 mm between the covers for 10 mm x and 8 mm y bars: hooks of -6 and -14 mm.
-      {"h 0,08, cnom 38", 0.08, 38, {1, 2}},
+      // 4 mm between the covers for 10 mm x and 8 mm y bars: hooks of -6 and -14 mm; the 8 mm
+      // top bars over the four edges do not fit either.
+      {"h 0,08, cnom 38", 0.08, 38, {1, 2, 3, 4, 5, 6}},
       // 20 mm between the covers for 12 mm x and 10 mm y bars: the y hook is -2 mm.
       {"h 0,18, cnom 80", 0.18, 80, {2}},
       // 24 mm for 12 mm x and 8 mm y bars: 4 mm left, hooks that round to 0 on bars that fit.

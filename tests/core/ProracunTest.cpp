@@ -105,6 +105,8 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
       "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
       "Upozorenje: progib w = 36,1 mm > L/250 = 24,0 mm.",
+      // Less than the 3 cm of the lowest chair between the bottom and the top bars.
+      "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_FALSE(r.Zadovoljava);

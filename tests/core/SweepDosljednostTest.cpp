@@ -174,6 +174,7 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
     u.FiMax = s.fiMax;
     u.Konstruktivna = s.konstruktivna;
     u.wk = s.wk;
+    u.Jahaci = 0;  // the thinnest leave no room for a 3 cm chair, which is not checked here
     ASSERT_FALSE(PrvaGreskaUlaza(u));
     const TRezultat r = Izracunaj(u);
     TNeslaganja n;

@@ -1,0 +1,137 @@
+// The reinforcement of the model fits its concrete: random valid slabs of every kind, edge type
+// and thickness, and the slabs that once showed the faults.
+#include "Pomocno.h"
+#include "ProstornaProvjera.h"
+#include "core/SlucajneZopre.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace zopra;
+using namespace zopra::test;
+
+namespace {
+
+// Slabs of the sweep; ZOPRA_SWEEP_ZOPRA sets the number for a longer search.
+int BrojZopri() {
+  if (const char* n = std::getenv("ZOPRA_SWEEP_ZOPRA")) return std::max(1, std::atoi(n));
+  return 150;
+}
+
+// A design that does not fit its thickness says so and is not built; its model is not checked.
+bool StaneUDebljinu(const TRezultat& r) {
+  for (const std::string& p : r.Poruke)
+    if (p.find("nije dovoljna") != std::string::npos || p.find("nema mjesta") != std::string::npos)
+      return false;
+  return true;
+}
+
+struct ProstornaProvjera : ::testing::Test {
+  void TearDown() override { UgradeneMreze(); }
+};
+
+}  // namespace
+
+TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
+  TNalaz nalaz;
+  for (int k = 0, n = BrojZopri(); k < n; ++k) {
+    TSlucajni s(static_cast<std::uint64_t>(k) + 7000);
+    if (s.Da(30))
+      Mreze = SlucajniKatalog(s);
+    else
+      UgradeneMreze();
+    TUlaz u = SlucajnaZopra(s);
+    u.Jahaci = s.Da(20) ? 0 : s.Realni(1, 6, 1);
+    u.FiJahaca = u.Jahaci > 0 ? 8 : 0;
+    TRezultat r;
+    Proracunaj(u, r, Mreze);
+    if (!StaneUDebljinu(r)) continue;
+    ProvjeriProstorno(u, r, Mreze,
+                      "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature),
+                      nalaz);
+  }
+  // Every body keeps its cover, but the bars added to a top mesh, which the design lays at the
+  // mesh's own level; every position has its bars in the model; no chair runs through a bar.
+  EXPECT_EQ(nalaz.izvanZastite - nalaz.izvanZastiteUzMrezu, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.krivBroj, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.sudaraJahaca, 0) << nalaz.Izvjestaj();
+  // Not yet held (bars of different positions that cross at the edges and corners, chairs under
+  // a shallower top layer): measured, not asserted.
+  RecordProperty("nalaz", nalaz.Izvjestaj());
+}
+
+namespace {
+
+// "'Jahac'": the object type of every chair in the model's text.
+int ChairsInText(const std::string& ifc) {
+  int n = 0;
+  for (std::size_t i = ifc.find("'Jahac'"); i != std::string::npos; i = ifc.find("'Jahac'", i + 1))
+    ++n;
+  return n;
+}
+
+}  // namespace
+
+// Slabs that showed the faults: a second top layer with hooks, zero-width supports, a small slab.
+// Every hook ends with its tip's face at cnom (whole centimetres down) from the face it points
+// to, every body keeps its cover, and the model holds every scheduled chair.
+TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
+  const struct {
+    const char* opis;
+    double h, t, Lx, Ly;
+    int jahacaBarem;
+  } slucajevi[] = {
+      {"dva gornja sloja s kukama", 0.373, 0.25, 4.5, 6.0, 1},
+      {"t = 0, 0,5 x 0,5 m", 0.16, 0.0, 0.5, 0.5, 0},
+      {"t = 0, 5 x 5 m", 0.16, 0.0, 5.0, 5.0, 1},
+      {"mala zopra, malo jahača", 0.16, 0.25, 1.2, 1.5, 1},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.h = s.h, u.t = s.t, u.Lx = s.Lx, u.Ly = s.Ly;
+    ASSERT_FALSE(PrvaGreskaUlaza(u));
+    TRezultat r;
+    Proracunaj(u, r);
+    const double c = u.cnom / 1000;
+    for (const TPozicija& p : r.Pozicije) {
+      if (p.Oblik != 1) continue;
+      for (const double kuka : {p.KukaA, p.KukaB}) {
+        if (!(kuka > 0)) continue;
+        const double doLica = p.Gornja ? p.Visina - kuka : u.h - p.Visina - kuka;
+        EXPECT_GE(doLica, c - 1e-9) << p.Opis;
+        EXPECT_LT(doLica, c + 0.01 + 1e-9) << p.Opis;
+      }
+    }
+    TNalaz n;
+    ProvjeriProstorno(u, r, Mreze, s.opis, n);
+    EXPECT_EQ(n.izvanZastite, 0) << n.Izvjestaj();
+    EXPECT_EQ(n.krivBroj, 0) << n.Izvjestaj();
+    EXPECT_EQ(n.sudaraJahaca, 0) << n.Izvjestaj();
+
+    int jahaca = 0;
+    for (const TPozicija& p : r.Pozicije)
+      if (p.Oblik == 3) jahaca = p.Komada;
+    EXPECT_GE(jahaca, s.jahacaBarem);
+    EXPECT_EQ(static_cast<std::size_t>(jahaca), r.JahaciTocke.size());
+    EXPECT_EQ(ChairsInText(IfcModel(u, r, "z.ifc", FiksnoVrijeme())), jahaca);
+  }
+}
+
+// The second top layer hangs a shorter hook than its level minus the cover would not allow: the
+// hook of the bars across the first layer in the 0,373 m slab reaches cnom above the underside.
+TEST_F(ProstornaProvjera, KukaDrugogSlojaOdVlastiteVisine) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.h = 0.373;
+  TRezultat r;
+  Proracunaj(u, r);
+  const TLokacija& prvi = r.Lok[2];
+  const TLokacija& drugi = r.Lok[4];
+  ASSERT_LT(drugi.d, prvi.d);  // edge 3's bars lie under those of edge 1
+  EXPECT_NEAR(prvi.VisinaKuke, std::floor(100 * (prvi.d / 1000 - u.cnom / 1000)) / 100, 1e-9);
+  EXPECT_NEAR(drugi.VisinaKuke, std::floor(100 * (drugi.d / 1000 - u.cnom / 1000)) / 100, 1e-9);
+  EXPECT_LT(drugi.VisinaKuke, u.h - 2 * u.cnom / 1000);
+}
