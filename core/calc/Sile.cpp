@@ -81,7 +81,7 @@ bool ImaKontinuiraniRub(const TUlaz& u) {
   return false;
 }
 
-// The same grid as the slab as entered, so both parts are summed node for node alike.
+// On the grid of the slab as entered, so both parts carry the same discretisation.
 void RijesiOslobodjenuPlocu(const TUlaz& u, TRezFD& fd) {
   RijesiFD(u.Lx, u.Ly, NiPloce, UpetOslobodjeno(u, 1), UpetOslobodjeno(u, 2), UpetOslobodjeno(u, 3),
            UpetOslobodjeno(u, 4), IntervalaPloce, fd);
@@ -99,7 +99,9 @@ bool PlocaPripada(const TRezFD& ploca, const TUlaz& u, bool (*upet)(const TUlaz&
   return ploca.W.size() == static_cast<std::size_t>(nx) + 1;
 }
 
-// Field coefficients of the released plate; only its largest values are needed.
+// Field coefficients of the released plate. Its largest values are added to those of the slab
+// as entered although the two may lie a few nodes apart: the sum is on the safe side and is what
+// the coefficient tables of the hand method give.
 void SileOslobodjenePloce(const TUlaz& u, TRezultat& r, const TRezFD* oslobodjena) {
   if (!ImaKontinuiraniRub(u)) return;
   PolovicaKorisnog(u, r);
