@@ -97,6 +97,14 @@ struct TRezultat {
   double Omjer = 0, Lmin = 0, Lmax = 0;
   TRezFD FD;
   double kMx = 0, kMy = 0, kW = 0, Ni = 0;
+  // Imposed load on alternate fields, for a slab with a continuous edge (clamped into a
+  // neighbouring field): the field moments and the deflection add the slab as entered under the
+  // permanent load and half the imposed one, and the slab with its continuous edges simply
+  // supported under the other half. Support moments and shears keep the full load on the slab as
+  // entered. False (and the fields below 0) when no edge that carries load is continuous.
+  bool SahovskiRaspored = false;
+  double kMxOslobodjeno = 0, kMyOslobodjeno = 0, kWOslobodjeno = 0;  // continuous edges released
+  double qEdPola = 0, qkPola = 0, qqpPola = 0;  // half the imposed load per combination, kN/m2
   TNiz1<double> kMRub, kVRub;
   TNiz1<bool> NosiviRub;
   std::array<TLokacija, 6> Lok;
@@ -131,9 +139,23 @@ void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TKatalogMreza& katalog 
 void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TRezFD* ploca,
                 const TKatalogMreza& katalog = Mreze);
 
+// Both plate solutions for unit load a calculation may use: the slab as entered, and the slab
+// with its continuous edges released to simply supported (empty without a continuous edge).
+struct TPloceUlaza {
+  TRezFD Ploca, Oslobodjena;
+};
+// The same with both solutions given (PloceUlaza); each that does not belong to the input is
+// ignored and solved anew.
+void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TPloceUlaza& ploce,
+                const TKatalogMreza& katalog = Mreze);
+
 // The plate solution Proracunaj uses for the input's spans and edges; empty for a one-way slab,
 // which is designed as a strip.
 TRezFD PlocaUlaza(const TUlaz& ulaz);
+// The plate with the continuous edges of the input simply supported, as the arrangement of the
+// imposed load on alternate fields needs it; empty for a one-way slab or without such an edge.
+TRezFD OslobodjenaPlocaUlaza(const TUlaz& ulaz);
+TPloceUlaza PloceUlaza(const TUlaz& ulaz);
 // True when ploca is the solution Proracunaj would compute for this input: the same spans, grid,
 // Poisson's ratio and clamped edges.
 bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& ulaz);

@@ -126,9 +126,9 @@ TTablicaTeksta TablicaNajmanjihDebljina(const TNajmanjeDebljine& n);
 TTablicaTeksta TablicaVrsta(const TUsporedbaVrsta& t);
 
 // The one calculation call of the searches: Proracunaj with the catalogue and, when given, the
-// plate solution for unit load (it must belong to the input's spans and edges). The result's
+// plate solutions for unit load (each must belong to the input's spans and edges). The result's
 // mesh indices refer to katalog.
-void IzracunajSKatalogom(const TUlaz& u, const TKatalogMreza& katalog, const TRezFD* ploca,
+void IzracunajSKatalogom(const TUlaz& u, const TKatalogMreza& katalog, const TPloceUlaza* ploce,
                          TRezultat& r);
 
 }  // namespace zopra

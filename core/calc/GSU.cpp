@@ -105,7 +105,7 @@ void ProvjeriProgib(const TUlaz& u, TRezultat& r) {
   const TLokacija& m = GlavnaLokacija(r);
   const double h = u.h, hMm = DebljinaMm(u);  // the stiffness takes m, the sections mm
   r.KrutostD = r.Ecm * 1000.0 * h * h * h / (12.0 * (1.0 - r.Ni * r.Ni));
-  r.wEl = r.kW * r.pqp / r.KrutostD * 1000.0;
+  r.wEl = PoljeKombinacije(r, r.kW, r.kWOslobodjeno, r.pqp, r.qqpPola) / r.KrutostD * 1000.0;
   r.wI = r.wEl * (1.0 + u.Puzanje);
   r.III = RaspucaniPresjek(r.Es / r.EcEff, m.d, m.AsStv).III;
   const double iI = 1000.0 * hMm * hMm * hMm / 12.0;  // mm4/m

@@ -16,9 +16,12 @@ void IzracunajMaterijale(const TUlaz& u, TRezultat& r);
 void IzracunajOpterecenja(const TUlaz& u, TRezultat& r);
 // Shorter and longer span, side ratio and one-way/two-way decision.
 void IzracunajGeometriju(const TUlaz& u, TRezultat& r);
-// Moment, reaction and deflection coefficients: beam strip or plate solution.
-// A given plate solution that belongs to the input is copied instead of solved.
-void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca);
+// Moment, reaction and deflection coefficients: beam strip or plate solution, and for a slab
+// with a continuous edge the field coefficients with those edges released. A given plate
+// solution (ploca: as entered, oslobodjena: released) that belongs to the input is copied
+// instead of solved.
+void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca,
+                   const TRezFD* oslobodjena = nullptr);
 // The six design locations with their moments, spacing limits and start reinforcement.
 void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Design passes of effective depths, bending design and reinforcement selection, until the
@@ -53,6 +56,12 @@ int SporednaDonja(const TRezultat& r);
 
 // Thickness h in mm, as the section formulas use it.
 double DebljinaMm(const TUlaz& u);
+
+// A field quantity (moment, deflection) of one combination of total load p [kN/m2] from its
+// coefficient k on the slab as entered: k p; with the imposed load on alternate fields
+// k (p - qPola) + max(k, kOslobodjeno) qPola, qPola being half the imposed load of the
+// combination (the larger of the alternate and the full arrangement).
+double PoljeKombinacije(const TRezultat& r, double k, double kOslobodjeno, double p, double qPola);
 
 // Least areas a pass must require of each location [cm2/m]: the area to provide and the minimum
 // area the mesh must cover. They hold a design that alternates between two choices to the

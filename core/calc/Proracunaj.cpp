@@ -16,19 +16,14 @@ void NapomenaOmjera(TRezultat& r) {
   }
 }
 
-}  // namespace
-
-void Proracunaj(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
-  Proracunaj(u, r, nullptr, katalog);
-}
-
-void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TKatalogMreza& katalog) {
+void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena,
+             const TKatalogMreza& katalog) {
   r = TRezultat{};
   r.Zadovoljava = true;
   calc::IzracunajMaterijale(u, r);
   calc::IzracunajOpterecenja(u, r);
   calc::IzracunajGeometriju(u, r);
-  calc::IzracunajSile(u, r, ploca);
+  calc::IzracunajSile(u, r, ploca, oslobodjena);
   calc::PostaviLokacije(u, r, katalog);
   calc::ProjektirajArmaturu(u, r, katalog);
   calc::ProvjeriSavijanje(r);
@@ -41,6 +36,21 @@ void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TKatalo
   calc::PolozMreze(u, r, katalog);
   calc::Kolicine(u, r);
   NapomenaOmjera(r);
+}
+
+}  // namespace
+
+void Proracunaj(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
+  Racunaj(u, r, nullptr, nullptr, katalog);
+}
+
+void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TKatalogMreza& katalog) {
+  Racunaj(u, r, ploca, nullptr, katalog);
+}
+
+void Proracunaj(const TUlaz& u, TRezultat& r, const TPloceUlaza& ploce,
+                const TKatalogMreza& katalog) {
+  Racunaj(u, r, &ploce.Ploca, &ploce.Oslobodjena, katalog);
 }
 
 namespace calc {

@@ -1,4 +1,12 @@
 // Internal forces per unit load (beam strip or plate) and the six design locations.
+//
+// A continuous edge (clamped into a neighbouring field) is clamped only while the neighbour
+// carries the same load. The field moment of a panel is largest with the imposed load on
+// alternate fields: the panel loaded, its neighbours not, so that its continuous edges rotate.
+// The usual split of that arrangement: the permanent load and half the imposed one on every
+// field (continuous edges clamped), plus half the imposed load up on this field and down on the
+// neighbours (continuous edges free to rotate, simply supported). Edges clamped into the support
+// itself stay clamped in both parts.
 #include "core/calc/Interno.h"
 
 #include <cmath>
@@ -10,6 +18,16 @@ namespace calc {
 namespace {
 
 bool Upet(const TUlaz& u, int rub) { return u.Rub[rub].TipRuba == 1; }
+// The edge in the half of the imposed load that alternates between the fields.
+bool UpetOslobodjeno(const TUlaz& u, int rub) { return Upet(u, rub) && !KontinuiraniRub(u, rub); }
+
+// Half the imposed load of each combination [kN/m2]: the part that alternates between fields.
+void PolovicaKorisnog(const TUlaz& u, TRezultat& r) {
+  r.SahovskiRaspored = true;
+  r.qEdPola = u.GamaQ * u.q / 2;
+  r.qkPola = u.q / 2;
+  r.qqpPola = u.Psi2 * u.q / 2;
+}
 
 // One row of the beam-strip table: coefficients of L^2 (moments), L (reactions), L^4 (deflection).
 struct TTraka {
@@ -42,6 +60,12 @@ void SileTrake(const TUlaz& u, TRezultat& r) {
   }
   r.kW = k.Progib * std::pow(l, 4);
   r.Ni = 0.0;
+  // Only the two ends of the strip have a neighbour whose load matters.
+  if (!KontinuiraniRub(u, prvi) && !KontinuiraniRub(u, drugi)) return;
+  PolovicaKorisnog(u, r);
+  const TTraka o = KoeficijentiTrake(UpetOslobodjeno(u, prvi), UpetOslobodjeno(u, drugi));
+  (r.XKraci ? r.kMxOslobodjeno : r.kMyOslobodjeno) = o.Polje * l * l;
+  r.kWOslobodjeno = o.Progib * std::pow(l, 4);
 }
 
 constexpr double NiPloce = 0.2;
@@ -51,7 +75,48 @@ void RijesiPlocu(const TUlaz& u, TRezFD& fd) {
   RijesiFD(u.Lx, u.Ly, NiPloce, Upet(u, 1), Upet(u, 2), Upet(u, 3), Upet(u, 4), IntervalaPloce, fd);
 }
 
-void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
+bool ImaKontinuiraniRub(const TUlaz& u) {
+  for (int i = 1; i <= 4; ++i)
+    if (KontinuiraniRub(u, i)) return true;
+  return false;
+}
+
+// On the grid of the slab as entered, so both parts carry the same discretisation.
+void RijesiOslobodjenuPlocu(const TUlaz& u, TRezFD& fd) {
+  RijesiFD(u.Lx, u.Ly, NiPloce, UpetOslobodjeno(u, 1), UpetOslobodjeno(u, 2), UpetOslobodjeno(u, 3),
+           UpetOslobodjeno(u, 4), IntervalaPloce, fd);
+}
+
+// Spans, grid and Poisson's ratio of the plate Proracunaj solves, and the clamped edges given.
+bool PlocaPripada(const TRezFD& ploca, const TUlaz& u, bool (*upet)(const TUlaz&, int)) {
+  std::int32_t nx = 0, ny = 0;
+  MrezaFD(u.Lx, u.Ly, IntervalaPloce, nx, ny);
+  if (ploca.Lx != u.Lx || ploca.Ly != u.Ly || ploca.Nu != NiPloce || ploca.Nx != nx ||
+      ploca.Ny != ny)
+    return false;
+  for (int i = 1; i <= 4; ++i)
+    if (ploca.Upet[i] != upet(u, i)) return false;
+  return ploca.W.size() == static_cast<std::size_t>(nx) + 1;
+}
+
+// Field coefficients of the released plate. Its largest values are added to those of the slab
+// as entered although the two may lie a few nodes apart: the sum is on the safe side and is what
+// the coefficient tables of the hand method give.
+void SileOslobodjenePloce(const TUlaz& u, TRezultat& r, const TRezFD* oslobodjena) {
+  if (!ImaKontinuiraniRub(u)) return;
+  PolovicaKorisnog(u, r);
+  TRezFD vlastita;
+  const TRezFD* fd = oslobodjena;
+  if (!fd || !PlocaPripada(*fd, u, UpetOslobodjeno)) {
+    RijesiOslobodjenuPlocu(u, vlastita);
+    fd = &vlastita;
+  }
+  r.kMxOslobodjeno = fd->MxMax;
+  r.kMyOslobodjeno = fd->MyMax;
+  r.kWOslobodjeno = fd->WMax;
+}
+
+void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena) {
   if (ploca && PlocaPripadaUlazu(*ploca, u)) {
     r.FD = *ploca;
   } else {
@@ -65,6 +130,7 @@ void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
   }
   r.kW = r.FD.WMax;
   r.Ni = NiPloce;
+  SileOslobodjenePloce(u, r, oslobodjena);
 }
 
 // A support location over edge i: designed when clamped and loaded, structural otherwise
@@ -90,13 +156,20 @@ void PostaviLezaj(const TUlaz& u, TRezultat& r, int i) {
   }
 }
 
-// Moments of the three combinations and the largest bar spacing, mm.
-void PostaviMomente(const TUlaz& u, const TRezultat& r, TLokacija& l) {
+// Moments of the three combinations and the largest bar spacing, mm. kOslobodjeno is the field
+// coefficient with the continuous edges released (0 over the supports, which take the full load).
+void PostaviMomente(const TUlaz& u, const TRezultat& r, TLokacija& l, double kOslobodjeno) {
   const double h = DebljinaMm(u);
   l.k = std::fabs(l.k);
-  l.MEd = l.k * r.pEd;
-  l.Mk = l.k * r.pk;
-  l.Mqp = l.k * r.pqp;
+  if (l.Gornja) {
+    l.MEd = l.k * r.pEd;
+    l.Mk = l.k * r.pk;
+    l.Mqp = l.k * r.pqp;
+  } else {
+    l.MEd = PoljeKombinacije(r, l.k, kOslobodjeno, r.pEd, r.qEdPola);
+    l.Mk = PoljeKombinacije(r, l.k, kOslobodjeno, r.pk, r.qkPola);
+    l.Mqp = PoljeKombinacije(r, l.k, kOslobodjeno, r.pqp, r.qqpPola);
+  }
   if (l.Razdjelna) {
     l.sMax = MinR(3.5 * h, 450.0);
   } else if (l.Konstruktivna) {
@@ -126,12 +199,19 @@ void PostaviPocetnuArmaturu(const TUlaz& u, TRezultat& r, const TKatalogMreza& k
 
 }  // namespace
 
-void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca) {
+void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena) {
   if (r.JedanSmjer) {
     SileTrake(u, r);
   } else {
-    SilePloce(u, r, ploca);
+    SilePloce(u, r, ploca, oslobodjena);
   }
+}
+
+double PoljeKombinacije(const TRezultat& r, double k, double kOslobodjeno, double p, double qPola) {
+  if (!r.SahovskiRaspored) return k * p;
+  // Where releasing the edges lowers a value (the secondary direction of an elongated plate can
+  // shed load), the imposed load on every field governs: that arrangement is possible too.
+  return k * (p - qPola) + MaxR(k, kOslobodjeno) * qPola;
 }
 
 void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
@@ -152,7 +232,9 @@ void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog)
   y.Razdjelna = r.JedanSmjer && r.XKraci;
   y.Aktivna = true;
   for (int i = 1; i <= 4; ++i) PostaviLezaj(u, r, i);
-  for (TLokacija& l : r.Lok) PostaviMomente(u, r, l);
+  PostaviMomente(u, r, x, r.kMxOslobodjeno);
+  PostaviMomente(u, r, y, r.kMyOslobodjeno);
+  for (std::size_t i = 2; i < r.Lok.size(); ++i) PostaviMomente(u, r, r.Lok[i], 0.0);
   PostaviPocetnuArmaturu(u, r, katalog);
 }
 
@@ -166,15 +248,18 @@ TRezFD PlocaUlaza(const TUlaz& u) {
   return fd;
 }
 
+TRezFD OslobodjenaPlocaUlaza(const TUlaz& u) {
+  TRezFD fd;
+  TRezultat geometrija;
+  calc::IzracunajGeometriju(u, geometrija);
+  if (!geometrija.JedanSmjer && calc::ImaKontinuiraniRub(u)) calc::RijesiOslobodjenuPlocu(u, fd);
+  return fd;
+}
+
+TPloceUlaza PloceUlaza(const TUlaz& u) { return {PlocaUlaza(u), OslobodjenaPlocaUlaza(u)}; }
+
 bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& u) {
-  std::int32_t nx = 0, ny = 0;
-  MrezaFD(u.Lx, u.Ly, calc::IntervalaPloce, nx, ny);
-  if (ploca.Lx != u.Lx || ploca.Ly != u.Ly || ploca.Nu != calc::NiPloce || ploca.Nx != nx ||
-      ploca.Ny != ny)
-    return false;
-  for (int i = 1; i <= 4; ++i)
-    if (ploca.Upet[i] != calc::Upet(u, i)) return false;
-  return ploca.W.size() == static_cast<std::size_t>(nx) + 1;
+  return calc::PlocaPripada(ploca, u, calc::Upet);
 }
 
 }  // namespace zopra

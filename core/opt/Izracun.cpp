@@ -3,9 +3,13 @@
 
 namespace zopra {
 
-void IzracunajSKatalogom(const TUlaz& u, const TKatalogMreza& katalog, const TRezFD* ploca,
+void IzracunajSKatalogom(const TUlaz& u, const TKatalogMreza& katalog, const TPloceUlaza* ploce,
                          TRezultat& r) {
-  Proracunaj(u, r, ploca, katalog);
+  if (ploce) {
+    Proracunaj(u, r, *ploce, katalog);
+  } else {
+    Proracunaj(u, r, katalog);
+  }
 }
 
 }  // namespace zopra

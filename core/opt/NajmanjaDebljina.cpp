@@ -17,7 +17,7 @@ static_assert(NajvecaMm == 1000 && NajvecaDebljinaPretrage == 1.0);
 double DebljinaIzMm(int mm) { return mm / 1000.0; }
 
 // One thickness: validation first, a calculation only for an input that passes it.
-TIshodDebljine Ispitaj(TUlaz u, int mm, const TKatalogMreza& katalog, const TRezFD& ploca,
+TIshodDebljine Ispitaj(TUlaz u, int mm, const TKatalogMreza& katalog, const TPloceUlaza& ploca,
                        TRezultat& r, int& proracuna) {
   u.h = DebljinaIzMm(mm);
   TIshodDebljine ishod;
@@ -31,7 +31,7 @@ TIshodDebljine Ispitaj(TUlaz u, int mm, const TKatalogMreza& katalog, const TRez
 }
 
 TNajmanjaDebljina TraziVrstu(TUlaz u, std::uint8_t tip, int korakMm, const TKatalogMreza& katalog,
-                             const TRezFD& ploca, int& proracuna) {
+                             const TPloceUlaza& ploca, int& proracuna) {
   u.TipArmature = tip;
   TNajmanjaDebljina n;
   n.TipArmature = tip;
@@ -69,7 +69,7 @@ TNajmanjeDebljine NajmanjaDebljina(const TUlaz& u, int korakMm, const TKatalogMr
     rez.GreskaUlaza = std::move(greska);
     return rez;
   }
-  const TRezFD ploca = PlocaUlaza(u);
+  const TPloceUlaza ploca = PloceUlaza(u);
   for (std::uint8_t tip = 0; tip < 3; ++tip)
     rez.Vrste[tip] = TraziVrstu(u, tip, korakMm, katalog, ploca, rez.Proracuna);
   return rez;

@@ -29,7 +29,7 @@ TUsporedbaVrsta UsporediVrste(const TUlaz& u, const TKatalogMreza& katalog) {
   TUsporedbaVrsta rez;
   rez.GreskaUlaza = PrvaGreskaUlaza(u, katalog);
   if (rez.GreskaUlaza) return rez;
-  const TRezFD ploca = PlocaUlaza(u);
+  const TPloceUlaza ploca = PloceUlaza(u);
   TRezultat r;
   for (std::uint8_t tip = 0; tip < 3; ++tip) {
     TUlaz v = u;

@@ -19,8 +19,75 @@ std::string OpisSustava(const TRezultat& r) {
          " polja. Slobodno oslonjeni rub: w = 0, Mn = 0; upeti rub: w = 0, dw/dn = 0.";
 }
 
+// Names of the continuous edges the arrangement of the imposed load releases, joined by ", ":
+// in a one-way slab only the two ends of the strip have a neighbour that matters.
+std::string KontinuiraniRubovi(const TUlaz& u, const TRezultat& r) {
+  std::string imena;
+  for (int k = 1; k <= 4; ++k) {
+    if (u.Rub[k].TipRuba != 1 || !(u.Rub[k].LSusjed > 0) || !r.NosiviRub[k]) continue;
+    if (!imena.empty()) imena += ", ";
+    imena += NaziviRubova[k];
+  }
+  return imena;
+}
+
+// One combination's two load parts: its total load p and half its imposed load q/2, kN/m2.
+void PisiDijeloveOpterecenja(TIzvjestaj& iz, const std::string& kombinacija,
+                             const std::string& polovica, double p, double qPola) {
+  DodajFormulu(iz, kombinacija + ":  q/2 = " + polovica + " = " + FmtZarez(2, qPola) +
+                       " kN/m2;  p - q/2 = " + FmtZarez(2, p) + " - " + FmtZarez(2, qPola) + " = " +
+                       FmtZarez(2, p - qPola) + " kN/m2");
+}
+
+// The imposed load on alternate fields: why, which quantity takes which arrangement, the load
+// parts of the three combinations and the deflection coefficients of both parts.
+void PisiSahovskiRaspored(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajTekst(iz, "Kontinuirani rubovi (susjedno polje): " + KontinuiraniRubovi(u, r) +
+                     ". Uporabno opterećenje postavlja se šahovski, naizmjenično po poljima "
+                     "(HRN EN 1992-1-1, 5.1.3): moment u polju najveći je kad je ovo polje "
+                     "opterećeno, a susjedna nisu, pa se kontinuirani rubovi zaokreću. Moment u "
+                     "polju zbroj je dvaju dijelova: stalno opterećenje s polovicom uporabnog na "
+                     "zopri s upetim kontinuiranim rubovima (koeficijent k) i polovica uporabnog "
+                     "na zopri kojoj su kontinuirani rubovi slobodno oslonjeni (koeficijent k'); "
+                     "rubovi upeti u oslonac ostaju upeti. Gdje je k' manji od k, mjerodavno je "
+                     "uporabno opterećenje na svim poljima. Momenti nad ležajevima i reakcije "
+                     "određeni su od punog opterećenja svih polja (M = k x p); progib slijedi iz "
+                     "ista dva dijela kao moment u polju.");
+  DodajFormulu(iz, "M,polje = k x (p - q/2) + max(k; k') x q/2");
+  PisiDijeloveOpterecenja(
+      iz, "GSN", "gamaQ x qk / 2 = " + FmtZarez(2, u.GamaQ) + " x " + FmtZarez(2, u.q) + " / 2",
+      r.pEd, r.qEdPola);
+  PisiDijeloveOpterecenja(iz, "GSU karakteristična", "qk / 2 = " + FmtZarez(2, u.q) + " / 2", r.pk,
+                          r.qkPola);
+  PisiDijeloveOpterecenja(
+      iz, "GSU nazovistalna",
+      "psi2 x qk / 2 = " + FmtZarez(2, u.Psi2) + " x " + FmtZarez(2, u.q) + " / 2", r.pqp,
+      r.qqpPola);
+  DodajFormulu(iz, "Koeficijenti progiba (w = k x p / D):  kw = " + FmtZarez(4, r.kW) +
+                       " m4 (upeti);  kw' = " + FmtZarez(4, r.kWOslobodjeno) + " m4 (oslobođeni)");
+}
+
+// The coefficient of a location with the continuous edges released: only field locations
+// take the arrangement.
+double KoeficijentOslobodjeno(const TRezultat& r, const TLokacija& l) {
+  return l.Smjer == 0 ? r.kMxOslobodjeno : r.kMyOslobodjeno;
+}
+
 // Only locations with a design moment: structural and distribution reinforcement have none.
-void PisiMomente(TIzvjestaj& iz, const TRezultat& r) {
+void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  if (r.SahovskiRaspored) {
+    DodajOdjeljak(iz, "3.1 Momenti savijanja (M = k x p; u polju šahovski raspored uporabnog)");
+    PisiSahovskiRaspored(iz, u, r);
+    DodajTablicu(iz, "Mjesto|k [m2]|k' [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1|1");
+    for (const auto& l : r.Lok) {
+      if (!l.Aktivna || l.Konstruktivna || l.Razdjelna) continue;
+      const std::string predznak = l.Gornja ? "-" : "";
+      const std::string kOsl = l.Gornja ? "-" : FmtZarez(4, KoeficijentOslobodjeno(r, l));
+      DodajRed(iz, Red({l.Naziv, FmtZarez(4, l.k), kOsl, predznak + FmtZarez(2, l.MEd),
+                        predznak + FmtZarez(2, l.Mk), predznak + FmtZarez(2, l.Mqp)}));
+    }
+    return;
+  }
   DodajOdjeljak(iz, "3.1 Momenti savijanja (M = k x p)");
   DodajTablicu(iz, "Mjesto|k [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1");
   for (const auto& l : r.Lok) {
@@ -45,13 +112,13 @@ void PisiReakcije(TIzvjestaj& iz, const TRezultat& r) {
 
 }  // namespace
 
-void PisiRezneSile(TIzvjestaj& iz, const TRezultat& r) {
+void PisiRezneSile(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajPoglavlje(iz, "3. STATIČKI SUSTAV I REZNE SILE");
   DodajFormulu(iz, "Omjer stranica:  Ldulji / Lkraći = " + FmtZarez(2, r.Lmax) + " / " +
                        FmtZarez(2, r.Lmin) + " = " + FmtZarez(2, r.Omjer));
   DodajTekst(iz, OpisSustava(r));
   DodajSliku(iz, 0, "Slika 1. Statički sustav zopre");
-  PisiMomente(iz, r);
+  PisiMomente(iz, u, r);
   DodajSliku(iz, 1, "Slika 2. Dijagrami momenata savijanja MEd (GSN)");
   PisiReakcije(iz, r);
 }

@@ -69,7 +69,7 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
                  FmtDatum(datum));
   izvjestaj::PisiUlaznePodatke(iz, ulaz, rez);
   izvjestaj::PisiOpterecenje(iz, ulaz, rez);
-  izvjestaj::PisiRezneSile(iz, rez);
+  izvjestaj::PisiRezneSile(iz, ulaz, rez);
   izvjestaj::PisiNosivost(iz, rez);
   izvjestaj::PisiUporabivost(iz, ulaz, rez);
   izvjestaj::PisiOdabranuArmaturu(iz, ulaz, rez);

@@ -77,6 +77,22 @@ class ZopraCli(unittest.TestCase):
         self.assertEqual(rez["FD"]["Nx"], 30)
         self.assertTrue(konacni(d))
 
+    def test_json_sahovskog_rasporeda(self):
+        zadana = json.loads(pokreni("--json").stdout)["Rezultat"]
+        self.assertFalse(zadana["SahovskiRaspored"])
+        for ime in ("kMxOslobodjeno", "kMyOslobodjeno", "kWOslobodjeno", "qEdPola"):
+            self.assertEqual(zadana[ime], 0.0)
+        put = self.projekt("[Rub2]\r\nTip=1\r\nLSusjed=5\r\n")
+        rez = json.loads(pokreni(put, "--json").stdout)["Rezultat"]
+        self.assertTrue(rez["SahovskiRaspored"])
+        self.assertEqual((rez["qEdPola"], rez["qkPola"]), (2.25, 1.5))
+        self.assertAlmostEqual(rez["qqpPola"], 0.45)
+        self.assertGreater(rez["kMxOslobodjeno"], rez["kMx"])
+        self.assertGreater(rez["kWOslobodjeno"], rez["kW"])
+        polje = rez["Lok"][0]
+        self.assertAlmostEqual(polje["MEd"], rez["kMx"] * (rez["pEd"] - 2.25)
+                               + rez["kMxOslobodjeno"] * 2.25, places=12)
+
     def test_matrice_samo_na_zahtjev(self):
         d = json.loads(pokreni("--json", "--matrices").stdout)
         fd = d["Rezultat"]["FD"]

@@ -182,9 +182,9 @@ TEST(NajmanjaDebljina, UlazKojiDebljinaNePopravljaNijeProracunat) {
   EXPECT_TRUE(PrvaGreskaUlaza(SDebljinom(ZadanaZopra(), NajvecaDebljinaPretrage + 0.001, 0)));
 }
 
-TEST(UsporediVrste, SlazeSeSTriZasebnaProracuna) {
-  TUlaz u = ZadanaZopra();
-  u.h = 0.14;  // thin enough that some kinds fail
+namespace {
+
+void ProvjeriUsporedbu(const TUlaz& u) {
   const TUsporedbaVrsta t = UsporediVrste(u);
   ASSERT_FALSE(t.GreskaUlaza);
   for (int tip = 0; tip < 3; ++tip) {
@@ -210,6 +210,19 @@ TEST(UsporediVrste, SlazeSeSTriZasebnaProracuna) {
   EXPECT_EQ(t.Vrste[0].KomadaMreza, 0);
   EXPECT_GT(t.Vrste[1].KomadaMreza, 0);
   EXPECT_GT(t.Vrste[2].KomadaMreza, 0);
+}
+
+}  // namespace
+
+// Also with a continuous edge, whose released plate the comparison solves once for all kinds.
+TEST(UsporediVrste, SlazeSeSTriZasebnaProracuna) {
+  for (const TRub desni : {TRub{0, 0.0}, TRub{1, 5.0}}) {
+    SCOPED_TRACE(desni.LSusjed);
+    TUlaz u = ZadanaZopra();
+    u.h = 0.14;  // thin enough that some kinds fail
+    u.Rub[2] = desni;
+    ProvjeriUsporedbu(u);
+  }
 }
 
 TEST(UsporediVrste, NevaljaniUlazNijeProracunat) {

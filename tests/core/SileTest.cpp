@@ -149,3 +149,154 @@ TEST(Sile, NajveciRazmakPremaVrstiLokacije) {
     EXPECT_DOUBLE_EQ(r.Lok[1].sMax, s.razdjelna);
   }
 }
+
+// Imposed load on alternate fields, strip continuous at its ends. The field takes the permanent
+// load with half the imposed one on the strip as entered, and the other half on the strip with
+// its continuous ends simply supported; the supports and reactions keep the full load.
+TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
+  const double L = 4.5;
+  const struct {
+    const char* opis;
+    TRub prvi, drugi;
+    double polje, poljeOslobodjeno, mPrvi, mDrugi, progib, progibOslobodjeno;
+  } slucajevi[] = {
+      {"oba kraja kontinuirana",
+       {1, 5.0},
+       {1, 4.0},
+       1.0 / 24,
+       1.0 / 8,
+       -1.0 / 12,
+       -1.0 / 12,
+       1.0 / 384,
+       5.0 / 384},
+      {"drugi upet u oslonac",
+       {1, 5.0},
+       {1, 0.0},
+       1.0 / 24,
+       9.0 / 128,
+       -1.0 / 12,
+       -1.0 / 12,
+       1.0 / 384,
+       1.0 / 185},
+      {"drugi slobodno oslonjen",
+       {0, 0.0},
+       {1, 6.0},
+       9.0 / 128,
+       1.0 / 8,
+       0,
+       -1.0 / 8,
+       1.0 / 185,
+       5.0 / 384},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = ZadanaZopra();
+    u.Ly = 10;
+    u.Rub[1] = s.prvi;
+    u.Rub[2] = s.drugi;
+    const TRezultat r = Izracunaj(u);
+    ASSERT_TRUE(r.JedanSmjer && r.SahovskiRaspored);
+    const double gk = u.GamaBet * u.h + u.gDod;
+    const double pola[] = {u.GamaQ * u.q / 2, u.q / 2, u.Psi2 * u.q / 2};
+    const double stalno[] = {u.GamaG * gk + pola[0], gk + pola[1], gk + pola[2]};
+    const double polje[] = {r.Lok[0].MEd, r.Lok[0].Mk, r.Lok[0].Mqp};
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(polje[c], (s.polje * stalno[c] + s.poljeOslobodjeno * pola[c]) * L * L, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(r.kMxOslobodjeno, s.poljeOslobodjeno * L * L);
+    EXPECT_EQ(r.Lok[1].MEd, 0.0);  // the distribution direction has no moment
+    EXPECT_NEAR(r.Lok[2].MEd, -s.mPrvi * L * L * r.pEd, 1e-9);
+    EXPECT_NEAR(r.Lok[3].MEd, -s.mDrugi * L * L * r.pEd, 1e-9);
+    EXPECT_NEAR(r.VEd[1] + r.VEd[2], L * r.pEd, 1e-9);
+    const double w = (s.progib * (r.pqp - pola[2]) + s.progibOslobodjeno * pola[2]) *
+                     std::pow(L, 4) / r.KrutostD * 1000.0;
+    EXPECT_NEAR(r.wEl, w, 1e-9 * w);
+  }
+}
+
+// Only the ends of a strip have a neighbour whose load reaches the strip: continuous edges along
+// it leave the moments as under the full load.
+TEST(Sile, TrakaBezKontinuiranogKrajaNemaSahovskogRasporeda) {
+  TUlaz u = ZadanaZopra();
+  u.Ly = 10;
+  u.Rub[1] = {1, 0.0};
+  u.Rub[3] = u.Rub[4] = {1, 4.5};
+  const TRezultat r = Izracunaj(u);
+  ASSERT_TRUE(r.JedanSmjer);
+  EXPECT_FALSE(r.SahovskiRaspored);
+  EXPECT_EQ(r.kMxOslobodjeno + r.kMyOslobodjeno + r.kWOslobodjeno + r.qEdPola, 0.0);
+  EXPECT_EQ(r.Lok[0].MEd, r.kMx * r.pEd);
+  EXPECT_EQ(r.wEl, r.kW * r.pqp / r.KrutostD * 1000.0);
+}
+
+// A plate against its two solutions on the same grid: the slab as entered under the full load
+// for the supports and shears, and the sum of both parts for the field and the deflection.
+TEST(Sile, PlocaSKontinuiranimRubovimaZbrojDvajuRjesenja) {
+  const struct {
+    const char* opis;
+    double lx, ly;
+    TRub rubovi[4];
+    bool oslobodjeno[4];  // clamped in the released plate
+  } slucajevi[] = {
+      {"kvadrat, sva četiri kontinuirana", 5.0, 5.0, {{1, 5}, {1, 5}, {1, 5}, {1, 5}}, {}},
+      {"mješoviti rubovi", 4.5, 6.0, {{1, 4}, {1, 0}, {0, 0}, {1, 6}}, {false, true, false, false}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = ZadanaZopra();
+    u.Lx = s.lx;
+    u.Ly = s.ly;
+    for (int i = 1; i <= 4; ++i) u.Rub[i] = s.rubovi[i - 1];
+    const TRezultat r = Izracunaj(u);
+    ASSERT_TRUE(r.SahovskiRaspored);
+    TRezFD c, o;
+    RijesiFD(s.lx, s.ly, 0.2, u.Rub[1].TipRuba == 1, u.Rub[2].TipRuba == 1, u.Rub[3].TipRuba == 1,
+             u.Rub[4].TipRuba == 1, 30, c);
+    RijesiFD(s.lx, s.ly, 0.2, s.oslobodjeno[0], s.oslobodjeno[1], s.oslobodjeno[2],
+             s.oslobodjeno[3], 30, o);
+    ASSERT_EQ(o.Nx, c.Nx);
+    ASSERT_EQ(o.Ny, c.Ny);
+    EXPECT_EQ(r.kMxOslobodjeno, o.MxMax);
+    EXPECT_EQ(r.kMyOslobodjeno, o.MyMax);
+    EXPECT_EQ(r.kWOslobodjeno, o.WMax);
+    const double qEd = u.GamaQ * u.q / 2, qqp = u.Psi2 * u.q / 2;
+    EXPECT_NEAR(r.Lok[0].MEd, c.MxMax * (r.pEd - qEd) + o.MxMax * qEd, 1e-12);
+    EXPECT_NEAR(r.Lok[1].MEd, c.MyMax * (r.pEd - qEd) + o.MyMax * qEd, 1e-12);
+    EXPECT_NEAR(r.Lok[0].Mk, c.MxMax * (r.pk - u.q / 2) + o.MxMax * u.q / 2, 1e-12);
+    EXPECT_NEAR(r.Lok[1].Mqp, c.MyMax * (r.pqp - qqp) + o.MyMax * qqp, 1e-12);
+    EXPECT_GT(r.Lok[0].MEd, c.MxMax * r.pEd);
+    EXPECT_GT(r.Lok[1].MEd, c.MyMax * r.pEd);
+    for (int i = 1; i <= 4; ++i) {
+      if (u.Rub[i].TipRuba == 1) {
+        EXPECT_EQ(r.Lok[i + 1].MEd, -c.MRub[i] * r.pEd);
+      }
+      EXPECT_EQ(r.VEd[i], c.VRub[i] * r.pEd);
+    }
+    EXPECT_NEAR(r.wEl, (c.WMax * (r.pqp - qqp) + o.WMax * qqp) / r.KrutostD * 1000.0, 1e-12);
+    EXPECT_EQ(r.MqpW, r.Lok[r.XKraci ? 0 : 1].Mqp);  // the deflection's cracking uses the same
+  }
+}
+
+// Solutions solved once and handed in give the result of solving them anew; a solution of other
+// edges is ignored.
+TEST(Sile, PredaneObjePloceDajuIstiRezultat) {
+  TUlaz u = ZadanaZopra();
+  u.Rub[1] = {1, 4.0};
+  u.Rub[4] = {1, 0.0};
+  const TRezultat sam = Izracunaj(u);
+  const TPloceUlaza ploce = PloceUlaza(u);
+  EXPECT_EQ(ploce.Oslobodjena.Upet[1], false);
+  EXPECT_EQ(ploce.Oslobodjena.Upet[4], true);
+  TUlaz drugi = u;
+  drugi.Rub[1] = {0, 0.0};
+  for (const TPloceUlaza& p : {ploce, PloceUlaza(drugi)}) {
+    TRezultat r;
+    Proracunaj(u, r, p);
+    EXPECT_EQ(r.kMxOslobodjeno, sam.kMxOslobodjeno);
+    EXPECT_EQ(r.kMyOslobodjeno, sam.kMyOslobodjeno);
+    EXPECT_EQ(r.Lok[0].MEd, sam.Lok[0].MEd);
+    EXPECT_EQ(r.wEl, sam.wEl);
+    EXPECT_EQ(r.MasaSipki, sam.MasaSipki);
+  }
+  EXPECT_EQ(PloceUlaza(drugi).Oslobodjena.Nx, 0);  // no continuous edge, nothing to release
+}

@@ -68,6 +68,9 @@ TEST_F(VlastitiKatalog, SlucajneZopreSvihVrstaSuDosljedne) {
 
 // Slabs whose four passes alternated between two choices and printed the depth of the other
 // one, with a passing verdict although the area fell short of the requirement at the real depth.
+// The first two had continuous edges when found; they are clamped into the supports here, which
+// keeps the field moments under which the passes alternated (a neighbouring field would arrange
+// the imposed load on alternate fields and raise them).
 TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
   const struct {
     const char* opis;
@@ -97,7 +100,7 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
        0.16,
        0.25,
        "1100",
-       {0, 3.5, 0, 0},
+       {0, 0, 0, 0},
        2,
        9.5,
        "C30/37",
@@ -119,7 +122,7 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
        0.20,
        0.0,
        "1011",
-       {4.25, 6.75, 0, 3.5},
+       {0, 0, 0, 0},
        6,
        8.5,
        "C35/45",

@@ -28,7 +28,8 @@ class TProvjeraKonacnosti {
               {r.FD.MRub.v[Ind(i)], r.FD.VRub.v[Ind(i)], r.kMRub.v[Ind(i)], r.kVRub.v[Ind(i)],
                r.VEd.v[Ind(i)], r.VRdc.v[Ind(i)], r.dV.v[Ind(i)], r.RoL.v[Ind(i)]});
     }
-    Brojevi("koeficijenti", {r.kMx, r.kMy, r.kW, r.Ni, r.KrutostD});
+    Brojevi("koeficijenti", {r.kMx, r.kMy, r.kW, r.Ni, r.KrutostD, r.kMxOslobodjeno,
+                             r.kMyOslobodjeno, r.kWOslobodjeno, r.qEdPola, r.qkPola, r.qqpPola});
     for (const TLokacija& l : r.Lok) Lokacija(l);
     Brojevi("progib", {r.wEl, r.wI, r.wII, r.Zeta, r.w, r.wLim, r.McrW, r.MqpW, r.III, r.LdStv,
                        r.LdGr, r.KSustava});

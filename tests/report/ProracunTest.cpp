@@ -175,3 +175,44 @@ TEST(IzvjestajOProracunu, SamoProgibNeZadovoljava) {
     return f.starts_with("w = zeta wII") && f.ends_with("L/2000 = 2,25 mm  ->  NE ZADOVOLJAVA");
   }));
 }
+
+// The strip continuous at one end: the report names only that end (the edges along the strip
+// have no neighbour that matters), gives both field coefficients and keeps one for the support.
+TEST(IzvjestajOProracunu, SahovskiRasporedKontinuiraneTrake) {
+  const auto p = Izracunaj([](TUlaz& u) {
+    u.Lx = 4.5;
+    u.Ly = 10.0;
+    u.Rub[1] = {1, 4.0};
+    u.Rub[3] = u.Rub[4] = {1, 5.0};
+  });
+  ProvjeriOkvir(p);
+  ASSERT_TRUE(p.r.SahovskiRaspored);
+  const std::string naslov =
+      "3.1 Momenti savijanja (M = k x p; u polju šahovski raspored uporabnog)";
+  const auto odjeljci = Tekstovi(p.iz, TVrstaBloka::Odjeljak);
+  EXPECT_EQ(std::count(odjeljci.begin(), odjeljci.end(), naslov), 1);
+  EXPECT_EQ(std::count(odjeljci.begin(), odjeljci.end(), "3.1 Momenti savijanja (M = k x p)"), 0);
+  const auto tekstovi = Tekstovi(p.iz, TVrstaBloka::Tekst);
+  EXPECT_TRUE(std::any_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
+    return t.starts_with("Kontinuirani rubovi (susjedno polje): lijevi (x=0). ");
+  }));
+  EXPECT_TRUE(Ima(p.iz, "M,polje = k x (p - q/2) + max(k; k') x q/2"));
+  // gk = 6,5, qk = 3: pEd = 13,275 and q/2 = 2,25 kN/m2 in the ultimate combination.
+  EXPECT_TRUE(Ima(p.iz,
+                  "GSN:  q/2 = gamaQ x qk / 2 = 1,50 x 3,00 / 2 = 2,25 kN/m2;  "
+                  "p - q/2 = 13,28 - 2,25 = 11,03 kN/m2"));
+  EXPECT_TRUE(Ima(p.iz,
+                  "GSU nazovistalna:  q/2 = psi2 x qk / 2 = 0,30 x 3,00 / 2 = 0,45 kN/m2;  "
+                  "p - q/2 = 7,40 - 0,45 = 6,95 kN/m2"));
+  const auto b = std::find_if(p.iz.Blokovi.begin(), p.iz.Blokovi.end(), [&](const TBlok& x) {
+    return x.Vrsta == TVrstaBloka::Tablica && !x.Redovi.empty() &&
+           x.Redovi[0].starts_with("Mjesto|k [m2]|k' [m2]|");
+  });
+  ASSERT_NE(b, p.iz.Blokovi.end());
+  // Field 9/128 L2 as entered (edge 2 simply supported), L2/8 with edge 1 released; the
+  // support over edge 1 keeps L2/8 of the full load.
+  // MEd = 1,4238 x 11,025 + 2,5313 x 2,25 = 21,39 kNm/m; Mk = 1,4238 x 8 + 2,5313 x 1,5.
+  EXPECT_EQ(b->Redovi, (TRedovi{"Mjesto|k [m2]|k' [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]",
+                                "Polje, donja zona, smjer x|1,4238|2,5313|21,39|15,19|11,03",
+                                "Ležaj lijevi (x=0), gornja zona|2,5313|-|-33,60|-24,05|-18,73"}));
+}
