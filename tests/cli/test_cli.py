@@ -638,7 +638,10 @@ class IzlazniSkup(unittest.TestCase):
         prazna = os.path.join(self.mapa, "prazna")
         os.mkdir(prazna)
         dugo = os.path.join(self.mapa, "d" * 300)
+        cijev = os.path.join(self.mapa, "mreze.txt")
+        os.mkfifo(cijev)
         slucajevi = [
+            (["--json", "--mreze", cijev], 1, NIJE_OBICNA.format(cijev)),  # not input: 1
             ([datoteka, datoteka, "--izlaz", os.path.join(datoteka, "izlaz")], 1,
              f'Mapu "{datoteka}/izlaz" nije moguće napraviti: na putu je datoteka gdje treba biti '
              "mapa.\n"),
