@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zopra {
 
@@ -18,12 +19,14 @@ std::string ProjektUTekst(const TUlaz& u);
 void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p);
 
 // Reads project text (code page 1250 or UTF-8) forgivingly: a missing section or key, or an
-// unreadable value, keeps the default.
-TUlaz ProjektIzTeksta(std::string_view bajtovi);
-// A missing file gives the default input. Throws std::runtime_error with a message naming the
-// file when it cannot be read, is larger than NajvecaUlaznaDatoteka, or holds no key of any
-// section of a project (an empty file, another format).
-TUlaz UcitajProjekt(const std::filesystem::path& p);
+// unreadable value, keeps the default (stored files rely on it). Each unreadable value, unknown
+// concrete class, repeated key and over-long title (cut to 200 characters) is named in one
+// Croatian line of upozorenja, so that no default passes unseen.
+TUlaz ProjektIzTeksta(std::string_view bajtovi, std::vector<std::string>* upozorenja = nullptr);
+// A missing file gives the default input. Throws TOdbijenaDatoteka naming the file when it is
+// larger than NajvecaUlaznaDatoteka, no regular file, or holds no key of any section of a
+// project (an empty file, another format); std::runtime_error when it cannot be read.
+TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* upozorenja = nullptr);
 
 // The message of the first rule the input breaks, or nothing when the slab can be calculated
 // with the meshes of katalog (the thickest mesh must fit in the slab).

@@ -2,8 +2,10 @@
 // and the DXF hold code page 1250. Also the character count that lays out text.
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +40,15 @@ char32_t SljedeciZnak(std::string_view utf8, std::size_t& i);
 // file (or a device such as /dev/zero) is refused before it is read.
 inline constexpr std::size_t NajvecaUlaznaDatoteka = std::size_t{1} << 20;
 
-// Reads a whole file of at most najvise bytes; throws std::runtime_error naming the file when it
-// cannot be read or is larger.
+// A file looked at and turned away as input: larger than the bound, not a regular file (a pipe,
+// a device, a socket), not a project. Distinct from a file that could not be read at all.
+struct TOdbijenaDatoteka : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a whole regular file of at most najvise bytes. Throws TOdbijenaDatoteka naming the file
+// when it is larger or no regular file (a pipe is never waited on), std::runtime_error with the
+// reason when it cannot be opened or read.
 std::string CitajDatoteku(const std::filesystem::path& p,
                           std::size_t najvise = NajvecaUlaznaDatoteka);
 // Writes bytes to a temporary file beside the target, then renames it over the target: a failure
@@ -51,6 +60,11 @@ void PisiDatoteku(const std::filesystem::path& p, std::string_view bajtovi);
 std::string RazlogGreske(int brojGreske);
 // "Datoteku "p" nije moguće spremiti: <razlog>." for the error number.
 std::string PorukaPisanja(const std::filesystem::path& p, int brojGreske);
+// Bytes shown as valid UTF-8: every byte outside a well-formed sequence becomes the visible
+// text "\xNN" (a file name from the disk may hold any byte; JSON and CSV hold only UTF-8).
+std::string VidljiviUtf8(std::string_view bajtovi);
+// A path for a message, as VidljiviUtf8.
+std::string Prikaz(const std::filesystem::path& p);
 
 // A file being written, buffered by the C library; every failure throws std::runtime_error
 // naming the file shown to the user (the target, not its temporary) and the reason.
@@ -75,9 +89,16 @@ class TIzlaznaDatoteka {
 // Files written together: each is written to a temporary in its target's folder, and Potvrdi
 // renames them all into place. When anything fails, no new file appears and the previous files
 // stay as they were; the destructor removes the temporaries of a set never confirmed.
+//
+// With a journal folder (every target in that folder, its lock held: TBravaMape) the commit also
+// survives the process dying at any instant: the planned renames are written to a journal file
+// in the folder before the first one, each previous file is moved aside to a backup name before
+// its new one moves in, and removing the journal is the instant of the commit. A later
+// PospremiMapu finding the journal puts the previous set back. No hard links are needed.
 class TSkupDatoteka {
  public:
   TSkupDatoteka() = default;
+  explicit TSkupDatoteka(std::filesystem::path mapaDnevnika);
   TSkupDatoteka(const TSkupDatoteka&) = delete;
   TSkupDatoteka& operator=(const TSkupDatoteka&) = delete;
   ~TSkupDatoteka();
@@ -88,17 +109,43 @@ class TSkupDatoteka {
   TIzlaznaDatoteka Otvori(const std::filesystem::path& cilj);
   // A temporary for cilj that another program fills; it must exist at Potvrdi.
   std::filesystem::path Privremena(const std::filesystem::path& cilj);
+  // cilj (a file or a folder) disappears with the commit and comes back when it fails.
+  void Ukloni(const std::filesystem::path& cilj);
   // Renames every temporary over its target, all or none; throws naming the file that failed.
   void Potvrdi();
 
  private:
   struct TStavka {
-    std::filesystem::path Cilj, Privremena, Prethodna;  // Prethodna: a link to the old file
-    bool Postojala = false;                             // the target existed before the commit
+    std::filesystem::path Cilj, Privremena, Prethodna;  // Prethodna: the old file moved aside
   };
+  void Vrati(std::size_t koraka);
+  std::filesystem::path mapaDnevnika_;
   std::vector<TStavka> stavke_;
   bool potvrdjen_ = false;
 };
+
+// The one writer of an output folder: an advisory lock (flock) on the folder, held while the
+// object lives. Another run waiting for it gives up after cekanje with a Croatian message
+// (std::runtime_error); a file system without locks on folders gets a lock file instead.
+class TBravaMape {
+ public:
+  TBravaMape(const std::filesystem::path& mapa, std::chrono::milliseconds cekanje);
+  TBravaMape(const TBravaMape&) = delete;
+  TBravaMape& operator=(const TBravaMape&) = delete;
+  ~TBravaMape();
+
+ private:
+  int fd_ = -1;
+};
+
+// The journal of a commit in a folder.
+inline constexpr const char* ImeDnevnika = ".zopra-dnevnik";
+
+// Leftovers of a run that died in mapa (call with its lock held): an unfinished commit is rolled
+// back to the previous set, temporaries and backups of this program's naming (".<name>.<number>
+// .tmp" and ".old") are removed. Throws std::runtime_error when a step fails or the journal is
+// unreadable.
+void PospremiMapu(const std::filesystem::path& mapa);
 
 // User text fit for an output: every control character (C0, DEL, C1) becomes a blank, so a
 // tab or line break typed into a title cannot break a report line, a table or a drawing text.

@@ -142,9 +142,10 @@ void UgradeneMreze();
 // lines go to napomene when given.
 bool UcitajMreze(const std::filesystem::path& datoteka,
                  std::vector<std::string>* napomene = nullptr);
-// Parses catalogue text (code page 1250 or UTF-8) into meshes, in file order. A line whose wire
-// diameter lies outside 3..20 mm or spacing outside 50..500 mm (an unreadable diameter reads as
-// 0) is skipped, with a note naming its line number to napomene when given.
+// Parses catalogue text (code page 1250 or UTF-8) into meshes, in file order. A line with fewer
+// than five fields, a name over 40 characters, a number that cannot be read, a wire diameter
+// outside 3..20 mm or a spacing outside 50..500 mm is skipped, with a note naming its line
+// number and the reason to napomene when given.
 std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi,
                                        std::vector<std::string>* napomene = nullptr);
 // Writes the catalogue (code page 1250, CR LF) through a temporary file; throws on failure,

@@ -1,11 +1,15 @@
 #include "app/cli/Izlazi.h"
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 extern char** environ;
 
@@ -17,12 +21,31 @@ fs::path MapaPrograma() {
   return ec ? fs::current_path() : exe.parent_path();
 }
 
-TIzlaziRada::TIzlaziRada(fs::path mapa) : mapa_(std::move(mapa)) {
+namespace {
+
+std::chrono::milliseconds Sekundi(const char* varijabla, int zadano) {
+  const char* v = std::getenv(varijabla);
+  const double s = v ? std::atof(v) : 0;
+  return std::chrono::milliseconds(static_cast<long long>((s > 0 ? s : zadano) * 1000));
+}
+
+}  // namespace
+
+std::chrono::milliseconds CekanjeBrave() { return Sekundi("ZOPRA_CEKANJE", 60); }
+std::chrono::milliseconds RokSlika() { return Sekundi("ZOPRA_ROK_PNG", 120); }
+
+void NapraviMapu(const fs::path& mapa) {
   std::error_code ec;
-  fs::create_directories(mapa_, ec);
+  if (mapa.empty()) ec = std::make_error_code(std::errc::invalid_argument);
+  if (!ec) fs::create_directories(mapa, ec);
   if (ec)
-    throw std::runtime_error("Mapu \"" + mapa_.string() +
+    throw std::runtime_error("Mapu \"" + mapa.string() +
                              "\" nije moguće napraviti: " + zopra::RazlogGreske(ec.value()) + ".");
+}
+
+TIzlaziRada::TIzlaziRada(fs::path mapa)
+    : mapa_((NapraviMapu(mapa), std::move(mapa))), brava_(mapa_, CekanjeBrave()), skup_(mapa_) {
+  zopra::PospremiMapu(mapa_);
 }
 
 fs::path TIzlaziRada::Cilj(std::string_view oznaka, const std::string& ime) {
@@ -74,19 +97,62 @@ void TIzlaziRada::NapraviPng(double pikselaPoMm, std::ostream& izvjesce) {
   for (std::string& a : argumenti) argv.push_back(a.data());
   argv.push_back(nullptr);
   izvjesce.flush();
+  const std::string neuspjeh =
+      "Slike PNG u mapi \"" + mapa_.string() + "\" nije moguće napraviti: program za slike ";
+  // In a process group of its own, so that a renderer past its time goes with its children.
+  posix_spawnattr_t atributi;
+  posix_spawnattr_init(&atributi);
+  posix_spawnattr_setflags(&atributi, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&atributi, 0);
   pid_t pid = 0;
+  const int greska = posix_spawn(&pid, argv[0], nullptr, &atributi, argv.data(), environ);
+  posix_spawnattr_destroy(&atributi);
+  if (greska != 0)
+    throw std::runtime_error(neuspjeh + program.string() +
+                             " nije moguće pokrenuti: " + zopra::RazlogGreske(greska) + ".");
+  const auto rok = RokSlika();
+  const auto kraj = std::chrono::steady_clock::now() + rok;
   int status = 0;
-  const int greska = posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-  const bool uspjelo = greska == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
-                       WEXITSTATUS(status) == 0;
-  if (!uspjelo)
-    throw std::runtime_error("Slike PNG u mapi \"" + mapa_.string() +
-                             "\" nije moguće napraviti: program za slike zopra-png nije uspio.");
+  for (;;) {
+    const pid_t gotov = waitpid(pid, &status, WNOHANG);
+    if (gotov == pid) break;
+    if (gotov < 0 && errno != EINTR) {
+      const int e = errno;
+      throw std::runtime_error(neuspjeh + "nije moguće pratiti: " + zopra::RazlogGreske(e) + ".");
+    }
+    if (std::chrono::steady_clock::now() >= kraj) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      throw std::runtime_error(
+          neuspjeh + "nije završio u " +
+          std::to_string(std::chrono::duration_cast<std::chrono::seconds>(rok).count()) +
+          " s pa je prekinut.");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (WIFSIGNALED(status))
+    throw std::runtime_error(neuspjeh + "prekinut je signalom " + std::to_string(WTERMSIG(status)) +
+                             ".");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(neuspjeh + "završio je s greškom (izlazni kod " +
+                             std::to_string(WEXITSTATUS(status)) + ").");
 }
 
-void TIzlaziRada::Potvrdi(double pikselaPoMm, std::ostream& izvjesce) {
+void TIzlaziRada::Potvrdi(double pikselaPoMm, std::ostream& izvjesce,
+                          const std::vector<std::string>& imenaSkupa) {
   NapraviPng(pikselaPoMm, izvjesce);
+  std::vector<fs::path> stari;
+  for (const std::string& ime : imenaSkupa) {
+    const fs::path p = mapa_ / ime;
+    std::error_code ec;
+    const bool pise = std::ranges::any_of(zapisi_, [&](const TZapis& z) { return z.Cilj == p; });
+    if (pise || !fs::exists(fs::symlink_status(p, ec))) continue;
+    skup_.Ukloni(p);
+    stari.push_back(p);
+  }
   skup_.Potvrdi();
   for (const TZapis& z : zapisi_)
     izvjesce << z.Oznaka << ": " << z.Cilj.string() << z.Napomena << "\n";
+  for (const fs::path& p : stari)
+    izvjesce << "Uklonjeno: " << p.string() << " (od ranijeg pokretanja)\n";
 }

@@ -1,9 +1,11 @@
 // The outputs of one run of zopra-cli: each written to a temporary in the output folder and all
-// renamed into place together, so that a failed run leaves the previous set of files whole.
+// renamed into place together, so that a failed run leaves the previous set of files whole. One
+// run at a time writes a folder; a run that died there is cleaned up by the next.
 #pragma once
 
 #include "core/ZopraTekst.h"
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -14,9 +16,19 @@
 // The folder of the running program: the mesh catalogue and the PNG renderer live there.
 std::filesystem::path MapaPrograma();
 
+// How long a run waits for another run writing the same folder: ZOPRA_CEKANJE seconds when
+// set, else 60 s.
+std::chrono::milliseconds CekanjeBrave();
+// How long the PNG renderer may take: ZOPRA_ROK_PNG seconds when set, else 120 s.
+std::chrono::milliseconds RokSlika();
+
+// Creates the folder when it is missing; throws std::runtime_error with the reason.
+void NapraviMapu(const std::filesystem::path& mapa);
+
 class TIzlaziRada {
  public:
-  // Creates the folder when it is missing; throws std::runtime_error with the reason.
+  // Creates the folder when it is missing, takes its lock (waiting at most CekanjeBrave) and
+  // clears what a run that died there left; throws std::runtime_error with the reason.
   explicit TIzlaziRada(std::filesystem::path mapa);
 
   // One whole output, named in the list printed after the commit under oznaka ("Izvještaj"),
@@ -29,9 +41,12 @@ class TIzlaziRada {
   // A PNG of an EMF picture of this run (written before by Pisi), rendered at Potvrdi.
   void DodajPng(const std::string& imeEmf, const std::string& imePng);
 
-  // Renders the PNG pictures, renames every output into place and names each on izvjesce.
-  // Throws std::runtime_error naming the file and the reason; then nothing new appears.
-  void Potvrdi(double pikselaPoMm, std::ostream& izvjesce);
+  // Renders the PNG pictures, renames every output into place and names each on izvjesce. The
+  // set owns imenaSkupa: one of them this run does not write leaves with the same commit (a
+  // picture of an earlier run must not pass for this slab's). Throws std::runtime_error naming
+  // the file and the reason; then nothing new appears and nothing leaves.
+  void Potvrdi(double pikselaPoMm, std::ostream& izvjesce,
+               const std::vector<std::string>& imenaSkupa = {});
 
  private:
   std::filesystem::path Cilj(std::string_view oznaka, const std::string& ime);
@@ -43,6 +58,7 @@ class TIzlaziRada {
     std::string Napomena;
   };
   std::filesystem::path mapa_;
+  zopra::TBravaMape brava_;
   zopra::TSkupDatoteka skup_;
   std::vector<TZapis> zapisi_;
   std::vector<std::pair<std::string, std::string>> png_;  // EMF name, PNG name

@@ -39,14 +39,27 @@ std::vector<std::filesystem::path> ProjektiPregleda(
 std::string PregledUCsv(const std::vector<TStavkaPregleda>& stavke);
 nlohmann::ordered_json PregledUJson(const std::vector<TStavkaPregleda>& stavke);
 
+// Every file a slab's folder may hold, the PNG pictures included: the names that slab's set owns.
+extern const std::vector<std::string> ImenaIzlazaZopre;
+
+// A slab's folder name from its project file: the name without its extension, any byte that is
+// not UTF-8 or is a control character shown as "\xNN", cut to 200 bytes, never hidden (a leading
+// dot becomes '_'), never the summary's own names and never one already in zauzete (compared
+// regardless of letter case: "a", "a-2", ...). The name is added to zauzete.
+std::string MapaZopre(const std::filesystem::path& projekt, std::vector<std::string>& zauzete);
+
 // Writes a calculated slab's outputs into a folder (the front end's ordinary output writer).
 using TPisacIzlaza =
     std::function<void(const TUlaz&, const TRezultat&, const std::filesystem::path& mapa)>;
 
 // Loads, validates and calculates every project in turn, writes each slab's outputs through
-// pisi into izlaz/<project name>, then pregled.csv and pregled.json into izlaz. A slab that
-// fails validation or cannot be read is listed with its message and the run goes on. Returns
-// 1 when a file could not be read or written, else 2 when a slab failed validation, else 0.
+// pisi into izlaz/<MapaZopre>, then pregled.csv and pregled.json into izlaz in one commit with
+// the removal of the folders of slabs that failed this time (their old results would pass for
+// current ones). The floor folder is locked for the whole run. A slab that fails validation,
+// is no project or cannot be read is listed with its message and the run goes on; warnings of
+// loading go to greske. Returns 1 when a file could not be read or written, else 2 when a slab
+// was refused (validation, not a project), else 0; throws std::runtime_error when the summary
+// cannot be committed.
 int PokreniPregled(const std::vector<std::filesystem::path>& projekti,
                    const std::filesystem::path& izlaz, const TPisacIzlaza& pisi,
                    std::ostream& izvjesce, std::ostream& greske);

@@ -13,11 +13,16 @@
 #include "report/ZopraIzvjestaj.h"
 #include "report/ZopraRTF.h"
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -65,7 +70,8 @@ TOpcije CitajOpcije(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto vrijednost = [&]() -> fs::path {
-      if (i + 1 >= argc) throw std::invalid_argument("Opcija " + a + " traži vrijednost.");
+      if (i + 1 >= argc || !*argv[i + 1])
+        throw std::invalid_argument("Opcija " + a + " traži vrijednost.");
       return fs::path(argv[++i]);
     };
     if (a == "--json") {
@@ -98,23 +104,31 @@ TOpcije CitajOpcije(int argc, char** argv) {
 }
 
 // The catalogue named, or the one the window would use: the user's, beside the program, installed.
-// Lines of the catalogue that were skipped are told on the error output.
+// Lines of the catalogue that were skipped are told on the error output. A catalogue that
+// cannot be used is a failure to read (exit code 1), whatever the reason.
 void UcitajKatalog(const TOpcije& o) {
   UgradeneMreze();
   std::vector<std::string> napomene;
-  if (o.mreze) {
-    if (!fs::exists(*o.mreze))
-      throw std::runtime_error("Katalog mreža \"" + o.mreze->string() + "\" ne postoji.");
-    const bool ucitan = UcitajMreze(*o.mreze, &napomene);
+  try {
+    if (o.mreze) {
+      std::error_code ec;
+      if (!fs::exists(*o.mreze, ec))
+        throw std::runtime_error(
+            "Katalog mreža \"" + o.mreze->string() + "\" ne postoji" +
+            (ec && ec.value() != ENOENT ? ": " + RazlogGreske(ec.value()) : std::string()) + ".");
+      const bool ucitan = UcitajMreze(*o.mreze, &napomene);
+      for (const std::string& n : napomene) std::cerr << n << "\n";
+      if (!ucitan)
+        std::cerr << "Katalog \"" << o.mreze->string()
+                  << "\" ne sadrži nijednu mrežu; koristi se ugrađeni katalog.\n";
+      return;
+    }
+    if (const auto datoteka = DatotekaKatalogaMreza(MapaPrograma()))
+      UcitajMreze(*datoteka, &napomene);
     for (const std::string& n : napomene) std::cerr << n << "\n";
-    if (!ucitan)
-      std::cerr << "Katalog \"" << o.mreze->string()
-                << "\" ne sadrži nijednu mrežu; koristi se ugrađeni katalog.\n";
-    return;
+  } catch (const TOdbijenaDatoteka& e) {
+    throw std::runtime_error(e.what());
   }
-  if (const auto datoteka = DatotekaKatalogaMreza(MapaPrograma()))
-    UcitajMreze(*datoteka, &napomene);
-  for (const std::string& n : napomene) std::cerr << n << "\n";
 }
 
 // A project named on the command line that is not there (exit code 1, as any missing file).
@@ -122,6 +136,7 @@ struct ProjektNePostoji : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The project named, or the default slab; warnings of loading go to the error output.
 TUlaz UcitajUlaz(const TOpcije& o) {
   if (o.projekti.empty()) {
     TUlaz u;
@@ -129,9 +144,13 @@ TUlaz UcitajUlaz(const TOpcije& o) {
     return u;
   }
   const fs::path& projekt = o.projekti.front();
-  if (!fs::exists(projekt))
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(projekt, ec)))
     throw ProjektNePostoji("Projekt \"" + projekt.string() + "\" ne postoji.");
-  return UcitajProjekt(projekt);
+  std::vector<std::string> upozorenja;
+  TUlaz u = UcitajProjekt(projekt, &upozorenja);
+  for (const std::string& w : upozorenja) std::cerr << projekt.string() << ": " << w << "\n";
+  return u;
 }
 
 // Every output of the run, in the order they are listed; all appear together or none.
@@ -153,12 +172,13 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
     PisiIfc(u, r, ifc, "zopra.ifc");
     ifc.Zatvori();
   }
-  izlazi.Potvrdi(PikselaPoMm, std::cout);
+  izlazi.Potvrdi(PikselaPoMm, std::cout, ImenaIzlazaZopre);
 }
 
 // Several projects, or a folder of them: the floor in one run.
 bool JePregled(const TOpcije& o) {
-  return o.projekti.size() > 1 || (o.projekti.size() == 1 && fs::is_directory(o.projekti[0]));
+  std::error_code ec;
+  return o.projekti.size() > 1 || (o.projekti.size() == 1 && fs::is_directory(o.projekti[0], ec));
 }
 
 int Pokreni(const TOpcije& o) {
@@ -174,15 +194,7 @@ int Pokreni(const TOpcije& o) {
         },
         std::cout, std::cerr);
   }
-  TUlaz ulaz;
-  try {
-    ulaz = UcitajUlaz(o);
-  } catch (const ProjektNePostoji&) {
-    throw;
-  } catch (const std::runtime_error& e) {  // not a project, too big, unreadable: bad input
-    std::cerr << e.what() << "\n";
-    return 2;
-  }
+  TUlaz ulaz = UcitajUlaz(o);
   if (o.najmanjaDebljina || o.usporediVrste)
     return IspisiOptimizaciju(ulaz, o.najmanjaDebljina, o.usporediVrste, o.korakMm, o.json,
                               std::cout, std::cerr);
@@ -205,7 +217,95 @@ int Pokreni(const TOpcije& o) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+// A standard stream the caller closed: its number would go to the next file opened (a lock, a
+// temporary), and the result with it. /dev/null opened for reading takes the place, so that
+// every write to it fails as a write to a closed stream does.
+void ZatvoreniTokovi() {
+  for (int fd = 0; fd <= 2; ++fd) {
+    if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int novi = open("/dev/null", O_RDONLY);
+    if (novi >= 0 && novi != fd) {
+      dup2(novi, fd);
+      close(novi);
+    }
+  }
+}
+
+// The standard output through a buffer of our own that keeps the reason of its first failed
+// write: the printed result is an output as much as the files, and a write that failed (a full
+// disk, a closed stream) makes a failed run with its reason.
+class TStandardniIzlaz : public std::streambuf {
+ public:
+  TStandardniIzlaz() { setp(spremnik_, spremnik_ + sizeof spremnik_); }
+  int Greska() const { return greska_; }
+
+ protected:
+  int_type overflow(int_type znak) override {
+    if (!Isprazni()) return traits_type::eof();
+    if (!traits_type::eq_int_type(znak, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(znak);
+      pbump(1);
+    }
+    return traits_type::not_eof(znak);
+  }
+  int sync() override { return Isprazni() ? 0 : -1; }
+
+ private:
+  bool Isprazni() {
+    const char* p = pbase();
+    while (greska_ == 0 && p < pptr()) {
+      const ssize_t n = ::write(STDOUT_FILENO, p, static_cast<std::size_t>(pptr() - p));
+      if (n > 0)
+        p += n;
+      else if (n < 0 && errno != EINTR)
+        greska_ = errno;
+      else if (n == 0)
+        greska_ = EIO;
+    }
+    setp(spremnik_, spremnik_ + sizeof spremnik_);
+    return greska_ == 0;
+  }
+  char spremnik_[1 << 16];
+  int greska_ = 0;
+};
+
+TStandardniIzlaz StandardniIzlaz;
+
+bool IspisUspio() {
+  std::cout.flush();
+  if (StandardniIzlaz.Greska() == 0 && std::cout) return true;
+  std::cerr << "Ispis na standardni izlaz nije uspio: "
+            << RazlogGreske(StandardniIzlaz.Greska() ? StandardniIzlaz.Greska() : EIO) << ".\n";
+  return false;
+}
+
+int Izvedi(const TOpcije& opcije) {
+  try {
+    return Pokreni(opcije);
+  } catch (const TOdbijenaDatoteka& e) {  // not a project, too big, no regular file
+    std::cerr << e.what() << "\n";
+    return 2;
+  } catch (const fs::filesystem_error& e) {
+    std::cerr << "Greška datotečnog sustava";
+    if (!e.path1().empty()) std::cerr << " kod \"" << e.path1().string() << "\"";
+    std::cerr << ": " << RazlogGreske(e.code().value()) << ".\n";
+  } catch (const std::bad_alloc&) {
+    std::cerr << "Nema dovoljno memorije; proračun je prekinut.\n";
+  } catch (const std::system_error& e) {
+    std::cerr << "Greška sustava: " << RazlogGreske(e.code().value()) << ".\n";
+  } catch (const nlohmann::json::exception&) {
+    std::cerr << "Rezultat nije moguće zapisati kao JSON (unutarnja greška programa).\n";
+  } catch (const std::runtime_error& e) {  // the program's own messages
+    std::cerr << e.what() << "\n";
+  } catch (const std::exception&) {
+    std::cerr << "Unutarnja greška programa; proračun je prekinut.\n";
+  }
+  return 1;
+}
+
+int Glavni(int argc, char** argv) {
   // Under a file-size limit a write must fail with EFBIG and its message, not kill the process.
   std::signal(SIGXFSZ, SIG_IGN);
   // A run is short and allocates in waves (the plate's factor, then the drawings, then the
@@ -220,12 +320,19 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& e) {
     if (*e.what()) std::cerr << e.what() << "\n";
     std::cerr << Uporaba;
-    return *e.what() ? 1 : 0;
-  }
-  try {
-    return Pokreni(opcije);
-  } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
+    if (!*e.what()) return IspisUspio() ? 0 : 1;
     return 1;
   }
+  const int kod = Izvedi(opcije);
+  return IspisUspio() ? kod : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  ZatvoreniTokovi();
+  std::streambuf* const stari = std::cout.rdbuf(&StandardniIzlaz);
+  const int kod = Glavni(argc, argv);
+  std::cout.rdbuf(stari);  // the buffer above is gone before the library's own at exit
+  return kod;
 }

@@ -139,12 +139,18 @@ void TfrmGlavna::OtvoriProjekt() {
 
 void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   TUlaz ucitano;
+  std::vector<std::string> upozorenja;  // values that could not be read keep their defaults
   try {
-    ucitano = UcitajProjekt(Put(put));
+    ucitano = UcitajProjekt(Put(put), &upozorenja);
   } catch (const std::exception& e) {
     // Not a project, or unreadable: the input in the window stays as it was.
     Sucelje_.Upozorenje(QString::fromUtf8(e.what()));
     return;
+  }
+  if (!upozorenja.empty()) {
+    std::string tekst = "Projekt je učitan uz upozorenja:\n";
+    for (const std::string& w : upozorenja) tekst += "\n" + w;
+    Sucelje_.Upozorenje(QString::fromUtf8(tekst.c_str()));
   }
   Ulaz_ = ucitano;
   PostaviKontrole(Ulaz_);

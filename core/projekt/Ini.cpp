@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace zopra::projekt {
 
@@ -20,12 +21,27 @@ bool JednakoBezVelicine(std::string_view a, std::string_view b) {
          });
 }
 
+std::string MalimSlovima(std::string_view s) {
+  std::string m(s);
+  for (char& c : m) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return m;
+}
+
+// A name as a message shows it: at most 40 bytes, cut before a UTF-8 continuation byte.
+std::string Kratko(std::string_view s) {
+  if (s.size() <= 40) return std::string(s);
+  std::size_t n = 40;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return std::string(s.substr(0, n)) + "…";
+}
+
 }  // namespace
 
 TIni::TIni(std::string_view tekst) {
   std::string sekcija;
   bool uSekciji = false;
-  while (!tekst.empty()) {
+  std::map<std::string, int> prvi;  // "sekcija]kljuc" in small letters -> its first line
+  for (int brojReda = 1; !tekst.empty(); ++brojReda) {
     const std::size_t kraj = tekst.find('\n');
     const std::string_view red = Obrezi(tekst.substr(0, kraj));
     tekst = kraj == std::string_view::npos ? std::string_view{} : tekst.substr(kraj + 1);
@@ -39,7 +55,13 @@ TIni::TIni(std::string_view tekst) {
     const std::size_t jednako = red.find('=');
     if (!uSekciji || jednako == std::string_view::npos) continue;
     unosi_.push_back({sekcija, std::string(Obrezi(red.substr(0, jednako))),
-                      std::string(Obrezi(red.substr(jednako + 1)))});
+                      std::string(Obrezi(red.substr(jednako + 1))), brojReda});
+    const TUnos& u = unosi_.back();
+    const auto [mjesto, novi] = prvi.emplace(MalimSlovima(u.sekcija + "]" + u.kljuc), brojReda);
+    if (!novi)
+      ponavljanja_.push_back("Ključ " + Kratko(u.kljuc) + " u odjeljku [" + Kratko(u.sekcija) +
+                             "] ponavlja se u retku " + std::to_string(brojReda) +
+                             "; vrijedi prvi, iz retka " + std::to_string(mjesto->second) + ".");
   }
 }
 

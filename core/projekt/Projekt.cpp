@@ -2,7 +2,11 @@
 #include "core/ZopraTekst.h"
 #include "core/projekt/Ini.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 
@@ -110,30 +114,71 @@ std::optional<std::int32_t> CitajCijeli(std::string_view s) {
   return static_cast<std::int32_t>(v);
 }
 
+// A value as a warning shows it: control characters and stray bytes visible, at most 40 bytes.
+std::string PrikazVrijednosti(std::string_view v) {
+  std::string s;
+  for (const char c : v.substr(0, 40)) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) {
+      static constexpr char Hex[] = "0123456789ABCDEF";
+      s += "\\x";
+      s += Hex[b >> 4];
+      s += Hex[b & 15];
+    } else {
+      s += c;
+    }
+  }
+  return VidljiviUtf8(s) + (v.size() > 40 ? "…" : "");
+}
+
+// A class of the table, letter case aside (as FckRazreda matches it).
+bool JeRazredBetona(std::string_view beton) {
+  return std::ranges::any_of(RazrediBetona, [&](const auto& r) {
+    return r.Naziv.size() == beton.size() &&
+           std::equal(beton.begin(), beton.end(), r.Naziv.begin(), [](char x, char y) {
+             return std::tolower(static_cast<unsigned char>(x)) ==
+                    std::tolower(static_cast<unsigned char>(y));
+           });
+  });
+}
+
+// Reads the keys; a value present but unreadable keeps the default and is named in a warning.
 class TCitac {
  public:
-  explicit TCitac(std::string_view utf8) : ini_(utf8) {}
+  explicit TCitac(std::string_view utf8) : ini_(utf8) {
+    for (const std::string& p : ini_.Ponavljanja()) Upozori(p);
+  }
 
   std::string Tekst(const char* sekcija, const char* kljuc, const std::string& zadano) const {
     return Vrijednost(sekcija, kljuc).value_or(zadano);
   }
-  double Realni(const char* sekcija, const char* kljuc, double zadano) const {
-    return CitajBroj(Vrijednost(sekcija, kljuc).value_or(""), zadano);
+  double Realni(const char* sekcija, const char* kljuc, double zadano, int decimala = 3) const {
+    const auto v = Vrijednost(sekcija, kljuc);
+    if (!v) return zadano;
+    const double x = CitajBroj(*v, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isnan(x)) return x;
+    Necitljiva(sekcija, kljuc, *v, FmtZarez(decimala, zadano));
+    return zadano;
   }
   std::int32_t Cijeli(const char* sekcija, const char* kljuc, std::int32_t zadano) const {
     const auto v = Vrijednost(sekcija, kljuc);
-    return v ? CitajCijeli(*v).value_or(zadano) : zadano;
+    if (!v) return zadano;
+    if (const auto x = CitajCijeli(*v)) return *x;
+    Necitljiva(sekcija, kljuc, *v, std::to_string(zadano));
+    return zadano;
   }
   // How many keys of a project the text held, readable or not.
   int Poznatih() const { return poznatih_; }
   template <std::size_t N>
   void Realni(TUlaz& u, const TRealniKljuc (&kljucevi)[N]) const {
-    for (const auto& k : kljucevi) u.*k.polje = Realni(k.sekcija, k.kljuc, u.*k.polje);
+    for (const auto& k : kljucevi) u.*k.polje = Realni(k.sekcija, k.kljuc, u.*k.polje, k.decimala);
   }
   template <std::size_t N>
   void Cijeli(TUlaz& u, const TCijeliKljuc (&kljucevi)[N]) const {
     for (const auto& k : kljucevi) u.*k.polje = Cijeli(k.sekcija, k.kljuc, u.*k.polje);
   }
+  void Upozori(std::string poruka) const { upozorenja_.push_back(std::move(poruka)); }
+  std::vector<std::string> Upozorenja() const { return upozorenja_; }
 
  private:
   std::optional<std::string> Vrijednost(const char* sekcija, const char* kljuc) const {
@@ -141,9 +186,15 @@ class TCitac {
     if (v) ++poznatih_;
     return v;
   }
+  void Necitljiva(const char* sekcija, const char* kljuc, std::string_view v,
+                  const std::string& zadano) const {
+    Upozori("Ključ " + std::string(kljuc) + " u odjeljku [" + sekcija + "]: vrijednost \"" +
+            PrikazVrijednosti(v) + "\" nije čitljiva; uzeta je zadana vrijednost " + zadano + ".");
+  }
 
   projekt::TIni ini_;
   mutable int poznatih_ = 0;
+  mutable std::vector<std::string> upozorenja_;
 };
 
 // The remainder of a stored kind number; a negative number in a hand-edited file keeps the default.
@@ -186,19 +237,34 @@ void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p) {
 
 namespace {
 
-TUlaz Procitaj(std::string_view bajtovi, int& poznatih) {
+// The longest title kept [characters]: two full lines of a report heading; a longer one would
+// only multiply the size of every output that repeats it.
+constexpr std::size_t NajduziNaziv = 200;
+
+TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>* upozorenja) {
   TUlaz u;
   ZadaniUlaz(u);
   const TCitac c(TekstDatotekeUUtf8(bajtovi));
   u.Naziv = c.Tekst("Opce", "Naziv", u.Naziv);
+  if (BrojZnakova(u.Naziv) > NajduziNaziv) {
+    std::size_t i = 0;
+    for (std::size_t n = 0; n < NajduziNaziv; ++n) SljedeciZnak(u.Naziv, i);
+    u.Naziv.resize(i);
+    c.Upozori("Naziv je duži od " + std::to_string(NajduziNaziv) + " znakova i skraćen je.");
+  }
   c.Realni(u, KljuceviGeometrije);
   for (int i = 1; i <= 4; ++i) {
     const std::string sekcija = "Rub" + std::to_string(i);
     u.Rub[i].TipRuba = Ostatak(c.Cijeli(sekcija.c_str(), "Tip", 0), 2);
-    u.Rub[i].LSusjed = c.Realni(sekcija.c_str(), "LSusjed", 0.0);
+    u.Rub[i].LSusjed = c.Realni(sekcija.c_str(), "LSusjed", 0.0, 3);
   }
   c.Realni(u, KljuceviOpterecenja);
-  u.Beton = c.Tekst("Materijal", "Beton", u.Beton);
+  const std::string beton = c.Tekst("Materijal", "Beton", u.Beton);
+  if (JeRazredBetona(beton))
+    u.Beton = beton;
+  else
+    c.Upozori("Ključ Beton u odjeljku [Materijal]: razred \"" + PrikazVrijednosti(beton) +
+              "\" nije poznat; uzet je zadani razred " + u.Beton + ".");
   u.fck = FckRazreda(u.Beton);
   c.Realni(u, KljuceviMaterijala);
   u.TipArmature = Ostatak(c.Cijeli("Armatura", "Tip", 0), 3);
@@ -209,31 +275,36 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih) {
   c.Realni(u, KljuceviUSipkiIJahaca);
   c.Cijeli(u, KljuceviFiJahaca);
   poznatih = c.Poznatih();
+  if (upozorenja) *upozorenja = c.Upozorenja();
   return u;
 }
 
 }  // namespace
 
-TUlaz ProjektIzTeksta(std::string_view bajtovi) {
+TUlaz ProjektIzTeksta(std::string_view bajtovi, std::vector<std::string>* upozorenja) {
   int poznatih = 0;
-  return Procitaj(bajtovi, poznatih);
+  return Procitaj(bajtovi, poznatih, upozorenja);
 }
 
-TUlaz UcitajProjekt(const std::filesystem::path& p) {
+TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* upozorenja) {
   std::error_code ec;
-  if (!std::filesystem::exists(p, ec)) {
+  // Only a name that surely is not there means the default slab; a loop of links or a folder
+  // that cannot be searched goes on to be read and fails with its reason.
+  if (!std::filesystem::exists(p, ec) && !ec) {
     TUlaz u;
     ZadaniUlaz(u);
     return u;
   }
   int poznatih = 0;
-  TUlaz u = Procitaj(CitajDatoteku(p), poznatih);
+  std::vector<std::string> procitana;
+  TUlaz u = Procitaj(CitajDatoteku(p), poznatih, &procitana);
   // Forgiving about what is missing, but an empty file, random bytes or another format is
   // no project: designing the default slab in its place would pass for a result.
   if (poznatih == 0)
-    throw std::runtime_error(
+    throw TOdbijenaDatoteka(
         "Datoteka \"" + p.string() +
         "\" nije projekt zopre: u njoj nema nijednog odjeljka s ključem projekta.");
+  if (upozorenja) *upozorenja = std::move(procitana);
   return u;
 }
 

@@ -1,8 +1,10 @@
 #include "core/ZopraTekst.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <fstream>
-#include <random>
 #include <stdexcept>
 #include <system_error>
 
@@ -18,8 +20,8 @@ std::string OpisVelicine(std::size_t bajtova) {
 }
 
 [[noreturn]] void Prevelika(const fs::path& p, std::size_t najvise) {
-  throw std::runtime_error("Datoteka \"" + p.string() + "\" je veća od " + OpisVelicine(najvise) +
-                           " i nije učitana.");
+  throw TOdbijenaDatoteka("Datoteka \"" + p.string() + "\" je veća od " + OpisVelicine(najvise) +
+                          " i nije učitana.");
 }
 
 }  // namespace
@@ -53,6 +55,32 @@ std::string RazlogGreske(int broj) {
     case EMFILE:
     case ENFILE:
       return "otvoreno je previše datoteka";
+    case ELOOP:
+      return "simboličke veze čine petlju";
+    case EINVAL:
+      return "ime ili vrijednost nije valjana";
+    case EBADF:
+      return "izlaz nije otvoren";
+    case EPIPE:
+      return "druga strana cijevi je zatvorena";
+    case ENOTEMPTY:
+      return "mapa nije prazna";
+    case EXDEV:
+      return "cilj je na drugom disku";
+    case EMLINK:
+      return "previše je veza na datoteku";
+    case EBUSY:
+    case ETXTBSY:
+      return "datoteka je zauzeta";
+    case ENOMEM:
+      return "nema dovoljno memorije";
+    case ENXIO:
+    case ENODEV:
+      return "uređaj ne postoji";
+    case ETIMEDOUT:
+      return "isteklo je vrijeme čekanja";
+    case EAGAIN:
+      return "sredstvo je privremeno nedostupno";
     default:
       return "greška sustava " + std::to_string(broj);
   }
@@ -63,26 +91,78 @@ std::string PorukaPisanja(const fs::path& p, int broj) {
 }
 
 std::string CitajDatoteku(const fs::path& p, std::size_t najvise) {
-  std::error_code ec;
-  // A folder opens as a stream on Linux and reads as empty: it is no file to read.
-  const bool mapa = fs::is_directory(p, ec);
-  std::ifstream ulaz;
-  if (!mapa) ulaz.open(p, std::ios::binary);
-  if (mapa || !ulaz)
-    throw std::runtime_error("Datoteku \"" + p.string() + "\" nije moguće otvoriti.");
-  if (fs::is_regular_file(p, ec) && fs::file_size(p, ec) > najvise && !ec) Prevelika(p, najvise);
-  // Read at most one byte past the bound: a device or a pipe has no size to ask beforehand.
+  // Opened without waiting: a pipe would otherwise block the open until a writer comes.
+  const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    const int greska = errno;
+    throw std::runtime_error("Datoteku \"" + p.string() +
+                             "\" nije moguće otvoriti: " + RazlogGreske(greska) + ".");
+  }
+  struct Zatvori {
+    int fd;
+    ~Zatvori() { ::close(fd); }
+  } zatvori{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int greska = errno;
+    throw std::runtime_error("Datoteku \"" + p.string() +
+                             "\" nije moguće otvoriti: " + RazlogGreske(greska) + ".");
+  }
+  if (S_ISDIR(st.st_mode))  // a folder is no file to read
+    throw std::runtime_error("Datoteku \"" + p.string() +
+                             "\" nije moguće otvoriti: " + RazlogGreske(EISDIR) + ".");
+  if (!S_ISREG(st.st_mode))
+    throw TOdbijenaDatoteka("Datoteka \"" + p.string() +
+                            "\" nije obična datoteka (cijev, uređaj ili utičnica) i nije učitana.");
+  if (static_cast<std::uint64_t>(st.st_size) > najvise) Prevelika(p, najvise);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Read at most one byte past the bound: the file may grow while it is read.
   std::string sadrzaj;
   char komad[16384];
-  while (ulaz) {
-    ulaz.read(komad, sizeof komad);
-    sadrzaj.append(komad, static_cast<std::size_t>(ulaz.gcount()));
+  for (;;) {
+    const ssize_t n = ::read(fd, komad, sizeof komad);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int greska = errno;
+      throw std::runtime_error("Datoteku \"" + p.string() +
+                               "\" nije moguće pročitati: " + RazlogGreske(greska) + ".");
+    }
+    sadrzaj.append(komad, static_cast<std::size_t>(n));
     if (sadrzaj.size() > najvise) Prevelika(p, najvise);
   }
-  if (ulaz.bad())
-    throw std::runtime_error("Datoteku \"" + p.string() + "\" nije moguće pročitati.");
   return sadrzaj;
 }
+
+std::string VidljiviUtf8(std::string_view bajtovi) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string izlaz;
+  izlaz.reserve(bajtovi.size());
+  std::size_t i = 0;
+  while (i < bajtovi.size()) {
+    // The longest well-formed sequence that starts here (1 to 4 bytes), or one stray byte.
+    std::size_t duljina = 1;
+    for (std::size_t n = 1; n <= 4 && i + n <= bajtovi.size(); ++n) {
+      if (JeValjaniUtf8(bajtovi.substr(i, n))) {
+        duljina = n;
+        break;
+      }
+    }
+    const std::string_view dio = bajtovi.substr(i, duljina);
+    if (duljina == 1 && static_cast<unsigned char>(dio[0]) >= 0x80) {
+      const auto b = static_cast<unsigned char>(dio[0]);
+      izlaz += "\\x";
+      izlaz += Hex[b >> 4];
+      izlaz += Hex[b & 15];
+    } else {
+      izlaz.append(dio);
+    }
+    i += duljina;
+  }
+  return izlaz;
+}
+
+std::string Prikaz(const fs::path& p) { return VidljiviUtf8(p.native()); }
 
 void PisiDatoteku(const fs::path& p, std::string_view bajtovi) {
   TSkupDatoteka skup;
@@ -124,82 +204,6 @@ void TIzlaznaDatoteka::Zatvori() {
   f_ = nullptr;
   if (!ispravno || !zatvorena)
     throw std::runtime_error(PorukaPisanja(prikaz_, greska ? greska : errno));
-}
-
-// ---- TSkupDatoteka ----
-
-namespace {
-
-fs::path PrivremenoIme(const fs::path& cilj, std::string_view nastavak) {
-  thread_local std::mt19937_64 brojevi{std::random_device{}()};
-  const fs::path mapa = cilj.has_parent_path() ? cilj.parent_path() : fs::path(".");
-  std::string ime = ".";
-  ime += cilj.filename().string();
-  ime += '.';
-  ime += std::to_string(brojevi() % 1000000000);
-  ime += nastavak;
-  return mapa / ime;
-}
-
-void Ukloni(const fs::path& p) {
-  std::error_code ec;
-  if (!p.empty()) fs::remove(p, ec);
-}
-
-}  // namespace
-
-TSkupDatoteka::~TSkupDatoteka() {
-  if (potvrdjen_) return;
-  for (const TStavka& s : stavke_) Ukloni(s.Privremena);
-}
-
-fs::path TSkupDatoteka::Privremena(const fs::path& cilj) {
-  stavke_.push_back({cilj, PrivremenoIme(cilj, ".tmp"), {}});
-  return stavke_.back().Privremena;
-}
-
-TIzlaznaDatoteka TSkupDatoteka::Otvori(const fs::path& cilj) {
-  return TIzlaznaDatoteka(Privremena(cilj), cilj);
-}
-
-fs::path TSkupDatoteka::Pisi(const fs::path& cilj, std::string_view bajtovi) {
-  TIzlaznaDatoteka d = Otvori(cilj);
-  d.Pisi(bajtovi);
-  d.Zatvori();
-  return d.Put();
-}
-
-void TSkupDatoteka::Potvrdi() {
-  std::error_code ec;
-  // Everything that can be checked is checked before the first rename.
-  for (const TStavka& s : stavke_)
-    if (fs::is_directory(s.Cilj, ec)) throw std::runtime_error(PorukaPisanja(s.Cilj, EISDIR));
-  // A second name for each previous file, so that a failed rename can put it back.
-  for (TStavka& s : stavke_) {
-    s.Postojala = fs::exists(s.Cilj, ec);
-    if (!s.Postojala) continue;
-    const fs::path veza = PrivremenoIme(s.Cilj, ".old");
-    fs::create_hard_link(s.Cilj, veza, ec);
-    if (!ec) s.Prethodna = veza;
-  }
-  for (std::size_t i = 0; i < stavke_.size(); ++i) {
-    fs::rename(stavke_[i].Privremena, stavke_[i].Cilj, ec);
-    if (!ec) continue;
-    const int greska = ec.value();
-    for (std::size_t k = 0; k < i; ++k) {  // undo the renames already made
-      std::error_code ec2;
-      // A previous file without a second name (no hard links on that disk) cannot come back;
-      // the new one then stays rather than leaving nothing.
-      if (!stavke_[k].Prethodna.empty())
-        fs::rename(stavke_[k].Prethodna, stavke_[k].Cilj, ec2);
-      else if (!stavke_[k].Postojala)
-        Ukloni(stavke_[k].Cilj);
-    }
-    for (const TStavka& s : stavke_) Ukloni(s.Prethodna);
-    throw std::runtime_error(PorukaPisanja(stavke_[i].Cilj, greska));
-  }
-  potvrdjen_ = true;
-  for (const TStavka& s : stavke_) Ukloni(s.Prethodna);
 }
 
 std::string TekstZaIspis(std::string_view utf8) {

@@ -1,6 +1,8 @@
 #include "core/ZopraTekst.h"
 #include "core/ZopraTypes.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -30,9 +32,20 @@ const TMreza Ugradene[] = {
     {"R-424", 9, 150, 5, 250},     {"R-503", 8, 100, 6, 250},     {"R-524", 10, 150, 6, 250},
     {"R-636", 9, 100, 6, 250},     {"R-785", 10, 100, 6, 250}};
 
+// The longest mesh name read [characters]: real names are a handful ("Q-131", "R-785 B500B"),
+// and each name is repeated in every schedule, label and report line that lists the mesh.
+constexpr std::size_t NajduziNazivMreze = 40;
+
+// A name in a note: stray bytes visible, at most 40 bytes.
+std::string NazivZaNapomenu(std::string_view naziv) {
+  std::string s = VidljiviUtf8(naziv.substr(0, 40));
+  return naziv.size() > 40 ? s + "…" : s;
+}
+
 // One catalogue line: fields separated by ';', blanks at the start of a field skipped, empty
-// fields dropped so the following ones move forward. Fewer than five fields: no mesh.
-bool CitajRedMreze(std::string_view red, TMreza& m) {
+// fields dropped so the following ones move forward. Returns why the line is no mesh, or an
+// empty text: fewer than five fields, a name too long, a number that cannot be read.
+std::string CitajRedMreze(std::string_view red, TMreza& m) {
   std::vector<std::string_view> polja;
   std::size_t pocetak = 0;
   while (pocetak <= red.size()) {
@@ -44,13 +57,23 @@ bool CitajRedMreze(std::string_view red, TMreza& m) {
     if (!polje.empty()) polja.push_back(polje);
     pocetak = kraj + 1;
   }
-  if (polja.size() < 5) return false;
-  m.Naziv = std::string(polja[0]);
-  m.FiUzduzne = CitajBroj(polja[1], 0);
-  m.RazmakUzduzne = CitajBroj(polja[2], 150);
-  m.FiPoprecne = CitajBroj(polja[3], 0);
-  m.RazmakPoprecne = CitajBroj(polja[4], 150);
-  return true;
+  if (!polja.empty()) m.Naziv = std::string(polja[0]);
+  if (polja.size() < 5) return "redak ima manje od pet polja";
+  if (BrojZnakova(m.Naziv) > NajduziNazivMreze)
+    return "oznaka je duža od " + std::to_string(NajduziNazivMreze) + " znakova";
+  const struct {
+    double TMreza::*polje;
+    const char* ime;
+  } brojevi[] = {{&TMreza::FiUzduzne, "promjer uzdužnih žica"},
+                 {&TMreza::RazmakUzduzne, "razmak uzdužnih žica"},
+                 {&TMreza::FiPoprecne, "promjer poprečnih žica"},
+                 {&TMreza::RazmakPoprecne, "razmak poprečnih žica"}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    m.*brojevi[i].polje = CitajBroj(polja[i + 1], std::numeric_limits<double>::quiet_NaN());
+    if (std::isnan(m.*brojevi[i].polje))
+      return std::string(brojevi[i].ime) + " \"" + NazivZaNapomenu(polja[i + 1]) + "\" nije broj";
+  }
+  return {};
 }
 
 // Physical range of the wires of a welded mesh [mm]. A number outside it, or one that is not
@@ -103,13 +126,14 @@ std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi,
     while (!red.empty() && static_cast<unsigned char>(red.front()) <= ' ') red.remove_prefix(1);
     if (red.empty() || red.front() == '#') continue;
     TMreza m;
-    if (!CitajRedMreze(red, m)) continue;
-    const std::string zasto = ZastoNijeMreza(m);
+    std::string zasto = CitajRedMreze(red, m);
+    if (zasto.empty()) zasto = ZastoNijeMreza(m);
     if (zasto.empty()) {
       mreze.push_back(std::move(m));
     } else if (napomene) {
-      napomene->push_back("Katalog mreža, redak " + std::to_string(brojReda) + " (" + m.Naziv +
-                          "): " + zasto + " - redak je preskočen.");
+      const std::string naziv = m.Naziv.empty() ? "" : " (" + NazivZaNapomenu(m.Naziv) + ")";
+      napomene->push_back("Katalog mreža, redak " + std::to_string(brojReda) + naziv + ": " +
+                          zasto + " - redak je preskočen.");
     }
   }
   return mreze;

@@ -1,10 +1,13 @@
 """zopra-cli as a user runs it: JSON of the default slab, validation messages, catalogue, outputs."""
+import fcntl
 import json
 import math
 import os
 import random
 import resource
 import shutil
+import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -13,12 +16,22 @@ import unittest
 CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "zopra-cli"
 
 
-def pokreni(*argumenti, mapa=None, preexec_fn=None):
-    return subprocess.run([CLI, *argumenti], capture_output=True, cwd=mapa, timeout=120,
-                          preexec_fn=preexec_fn)
+def pokreni(*argumenti, mapa=None, preexec_fn=None, okolina=None, cli=None, stdout=None):
+    env = dict(os.environ, **(okolina or {}))
+    if stdout is None:
+        return subprocess.run([cli or CLI, *argumenti], capture_output=True, cwd=mapa, timeout=120,
+                              preexec_fn=preexec_fn, env=env)
+    return subprocess.run([cli or CLI, *argumenti], stdout=stdout, stderr=subprocess.PIPE, cwd=mapa,
+                          timeout=120, preexec_fn=preexec_fn, env=env)
 
 
 NIJE_PROJEKT = "Datoteka \"{}\" nije projekt zopre: u njoj nema nijednog odjeljka s ključem projekta.\n"
+NIJE_OBICNA = "Datoteka \"{}\" nije obična datoteka (cijev, uređaj ili utičnica) i nije učitana.\n"
+
+
+def vidljivo(mapa):
+    """The folder's files as a reader sees them: hidden names (the program's own) left out."""
+    return {ime: b for ime, b in sadrzaj_mape(mapa).items() if not ime.startswith(".")}
 
 
 def sadrzaj_mape(mapa):
@@ -265,8 +278,10 @@ class ZopraCli(unittest.TestCase):
             (self.projekt("{\\rtf1\\ansi Ploča}\r\n", "dokument.zpr"), NIJE_PROJEKT),
             (self.projekt("[Prozor]\r\nSirina=800\r\n", "postavke.zpr"), NIJE_PROJEKT),
             (velika, "Datoteka \"{}\" je veća od 1 MiB i nije učitana.\n"),
-            ("/dev/zero", "Datoteka \"{}\" je veća od 1 MiB i nije učitana.\n"),
+            ("/dev/zero", NIJE_OBICNA),
+            (os.path.join(self.mapa, "cijev.zpr"), NIJE_OBICNA),  # never waited on
         ]
+        os.mkfifo(slucajevi[-1][0])
         with open(slucajevi[1][0], "wb") as f:
             f.write(slucajni)
         for put, poruka in slucajevi:
@@ -275,6 +290,16 @@ class ZopraCli(unittest.TestCase):
                 self.assertEqual(r.returncode, 2)
                 self.assertEqual(r.stderr.decode("utf-8"), poruka.format(put))
                 self.assertEqual(r.stdout, b"")
+        # The same files as a floor: each refused, listed with its message, the same exit code.
+        izlaz = os.path.join(self.mapa, "izlaz")
+        r = pokreni(*[put for put, _ in slucajevi], "--izlaz", izlaz)
+        self.assertEqual(r.returncode, 2, r.stderr)
+        with open(os.path.join(izlaz, "pregled.json"), "rb") as f:
+            zopre = json.loads(f.read())["Zopre"]
+        self.assertEqual([(z["Ocjena"], z["Mapa"], z["PrvaNeispunjena"] + "\n") for z in zopre],
+                         [("neispravan ulaz", None, poruka.format(put))
+                          for put, poruka in slucajevi])
+        self.assertEqual(sorted(os.listdir(izlaz)), ["pregled.csv", "pregled.json"])
 
     def test_mijesana_kodiranja(self):
         """UTF-8 with one broken byte stays UTF-8; code page 1250 stays code page 1250."""
@@ -367,6 +392,286 @@ class ZopraCli(unittest.TestCase):
             with open(os.path.join(izlaz, ime), "rb") as f:
                 self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n", ime)
         self.assertEqual(len(os.listdir(izlaz)), 11)
+
+
+def bez_ifc(skup):
+    """A set without its IFC model, which carries the moment of writing."""
+    return {ime: b for ime, b in skup.items() if ime != "zopra.ifc"}
+
+
+class IzlazniSkup(unittest.TestCase):
+    """The output folder as one set: runs at the same time, runs that die at any step of the
+    commit, files an earlier run left, and what the program prints."""
+
+    def setUp(self):
+        self._mapa = tempfile.TemporaryDirectory()
+        self.mapa = self._mapa.name
+        self.izlaz = os.path.join(self.mapa, "izlaz")
+
+    def tearDown(self):
+        self._mapa.cleanup()
+
+    def projekt(self, naziv, lx, ime=None):
+        put = os.path.join(self.mapa, ime or naziv + ".zpr")
+        with open(put, "wb") as f:
+            f.write(f"[Opce]\r\nNaziv={naziv}\r\n[Geometrija]\r\nLx={lx}\r\n".encode("cp1250"))
+        return put
+
+    def skupovi(self, projekti):
+        """Each project's set written alone: the references a shared folder is compared with."""
+        ref = {}
+        for i, put in enumerate(projekti):
+            mapa = os.path.join(self.mapa, f"ref{i}")
+            r = pokreni(put, "--izlaz", mapa)
+            self.assertEqual(r.returncode, 0, r.stderr)
+            ref[put] = sadrzaj_mape(mapa)
+        return ref
+
+    def assertJedanSkup(self, ref, sad=None):
+        """The folder holds exactly one project's whole set and nothing else; returns which."""
+        sad = sadrzaj_mape(self.izlaz) if sad is None else sad
+        for put, skup in ref.items():
+            if bez_ifc(sad) == bez_ifc(skup) and set(sad) == set(skup):
+                naziv = os.path.basename(put)[:-4].encode()
+                self.assertIn(naziv, sad["zopra.ifc"])
+                return put
+        podrijetlo = {ime: [os.path.basename(p) for p, skup in ref.items() if skup.get(ime) == b]
+                      for ime, b in sad.items()}
+        self.fail("mješoviti skup: " + repr(podrijetlo))
+
+    def test_istodobna_pokretanja_u_istu_mapu(self):
+        """Runs at the same time into one folder, renames slowed down as on a network disk: each
+        waits for the folder, all succeed, and the folder always holds one whole set."""
+        for procesa, krugova in ((2, 3), (4, 2)):
+            with self.subTest(procesa=procesa):
+                projekti = [self.projekt(f"SKUP-{procesa}-{i}", 3 + i) for i in range(procesa)]
+                ref = self.skupovi(projekti)
+                for _ in range(krugova):
+                    env = dict(os.environ, ZOPRA_TEST_ODGODA_MS="15")
+                    radovi = [subprocess.Popen([CLI, p, "--izlaz", self.izlaz], env=env,
+                                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                              for p in projekti]
+                    for rad in radovi:
+                        _, greske = rad.communicate(timeout=120)
+                        self.assertEqual(rad.returncode, 0, greske)
+                    self.assertJedanSkup(ref)
+                shutil.rmtree(self.izlaz)
+
+    def test_druga_mapu_ceka_pa_odustaje(self):
+        """A folder held longer than a run waits: a Croatian message, exit 1, nothing touched."""
+        staro = self.projekt("STARO", 4)
+        self.assertEqual(pokreni(staro, "--izlaz", self.izlaz).returncode, 0)
+        prije = sadrzaj_mape(self.izlaz)
+        fd = os.open(self.izlaz, os.O_RDONLY)
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX)
+            r = pokreni(self.projekt("NOVO", 5), "--izlaz", self.izlaz,
+                        okolina={"ZOPRA_CEKANJE": "0.3"})
+        finally:
+            os.close(fd)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode("utf-8"),
+                         f'U mapu "{self.izlaz}" upravo sprema drugo pokretanje programa; nakon 0,3 s '
+                         "čekanja ovo odustaje. Pokrenite ga ponovno kad ono završi.\n")
+        self.assertEqual(sadrzaj_mape(self.izlaz), prije)
+
+    def test_pad_na_svakom_koraku_potvrde(self):
+        """The run dies (SIGKILL) at each step of its commit over an earlier set. The next run
+        finds the old set or the new one whole (checked at the instant before its own first
+        rename), and a run after that leaves its own set and nothing else."""
+        staro, novo, trece = (self.projekt(n, lx) for n, lx in
+                              (("STARO", 4), ("NOVO", 5), ("TRECE", 3.5)))
+        ref = self.skupovi([staro, novo, trece])
+        pocetni = os.path.join(self.mapa, "ref0")
+        koraka = 0
+        for korak in range(1, 40):
+            with self.subTest(korak=korak):
+                shutil.rmtree(self.izlaz, ignore_errors=True)
+                shutil.copytree(pocetni, self.izlaz)
+                r = pokreni(novo, "--izlaz", self.izlaz, okolina={"ZOPRA_TEST_PAD": str(korak)})
+                if r.returncode == 0:  # past the last step: the commit finished
+                    break
+                self.assertEqual(r.returncode, -signal.SIGKILL, r.stderr)
+                koraka = korak
+                # The next run clears up, writes its set and dies before its first rename.
+                r = pokreni(trece, "--izlaz", self.izlaz, okolina={"ZOPRA_TEST_PAD": "1"})
+                self.assertEqual(r.returncode, -signal.SIGKILL, r.stderr)
+                self.assertIn(self.assertJedanSkup({p: ref[p] for p in (staro, novo)},
+                                                   vidljivo(self.izlaz)), (staro, novo))
+                r = pokreni(trece, "--izlaz", self.izlaz)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertEqual(self.assertJedanSkup(ref), trece)
+        # 8 files over 8: each moved aside and moved in, the journal, the backups.
+        self.assertEqual(koraka, 18)
+
+    def lazni_png(self, skripta):
+        """A copy of the program with a stand-in for the PNG renderer beside it."""
+        mapa = os.path.join(self.mapa, "program")
+        os.makedirs(mapa, exist_ok=True)
+        cli = os.path.join(mapa, "zopra-cli")
+        shutil.copy(CLI, cli)
+        png = os.path.join(mapa, "zopra-png")
+        if os.path.exists(png):
+            os.remove(png)
+        if skripta is not None:
+            with open(png, "w") as f:
+                f.write("#!/bin/sh\n" + skripta)
+            os.chmod(png, 0o755)
+        return cli
+
+    def test_slike_png_i_stari_skup(self):
+        """PNG pictures belong to the set: a run without them removes those of an earlier run;
+        a renderer that fails, hangs or is missing is told as it is."""
+        crtaj = ('shift; while [ $# -gt 1 ]; do printf "\\211PNG\\r\\n\\032\\n" > "$2"; '
+                 "shift 2; done\n")
+        slike = ["momenti.png", "nacrt_armature.png", "staticki_sustav.png"]
+        slucajevi = [
+            # renderer, --png, exit code, PNGs left, message on stderr or stdout
+            (crtaj, True, 0, slike, ""),
+            (crtaj, False, 0, [], "Uklonjeno: "),
+            (crtaj, True, 0, slike, ""),
+            (None, True, 0, [], "Slike PNG nisu napravljene: uz program nema programa za slike"),
+            (crtaj, True, 0, slike, ""),
+            ("exit 3\n", True, 1, slike, "završio je s greškom (izlazni kod 3)."),
+            ("sleep 30\n", True, 1, slike, "nije završio u 1 s pa je prekinut."),
+        ]
+        for skripta, png, kod, ostaju, poruka in slucajevi:
+            with self.subTest(skripta=skripta, png=png):
+                cli = self.lazni_png(skripta)
+                prije = sadrzaj_mape(self.izlaz) if os.path.isdir(self.izlaz) else None
+                r = pokreni("--izlaz", self.izlaz, *(["--png"] if png else []), cli=cli,
+                            okolina={"ZOPRA_ROK_PNG": "1"})
+                self.assertEqual(r.returncode, kod, r.stderr)
+                self.assertIn(poruka, (r.stdout + r.stderr).decode("utf-8"))
+                ime = sorted(i for i in os.listdir(self.izlaz) if i.endswith(".png"))
+                self.assertEqual(ime, ostaju)
+                self.assertEqual(len(os.listdir(self.izlaz)), 8 + len(ostaju))
+                if kod:
+                    self.assertEqual(sadrzaj_mape(self.izlaz), prije)
+
+    def test_standardni_izlaz_je_izlaz(self):
+        """A result that cannot be printed is a failed run, with the reason."""
+        slucajevi = [
+            (["--json"], "na disku nema mjesta"),
+            (["--najmanja-debljina", "--json"], "na disku nema mjesta"),
+            (["--usporedi-vrste"], "na disku nema mjesta"),
+            (["--izlaz", os.path.join(self.mapa, "izlaz")], "na disku nema mjesta"),
+            (["--json"], "izlaz nije otvoren"),
+        ]
+        for argumenti, razlog in slucajevi:
+            with self.subTest(argumenti=argumenti, razlog=razlog):
+                if razlog == "izlaz nije otvoren":
+                    r = pokreni(*argumenti, stdout=subprocess.DEVNULL,
+                                preexec_fn=lambda: os.close(1))
+                else:
+                    with open("/dev/full", "wb") as pun:
+                        r = pokreni(*argumenti, stdout=pun)
+                self.assertEqual(r.returncode, 1)
+                self.assertTrue(r.stderr.decode("utf-8").endswith(
+                    f"Ispis na standardni izlaz nije uspio: {razlog}.\n"), r.stderr)
+
+    def pregled(self):
+        with open(os.path.join(self.izlaz, "pregled.csv"), "rb") as f:
+            csv = f.read().decode("utf-8")  # valid UTF-8 or this fails
+        with open(os.path.join(self.izlaz, "pregled.json"), "rb") as f:
+            return csv, json.loads(f.read().decode("utf-8"))["Zopre"]
+
+    def test_pregled_kata_je_dio_skupa(self):
+        """The summary and the slabs' folders of a floor: odd names, a name equal to the
+        summary's, a slab that now fails, a summary that cannot be written."""
+        kat = os.path.join(self.mapa, "kat").encode()
+        os.mkdir(kat)
+        for ime, lx in ((b"a\xff.zpr", 3), (b"pregled.csv.zpr", 4), (b"PREGLED.json.zpr", 4.5),
+                        (b"b.zpr", 5), (b".skriven.zpr", 3.5)):
+            with open(os.path.join(kat, ime), "wb") as f:
+                f.write(b"[Geometrija]\r\nLx=%s\r\n" % str(lx).encode())
+        r = pokreni(kat, "--izlaz", self.izlaz)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        csv, zopre = self.pregled()
+        mape = ["_skriven", "PREGLED.json-2", "a\\xFF", "b", "pregled.csv-2"]
+        self.assertEqual([z["Mapa"] for z in zopre], mape)
+        self.assertIn("a\\xFF.zpr;a\\xFF;", csv)
+        self.assertEqual(sorted(os.listdir(self.izlaz)), sorted(mape + ["pregled.csv",
+                                                                       "pregled.json"]))
+        # b now fails validation: its old folder leaves with the commit of the new summary.
+        with open(os.path.join(kat, b"b.zpr"), "wb") as f:
+            f.write(b"[Geometrija]\r\nLx=30\r\n")
+        r = pokreni(kat, "--izlaz", self.izlaz)
+        self.assertEqual(r.returncode, 2, r.stderr)
+        _, zopre = self.pregled()
+        self.assertEqual([z["Mapa"] for z in zopre], ["_skriven", "PREGLED.json-2", "a\\xFF", None,
+                                                      "pregled.csv-2"])
+        self.assertNotIn("b", os.listdir(self.izlaz))
+        # A summary that cannot be written leaves both files of the previous one.
+        prije = self.pregled()
+        os.remove(os.path.join(kat, b"b.zpr"))
+        os.remove(os.path.join(self.izlaz, "pregled.json"))
+        os.mkdir(os.path.join(self.izlaz, "pregled.json"))
+        r = pokreni(kat, "--izlaz", self.izlaz)
+        self.assertEqual(r.returncode, 1)
+        self.assertTrue(r.stderr.decode("utf-8").endswith(
+            f'Datoteku "{self.izlaz}/pregled.json" nije moguće spremiti: na tom mjestu je mapa.\n'))
+        with open(os.path.join(self.izlaz, "pregled.csv"), "rb") as f:
+            self.assertEqual(f.read().decode("utf-8"), prije[0])
+        self.assertEqual([i for i in os.listdir(self.izlaz) if i.startswith(".")], [])
+
+    def test_upozorenja_projekta_i_kataloga(self):
+        """A value that cannot be read keeps its default, but never silently; the same for every
+        catalogue line skipped, a mesh name too long among them."""
+        put = os.path.join(self.mapa, "u.zpr")
+        with open(put, "wb") as f:
+            f.write(b"[Opce]\r\nNaziv=" + b"N" * 250 + b"\r\n[Geometrija]\r\nLx=nan\r\nh=inf\r\n"
+                    b"Ly=6.5\x007\r\nt=0.3\r0\r\nLx=5\r\n[Armatura]\r\nTip=1\r\n")
+        katalog = os.path.join(self.mapa, "k.txt")
+        with open(katalog, "wb") as f:
+            f.write(b"Q-999;10;100;10;100\r\nQ-1;10;100\r\nQ-2;10;inf;10;100\r\n" +
+                    b"M" * 1024 + b";8;150;8;150\r\n")
+        r = pokreni(put, "--json", "--mreze", katalog)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        d = "Ključ {} u odjeljku [Geometrija]: vrijednost \"{}\" nije čitljiva; uzeta je zadana " \
+            "vrijednost {}."
+        self.assertEqual(r.stderr.decode("utf-8").splitlines(), [
+            "Katalog mreža, redak 2 (Q-1): redak ima manje od pet polja - redak je preskočen.",
+            "Katalog mreža, redak 3 (Q-2): razmak uzdužnih žica \"inf\" nije broj - redak je "
+            "preskočen.",
+            "Katalog mreža, redak 4 (" + "M" * 40 + "…): oznaka je duža od 40 znakova - redak je "
+            "preskočen.",
+            f"{put}: Ključ Lx u odjeljku [Geometrija] ponavlja se u retku 8; vrijedi prvi, iz retka 4.",
+            f"{put}: Naziv je duži od 200 znakova i skraćen je.",
+            f"{put}: " + d.format("Lx", "nan", "4,500"),
+            f"{put}: " + d.format("Ly", "6.5\\x007", "6,000"),
+            f"{put}: " + d.format("h", "inf", "0,180"),
+            f"{put}: " + d.format("t", "0.3\\x0D0", "0,250"),
+        ])
+        u = json.loads(r.stdout)["Ulaz"]
+        self.assertEqual((u["Naziv"], u["Lx"], u["h"]), ("N" * 200, 4.5, 0.18))
+
+    def test_poruke_sustava_hrvatski_i_izlazni_kodovi(self):
+        """Failures of the system in Croatian, naming what and where; the documented codes."""
+        datoteka = self.projekt("X", 4, "obicna.zpr")
+        petlja = os.path.join(self.mapa, "petlja.zpr")
+        os.symlink(petlja, petlja)
+        prazna = os.path.join(self.mapa, "prazna")
+        os.mkdir(prazna)
+        dugo = os.path.join(self.mapa, "d" * 300)
+        cijev = os.path.join(self.mapa, "mreze.txt")
+        os.mkfifo(cijev)
+        slucajevi = [
+            (["--json", "--mreze", cijev], 1, NIJE_OBICNA.format(cijev)),  # not input: 1
+            ([datoteka, datoteka, "--izlaz", os.path.join(datoteka, "izlaz")], 1,
+             f'Mapu "{datoteka}/izlaz" nije moguće napraviti: na putu je datoteka gdje treba biti '
+             "mapa.\n"),
+            (["--izlaz", dugo], 1, f'Mapu "{dugo}" nije moguće napraviti: ime je predugo.\n'),
+            ([petlja, "--json"], 1,
+             f'Datoteku "{petlja}" nije moguće otvoriti: simboličke veze čine petlju.\n'),
+            (["--izlaz", ""], 1, "Opcija --izlaz traži vrijednost.\n"),
+            ([prazna], 2, f'U mapi "{prazna}" nema projekata (.zpr).\n'),
+        ]
+        for argumenti, kod, poruka in slucajevi:
+            with self.subTest(argumenti=argumenti):
+                r = pokreni(*argumenti)
+                self.assertEqual(r.returncode, kod, r.stderr)
+                self.assertTrue(r.stderr.decode("utf-8").startswith(poruka), r.stderr)
 
 
 if __name__ == "__main__":

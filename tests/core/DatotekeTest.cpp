@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <random>
+#include <set>
 
 using namespace zopra;
 namespace fs = std::filesystem;
@@ -28,6 +35,12 @@ struct Mapa : ::testing::Test {
   std::size_t BrojDatoteka() const {
     return static_cast<std::size_t>(
         std::distance(fs::directory_iterator(mapa), fs::directory_iterator()));
+  }
+  // Every name in the folder, hidden ones included.
+  std::set<std::string> Imena() const {
+    std::set<std::string> imena;
+    for (const auto& e : fs::directory_iterator(mapa)) imena.insert(e.path().filename().string());
+    return imena;
   }
   std::string Poruka(auto&& radnja) const {
     try {
@@ -96,12 +109,159 @@ TEST_F(Mapa, NeuspjeloPreimenovanjeVracaPrethodneDatoteke) {
   EXPECT_EQ(BrojDatoteka(), 1u);
 }
 
+// A commit cut short at each kind of step, as the journal and the files show it to the next
+// run: the previous set comes back whole and nothing of the dead run stays. The set: a.txt
+// replaced, b.txt new, the folder c removed.
+TEST_F(Mapa, DnevnikVracaPrekinutuPotvrdu) {
+  const std::string dnevnik =
+      "zopra-dnevnik 1\n"
+      "a.txt .a.txt.1.tmp .a.txt.2.old\n"
+      "b.txt .b.txt.3.tmp %\n"
+      "c % .c.4.old\n"
+      "kraj\n";
+  auto pisi = [&](const char* ime, const char* sadrzaj) { PisiDatoteku(mapa / ime, sadrzaj); };
+  auto mapaC = [&](const char* ime) {
+    fs::create_directories(mapa / ime);
+    pisi((std::string(ime) + "/x").c_str(), "u c");
+  };
+  const struct {
+    const char* opis;
+    std::function<void()> stanje;
+  } slucajevi[] = {
+      {"ništa premješteno",
+       [&] {
+         pisi("a.txt", "staro"), pisi(".a.txt.1.tmp", "novo"), pisi(".b.txt.3.tmp", "novo");
+         mapaC("c");
+       }},
+      {"staro a maknuto",
+       [&] {
+         pisi(".a.txt.2.old", "staro"), pisi(".a.txt.1.tmp", "novo"), pisi(".b.txt.3.tmp", "novo");
+         mapaC("c");
+       }},
+      {"a i b na mjestu, c maknuta",
+       [&] {
+         pisi(".a.txt.2.old", "staro"), pisi("a.txt", "novo"), pisi("b.txt", "novo");
+         mapaC(".c.4.old");
+       }},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    fs::remove_all(mapa);
+    fs::create_directories(mapa);
+    s.stanje();
+    PisiDatoteku(mapa / ImeDnevnika, dnevnik);
+    PisiDatoteku(mapa / ".bashrc", "tuđe");  // hidden, but not of our naming
+    PospremiMapu(mapa);
+    EXPECT_EQ(Imena(), (std::set<std::string>{".bashrc", "a.txt", "c"}));
+    EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "staro");
+    EXPECT_EQ(CitajDatoteku(mapa / "c" / "x"), "u c");
+  }
+  // Past the commit (the journal gone): the new set stays, the backups go.
+  pisi("a.txt", "novo"), pisi(".a.txt.2.old", "staro");
+  mapaC(".c.4.old");
+  PospremiMapu(mapa);
+  EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "novo");
+  EXPECT_EQ(Imena(), (std::set<std::string>{".bashrc", "a.txt", "c"}));
+  // A journal not whole is not guessed at.
+  PisiDatoteku(mapa / ImeDnevnika, "zopra-dnevnik 1\na.txt .a.txt.1.tmp");
+  EXPECT_NE(Poruka([&] { PospremiMapu(mapa); }).find("je oštećen"), std::string::npos);
+}
+
+TEST_F(Mapa, SamoNasiOstaciSeUklanjaju) {
+  const char* nasi[] = {".a.txt.123.tmp", ".a.txt.9.old", "..zopra-dnevnik.77.tmp",
+                        ".slika.png.1.tmp.2.tmp"};
+  const char* tudji[] = {".a.tmp", "x.12.tmp", ".a.txt.12x.tmp", ".a.txt.1234567890.tmp",
+                         ".tmp",   "a.txt"};
+  for (const char* ime : nasi) PisiDatoteku(mapa / ime, "x");
+  for (const char* ime : tudji) PisiDatoteku(mapa / ime, "x");
+  fs::create_directories(mapa / ".mapa.5.old" / "unutra");
+  PospremiMapu(mapa);
+  EXPECT_EQ(Imena(), std::set<std::string>(std::begin(tudji), std::end(tudji)));
+}
+
+// A set in a folder with a journal: files replaced and a folder removed together; a rename that
+// fails half-way (a backup name over the length limit) puts everything back.
+TEST_F(Mapa, UklanjanjeJeDioSkupa) {
+  PisiDatoteku(mapa / "a.txt", "staro");
+  fs::create_directories(mapa / "stara_mapa");
+  PisiDatoteku(mapa / "stara_mapa" / "x", "x");
+  const std::string dugo(250, 'd');
+  std::ofstream(mapa / dugo) << "dugo";  // no room for a temporary's name beside it
+  {
+    TSkupDatoteka skup(mapa);
+    skup.Pisi(mapa / "a.txt", "novo");
+    skup.Ukloni(mapa / "stara_mapa");
+    skup.Ukloni(mapa / dugo);
+    EXPECT_EQ(Poruka([&] { skup.Potvrdi(); }), PorukaPisanja(mapa / dugo, ENAMETOOLONG));
+  }
+  EXPECT_EQ(Imena(), (std::set<std::string>{"a.txt", dugo, "stara_mapa"}));
+  EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "staro");
+  EXPECT_EQ(CitajDatoteku(mapa / "stara_mapa" / "x"), "x");
+  {
+    TSkupDatoteka skup(mapa);
+    skup.Pisi(mapa / "a.txt", "novo");
+    skup.Ukloni(mapa / "stara_mapa");
+    skup.Ukloni(mapa / "nema");  // nothing there: nothing to do
+    skup.Potvrdi();
+  }
+  EXPECT_EQ(Imena(), (std::set<std::string>{"a.txt", dugo}));
+  EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "novo");
+}
+
+TEST_F(Mapa, BravaMapeJednogPisca) {
+  auto prvi = std::make_unique<TBravaMape>(mapa, std::chrono::milliseconds(0));
+  EXPECT_EQ(Poruka([&] { TBravaMape drugi(mapa, std::chrono::milliseconds(100)); }),
+            "U mapu \"" + mapa.string() +
+                "\" upravo sprema drugo pokretanje programa; nakon 0,1 s čekanja ovo odustaje. "
+                "Pokrenite ga ponovno kad ono završi.");
+  prvi.reset();
+  EXPECT_NO_THROW(TBravaMape(mapa, std::chrono::milliseconds(0)));
+  EXPECT_EQ(BrojDatoteka(), 0u);  // the folder itself is locked: no lock file
+}
+
+TEST_F(Mapa, CitaSeSamoObicnaDatoteka) {
+  const fs::path cijev = mapa / "cijev.zpr";
+  ASSERT_EQ(mkfifo(cijev.c_str(), 0600), 0);
+  for (const fs::path& p : {cijev, fs::path("/dev/zero")}) {
+    SCOPED_TRACE(p.string());
+    EXPECT_THROW(CitajDatoteku(p), TOdbijenaDatoteka);  // at once: no writer is waited for
+    EXPECT_EQ(Poruka([&] { CitajDatoteku(p); }),
+              "Datoteka \"" + p.string() +
+                  "\" nije obična datoteka (cijev, uređaj ili utičnica) i nije učitana.");
+  }
+  EXPECT_EQ(Poruka([&] { CitajDatoteku(mapa / "nema"); }),
+            "Datoteku \"" + (mapa / "nema").string() + "\" nije moguće otvoriti: mapa ne postoji.");
+}
+
+TEST(VidljiviUtf8, NevaljaniBajtoviPostajuVidljivi) {
+  const struct {
+    std::string bajtovi, utf8;
+  } slucajevi[] = {
+      {"Šiška", "Šiška"},
+      {"a\xFF"
+       "b",
+       "a\\xFFb"},
+      {"\xC5", "\\xC5"},                           // a sequence cut short
+      {"\xC0\xAF", "\\xC0\\xAF"},                  // an overlong form
+      {"\xED\xA0\x80", "\\xED\\xA0\\x80"},         // a surrogate
+      {"\xF0\x9F\x98\x80!", "\xF0\x9F\x98\x80!"},  // four bytes
+      {"", ""},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.bajtovi);
+    EXPECT_EQ(VidljiviUtf8(s.bajtovi), s.utf8);
+    EXPECT_TRUE(JeValjaniUtf8(VidljiviUtf8(s.bajtovi)));
+  }
+}
+
 TEST(RazlogGreske, HrvatskiZaCesteUzroke) {
   EXPECT_EQ(PorukaPisanja("x/a.ifc", ENOSPC),
             "Datoteku \"x/a.ifc\" nije moguće spremiti: na disku nema mjesta.");
   EXPECT_EQ(RazlogGreske(EFBIG), "datoteka bi bila veća od dopuštene veličine");
   EXPECT_EQ(RazlogGreske(EACCES), "nema dozvole pristupa");
   EXPECT_EQ(RazlogGreske(EROFS), "disk je samo za čitanje");
+  EXPECT_EQ(RazlogGreske(ELOOP), "simboličke veze čine petlju");
+  EXPECT_EQ(RazlogGreske(EBADF), "izlaz nije otvoren");
   EXPECT_EQ(RazlogGreske(12345), "greška sustava 12345");
 }
 
@@ -112,8 +272,6 @@ TEST_F(Mapa, PrevelikaDatotekaSeNeCita) {
             "Datoteka \"" + p.string() + "\" je veća od 1 MiB i nije učitana.");
   PisiDatoteku(p, std::string(NajvecaUlaznaDatoteka, 'a'));
   EXPECT_EQ(CitajDatoteku(p).size(), NajvecaUlaznaDatoteka);
-  // A device without an end is cut off at the bound, not read until memory runs out.
-  EXPECT_NE(Poruka([] { CitajDatoteku("/dev/zero"); }).find("veća od 1 MiB"), std::string::npos);
 }
 
 TEST(TekstDatotekeUUtf8, MijesanaKodiranja) {

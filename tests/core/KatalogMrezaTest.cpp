@@ -42,8 +42,11 @@ TEST(CitajMrezeIzTeksta, PravilaRetka) {
       {"prazna polja pomiču ostala", "X;;6;150;;6;150\r\n", {{"X", 6, 150, 6, 150}}},
       {"razmaci na početku polja", "  Y; 5 ;\t100; 4,2 ;250\n", {{"Y", 5, 100, 4.2, 250}}},
       {"višak polja", "Z;5;100;5;100;9;9\n", {{"Z", 5, 100, 5, 100}}},
-      // Unreadable spacings read as 150 mm, diameters as 0 mm: no wire, so no mesh.
-      {"nečitljivi brojevi", "W;5;b;5;d\nW;a;150;5;150\n", {{"W", 5, 150, 5, 150}}},
+      // A number that cannot be read is never a default wire: the line is no mesh.
+      {"nečitljivi brojevi", "W;5;b;5;d\nW;a;150;5;150\nW;5;inf;5;150\n", {}},
+      {"oznaka do 40 znakova",
+       "Q-40-znakova-xxxxxxxxxxxxxxxxxxxxxxxxxxx;5;100;5;100\n",
+       {{"Q-40-znakova-xxxxxxxxxxxxxxxxxxxxxxxxxxx", 5, 100, 5, 100}}},
       {"kodna stranica", "\x8A-1;5;100;5;100\n", {{"Š-1", 5, 100, 5, 100}}},
       {"bez završnog prijeloma", "V;5;100;5;100", {{"V", 5, 100, 5, 100}}},
   };
@@ -64,7 +67,7 @@ TEST(CitajMrezeIzTeksta, ZiceIzvanFizickogRasponaPreskacuSeSNapomenom) {
        "Katalog mreža, redak 1 (A): razmak uzdužnih žica mora biti između 50 i 500 mm - redak je "
        "preskočen."},
       {"# komentar\r\n\r\nB;1e400;150;5;150",
-       "Katalog mreža, redak 3 (B): promjer uzdužnih žica mora biti između 3 i 20 mm - redak je "
+       "Katalog mreža, redak 3 (B): promjer uzdužnih žica \"1e400\" nije broj - redak je "
        "preskočen."},
       {"C;5;150;2,99;150",
        "Katalog mreža, redak 1 (C): promjer poprečnih žica mora biti između 3 i 20 mm - redak je "

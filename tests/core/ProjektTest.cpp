@@ -109,7 +109,7 @@ TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
       {"FiMax heksadecimalno", "[Armatura]\nFiMax=0x10", [](TUlaz& u) { u.FiMax = 16; }},
       {"FiU decimalni", "[Armatura]\nFiU=8.5", [](TUlaz&) {}},
       {"FiU prevelik", "[Armatura]\nFiU=99999999999", [](TUlaz&) {}},
-      {"nepoznat beton", "[Materijal]\nBeton=C28/35", [](TUlaz& u) { u.Beton = "C28/35"; }},
+      {"nepoznat beton", "[Materijal]\nBeton=C28/35", [](TUlaz&) {}},
       {"beton malim slovima", "[Materijal]\nBeton=c12/15",
        [](TUlaz& u) {
          u.Beton = "c12/15";
@@ -125,6 +125,49 @@ TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
     s.ocekivano(ocekivano);
     EXPECT_EQ(ProjektIzTeksta(s.tekst), ocekivano);
   }
+}
+
+// Each default taken in place of a value the file holds is named; a clean file has no warning.
+TEST(ProjektIzTeksta, SvakaZadanaVrijednostSeImenuje) {
+  const std::string n = "Ključ ";
+  const struct {
+    std::string tekst;
+    std::vector<std::string> upozorenja;
+  } slucajevi[] = {
+      {ProjektUTekst(Zadani()), {}},
+      {"[Geometrija]\nLx=nan\nh=inf\nLy=\n",
+       {n + "Lx u odjeljku [Geometrija]: vrijednost \"nan\" nije čitljiva; uzeta je zadana "
+            "vrijednost 4,500.",
+        n + "Ly u odjeljku [Geometrija]: vrijednost \"\" nije čitljiva; uzeta je zadana "
+            "vrijednost 6,000.",
+        n + "h u odjeljku [Geometrija]: vrijednost \"inf\" nije čitljiva; uzeta je zadana "
+            "vrijednost 0,180."}},
+      {std::string("[Geometrija]\nLx=6.5") + '\0' + "7\n",
+       {n + "Lx u odjeljku [Geometrija]: vrijednost \"6.5\\x007\" nije čitljiva; uzeta je "
+            "zadana vrijednost 4,500."}},
+      {"[Rub3]\nTip=x\n[Armatura]\nFiMin=8.5\n",
+       {n + "Tip u odjeljku [Rub3]: vrijednost \"x\" nije čitljiva; uzeta je zadana vrijednost 0.",
+        n + "FiMin u odjeljku [Armatura]: vrijednost \"8.5\" nije čitljiva; uzeta je zadana "
+            "vrijednost 8."}},
+      {"[Geometrija]\nh=0.2\n[geometrija]\nH=0.3\n",
+       {n + "H u odjeljku [geometrija] ponavlja se u retku 4; vrijedi prvi, iz retka 2."}},
+      {"[Materijal]\nBeton=C28/35\n",
+       {n + "Beton u odjeljku [Materijal]: razred \"C28/35\" nije poznat; uzet je zadani razred "
+            "C25/30."}},
+      {"[Opce]\nNaziv=" + std::string(150, 'x') + std::string(60, 'y') + "\n",
+       {"Naziv je duži od 200 znakova i skraćen je."}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.tekst);
+    std::vector<std::string> upozorenja;
+    ProjektIzTeksta(s.tekst, &upozorenja);
+    EXPECT_EQ(upozorenja, s.upozorenja);
+  }
+  std::vector<std::string> upozorenja;
+  EXPECT_EQ(ProjektIzTeksta("[Opce]\nNaziv=" + std::string(70, 'x') + std::string(140, 'c') + "\n",
+                            &upozorenja)
+                .Naziv,
+            std::string(70, 'x') + std::string(130, 'c'));
 }
 
 TEST(ProjektIzTeksta, DecimaleKljucaZaokruzujuPriSpremanju) {
@@ -228,7 +271,7 @@ TEST_F(ProjektDatoteka, StoNijeProjektSeOdbija) {
   EXPECT_EQ(UcitajProjekt(jedan), Zadani());
   const fs::path velika = mapa / "velika.zpr";
   PisiDatoteku(velika, "[Geometrija]\r\nLx=5\r\n" + std::string(NajvecaUlaznaDatoteka, ';'));
-  EXPECT_THROW(UcitajProjekt(velika), std::runtime_error);
+  EXPECT_THROW(UcitajProjekt(velika), TOdbijenaDatoteka);
   EXPECT_THROW(UcitajProjekt(mapa), std::runtime_error);  // a folder
 }
 
