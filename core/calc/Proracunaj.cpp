@@ -30,6 +30,7 @@ void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TKatalo
   calc::IzracunajGeometriju(u, r);
   calc::IzracunajSile(u, r, ploca);
   calc::PostaviLokacije(u, r, katalog);
+  calc::OgraniciRazmakRazdjelne(u, r);
   calc::ProjektirajArmaturu(u, r, katalog);
   calc::ProvjeriSavijanje(r);
   calc::ProvjeriGSUSvihLokacija(u, r);
