@@ -5,13 +5,13 @@ namespace zopra::izvjestaj {
 namespace {
 
 // An uncracked section has no crack spacing or width; only its stresses are judged. A width
-// marked "*" belongs to a section that only the characteristic moment has cracked.
+// marked "(Mk)" belongs to a section that only the characteristic moment has cracked.
 std::string RedPukotina(const TLokacija& l) {
   const bool raspucano = l.Raspucano;
   std::string wk = raspucano ? FmtZarez(3, l.wk) : "neraspucano";
-  if (l.RaspucanoOdMk) wk += " *";
+  if (l.RaspucanoOdMk) wk += " (Mk)";
   return Red({l.Naziv, FmtZarez(2, l.Mk), FmtZarez(2, l.Mqp), FmtZarez(2, l.Mcr),
-              FmtZarez(1, l.SigmaC), FmtZarez(1, l.SigmaCk), FmtZarez(1, l.SigmaS),
+              FmtZarez(2, l.SigmaC), FmtZarez(2, l.SigmaCk), FmtZarez(1, l.SigmaS),
               FmtZarez(1, l.SigmaSk), raspucano ? FmtZarez(1, l.SrMax) : "-", wk,
               StatusTekst(raspucano ? l.PukotineOK && l.NaprezanjaOK : l.NaprezanjaOK)});
 }
@@ -50,8 +50,8 @@ void PisiPukotine(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   }
   if (odMk) {
     DodajNapomenu(iz,
-                  "* Raspucano karakterističnim momentom (Mqp <= Mcr < Mk): pukotina ostaje "
-                  "otvorena i pod nazovistalnim opterećenjem.");
+                  "wk (Mk): presjek je raspucan samo karakterističnim momentom (Mqp <= Mcr < Mk); "
+                  "pukotina ostaje otvorena i pod nazovistalnim opterećenjem.");
   }
 }
 
