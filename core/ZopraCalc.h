@@ -40,6 +40,15 @@ struct TLokacija {
   bool UStremen = false;
   double FiU = 0, RazmakU = 0;
   double DuljinaU = 0, DuljinaPolje = 0, DuljinaSusjed = 0, VisinaKuke = 0;  // m
+  // Least area for crack control of a main (bending) location, 0 for structural and
+  // distribution reinforcement; the selection treats it like AsMin (the larger governs).
+  double AsMinPuk = 0;
+  // Cracked only by the characteristic moment: Mqp <= Mcr < Mk.
+  bool RaspucanoOdMk = false;
+  // Concrete stress under the characteristic combination (cracked, short-term), MPa, and its
+  // limit 0,6 fck, which applies in the exposure classes XD, XF and XS only.
+  double SigmaCk = 0;
+  bool SigmaCkOK = true;
 };
 
 // One position of the bar schedule; plan coordinates in m, diameter in mm.
@@ -125,6 +134,13 @@ struct TRezultat {
   std::vector<TTocka> JahaciTocke;
   double HJahaca = 0, AJahaca = 0;
   double MasaSipki = 0, MasaMreza = 0, VBetona = 0, AOplate = 0;
+  // 7 / Lmin for spans over 7 m carrying partitions liable to damage, else 1: the factor of the
+  // limiting slenderness LdGr.
+  double FaktorRaspona = 1;
+  // Recommended largest crack width of the exposure class, mm, and whether the entered limit
+  // stays within it.
+  double wMax = 0;
+  bool wkUGraniciRazreda = true;
 };
 
 // The whole design of one validated slab with the meshes of katalog (its indices are what the
@@ -167,7 +183,8 @@ bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& ulaz);
 double OdmakSloja(const TRezultat& r, int a, int b, int c, const TKatalogMreza& katalog = Mreze);
 
 // Bending design of one location for its MEd and d (rectangular stress block, b = 1000 mm):
-// MiEd, Omega, Ksi, z, As1, AsMin, AsMax and SavijanjeOK. Above MiLim the area is the one at MiLim.
+// MiEd, Omega, Ksi, z, As1, AsMin, AsMinPuk, AsMax and SavijanjeOK. Above MiLim the area is the one
+// at MiLim.
 void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l);
 
 // Bars from Promjeri within fiOd..fiDo at a spacing of at most sMax [mm] (multiples of 25, at
@@ -200,8 +217,22 @@ struct TRaspucaniPresjek {
 };
 TRaspucaniPresjek RaspucaniPresjek(double alfa, double d, double as);
 
-// Stresses, cracking moment and crack width of one location under service loads.
+// Stresses, cracking moment and crack width of one location under service loads. The
+// characteristic moment decides whether the section is cracked; the width of a crack once open
+// follows from the steel stress of the quasi-permanent combination.
 void ProvjeraGSULokacije(const TUlaz& u, const TRezultat& r, TLokacija& l);
+
+// Least area [cm2/m] for crack control of a bending location: kc k fct,eff Act / sigma,s with
+// kc = 0,4, k = 1,0 up to h = 300 mm and 0,65 from h = 800 mm (linear between), fct,eff = fctm,
+// sigma,s = fyk, Act = b h / 2.
+double KoeficijentKPukotina(double hMm);
+double AsMinPukotina(const TUlaz& u, const TRezultat& r);
+
+// Exposure classes XD, XF and XS limit the concrete stress under the characteristic
+// combination to 0,6 fck.
+bool OgranicenoTlacnoNaprezanje(std::uint8_t razredIzlozenosti);
+// Recommended largest crack width of the exposure class, mm: 0,4 for X0 and XC1, else 0,3.
+double PreporucenaSirinaPukotine(std::uint8_t razredIzlozenosti);
 
 // ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
 

@@ -23,11 +23,13 @@ enum class TProvjera : std::uint8_t {
   // Detailing: As > As,max, no bars or mesh reach As,req, no effective depth left, no room for
   // the chairs, or any other cause that clears the verdict without a bending or shear failure.
   Armiranje,
-  Posmik,      // VEd > VRd,c at an edge
-  Pukotine,    // crack width above the limit
-  Naprezanja,  // steel or concrete stress above the service limit
-  Progib,      // long-term deflection above L/Progib
-  Vitkost,     // span/depth ratio above the limiting slenderness
+  Posmik,    // VEd > VRd,c at an edge
+  Pukotine,  // crack width above the limit
+  // Steel or concrete stress above the service limit, the concrete's under the characteristic
+  // combination included where the exposure class limits it.
+  Naprezanja,
+  Progib,   // long-term deflection above L/Progib
+  Vitkost,  // span/depth ratio above the limiting slenderness
 };
 
 // Croatian name of a check as tables print it: "savijanje", "poprečna sila", "progib" ...

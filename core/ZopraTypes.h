@@ -53,6 +53,9 @@ struct TUlaz {
   double RazmakU = 0;  // mm
   double Jahaci = 0;   // chairs per m2 under top reinforcement; 0 = none
   std::int32_t FiJahaca = 0;
+  // Partitions liable to damage by the slab's deflection: over 7 m the span/depth limit shrinks.
+  bool PregradniZidovi = true;
+  std::uint8_t RazredIzlozenosti = 1;  // index into NaziviIzlozenosti; 1 = XC1
   bool operator==(const TUlaz&) const = default;
 };
 
@@ -63,6 +66,10 @@ void ZadaniUlaz(TUlaz& u);
 extern const TNiz1<std::string_view> NaziviRubova;
 extern const std::array<std::string_view, 2> NaziviOslanjanja;
 extern const std::array<std::string_view, 3> NaziviArmiranja;
+// Exposure classes by RazredIzlozenosti: X0, XC1..XC4, XD1..XD3, XS1..XS3, XF1..XF4.
+extern const std::array<std::string_view, 15> NaziviIzlozenosti;
+// Index of the exposure class named naziv regardless of letter case; -1 for an unknown name.
+int IndeksIzlozenosti(std::string_view naziv);
 
 // Bar diameters offered and selected from, mm, ascending.
 extern const std::array<int, 10> Promjeri;

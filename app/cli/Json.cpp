@@ -87,7 +87,11 @@ Json LokacijaUJson(const TLokacija& l) {
           {"DuljinaU", l.DuljinaU},
           {"DuljinaPolje", l.DuljinaPolje},
           {"DuljinaSusjed", l.DuljinaSusjed},
-          {"VisinaKuke", l.VisinaKuke}};
+          {"VisinaKuke", l.VisinaKuke},
+          {"AsMinPuk", l.AsMinPuk},
+          {"RaspucanoOdMk", l.RaspucanoOdMk},
+          {"SigmaCk", l.SigmaCk},
+          {"SigmaCkOK", l.SigmaCkOK}};
 }
 
 Json PozicijaUJson(const TPozicija& p) {
@@ -151,7 +155,9 @@ Json UlazUJson(const TUlaz& u) {
           {"FiU", u.FiU},
           {"RazmakU", u.RazmakU},
           {"Jahaci", u.Jahaci},
-          {"FiJahaca", u.FiJahaca}};
+          {"FiJahaca", u.FiJahaca},
+          {"PregradniZidovi", u.PregradniZidovi},
+          {"RazredIzlozenosti", u.RazredIzlozenosti}};
 }
 
 Json RezultatUJson(const TRezultat& r, bool matrice) {
@@ -238,7 +244,10 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"MasaSipki", r.MasaSipki},
           {"MasaMreza", r.MasaMreza},
           {"VBetona", r.VBetona},
-          {"AOplate", r.AOplate}};
+          {"AOplate", r.AOplate},
+          {"FaktorRaspona", r.FaktorRaspona},
+          {"wMax", r.wMax},
+          {"wkUGraniciRazreda", r.wkUGraniciRazreda}};
 }
 
 }  // namespace zopra

@@ -49,6 +49,8 @@ struct TKontrole {
   QComboBox* FiU = nullptr;
   QLineEdit *RazmakU = nullptr, *Jahaci = nullptr;
   QComboBox* FiJahaca = nullptr;
+  QComboBox* Izlozenost = nullptr;
+  QCheckBox* PregradniZidovi = nullptr;
 };
 
 // Indices of the result pages.

@@ -171,7 +171,7 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     g.Zavrsi();
   }
   {
-    TGrupa g(sadrzaj, stog, "Materijal i GSU", 168);
+    TGrupa g(sadrzaj, stog, "Materijal i GSU", 216);
     QStringList razredi;
     for (const auto& r : RazrediBetona)
       razredi << QString::fromUtf8(r.Naziv.data(), static_cast<qsizetype>(r.Naziv.size()));
@@ -181,6 +181,12 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     K_.Puzanje = g.Polje("Koef. puzanja fi");
     K_.wk = g.Polje("Granična širina pukotine", "mm");
     K_.Progib = g.Polje("Granični progib L /");
+    QStringList izlozenosti;
+    for (const auto n : NaziviIzlozenosti)
+      izlozenosti << QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+    K_.Izlozenost = g.Padajuci("Razred izloženosti", izlozenosti, 1);
+    K_.PregradniZidovi = g.Kvacica("Pregradni zidovi osjetljivi na progib");
+    K_.PregradniZidovi->setChecked(true);
     g.Zavrsi();
   }
   {
@@ -231,6 +237,10 @@ void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
   K_.Puzanje->setText(Broj(2, u.Puzanje));
   K_.wk->setText(Broj(2, u.wk));
   K_.Progib->setText(Broj(0, u.Progib));
+  K_.Izlozenost->setCurrentIndex(u.RazredIzlozenosti < NaziviIzlozenosti.size()
+                                     ? u.RazredIzlozenosti
+                                     : 1);  // an unknown class shows XC1
+  K_.PregradniZidovi->setChecked(u.PregradniZidovi);
   K_.TipArmature->setCurrentIndex(u.TipArmature <= 2 ? u.TipArmature : 0);
   // A diameter the list does not hold shows an empty list.
   K_.FiMin->setCurrentIndex(IndeksPromjera(u.FiMin));
@@ -273,6 +283,9 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   u.Puzanje = Citaj(K_.Puzanje, u.Puzanje);
   u.wk = Citaj(K_.wk, u.wk);
   u.Progib = Citaj(K_.Progib, u.Progib);
+  const int izlozenost = K_.Izlozenost->currentIndex();
+  if (izlozenost >= 0) u.RazredIzlozenosti = static_cast<std::uint8_t>(izlozenost);
+  u.PregradniZidovi = K_.PregradniZidovi->isChecked();
   u.TipArmature = static_cast<std::uint8_t>(std::clamp(K_.TipArmature->currentIndex(), 0, 2));
   u.FiMin = OdabraniPromjer(K_.FiMin, 8);
   u.FiMax = std::max(OdabraniPromjer(K_.FiMax, 14), u.FiMin);

@@ -2,6 +2,8 @@
 #include "core/calc/Interno.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace zopra {
 
@@ -49,9 +51,9 @@ void SirinaPukotine(const TUlaz& u, const TRezultat& r, TLokacija& l) {
 void ProvjeraGSULokacije(const TUlaz& u, const TRezultat& r, TLokacija& l) {
   const double h = calc::DebljinaMm(u), as = 100.0 * l.AsStv;
   l.Mcr = B * h * h * r.fctm / 6.0 / 1e6;
-  l.PukotineOK = l.NaprezanjaOK = true;
-  l.wk = l.SrMax = l.SigmaS = l.SigmaSk = l.SigmaC = l.x = 0.0;
-  l.Raspucano = false;
+  l.PukotineOK = l.NaprezanjaOK = l.SigmaCkOK = true;
+  l.wk = l.SrMax = l.SigmaS = l.SigmaSk = l.SigmaC = l.SigmaCk = l.x = 0.0;
+  l.Raspucano = l.RaspucanoOdMk = false;
   if (!(as > 0) || (!(l.Mqp > 0) && !(l.Mk > 0))) return;
   const TRaspucaniPresjek dugo = RaspucaniPresjek(r.Es / r.EcEff, l.d, l.AsStv);
   l.x = dugo.x;
@@ -59,9 +61,36 @@ void ProvjeraGSULokacije(const TUlaz& u, const TRezultat& r, TLokacija& l) {
   l.SigmaC = 2.0 * l.Mqp * 1e6 / (B * dugo.x * dugo.z);
   const TRaspucaniPresjek kratko = RaspucaniPresjek(r.Es / r.Ecm, l.d, l.AsStv);
   l.SigmaSk = l.Mk * 1e6 / (as * kratko.z);
-  l.NaprezanjaOK = l.SigmaSk <= 0.8 * u.fyk && l.SigmaC <= 0.45 * u.fck;
-  l.Raspucano = l.Mqp > l.Mcr;
+  l.SigmaCk = 2.0 * l.Mk * 1e6 / (B * kratko.x * kratko.z);
+  l.SigmaCkOK = !OgranicenoTlacnoNaprezanje(u.RazredIzlozenosti) || l.SigmaCk <= 0.6 * u.fck;
+  l.NaprezanjaOK = l.SigmaSk <= 0.8 * u.fyk && l.SigmaC <= 0.45 * u.fck && l.SigmaCkOK;
+  // A crack opened by the characteristic load stays open under the quasi-permanent one.
+  l.Raspucano = l.Mk > l.Mcr || l.Mqp > l.Mcr;
+  l.RaspucanoOdMk = l.Raspucano && !(l.Mqp > l.Mcr);
   if (l.Raspucano) SirinaPukotine(u, r, l);
+}
+
+double KoeficijentKPukotina(double hMm) {
+  if (hMm <= 300.0) return 1.0;
+  if (hMm >= 800.0) return 0.65;
+  return 1.0 - 0.35 * (hMm - 300.0) / 500.0;
+}
+
+double AsMinPukotina(const TUlaz& u, const TRezultat& r) {
+  const double h = calc::DebljinaMm(u);
+  const double act = B * h / 2.0;  // mm2/m, the tension half of the uncracked section
+  return 0.4 * KoeficijentKPukotina(h) * r.fctm * act / u.fyk / 100.0;
+}
+
+bool OgranicenoTlacnoNaprezanje(std::uint8_t razredIzlozenosti) {
+  const std::string_view naziv = razredIzlozenosti < NaziviIzlozenosti.size()
+                                     ? NaziviIzlozenosti[razredIzlozenosti]
+                                     : std::string_view{};
+  return naziv.starts_with("XD") || naziv.starts_with("XF") || naziv.starts_with("XS");
+}
+
+double PreporucenaSirinaPukotine(std::uint8_t razredIzlozenosti) {
+  return razredIzlozenosti <= 1 ? 0.4 : 0.3;  // X0, XC1
 }
 
 namespace calc {
@@ -86,6 +115,16 @@ double GranicnaVitkost(double fck, double ro) {
 }  // namespace
 
 void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r) {
+  const std::string razred(u.RazredIzlozenosti < NaziviIzlozenosti.size()
+                               ? NaziviIzlozenosti[u.RazredIzlozenosti]
+                               : std::string_view{"?"});
+  r.wMax = PreporucenaSirinaPukotine(u.RazredIzlozenosti);
+  r.wkUGraniciRazreda = u.wk <= r.wMax + 1e-9;
+  if (!r.wkUGraniciRazreda) {
+    DodajPoruku(r, "Upozorenje: granična širina pukotine " + FmtZarez(2, u.wk) +
+                       " mm veća je od preporučene wmax = " + FmtZarez(1, r.wMax) +
+                       " mm za razred izloženosti " + razred + ".");
+  }
   for (TLokacija& l : r.Lok) {
     if (!l.Aktivna) continue;
     ProvjeraGSULokacije(u, r, l);
@@ -93,8 +132,14 @@ void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r) {
       DodajPoruku(r, "Upozorenje: " + l.Naziv + " - širina pukotine wk = " + FmtZarez(3, l.wk) +
                          " mm > " + FmtZarez(2, u.wk) + " mm.");
     }
-    if (!l.NaprezanjaOK) {
+    if (l.SigmaSk > 0.8 * u.fyk || l.SigmaC > 0.45 * u.fck) {
       DodajPoruku(r, "Upozorenje: " + l.Naziv + " - prekoračena granična naprezanja u GSU.");
+    }
+    if (!l.SigmaCkOK) {
+      DodajPoruku(r, "Upozorenje: " + l.Naziv + " - sigma,c = " + FmtZarez(1, l.SigmaCk) +
+                         " MPa > 0,6 fck = " + FmtZarez(1, 0.6 * u.fck) +
+                         " MPa u karakterističnoj kombinaciji (razred izloženosti " + razred +
+                         ").");
     }
   }
 }
@@ -130,6 +175,9 @@ void ProvjeriVitkost(const TUlaz& u, TRezultat& r) {
   if (!(ro > 0)) ro = 0.0013;
   r.LdGr = GranicnaVitkost(u.fck, ro) * r.KSustava;
   if (m.As1 > 0) r.LdGr *= MinR(500.0 / u.fyk * m.AsStv / MaxR(m.As1, 1e-6), 1.5);
+  // Partitions liable to damage limit the deflection of long spans more strictly.
+  r.FaktorRaspona = u.PregradniZidovi && r.Lmin > 7.0 ? 7.0 / r.Lmin : 1.0;
+  r.LdGr *= r.FaktorRaspona;
   r.LdStv = 1000.0 * r.Lmin / m.d;
   r.VitkostOK = r.LdStv <= r.LdGr;
 }

@@ -87,6 +87,17 @@ void ProlazProjekta(const TProlaz& p);
 // design, required areas and AsOK; nothing is chosen anew.
 void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
+// The least area of a location: the larger of the minimum for ductility and the one for crack
+// control [cm2/m].
+double MinimalnaArmatura(const TLokacija& l);
+// Largest spacing of secondary (distribution or transverse) bars [mm]: min(3 h, 400 mm) where
+// the moment is largest (the field, over clamped or continuous edges), else min(3,5 h, 450 mm).
+double RazmakSporedne(const TUlaz& u, bool najveciMoment);
+// Distribution reinforcement of a one-way slab lies in the field, where the moment is largest.
+void OgraniciRazmakRazdjelne(const TUlaz& u, TRezultat& r);
+// The top location over edge rub lies where the moment is largest: the edge is clamped.
+bool NadUpetimRubom(const TUlaz& u, const TLokacija& l);
+
 // Distribution reinforcement takes a fifth of the main reinforcement actually provided.
 double PotrebnaRazdjelna(const TLokacija& glavna);
 // Structural top reinforcement takes a quarter of the bottom reinforcement it belongs to.

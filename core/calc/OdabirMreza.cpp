@@ -72,7 +72,7 @@ void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
                 "Napomena: nijedna mreža iz kataloga ne pokriva potrebnu donju armaturu - "
                 "dodane su šipke (mreža + šipke).");
   }
-  m = IliZadnja(p, NajlaksaMreza(true, d.AsMin, 0, d.sMax, e.sMax, p.Katalog));
+  m = IliZadnja(p, NajlaksaMreza(true, MinimalnaArmatura(d), 0, d.sMax, e.sMax, p.Katalog));
   PostaviArmaturu(d, m, true, 0, 0, p.Katalog);
   if (d.AsPotr > d.AsStv) DopuniSipkama(p, d, m, true, p.u.FiMin, d.sMax);
   RazdjelnaPremaGlavnoj(e, d);
@@ -83,8 +83,9 @@ void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
 // Meshes + bars: the mesh covers the minimum, bars between its wires (at up to twice the
 // spacing limit) add the rest.
 void DonjaMrezaSaSipkama(const TProlaz& p, TLokacija& d, TLokacija& e) {
-  const double asMinE = e.Razdjelna ? 0.0 : e.AsMin;
-  const int m = IliZadnja(p, NajlaksaMreza(true, d.AsMin, asMinE, d.sMax, e.sMax, p.Katalog));
+  const double asMinE = e.Razdjelna ? 0.0 : MinimalnaArmatura(e);
+  const int m =
+      IliZadnja(p, NajlaksaMreza(true, MinimalnaArmatura(d), asMinE, d.sMax, e.sMax, p.Katalog));
   PostaviArmaturu(d, m, true, 0, 0, p.Katalog);
   if (!(d.AsStv + Tolerancija >= d.AsPotr)) DopuniSipkama(p, d, m, true, p.u.FiMin, 2 * d.sMax);
   RazdjelnaPremaGlavnoj(e, d);
@@ -118,7 +119,7 @@ void DonjeMreze(const TProlaz& p) {
 }
 
 void GornjeMreze(const TProlaz& p, TLokacija& l) {
-  const double sP = MinR(3.5 * DebljinaMm(p.u), 450.0);
+  const double sP = RazmakSporedne(p.u, NadUpetimRubom(p.u, l));
   int m = NajlaksaMreza(true, l.AsPotr, 0, l.sMax, sP, p.Katalog);
   if (m >= 0) {
     PostaviArmaturu(l, m, true, 0, 0, p.Katalog);

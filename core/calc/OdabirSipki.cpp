@@ -99,6 +99,20 @@ bool PokrivaPotrebnu(const TLokacija& l) { return l.AsStv >= l.AsPotr - Toleranc
 
 double PotrebnaRazdjelna(const TLokacija& glavna) { return 0.2 * glavna.AsStv; }
 
+double RazmakSporedne(const TUlaz& u, bool najveciMoment) {
+  const double h = DebljinaMm(u);
+  return najveciMoment ? MinR(3.0 * h, 400.0) : MinR(3.5 * h, 450.0);
+}
+
+void OgraniciRazmakRazdjelne(const TUlaz& u, TRezultat& r) {
+  for (TLokacija& l : r.Lok)
+    if (l.Aktivna && l.Razdjelna && !l.Gornja) l.sMax = MinR(l.sMax, RazmakSporedne(u, true));
+}
+
+bool NadUpetimRubom(const TUlaz& u, const TLokacija& l) {
+  return l.Rub >= 1 && l.Rub <= 4 && u.Rub[l.Rub].TipRuba == 1;
+}
+
 void UpozoriNedostatak(const TProlaz& p, const TLokacija& l, double asTrazeno) {
   if (!p.SPorukama) return;
   DodajPoruku(p.r, "Upozorenje: za \"" + l.Naziv +
@@ -128,8 +142,8 @@ void DonjeSipke(const TProlaz& p) {
 // Top bars over a support, with transverse bars of at least 8 mm at most 250 mm under them.
 void GornjeSipke(const TProlaz& p, TLokacija& l) {
   OdaberiSipkeLokacije(p, l, p.u.FiMin, l.AsPotr);
-  const double h = DebljinaMm(p.u);
-  const TOdabirSipki r = OdaberiSipke(6, p.u.FiMax, MinR(3.5 * h, 450.0), 0.2 * l.AsStv);
+  const double sMax = RazmakSporedne(p.u, NadUpetimRubom(p.u, l));
+  const TOdabirSipki r = OdaberiSipke(6, p.u.FiMax, sMax, 0.2 * l.AsStv);
   l.FiRazdjelne = MaxR(r.Fi, 8.0);
   l.RazmakRazdjelne = MinR(r.Razmak, 250.0);
 }

@@ -25,6 +25,7 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
   calc::IzracunajGeometriju(u, r);
   calc::IzracunajSile(u, r, ploca, oslobodjena);
   calc::PostaviLokacije(u, r, katalog);
+  calc::OgraniciRazmakRazdjelne(u, r);
   calc::ProjektirajArmaturu(u, r, katalog);
   calc::ProvjeriSavijanje(r);
   calc::ProvjeriGSUSvihLokacija(u, r);

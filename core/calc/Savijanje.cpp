@@ -38,6 +38,7 @@ void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l) {
   const double b = 1000.0, h = calc::DebljinaMm(u), d = l.d;
   l.AsMax = 0.04 * b * h / 100;
   l.AsMin = MaxR(0.26 * r.fctm / u.fyk * b * d, 0.0013 * b * d) / 100;
+  l.AsMinPuk = l.Razdjelna || l.Konstruktivna ? 0.0 : AsMinPukotina(u, r);
   l.SavijanjeOK = true;
   // An undefined moment (NaN) takes the design branch below, where it fails the check.
   if (l.MEd <= 0) {
@@ -98,7 +99,7 @@ void SavijanjeLokacija(const TUlaz& u, TRezultat& r, const TPragovi* pragovi) {
     ProracunSavijanja(u, r, l);
     if (pragovi) l.AsMin = MaxR(l.AsMin, pragovi->AsMin[i]);
     const bool izracunata = !(l.Razdjelna || l.Konstruktivna);
-    l.AsPotr = izracunata ? MaxR(l.AsMin, l.As1) : 0.0;
+    l.AsPotr = izracunata ? MaxR(MinimalnaArmatura(l), l.As1) : 0.0;
     if (pragovi && izracunata) l.AsPotr = MaxR(l.AsPotr, pragovi->AsPotr[i]);
   }
 }
@@ -129,6 +130,8 @@ void GornjaArmatura(const TProlaz& p) {
 }
 
 }  // namespace
+
+double MinimalnaArmatura(const TLokacija& l) { return MaxR(l.AsMin, l.AsMinPuk); }
 
 double PotrebnaKonstruktivna(const TRezultat& r, const TLokacija& l) {
   const int donja = r.JedanSmjer ? GlavnaDonja(r) : l.Smjer;

@@ -20,7 +20,7 @@ bool KonacanRezultat(const TRezultat& r) {
   for (const TLokacija& l : r.Lok) {
     if (!l.Aktivna) continue;
     if (!Konacni({l.MEd, l.d, l.MiEd, l.As1, l.AsMin, l.AsMax, l.AsPotr, l.AsStv, l.SigmaS,
-                  l.SigmaSk, l.SigmaC, l.wk}))
+                  l.SigmaSk, l.SigmaC, l.wk, l.AsMinPuk, l.SigmaCk}))
       return false;
   }
   for (int i = 1; i <= 4; ++i)

@@ -220,6 +220,10 @@ std::string ProjektUTekst(const TUlaz& u) {
   p.Sekcija("Materijal");
   p.Red("Beton", JedanRed(u.Beton));
   p.Realni(u, KljuceviMaterijala);
+  p.Red("PregradniZidovi", u.PregradniZidovi ? "1" : "0");
+  p.Red(
+      "Izlozenost",
+      NaziviIzlozenosti[u.RazredIzlozenosti < NaziviIzlozenosti.size() ? u.RazredIzlozenosti : 1]);
   p.Sekcija("Armatura");
   p.Red("Tip", std::to_string(u.TipArmature));
   p.Cijeli(u, KljuceviPromjera);
@@ -267,6 +271,10 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
               "\" nije poznat; uzet je zadani razred " + u.Beton + ".");
   u.fck = FckRazreda(u.Beton);
   c.Realni(u, KljuceviMaterijala);
+  // Files older than these two keys read the defaults: partitions present, class XC1.
+  u.PregradniZidovi = c.Cijeli("Materijal", "PregradniZidovi", 1) != 0;
+  const int izlozenost = IndeksIzlozenosti(c.Tekst("Materijal", "Izlozenost", ""));
+  if (izlozenost >= 0) u.RazredIzlozenosti = static_cast<std::uint8_t>(izlozenost);
   u.TipArmature = Ostatak(c.Cijeli("Armatura", "Tip", 0), 3);
   c.Cijeli(u, KljuceviPromjera);
   u.Konstruktivna = c.Cijeli("Armatura", "Konstruktivna", 1) != 0;

@@ -94,6 +94,10 @@ constexpr TPravilo Pravila[] = {
      "Preklop mreža mora biti između 0 i polovine kraće stranice lista."},
     {[](const TUlaz& u, const TKatalogMreza&) { return 1000 * u.h > 2 * u.cnom; },
      "Zaštitni slojevi gornje i donje armature zauzimaju cijelu debljinu zopre."},
+    {[](const TUlaz& u, const TKatalogMreza&) {
+       return u.RazredIzlozenosti < NaziviIzlozenosti.size();
+     },
+     "Neispravan razred izloženosti."},
 };
 
 }  // namespace

@@ -9,6 +9,9 @@ const TNiz1<std::string_view> NaziviRubova = {
     {"lijevi (x=0)", "desni (x=Lx)", "donji (y=0)", "gornji (y=Ly)"}};
 const std::array<std::string_view, 2> NaziviOslanjanja = {"slobodno oslonjen", "upet"};
 const std::array<std::string_view, 3> NaziviArmiranja = {"Šipke", "Mreže", "Mreže + šipke"};
+const std::array<std::string_view, 15> NaziviIzlozenosti = {"X0",  "XC1", "XC2", "XC3", "XC4",
+                                                            "XD1", "XD2", "XD3", "XS1", "XS2",
+                                                            "XS3", "XF1", "XF2", "XF3", "XF4"};
 const std::array<int, 10> Promjeri = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25};
 const std::array<TRazredBetona, 9> RazrediBetona = {{{"C16/20", 16},
                                                      {"C20/25", 20},
@@ -53,17 +56,30 @@ void ZadaniUlaz(TUlaz& u) {
   u.RazmakU = 150.0;
   u.Jahaci = 4.0;
   u.FiJahaca = 8;
+  u.PregradniZidovi = true;
+  u.RazredIzlozenosti = 1;  // XC1
+}
+
+namespace {
+
+bool JednakoBezVelicine(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+}  // namespace
+
+int IndeksIzlozenosti(std::string_view naziv) {
+  for (std::size_t i = 0; i < NaziviIzlozenosti.size(); ++i)
+    if (JednakoBezVelicine(NaziviIzlozenosti[i], naziv)) return static_cast<int>(i);
+  return -1;
 }
 
 double FckRazreda(std::string_view beton) {
-  auto jednako = [](std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::tolower(static_cast<unsigned char>(x)) ==
-                    std::tolower(static_cast<unsigned char>(y));
-           });
-  };
   for (const auto& r : RazrediBetona)
-    if (jednako(r.Naziv, beton)) return r.fck;
+    if (JednakoBezVelicine(r.Naziv, beton)) return r.fck;
   return 25.0;
 }
 

@@ -16,7 +16,7 @@ std::string Red(std::initializer_list<std::string_view> celije);
 void PisiUlaznePodatke(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);     // 1
 void PisiOpterecenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 2
 void PisiRezneSile(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);         // 3
-void PisiNosivost(TIzvjestaj& iz, const TRezultat& r);                          // 4
+void PisiNosivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);          // 4
 void PisiUporabivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 5
 void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 6
 void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,              // 7

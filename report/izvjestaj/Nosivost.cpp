@@ -14,15 +14,27 @@ std::string NazivMjesta(const TLokacija& l) {
 std::string RedSavijanja(const TLokacija& l) {
   const std::string asPotr = FmtZarez(2, l.AsPotr), asStv = FmtZarez(2, l.AsStv);
   if (l.Konstruktivna || l.Razdjelna) {
-    return Red({NazivMjesta(l), FmtZarez(0, l.d), "-", "-", "-", "-", "-", "-", asPotr, l.Opis,
+    return Red({NazivMjesta(l), FmtZarez(0, l.d), "-", "-", "-", "-", "-", "-", "-", asPotr, l.Opis,
                 asStv, StatusTekst(l.AsOK)});
   }
   return Red({NazivMjesta(l), FmtZarez(0, l.d), FmtZarez(2, l.MEd), FmtZarez(3, l.MiEd),
               FmtZarez(3, l.Ksi), FmtZarez(0, l.z), FmtZarez(2, l.As1), FmtZarez(2, l.AsMin),
-              asPotr, l.Opis, asStv, StatusTekst(l.SavijanjeOK && l.AsOK)});
+              FmtZarez(2, l.AsMinPuk), asPotr, l.Opis, asStv,
+              StatusTekst(l.SavijanjeOK && l.AsOK)});
 }
 
-void PisiSavijanje(TIzvjestaj& iz, const TRezultat& r) {
+// The least area for crack control does not depend on the location: one line with its numbers.
+void PisiMinimalnuZaPukotine(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  const double h = u.h * 1000.0;
+  DodajFormulu(iz, "As,min,w = kc k fct,eff Act / sigma,s = 0,4 x " +
+                       FmtZarez(2, KoeficijentKPukotina(h)) + " x " + FmtZarez(2, r.fctm) +
+                       " x 1000 x " + FmtZarez(0, h / 2) + " / " + FmtZarez(0, u.fyk) + " = " +
+                       FmtZarez(2, AsMinPukotina(u, r)) +
+                       " cm2/m   (kc = 0,4; k = 1,0 za h <= 300 mm do 0,65 za h >= 800 mm; "
+                       "fct,eff = fctm; sigma,s = fyk; Act = b h/2; EN 1992-1-1, 7.3.2)");
+}
+
+void PisiSavijanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajOdjeljak(iz, "4.1 Savijanje");
   DodajTekst(iz,
              "Pravokutni presjek b = 100 cm, pravokutni proračunski dijagram naprezanja betona "
@@ -34,15 +46,19 @@ void PisiSavijanje(TIzvjestaj& iz, const TRezultat& r) {
   DodajFormulu(iz,
                "As,min = max(0,26 fctm/fyk b d ; 0,0013 b d);   As,max = 0,04 Ac   "
                "(EN 1992-1-1, 9.2.1.1)");
-  DodajTablicu(iz,
-               "Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,potr|Odabrano|As,prov|Status",
-               "5|1|1|1|1|1|1|1|1|3|1|2");
+  PisiMinimalnuZaPukotine(iz, u, r);
+  DodajTablicu(
+      iz,
+      "Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,min,w|As,potr|Odabrano|As,prov|Status",
+      "5|1|1|1|1|1|1|1|1|1|3|1|2");
   for (const auto& l : r.Lok)
     if (l.Aktivna) DodajRed(iz, RedSavijanja(l));
   DodajNapomenu(iz,
-                "MEd u kNm/m, As u cm2/m. Najveći razmak šipki: glavna armatura min(2h; 250 mm), "
-                "razdjelna min(3,5h; 450 mm), konstruktivna min(3h; 400 mm) (EN 1992-1-1, "
-                "9.3.1.1).");
+                "MEd u kNm/m, As u cm2/m. As,potr = max(As,req; As,min; As,min,w); konstruktivna i "
+                "razdjelna armatura ne podliježu minimalnoj armaturi za ograničenje pukotina "
+                "As,min,w. Najveći razmak šipki: glavna armatura min(2h; 250 mm), konstruktivna "
+                "min(3h; 400 mm), razdjelna i poprečna u polju i nad upetim rubovima min(3h; "
+                "400 mm), inače min(3,5h; 450 mm) (EN 1992-1-1, 9.3.1.1).");
 }
 
 void PisiPosmik(TIzvjestaj& iz, const TRezultat& r) {
@@ -61,9 +77,9 @@ void PisiPosmik(TIzvjestaj& iz, const TRezultat& r) {
 
 }  // namespace
 
-void PisiNosivost(TIzvjestaj& iz, const TRezultat& r) {
+void PisiNosivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajPoglavlje(iz, "4. GRANIČNO STANJE NOSIVOSTI");
-  PisiSavijanje(iz, r);
+  PisiSavijanje(iz, u, r);
   PisiPosmik(iz, r);
 }
 

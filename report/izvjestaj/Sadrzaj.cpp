@@ -70,7 +70,7 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
   izvjestaj::PisiUlaznePodatke(iz, ulaz, rez);
   izvjestaj::PisiOpterecenje(iz, ulaz, rez);
   izvjestaj::PisiRezneSile(iz, ulaz, rez);
-  izvjestaj::PisiNosivost(iz, rez);
+  izvjestaj::PisiNosivost(iz, ulaz, rez);
   izvjestaj::PisiUporabivost(iz, ulaz, rez);
   izvjestaj::PisiOdabranuArmaturu(iz, ulaz, rez);
   izvjestaj::PisiIskaz(iz, ulaz, rez, katalog);

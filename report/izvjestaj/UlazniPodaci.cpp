@@ -45,6 +45,21 @@ void PisiMaterijal(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajRed(iz, Red({"Modul elastičnosti čelika", "Es", FmtZarez(0, r.Es), "MPa"}));
 }
 
+void PisiUvjeteUporabivosti(TIzvjestaj& iz, const TUlaz& u) {
+  DodajOdjeljak(iz, "1.4 Uvjeti uporabivosti");
+  DodajTablicu(iz, "Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1");
+  const std::string_view razred = u.RazredIzlozenosti < NaziviIzlozenosti.size()
+                                      ? NaziviIzlozenosti[u.RazredIzlozenosti]
+                                      : std::string_view{"?"};
+  DodajRed(iz, Red({"Razred izloženosti (preporučena wmax = " +
+                        FmtZarez(1, PreporucenaSirinaPukotine(u.RazredIzlozenosti)) + " mm)",
+                    "-", razred, "-"}));
+  DodajRed(iz, Red({"Granična širina pukotine", "wk", FmtZarez(2, u.wk), "mm"}));
+  DodajRed(iz, Red({"Granični progib", "L /", FmtZarez(0, u.Progib), "-"}));
+  DodajRed(iz, Red({"Pregradni zidovi osjetljivi na progib", "-", u.PregradniZidovi ? "da" : "ne",
+                    "-"}));
+}
+
 }  // namespace
 
 void PisiUlaznePodatke(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
@@ -52,6 +67,7 @@ void PisiUlaznePodatke(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   PisiGeometriju(iz, u);
   PisiRubneUvjete(iz, u);
   PisiMaterijal(iz, u, r);
+  PisiUvjeteUporabivosti(iz, u);
 }
 
 void PisiOpterecenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {

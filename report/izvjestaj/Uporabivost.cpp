@@ -4,13 +4,26 @@
 namespace zopra::izvjestaj {
 namespace {
 
-// An uncracked section has no crack spacing or width; only its stresses are judged.
+// An uncracked section has no crack spacing or width; only its stresses are judged. A width
+// marked "(Mk)" belongs to a section that only the characteristic moment has cracked.
 std::string RedPukotina(const TLokacija& l) {
   const bool raspucano = l.Raspucano;
-  return Red({l.Naziv, FmtZarez(2, l.Mqp), FmtZarez(2, l.Mcr), FmtZarez(2, l.SigmaC),
-              FmtZarez(1, l.SigmaS), FmtZarez(1, l.SigmaSk), raspucano ? FmtZarez(1, l.SrMax) : "-",
-              raspucano ? FmtZarez(3, l.wk) : "neraspucano",
+  std::string wk = raspucano ? FmtZarez(3, l.wk) : "neraspucano";
+  if (l.RaspucanoOdMk) wk += " (Mk)";
+  return Red({l.Naziv, FmtZarez(2, l.Mk), FmtZarez(2, l.Mqp), FmtZarez(2, l.Mcr),
+              FmtZarez(2, l.SigmaC), FmtZarez(2, l.SigmaCk), FmtZarez(1, l.SigmaS),
+              FmtZarez(1, l.SigmaSk), raspucano ? FmtZarez(1, l.SrMax) : "-", wk,
               StatusTekst(raspucano ? l.PukotineOK && l.NaprezanjaOK : l.NaprezanjaOK)});
+}
+
+std::string GranicaBetonaK(const TUlaz& u) {
+  const std::string_view razred = u.RazredIzlozenosti < NaziviIzlozenosti.size()
+                                      ? NaziviIzlozenosti[u.RazredIzlozenosti]
+                                      : std::string_view{"?"};
+  if (!OgranicenoTlacnoNaprezanje(u.RazredIzlozenosti))
+    return "sigma,c (k) bez ograničenja u razredu " + std::string(razred);
+  return "sigma,c (k) <= 0,6 fck = " + FmtZarez(1, 0.6 * u.fck) + " MPa (razred " +
+         std::string(razred) + ")";
 }
 
 void PisiPukotine(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
@@ -18,13 +31,28 @@ void PisiPukotine(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajFormulu(iz,
                "wk = sr,max (eps,sm - eps,cm);  sr,max = 3,4 c + 0,425 k1 k2 fi / rho,p,eff  "
                "(k1 = 0,8; k2 = 0,5; kt = 0,4)");
-  DodajFormulu(iz, "Granice: sigma,c (qp) <= 0,45 fck = " + FmtZarez(1, 0.45 * u.fck) +
-                       " MPa;  sigma,s (k) <= 0,8 fyk = " + FmtZarez(0, 0.8 * u.fyk) +
-                       " MPa;  wk <= " + FmtZarez(2, u.wk) + " mm");
-  DodajTablicu(iz, "Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
-               "5|1|1|1|1|1|1|1|2");
-  for (const auto& l : r.Lok)
-    if (l.Aktivna && l.Mqp > 0) DodajRed(iz, RedPukotina(l));
+  DodajFormulu(iz, "Granice: sigma,c (qp) <= 0,45 fck = " + FmtZarez(1, 0.45 * u.fck) + " MPa;  " +
+                       GranicaBetonaK(u) + ";  sigma,s (k) <= 0,8 fyk = " +
+                       FmtZarez(0, 0.8 * u.fyk) + " MPa;  wk <= " + FmtZarez(2, u.wk) + " mm");
+  DodajTekst(iz,
+             "Presjek je raspucan kada karakteristični moment premaši moment raspucavanja "
+             "(Mk > Mcr); širina otvorene pukotine računa se s naprezanjem sigma,s "
+             "nazovistalne kombinacije.");
+  DodajTablicu(iz,
+               "Mjesto|Mk|Mqp|Mcr|sigma,c qp|sigma,c k|sigma,s qp|sigma,s k|sr,max [mm]|wk "
+               "[mm]|Status",
+               "5|1|1|1|1|1|1|1|1|1|2");
+  bool odMk = false;
+  for (const auto& l : r.Lok) {
+    if (!l.Aktivna || !(l.Mk > 0)) continue;
+    DodajRed(iz, RedPukotina(l));
+    odMk = odMk || l.RaspucanoOdMk;
+  }
+  if (odMk) {
+    DodajNapomenu(iz,
+                  "wk (Mk): presjek je raspucan samo karakterističnim momentom (Mqp <= Mcr < Mk); "
+                  "pukotina ostaje otvorena i pod nazovistalnim opterećenjem.");
+  }
 }
 
 void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
@@ -49,9 +77,16 @@ void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                        FmtZarez(0, u.Progib) + " = " + FmtZarez(2, r.wLim) + " mm  ->  " +
                        std::string(StatusTekst(r.ProgibOK)));
   DodajNapomenu(iz, "Skupljanje betona nije uključeno u proračun progiba.");
-  DodajFormulu(iz, "Granična vitkost (7.4.2): L/d = " + FmtZarez(1, r.LdStv) +
-                       ";  (L/d)dop = " + FmtZarez(1, r.LdGr) + " (K = " + FmtZarez(1, r.KSustava) +
+  const std::string raspon =
+      r.FaktorRaspona < 1.0 ? "; x 7/L = " + FmtZarez(3, r.FaktorRaspona) : std::string();
+  DodajFormulu(iz, "Granična vitkost (7.4.2): L/d = " + FmtZarez(1, r.LdStv) + ";  (L/d)dop = " +
+                       FmtZarez(1, r.LdGr) + " (K = " + FmtZarez(1, r.KSustava) + raspon +
                        ")  ->  " + std::string(StatusTekst(r.VitkostOK)) + " (informativno)");
+  if (r.FaktorRaspona < 1.0) {
+    DodajNapomenu(iz, "Raspon L = " + FmtZarez(2, r.Lmin) +
+                          " m > 7 m nosi pregradne zidove osjetljive na progib: granična vitkost "
+                          "pomnožena je s 7/L.");
+  }
 }
 
 }  // namespace

@@ -89,6 +89,28 @@ class ZopraCli(unittest.TestCase):
         self.assertNotIn("W", rez["FD"])
         self.assertEqual(rez["FD"]["Nx"], 30)
         self.assertTrue(konacni(d))
+        # the defaults of the exposure class (XC1) and the partitions (present)
+        self.assertEqual((u["RazredIzlozenosti"], u["PregradniZidovi"]), (1, True))
+        self.assertEqual((rez["wMax"], rez["wkUGraniciRazreda"], rez["FaktorRaspona"]),
+                         (0.4, True, 1.0))
+
+    def test_json_razred_izlozenosti_i_pregradni_zidovi(self):
+        put = self.projekt("[Geometrija]\r\nLx=8\r\nLy=9\r\nh=0.3\r\n"
+                           "[Materijal]\r\nwk=0.4\r\nIzlozenost=XD3\r\nPregradniZidovi=0\r\n")
+        bez = json.loads(pokreni(put, "--json").stdout)
+        self.assertEqual((bez["Ulaz"]["RazredIzlozenosti"], bez["Ulaz"]["PregradniZidovi"]),
+                         (7, False))
+        rez = bez["Rezultat"]
+        self.assertEqual((rez["wMax"], rez["wkUGraniciRazreda"], rez["FaktorRaspona"]),
+                         (0.3, False, 1.0))
+        polje = rez["Lok"][0]
+        self.assertGreater(polje["AsMinPuk"], 0)
+        self.assertGreater(polje["SigmaCk"], 0)
+        self.assertIn("SigmaCkOK", polje)
+        self.assertIn("RaspucanoOdMk", polje)
+        put = self.projekt("[Geometrija]\r\nLx=8\r\nLy=9\r\nh=0.3\r\n", "sa.zpr")
+        sa = json.loads(pokreni(put, "--json").stdout)["Rezultat"]
+        self.assertAlmostEqual(sa["FaktorRaspona"], 7 / 8)
 
     def test_json_sahovskog_rasporeda(self):
         zadana = json.loads(pokreni("--json").stdout)["Rezultat"]

@@ -1,9 +1,11 @@
 #include "ProracunPomoc.h"
+#include "core/ZopraOptimizacija.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using namespace zopra;
 using namespace zopra::test;
@@ -234,5 +236,143 @@ TEST(Vitkost, GranicnaVitkostRucniPrimjeri) {
     const TRezultat r = Izracunaj(u);
     EXPECT_NEAR(r.LdGr, s.ldGr, 0.01);
     EXPECT_EQ(r.VitkostOK, s.ok);
+  }
+}
+
+TEST(ProvjeraGSULokacije, KarakteristicniMomentOdlucujeORaspucavanju) {
+  // 10/150 mm at d = 150 mm, Mcr = 13,8508 kNm/m. Cracked by Mk = 15 while Mqp = 12 < Mcr: the
+  // crack follows from the quasi-permanent stress of the cracked section (alfa = 22,2393):
+  // x = 48,596 mm, z = 133,801 mm, sigma,s = 12e6 / (523,60 x 133,801) = 171,29 MPa;
+  // hc,ef = min(90; 131,40 / 3; 75) = 43,801 mm, rho,p,eff = 0,011954;
+  // eps = max(171,29 - 0,4 x 2,565 / 0,011954 x (1 + 6,354 x 0,011954); 0,6 x 171,29) / Es
+  //     = 102,77 / 200 000 = 0,00051386; sr,max = 3,4 x 25 + 0,17 x 10 / 0,011954 = 227,21 mm;
+  // wk = 0,11675 mm
+  const struct {
+    const char* opis;
+    double mqp, mk;
+    bool raspucano, odMk;
+  } slucajevi[] = {
+      {"oba ispod Mcr", 12, 13.8, false, false},
+      {"samo Mk iznad", 12, 15, true, true},
+      {"Mqp iznad", 14, 15, true, false},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    const TLokacija l = TSlucajGSU(-1, 10, 150, s.mqp, s.mk).l;
+    EXPECT_EQ(l.Raspucano, s.raspucano);
+    EXPECT_EQ(l.RaspucanoOdMk, s.odMk);
+    EXPECT_EQ(l.wk > 0, s.raspucano);
+  }
+  const TLokacija l = TSlucajGSU(-1, 10, 150, 12, 15).l;
+  EXPECT_NEAR(l.SigmaS, 171.29, 0.01);
+  EXPECT_NEAR(l.SrMax, 227.21, 0.01);
+  EXPECT_NEAR(l.wk, 0.11675, 1e-5);
+  EXPECT_FALSE(l.wk <= 0.1);  // above a limit of 0,1 mm that the uncracked reading passed
+}
+
+TEST(ProvjeraGSULokacije, TlacnoNaprezanjeKarakteristicnePremaRazreduIzlozenosti) {
+  // 12/100 mm at d = 150 mm, short-term section (alfa = 6,354): x = 39,798 mm, z = 136,734 mm;
+  // sigma,c = 2 Mk / (b x z): Mk = 40 gives 14,70 MPa, Mk = 42 gives 15,44 MPa > 0,6 x 25 = 15.
+  const struct {
+    const char* razred;
+    double mk;
+    bool ok;
+  } slucajevi[] = {
+      {"XD3", 40, true},  {"XD3", 42, false}, {"XS1", 42, false},
+      {"XF2", 42, false}, {"XC4", 42, true},  {"X0", 42, true},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(std::string(s.razred) + " Mk " + std::to_string(s.mk));
+    TUlaz u = ZadanaZopra();
+    u.RazredIzlozenosti = static_cast<std::uint8_t>(IndeksIzlozenosti(s.razred));
+    const TRezultat r = Izracunaj(u);
+    TLokacija l;
+    l.d = 150;
+    l.Mqp = 0.7 * s.mk;
+    l.Mk = s.mk;
+    PostaviArmaturu(l, -1, true, 12, 100);
+    ProvjeraGSULokacije(u, r, l);
+    EXPECT_NEAR(l.SigmaCk, 2 * s.mk * 1e6 / (1000 * 39.798 * 136.734), 1e-3);
+    EXPECT_EQ(l.SigmaCkOK, s.ok);
+    EXPECT_EQ(l.NaprezanjaOK, s.ok);  // the other stresses stay within their limits
+  }
+}
+
+TEST(ProvjeraGSULokacije, RazredIzlozenostiUZopriPorukeIProvjere) {
+  // A short span of a thin slab under a heavy load: sigma,c,k of the field exceeds 0,6 fck.
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 4.0;
+  u.h = 0.12;
+  u.q = 12;
+  u.Beton = "C20/25";
+  u.fck = 20;
+  u.RazredIzlozenosti = static_cast<std::uint8_t>(IndeksIzlozenosti("XD3"));
+  const TRezultat r = Izracunaj(u);
+  const TLokacija& x = r.Lok[0];
+  ASSERT_GT(x.SigmaCk, 12.0);
+  EXPECT_FALSE(x.SigmaCkOK);
+  EXPECT_NE(std::ranges::find(r.Poruke, "Upozorenje: Polje, donja zona, smjer x - sigma,c = " +
+                                            FmtZarez(1, x.SigmaCk) +
+                                            " MPa > 0,6 fck = 12,0 MPa u karakterističnoj "
+                                            "kombinaciji (razred izloženosti XD3)."),
+            r.Poruke.end());
+  const auto pale = NeispunjeneProvjere(r);
+  EXPECT_NE(std::ranges::find(pale, TProvjera::Naprezanja), pale.end());
+  u.RazredIzlozenosti = static_cast<std::uint8_t>(IndeksIzlozenosti("XC3"));
+  EXPECT_TRUE(Izracunaj(u).Lok[0].SigmaCkOK);
+}
+
+TEST(ProvjeraGSUSvihLokacija, GranicaPukotineIznadPreporukeRazredaUpozorava) {
+  const struct {
+    const char* razred;
+    double wk;
+    bool upozorenje;
+  } slucajevi[] = {
+      {"X0", 0.4, false},  {"XC1", 0.4, false}, {"XC1", 0.5, true},
+      {"XC2", 0.3, false}, {"XC2", 0.4, true},  {"XS3", 0.35, true},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(std::string(s.razred) + " " + std::to_string(s.wk));
+    TUlaz u = ZadanaZopra();
+    u.RazredIzlozenosti = static_cast<std::uint8_t>(IndeksIzlozenosti(s.razred));
+    u.wk = s.wk;
+    const TRezultat r = Izracunaj(u);
+    EXPECT_EQ(r.wkUGraniciRazreda, !s.upozorenje);
+    const double wMax = s.razred == std::string("X0") || s.razred == std::string("XC1") ? 0.4 : 0.3;
+    EXPECT_EQ(r.wMax, wMax);
+    const std::string poruka = "Upozorenje: granična širina pukotine " + FmtZarez(2, s.wk) +
+                               " mm veća je od preporučene wmax = " + FmtZarez(1, wMax) +
+                               " mm za razred izloženosti " + s.razred + ".";
+    EXPECT_EQ(std::ranges::find(r.Poruke, poruka) != r.Poruke.end(), s.upozorenje);
+    // a limit of the input, not a failure of the slab: a thicker slab would not mend it
+    EXPECT_TRUE(NeispunjeneProvjere(r).empty());
+  }
+}
+
+TEST(Vitkost, RasponPreko7mSPregradnimZidovimaSmanjujeGranicu) {
+  const struct {
+    const char* opis;
+    double lx, ly;
+    bool zidovi;
+    double faktor;
+  } slucajevi[] = {
+      {"8 m sa zidovima", 8, 9, true, 7.0 / 8},
+      {"8 m bez zidova", 8, 9, false, 1},
+      {"7 m sa zidovima", 7, 9, true, 1},
+      {"jedan smjer 7,5 m", 7.5, 16, true, 7.0 / 7.5},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = ZadanaZopra();
+    u.Lx = s.lx;
+    u.Ly = s.ly;
+    u.h = 0.3;
+    u.PregradniZidovi = s.zidovi;
+    const TRezultat r = Izracunaj(u);
+    EXPECT_DOUBLE_EQ(r.FaktorRaspona, s.faktor);
+    u.PregradniZidovi = false;
+    const TRezultat bez = Izracunaj(u);
+    EXPECT_NEAR(r.LdGr, bez.LdGr * s.faktor, 1e-9);
+    EXPECT_EQ(r.VitkostOK, r.LdStv <= r.LdGr);
   }
 }

@@ -40,7 +40,7 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "\r\n[Opterecenje]\r\ngDod=2.000\r\nq=3.000\r\nGamaBet=25.00\r\nGamaG=1.350\r\n"
       "GamaQ=1.500\r\nPsi2=0.300\r\n"
       "\r\n[Materijal]\r\nBeton=C25/30\r\nfyk=500.0\r\nAlfaCC=1.000\r\nPuzanje=2.500\r\n"
-      "wk=0.300\r\nProgib=250\r\n"
+      "wk=0.300\r\nProgib=250\r\nPregradniZidovi=1\r\nIzlozenost=XC1\r\n"
       "\r\n[Armatura]\r\nTip=0\r\nFiMin=8\r\nFiMax=14\r\nKonstruktivna=1\r\nMrezaL=6.000\r\n"
       "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\nFiJahaca=8\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
@@ -84,7 +84,29 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
   u.RazmakU = 200;
   u.Jahaci = 2.5;
   u.FiJahaca = 10;
+  u.PregradniZidovi = false;
+  u.RazredIzlozenosti = 14;  // XF4
   EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
+}
+
+// A file written before the partitions and the exposure class were entered: every other key
+// reads as written, the two take their defaults (partitions present, XC1).
+TEST(ProjektIzTeksta, StarijaDatotekaBezZidovaIRazredaDobivaZadane) {
+  TUlaz u = Zadani();
+  u.Lx = 8.5;
+  u.wk = 0.4;
+  u.PregradniZidovi = false;
+  u.RazredIzlozenosti = 9;
+  std::string tekst = ProjektUTekst(u);
+  for (const char* kljuc : {"PregradniZidovi=0\r\n", "Izlozenost=XS2\r\n"}) {
+    const auto pos = tekst.find(kljuc);
+    ASSERT_NE(pos, std::string::npos) << kljuc;
+    tekst.erase(pos, std::string(kljuc).size());
+  }
+  TUlaz ocekivano = u;
+  ocekivano.PregradniZidovi = true;
+  ocekivano.RazredIzlozenosti = 1;
+  EXPECT_EQ(ProjektIzTeksta(tekst), ocekivano);
 }
 
 TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
@@ -118,6 +140,11 @@ TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
       {"GamaBet u Materijalu ne vrijedi", "[Materijal]\nGamaBet=20", [](TUlaz&) {}},
       {"ključ izvan sekcije", "Lx=9", [](TUlaz&) {}},
       {"prvi ključ vrijedi", "[Geometrija]\nh=0.2\nh=0.3", [](TUlaz& u) { u.h = 0.2; }},
+      {"bez zidova", "[Materijal]\nPregradniZidovi=0", [](TUlaz& u) { u.PregradniZidovi = false; }},
+      {"zidovi nečitljivi", "[Materijal]\nPregradniZidovi=ne", [](TUlaz&) {}},
+      {"razred malim slovima", "[Materijal]\nIzlozenost=xd3",
+       [](TUlaz& u) { u.RazredIzlozenosti = 7; }},
+      {"nepoznat razred", "[Materijal]\nIzlozenost=XA2", [](TUlaz&) {}},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);

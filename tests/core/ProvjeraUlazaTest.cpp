@@ -179,6 +179,9 @@ TEST(PrvaGreskaUlaza, DodatnaPravilaGraniceIPoredak) {
        },
        visina},
       {"NaN", [](TUlaz& u) { u.fyk = std::nan(""); }, fyk},
+      {"XF4, zadnji razred", [](TUlaz& u) { u.RazredIzlozenosti = 14; }, nullptr},
+      {"razred izloženosti 15", [](TUlaz& u) { u.RazredIzlozenosti = 15; },
+       "Neispravan razred izloženosti."},
       {"stara pravila prva",
        [](TUlaz& u) {
          u.Jahaci = 17;

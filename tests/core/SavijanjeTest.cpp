@@ -280,14 +280,14 @@ TEST(Savijanje, JedanSmjerSUpetimNenosivimRubovima) {
   ASSERT_TRUE(r.JedanSmjer);
   // MEd = 4,5^2/8 x 13,275 = 33,6 kNm/m on d = 155: As1 = 5,215 -> 10/15 (5,236)
   EXPECT_NEAR(r.Lok[0].As1, 5.215, 0.0005);
-  // distribution: a fifth of 5,236 = 1,047 -> 8/45 within 3,5h = 630, capped at 450
+  // distribution: a fifth of 5,236 = 1,047 -> 8/40 within 3h = 540, capped at 400 in the field
   // the inactive x top layer takes no room above the y top bars
   const struct {
     int lok;
     const char* opis;
     double d;
   } aktivne[] = {
-      {0, "%%c10/15", 155}, {1, "%%c8/45", 146}, {4, "%%c8/37,5", 156}, {5, "%%c8/37,5", 156}};
+      {0, "%%c10/15", 155}, {1, "%%c8/40", 146}, {4, "%%c8/37,5", 156}, {5, "%%c8/37,5", 156}};
   for (const auto& a : aktivne) {
     SCOPED_TRACE(a.lok);
     const TLokacija& l = r.Lok[static_cast<std::size_t>(a.lok)];
@@ -323,8 +323,8 @@ TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
     const char* opis;
     double fiRazdjelne, razmakRazdjelne;
   } slucajevi[] = {
-      // distribution: a fifth of 10/25 (3,142) = 0,628 -> 8 mm (below FiMin) at 3,5h capped 450
-      {0, true, 0, 126, 0.2 * 3.14159265358979, 450, "%%c8/45", 0, 0},
+      // distribution: a fifth of 10/25 (3,142) = 0,628 -> 8 mm (below FiMin) at 3h capped 400
+      {0, true, 0, 126, 0.2 * 3.14159265358979, 400, "%%c8/40", 0, 0},
       // field 9/128 x 4^2 = 1,125: MEd = 17,55 on d = 160 - 20 - 10/2, As1 = 3,0818
       {1, true, 1.125, 135, 3.08176087015270, 250, "%%c10/25", 0, 0},
       // clamped, non-bearing: a quarter of the main bottom bars, under the 14 mm y top layer
@@ -354,4 +354,100 @@ TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
       "Omjer stranica 2,13 > 2 - zopra je proračunata kao nosiva u jednom smjeru."};
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_TRUE(r.Zadovoljava);
+}
+
+TEST(ProracunSavijanja, MinimalnaArmaturaZaPukotineGlavnihLokacija) {
+  // As,min,w = 0,4 k fctm (b h / 2) / fyk; the default slab: fctm = 2,564964 MPa, fyk = 500 MPa.
+  const struct {
+    double h;  // m
+    double k;
+  } debljine[] = {{0.08, 1.0}, {0.3, 1.0}, {0.55, 0.825}, {0.8, 0.65}, {1.0, 0.65}};
+  for (const auto& s : debljine) {
+    SCOPED_TRACE(s.h);
+    EXPECT_DOUBLE_EQ(KoeficijentKPukotina(1000 * s.h), s.k);
+    TUlaz u = ZadanaZopra();
+    u.h = s.h;
+    const TRezultat r = Izracunaj(u);
+    EXPECT_NEAR(AsMinPukotina(u, r), 0.4 * s.k * 2.564964 * 500 * 1000 * s.h / 500 / 100, 1e-6);
+  }
+  TRezultat r;
+  TLokacija l = Presjek(150, 10, r);
+  EXPECT_NEAR(l.AsMinPuk, 1.8468, 1e-4);  // h = 180 mm: 0,4 x 2,564964 x 90 000 / 500
+  // structural and distribution reinforcement are not sized for crack control
+  const TUlaz u = ZadanaZopra();
+  l.Konstruktivna = true;
+  ProracunSavijanja(u, r, l);
+  EXPECT_EQ(l.AsMinPuk, 0.0);
+  l.Konstruktivna = false;
+  l.Razdjelna = true;
+  ProracunSavijanja(u, r, l);
+  EXPECT_EQ(l.AsMinPuk, 0.0);
+}
+
+TEST(Savijanje, TankaZopraArmiraSeZaPukotineUSvimVrstama) {
+  // h = 100 mm, C50/60: As,min,w = 0,4 x 4,0716 x 50 000 / 500 / 100 = 1,6286 cm2/m is more
+  // than As,min = 0,26 x 4,0716 / 500 x 1000 d (1,397 cm2/m at d = 66 mm) and than As1.
+  for (std::uint8_t tip = 0; tip <= 2; ++tip) {
+    SCOPED_TRACE(static_cast<int>(tip));
+    TUlaz u = ZadanaZopra();
+    u.Lx = u.Ly = 2.0;
+    u.h = 0.10;
+    u.cnom = 30;
+    u.Beton = "C50/60";
+    u.fck = 50;
+    u.gDod = 0.5;
+    u.q = 0;
+    u.Jahaci = 0;  // no room for chairs between the layers of so thin a slab
+    u.TipArmature = tip;
+    const TRezultat r = Izracunaj(u);
+    for (int i : {0, 1}) {
+      const TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
+      EXPECT_NEAR(l.AsMinPuk, 1.6286, 1e-4);
+      EXPECT_GT(l.AsMinPuk, l.AsMin);
+      EXPECT_GT(l.AsMinPuk, l.As1);
+      EXPECT_DOUBLE_EQ(l.AsPotr, l.AsMinPuk);
+      EXPECT_GE(l.AsStv, l.AsMinPuk - 1e-6);
+    }
+    EXPECT_TRUE(r.Zadovoljava) << (r.Poruke.empty() ? "" : r.Poruke.front());
+  }
+}
+
+TEST(Savijanje, SporednaArmaturaUPoljuINadUpetimRubom) {
+  // A one-way slab over 3 m: the distribution bars lie in the field, where the moment is
+  // largest, at most min(3 h; 400 mm) apart; transverse bars under the top bars over a clamped
+  // edge likewise (below 250 mm only for h < 84 mm).
+  const struct {
+    double h;
+    std::uint8_t tip;
+    double sMax;
+  } slucajevi[] = {{0.08, 0, 240}, {0.12, 0, 360}, {0.16, 0, 400}, {0.25, 0, 400},
+                   {0.12, 1, 360}, {0.16, 1, 400}, {0.16, 2, 400}};
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(std::to_string(s.h) + " vrsta " + std::to_string(s.tip));
+    TUlaz u = ZadanaZopra();
+    u.Lx = 3.0;
+    u.Ly = 8.0;
+    u.h = s.h;
+    u.cnom = 15;
+    u.TipArmature = s.tip;
+    PostaviRubove(u, "1100");
+    const TRezultat r = Izracunaj(u);
+    const TLokacija& e = r.Lok[1];
+    ASSERT_TRUE(e.Razdjelna);
+    EXPECT_EQ(e.sMax, s.sMax);
+    if (e.Mreza >= 0) {
+      EXPECT_LE(MrezaKataloga(Mreze, e.Mreza).RazmakPoprecne, s.sMax);
+    } else {
+      EXPECT_LE(e.Razmak, s.sMax);
+    }
+    for (int i : {2, 3}) {
+      const TLokacija& g = r.Lok[static_cast<std::size_t>(i)];
+      ASSERT_TRUE(g.Aktivna && !g.Konstruktivna);
+      if (g.Mreza >= 0) {
+        EXPECT_LE(MrezaKataloga(Mreze, g.Mreza).RazmakPoprecne, s.sMax);
+      } else {
+        EXPECT_LE(g.RazmakRazdjelne, s.sMax);
+      }
+    }
+  }
 }

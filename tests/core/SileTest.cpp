@@ -134,11 +134,11 @@ TEST(Sile, NaziviSmjeroviIURubovi) {
 }
 
 TEST(Sile, NajveciRazmakPremaVrstiLokacije) {
-  // h = 0,18 m: main 2h capped at 250, structural 3h capped at 400, distribution 3,5h capped
-  // at 450; h = 0,10 m stays below every cap.
+  // h = 0,18 m: main 2h capped at 250, structural 3h capped at 400, distribution (in the field,
+  // where the moment is largest) 3h capped at 400; h = 0,10 m stays below every cap.
   const struct {
     double h, glavna, konstruktivna, razdjelna;
-  } slucajevi[] = {{0.18, 250, 400, 450}, {0.10, 200, 300, 350}};
+  } slucajevi[] = {{0.18, 250, 400, 400}, {0.10, 200, 300, 300}};
   for (const auto& s : slucajevi) {
     TUlaz u = ZadanaZopra();
     u.h = s.h;

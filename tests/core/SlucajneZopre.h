@@ -83,6 +83,13 @@ inline TUlaz SlucajnaZopra(TSlucajni& s) {
   }
 }
 
+// An exposure class and the partitions drawn for the slab, from a generator of their own so that
+// the slabs of the other sweeps stay the same.
+inline void SlucajniUvjetiUporabivosti(TSlucajni& s, TUlaz& u) {
+  u.RazredIzlozenosti = static_cast<std::uint8_t>(s.Cijeli(0, 14));
+  u.PregradniZidovi = s.Da(60);
+}
+
 // The depth [mm] the printed reinforcement of location i gives, and the area [cm2/m] that
 // location requires at that depth.
 struct TStvarnaVisina {
@@ -112,7 +119,7 @@ inline TStvarnaVisina StvarnaVisina(const TUlaz& u, const TRezultat& r, int i) {
   }
   ProracunSavijanja(u, r, l);
   const int glavna = r.XKraci ? 0 : 1;
-  double as = std::max(l.AsMin, l.As1);
+  double as = std::max({l.AsMin, l.AsMinPuk, l.As1});
   if (l.Razdjelna) as = 0.2 * r.Lok[static_cast<std::size_t>(glavna)].AsStv;
   if (l.Konstruktivna) {
     as = 0.25 * r.Lok[static_cast<std::size_t>(r.JedanSmjer ? glavna : l.Smjer)].AsStv;

@@ -2,7 +2,8 @@
 (code page 1250, CR LF, the keys and decimals of the format) and the input zopra-cli must read
 back from it, in the form of its JSON."""
 
-# (section, key, field, how it is written): a number of decimals, "cijeli", "zastavica" or "tekst".
+# (section, key, field, how it is written): a number of decimals, "cijeli", "zastavica", "tekst"
+# or "izlozenost" (the class's name for its index).
 KLJUCEVI = [
     ("Opce", "Naziv", "Naziv", "tekst"),
     ("Geometrija", "Lx", "Lx", 3),
@@ -23,6 +24,8 @@ KLJUCEVI = [
     ("Materijal", "Puzanje", "Puzanje", 3),
     ("Materijal", "wk", "wk", 3),
     ("Materijal", "Progib", "Progib", 0),
+    ("Materijal", "PregradniZidovi", "PregradniZidovi", "zastavica"),
+    ("Materijal", "Izlozenost", "RazredIzlozenosti", "izlozenost"),
     ("Armatura", "Tip", "TipArmature", "cijeli"),
     ("Armatura", "FiMin", "FiMin", "cijeli"),
     ("Armatura", "FiMax", "FiMax", "cijeli"),
@@ -52,8 +55,11 @@ ZADANO = {
     "Psi2": 0.3, "Beton": "C25/30", "fyk": 500.0, "AlfaCC": 1.0, "Puzanje": 2.5, "wk": 0.3,
     "Progib": 250.0, "TipArmature": 0, "FiMin": 8, "FiMax": 14, "Konstruktivna": True,
     "MrezaL": 6.0, "MrezaB": 2.15, "Preklop": 0.3, "FiU": 8, "RazmakU": 150.0, "Jahaci": 4.0,
-    "FiJahaca": 8,
+    "FiJahaca": 8, "PregradniZidovi": True, "RazredIzlozenosti": 1,
 }
+
+IZLOZENOSTI = ["X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3", "XF1",
+               "XF2", "XF3", "XF4"]
 
 FCK = {"C16/20": 16, "C20/25": 20, "C25/30": 25, "C30/37": 30, "C35/45": 35, "C40/50": 40,
        "C45/55": 45, "C50/60": 50, "C12/15": 12}
@@ -74,6 +80,8 @@ def vrijednost(v, nacin):
         return v
     if nacin == "zastavica":
         return "1" if v else "0"
+    if nacin == "izlozenost":
+        return IZLOZENOSTI[v]
     if nacin == "cijeli":
         return str(int(v))
     return f"{v:.{nacin}f}"

@@ -60,10 +60,12 @@ ZOPRE = [
     Slucaj("mreze_sipke_1smjer_kontinuirano",
            ulaz(Naziv="POZ 209 mreže + šipke Đ", Lx=7.0, Ly=3.0, TipArmature=2,
                 Rub=[S, S, K(3.0), K(3.2)]), True),
-    # Every kind of edge on one two-way slab, bars without structural top bars.
+    # Every kind of edge on one two-way slab, bars without structural top bars, exposure XD3
+    # and no partitions.
     Slucaj("sipke_mjesoviti_rubovi",
            ulaz(Naziv="POZ 210 mješoviti rubovi", Lx=5.4, Ly=6.3, Konstruktivna=False,
-                Rub=[K(4.2), U, S, K(6.0)], Beton="C30/37"), False),
+                Rub=[K(4.2), U, S, K(6.0)], Beton="C30/37", RazredIzlozenosti=7,
+                PregradniZidovi=False), False),
     Slucaj("najmanja",
            ulaz(Naziv="POZ 211 najmanja", Lx=0.5, Ly=0.5, h=0.08, t=0.0, cnom=10.0,
                 TipArmature=1, MrezaL=1.0, MrezaB=0.5, Preklop=0.0), False),

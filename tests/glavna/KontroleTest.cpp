@@ -48,11 +48,12 @@ class TTestKontrola : public QObject {
       QCOMPARE(k.LSusjed[static_cast<std::size_t>(i)]->text(), QString("0,00"));
     }
     const std::pair<QComboBox*, const char*> liste[] = {
-        {k.Beton, "C25/30"}, {k.TipArmature, "Šipke"}, {k.FiMin, "8"}, {k.FiMax, "14"},
-        {k.FiU, "8"},        {k.FiJahaca, "8"}};
+        {k.Beton, "C25/30"}, {k.TipArmature, "Šipke"}, {k.FiMin, "8"},       {k.FiMax, "14"},
+        {k.FiU, "8"},        {k.FiJahaca, "8"},        {k.Izlozenost, "XC1"}};
     for (const auto& [lista, tekst] : liste)
       QCOMPARE(lista->currentText(), QString::fromUtf8(tekst));
     QVERIFY(k.Konstruktivna->isChecked());
+    QVERIFY(k.PregradniZidovi->isChecked());
     QCOMPARE(p->Status(), QString::fromUtf8("  Unesite podatke i pokrenite proračun (F9)."));
     QVERIFY(!p->Izracunato());
     QVERIFY(p->ImeDatoteke().isEmpty());
@@ -175,6 +176,8 @@ class TTestKontrola : public QObject {
     u.RazmakU = 200;
     u.Jahaci = 3.5;
     u.FiJahaca = 12;
+    u.PregradniZidovi = false;
+    u.RazredIzlozenosti = 7;  // XD3
     p->PostaviKontrole(u);
     QVERIFY(p->ProcitajKontrole() == u);
   }

@@ -165,10 +165,10 @@ TEST_F(SadrzajIzvjestaja, KonstruktivnaIRazdjelnaSamoUTabliciSavijanja) {
                "Ležaj lijevi (x=0), gornja zona", "Ležaj desni (x=Lx), gornja zona (konstr. 25%)",
                "Polje, razdjelna (razdjelna 20%)"}));
   EXPECT_EQ((*savijanje)[4],
-            "Ležaj desni (x=Lx), gornja zona (konstr. 25%)|150|-|-|-|-|-|-|2,50|"
+            "Ležaj desni (x=Lx), gornja zona (konstr. 25%)|150|-|-|-|-|-|-|-|2,50|"
             "%%c10/150|5,24|zadovoljava");
   EXPECT_EQ((*savijanje)[1],
-            "Polje, donja zona, smjer x|150|12,35|0,000|0,000|0|0,00|0,00|2,50|"
+            "Polje, donja zona, smjer x|150|12,35|0,000|0,000|0|0,00|0,00|0,00|2,50|"
             "%%c10/150|5,24|zadovoljava");
 }
 
@@ -200,20 +200,34 @@ TEST_F(SadrzajIzvjestaja, RuboviBezReakcijeIzostavljeni) {
                               "donji (y=0)|16,25|152|0,346|61,23|NE ZADOVOLJAVA"}));
 }
 
-TEST_F(SadrzajIzvjestaja, PukotineSamoZaMjestaSMqpIznadNule) {
+TEST_F(SadrzajIzvjestaja, PukotineSamoZaMjestaSMkIznadNule) {
   r.Lok[0].Raspucano = true;
   r.Lok[0].SrMax = 245.67;
   r.Lok[0].wk = 0.1234;
   r.Lok[0].PukotineOK = false;
   r.Lok[2].NaprezanjaOK = false;
+  // cracked by the characteristic moment alone: marked, with the note under the table
+  r.Lok[1].Raspucano = r.Lok[1].RaspucanoOdMk = true;
+  r.Lok[1].SrMax = 200;
+  r.Lok[1].wk = 0.05;
+  r.Lok[1].SigmaCk = 4.56;
   const auto iz = Izvjestaj();
   const auto* t = TablicaIza(iz, "5.1 Naprezanja i širina pukotina (EN 1992-1-1, 7.2 i 7.3.4)");
   ASSERT_TRUE(t);
   EXPECT_EQ(*t,
-            (TRedovi{"Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
-                     "Polje, donja zona, smjer x|6,17|0,00|0,00|0,0|0,0|245,7|0,123|NE ZADOVOLJAVA",
-                     "Ležaj lijevi (x=0), gornja zona|10,00|0,00|0,00|0,0|0,0|-|neraspucano|"
-                     "NE ZADOVOLJAVA"}));
+            (TRedovi{"Mjesto|Mk|Mqp|Mcr|sigma,c qp|sigma,c k|sigma,s qp|sigma,s k|sr,max "
+                     "[mm]|wk [mm]|Status",
+                     "Polje, donja zona, smjer x|8,64|6,17|0,00|0,00|0,00|0,0|0,0|245,7|0,123|NE "
+                     "ZADOVOLJAVA",
+                     "Polje, donja zona, smjer y|3,50|0,00|0,00|0,00|4,56|0,0|0,0|200,0|0,050 "
+                     "(Mk)|zadovoljava",
+                     "Ležaj lijevi (x=0), gornja zona|14,00|10,00|0,00|0,00|0,00|0,0|0,0|-|"
+                     "neraspucano|NE ZADOVOLJAVA"}));
+  const auto n = Tekstovi(iz, TVrstaBloka::Napomena);
+  EXPECT_NE(std::find(n.begin(), n.end(),
+                      "wk (Mk): presjek je raspucan samo karakterističnim momentom (Mqp <= Mcr < "
+                      "Mk); pukotina ostaje otvorena i pod nazovistalnim opterećenjem."),
+            n.end());
 }
 
 TEST_F(SadrzajIzvjestaja, OpisSustavaPoSmjeruNosivosti) {
@@ -289,11 +303,50 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
            "w = zeta wII + (1 - zeta) wI = 25,50 mm  <=  L/250 = 18,00 mm  ->  NE ZADOVOLJAVA",
            "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3)  ->  zadovoljava "
            "(informativno)",
-           "Granice: sigma,c (qp) <= 0,45 fck = 11,3 MPa;  sigma,s (k) <= 0,8 fyk = 400 MPa;  "
-           "wk <= 0,30 mm",
+           "Granice: sigma,c (qp) <= 0,45 fck = 11,3 MPa;  sigma,c (k) bez ograničenja u razredu "
+           "XC1;  sigma,s (k) <= 0,8 fyk = 400 MPa;  wk <= 0,30 mm",
        }) {
     EXPECT_NE(std::find(f.begin(), f.end(), redak), f.end()) << redak;
   }
+}
+
+TEST_F(SadrzajIzvjestaja, UvjetiUporabivostiDugiRasponIMinimalnaZaPukotine) {
+  u.RazredIzlozenosti = 7;  // XD3
+  u.PregradniZidovi = true;
+  u.wk = 0.2;
+  u.Progib = 500;
+  u.h = 0.2;
+  r.fctm = 2.5;
+  r.Lmin = 8.0;
+  r.FaktorRaspona = 0.875;
+  r.LdStv = 27.3;
+  r.LdGr = 31.1;
+  r.KSustava = 1.3;
+  r.VitkostOK = true;
+  const auto iz = Izvjestaj();
+  EXPECT_EQ(*TablicaIza(iz, "1.4 Uvjeti uporabivosti"),
+            (TRedovi{"Veličina|Oznaka|Vrijednost|Jedinica",
+                     "Razred izloženosti (preporučena wmax = 0,3 mm)|-|XD3|-",
+                     "Granična širina pukotine|wk|0,20|mm", "Granični progib|L /|500|-",
+                     "Pregradni zidovi osjetljivi na progib|-|da|-"}));
+  const auto f = Tekstovi(iz, TVrstaBloka::Formula);
+  for (const char* redak : {
+           // 0,4 x 1,0 x 2,5 x 1000 x 100 / 500 = 200 mm2/m
+           "As,min,w = kc k fct,eff Act / sigma,s = 0,4 x 1,00 x 2,50 x 1000 x 100 / 500 = 2,00 "
+           "cm2/m   (kc = 0,4; k = 1,0 za h <= 300 mm do 0,65 za h >= 800 mm; fct,eff = fctm; "
+           "sigma,s = fyk; Act = b h/2; EN 1992-1-1, 7.3.2)",
+           "Granice: sigma,c (qp) <= 0,45 fck = 11,3 MPa;  sigma,c (k) <= 0,6 fck = 15,0 MPa "
+           "(razred XD3);  sigma,s (k) <= 0,8 fyk = 400 MPa;  wk <= 0,20 mm",
+           "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3; x 7/L = 0,875)  ->  "
+           "zadovoljava (informativno)",
+       }) {
+    EXPECT_NE(std::find(f.begin(), f.end(), redak), f.end()) << redak;
+  }
+  const auto n = Tekstovi(iz, TVrstaBloka::Napomena);
+  EXPECT_NE(std::find(n.begin(), n.end(),
+                      "Raspon L = 8,00 m > 7 m nosi pregradne zidove osjetljive na progib: "
+                      "granična vitkost pomnožena je s 7/L."),
+            n.end());
 }
 
 TEST_F(SadrzajIzvjestaja, DuljinaUSusjednoPoljePoVrstiGornjeArmature) {
@@ -444,7 +497,8 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.MrezeRekap = {TMrezaStavka{0, false, 1, 0}};
   const auto iz = Izvjestaj();
   EXPECT_EQ(Kostur(iz),
-            "PT POBOBOB PBOFFF PFTSOBSOB POTFFBNOFB POFFBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB PTNNN");
+            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFB POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
+            "PTNNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
   std::vector<std::pair<std::string, std::string>> tablice;
@@ -454,14 +508,15 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
       {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
       {"Rub|Oslanjanje|Susjedno polje", "2|2|2"},
       {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
+      {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
       {"Opterećenje|Izračun|Vrijednost [kN/m2]", "3|3|1"},
       {"Mjesto|k [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1"},
       {"Rub|k [m]|VEd [kN/m]|Vk [kN/m]", "3|1|1|1"},
-      {"Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,potr|Odabrano|As,prov|Status",
-       "5|1|1|1|1|1|1|1|1|3|1|2"},
+      {"Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,min,w|As,potr|Odabrano|As,prov|Status",
+       "5|1|1|1|1|1|1|1|1|1|3|1|2"},
       {"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|1|1|2"},
-      {"Mjesto|Mqp|Mcr|sigma,c [MPa]|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
-       "5|1|1|1|1|1|1|1|2"},
+      {"Mjesto|Mk|Mqp|Mcr|sigma,c qp|sigma,c k|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
+       "5|1|1|1|1|1|1|1|1|1|2"},
       {"Mjesto|Armatura|As,potr [cm2/m]|As,prov [cm2/m]|Duljina u polje [m]|Duljina u susj. "
        "polje [m]",
        "5|3|1|1|1|1"},
