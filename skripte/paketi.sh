@@ -1,10 +1,15 @@
-# Installs the Debian packages the build needs, only those missing. Sourced by the other scripts.
+# Installs Debian packages, only those missing. Sourced by the other scripts.
+
+# What the programs need to build: the compiler, the JSON library and Qt 6 (its Croatian texts of
+# the standard dialogs included).
+zopra_paketi_programa=(cmake g++ make nlohmann-json3-dev qt6-base-dev qt6-translations-l10n)
+# What the tests, the benchmarks and the fuzz targets need on top of that.
+zopra_paketi_testova=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
+                      liblapack-dev)
+
 zopra_paketi() {
-  local potrebni=(cmake g++ make clang libclang-rt-14-dev libgtest-dev libgmock-dev
-                  libbenchmark-dev liblapack-dev nlohmann-json3-dev qt6-base-dev
-                  qt6-translations-l10n "$@")
   local nedostaju=()
-  for p in "${potrebni[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || nedostaju+=("$p")
   done
   if [ ${#nedostaju[@]} -gt 0 ]; then

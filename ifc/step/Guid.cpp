@@ -48,6 +48,6 @@ TGuidBajtovi SlucajniGuid() {
   return b;
 }
 
-std::string NoviGuid(const TIzvorGuida& izvor) { return "'" + KodirajGuid(izvor()) + "'"; }
+std::string NoviGuid(const TIzvorGuida& izvor) { return '\'' + KodirajGuid(izvor()) + '\''; }
 
 }  // namespace zopra

@@ -12,7 +12,7 @@ void DodajHeks4(std::string& izlaz, char16_t z) {
 
 }  // namespace
 
-std::string Ref(std::int32_t n) { return "#" + std::to_string(n); }
+std::string Ref(std::int32_t n) { return '#' + std::to_string(n); }
 
 std::string IfcBroj(double x) { return FmtTocka(5, x); }
 

@@ -65,7 +65,7 @@ std::string Celija(std::size_t stupac, const std::string* tekst, int velicina, b
   std::string c = stupac == 0 ? "\\pard\\intbl\\ql\\fs" : "\\pard\\intbl\\qc\\fs";
   c += std::to_string(velicina);
   if (zaglavlje) c += "\\b";
-  if (tekst) c += " " + RtfTekst(*tekst);
+  if (tekst) c += ' ' + RtfTekst(*tekst);
   if (zaglavlje) c += "\\b0";
   if (tekst && tekst->find(Neuspjeh.substr(1)) != std::string::npos) {
     if (const auto p = c.find(Neuspjeh); p != std::string::npos)
