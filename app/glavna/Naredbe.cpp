@@ -1,4 +1,4 @@
-// The commands of the main window: calculate, new, open, save, the mesh catalogue, and the
+// The commands of the main window: calculate, new, open, the mesh catalogue, and the
 // display of a calculation on the five pages and the status line.
 #include "app/glavna/CrtezPogled.h"
 #include "app/glavna/Glavna.h"
@@ -120,13 +120,16 @@ void TfrmGlavna::PrikaziCrtez(int indeks, const TCrtez& crtez, double sirinaMm, 
 void TfrmGlavna::PopuniIskaz() { zopra::PopuniIskaz(Iskaz_, RedoviIskaza(Ulaz_, Rezultat_)); }
 
 void TfrmGlavna::NoviProjekt() {
+  if (!SmijeOdbacitiUlaz()) return;
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
   ImeDatoteke_.clear();
   Izracunato_ = false;
+  OznaciSpremljeno();
 }
 
 void TfrmGlavna::OtvoriProjekt() {
+  if (!SmijeOdbacitiUlaz()) return;
   TZahtjevDatoteke z;
   z.Naslov = "Otvori projekt";
   z.Filteri = {"Projekt zopre (*.zpr)", "Sve datoteke (*.*)"};
@@ -150,17 +153,9 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   PostaviKontrole(Ulaz_);
   ImeDatoteke_ = put;
   Izracunato_ = false;
+  OznaciSpremljeno();
+  ZapamtiNedavni(put);
   Izracunaj();
-}
-
-void TfrmGlavna::SpremiKao() {
-  const QString put =
-      PutZaSpremanje("Spremi projekt", {"Projekt zopre (*.zpr)"}, "zpr", ImeDatoteke_);
-  if (put.isEmpty()) return;
-  Naredba([&] {
-    SpremiProjekt(ProcitajKontrole(), Put(put));
-    ImeDatoteke_ = put;
-  });
 }
 
 void TfrmGlavna::KatalogMreza() {
