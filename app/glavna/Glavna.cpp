@@ -5,6 +5,7 @@
 #include "app/glavna/CrtezPogled.h"
 #include "app/glavna/Iskaz.h"
 #include "app/glavna/Nedavni.h"
+#include "app/glavna/TekstProracuna.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraTypes.h"
 
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zopra {
 namespace {
@@ -88,9 +91,12 @@ TfrmGlavna::~TfrmGlavna() { qApp->removeEventFilter(this); }
 
 void TfrmGlavna::IzradiSucelje() {
   setFont(FontSucelja());
-  resize(1180, 800);
+  // 1366 x 800, or the screen's free area where it is smaller (a 1366 x 768 laptop): the report
+  // page's widest table (about 150 characters) then reads at 8 pt without sideways scrolling.
+  resize(1366, 800);
   if (const QScreen* zaslon = screen()) {
     const QRect r = zaslon->availableGeometry();
+    resize(std::min(1366, r.width()), std::min(800, r.height()));
     move(r.center() - rect().center());
   }
 
@@ -157,12 +163,10 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
 
 QWidget* TfrmGlavna::IzradiRezultate() {
   Stranice_ = new QTabWidget(this);
-  Tekst_ = new QPlainTextEdit(Stranice_);
+  Tekst_ = new TTekstProracuna(FontIzvjestaja(), Stranice_);
   Tekst_->setReadOnly(true);
-  Tekst_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Tekst_->setFont(FontIzvjestaja());
   Tekst_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Tekst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Tekst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Stranice_->addTab(Tekst_, "Proračun");
 
   const char* nazivi[] = {"Statički sustav", "Momenti", "Nacrt armature"};

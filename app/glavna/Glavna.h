@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/glavna/Sucelje.h"
+#include "app/glavna/TekstProracuna.h"
 #include "core/ZopraCalc.h"
 #include "core/ZopraTypes.h"
 
@@ -154,7 +155,7 @@ class TfrmGlavna : public QMainWindow {
   TSucelje Sucelje_;
   TKontrole K_;
   QTabWidget* Stranice_ = nullptr;
-  QPlainTextEdit* Tekst_ = nullptr;
+  TTekstProracuna* Tekst_ = nullptr;
   std::array<TCrtezPogled*, 3> Pogledi_{};
   QTableWidget* Iskaz_ = nullptr;
 

@@ -4,6 +4,7 @@
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
 #include "app/glavna/Iskaz.h"
+#include "app/glavna/TekstProracuna.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
 #include "drawing/ZopraCrtez.h"
@@ -12,7 +13,9 @@
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -90,7 +93,7 @@ void TfrmGlavna::PrikaziRezultate() {
     TPjescaniSat sat;
     TIzvjestaj izvjestaj;
     IzvjestajProracuna(Ulaz_, Rezultat_, izvjestaj);
-    Tekst_->setPlainText(Qt8(IzvjestajUTekst(izvjestaj)));
+    Tekst_->PostaviTekst(Qt8(IzvjestajUTekst(izvjestaj)));
 
     // Each drawing starts from an empty sheet at 1:50; the sizes are the largest picture, mm.
     {
@@ -117,7 +120,14 @@ void TfrmGlavna::PrikaziCrtez(int indeks, const TCrtez& crtez, double sirinaMm, 
   Pogled(indeks)->PostaviSliku(EmfSlika(crtez, sirinaMm, visinaMm));
 }
 
-void TfrmGlavna::PopuniIskaz() { zopra::PopuniIskaz(Iskaz_, RedoviIskaza(Ulaz_, Rezultat_)); }
+void TfrmGlavna::PopuniIskaz() {
+  zopra::PopuniIskaz(Iskaz_, RedoviIskaza(Ulaz_, Rezultat_));
+  // The description and shape columns widen to their longest text (the chairs' line).
+  const QAbstractItemView* pogled = Iskaz_;  // the view's size hints are public there
+  for (const int stupac : {1, 2})
+    Iskaz_->setColumnWidth(
+        stupac, std::max(Iskaz_->columnWidth(stupac), pogled->sizeHintForColumn(stupac)));
+}
 
 void TfrmGlavna::NoviProjekt() {
   if (!SmijeOdbacitiUlaz()) return;
