@@ -52,6 +52,7 @@ TCrtezPogled::TCrtezPogled(QWidget* roditelj) : QWidget(roditelj) {
 void TCrtezPogled::PostaviSliku(TEmfSlika slika) {
   Slika_ = std::move(slika);
   Pogled_ = {};
+  Predmemorija_ = QImage();
   update();
 }
 
@@ -69,8 +70,23 @@ void TCrtezPogled::paintEvent(QPaintEvent*) {
   }
   const QRect cilj =
       PravokutnikSlike(size(), PikseliSlike(Slika_.Velicina), Pogled_.Zoom, Pogled_.Pomak);
-  slikar.setRenderHint(QPainter::Antialiasing);
-  IgrajEmf(slikar, QRectF(cilj), Slika_.Bajtovi);
+  if (static_cast<qint64>(cilj.width()) * cilj.height() > NajvisePikselaPredmemorije) {
+    Predmemorija_ = QImage();
+    slikar.setRenderHint(QPainter::Antialiasing);
+    IgrajEmf(slikar, QRectF(cilj), Slika_.Bajtovi);
+    return;
+  }
+  if (Predmemorija_.isNull() || PredmemorijaVelicina_ != size() ||
+      PredmemorijaZoom_ != Pogled_.Zoom) {
+    Predmemorija_ = QImage(cilj.size(), QImage::Format_ARGB32_Premultiplied);
+    Predmemorija_.fill(Qt::white);
+    QPainter slikarSlike(&Predmemorija_);
+    slikarSlike.setRenderHint(QPainter::Antialiasing);
+    IgrajEmf(slikarSlike, QRectF(QPointF(0, 0), QSizeF(cilj.size())), Slika_.Bajtovi);
+    PredmemorijaVelicina_ = size();
+    PredmemorijaZoom_ = Pogled_.Zoom;
+  }
+  slikar.drawImage(cilj.topLeft(), Predmemorija_);
 }
 
 void TCrtezPogled::wheelEvent(QWheelEvent* dogadjaj) {

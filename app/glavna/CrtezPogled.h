@@ -4,6 +4,7 @@
 
 #include "drawing/ZopraEMF.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -53,6 +54,13 @@ class TCrtezPogled : public QWidget {
  private:
   TEmfSlika Slika_;
   TPogled Pogled_;
+  // The whole picture rendered at the view's size and zoom: a repaint, and panning, only copy
+  // it. A picture past NajvisePikselaPredmemorije pixels (a dense plan zoomed far in) is painted
+  // straight into the view each time instead.
+  static constexpr qint64 NajvisePikselaPredmemorije = 8'000'000;
+  QImage Predmemorija_;
+  QSize PredmemorijaVelicina_;
+  double PredmemorijaZoom_ = 0;
   bool Povlacenje_ = false;
   QPoint ZadnjaTocka_;
 };

@@ -4,12 +4,16 @@
 
 #include "app/glavna/CrtezPogled.h"
 #include "app/glavna/Iskaz.h"
+#include "app/glavna/Nedavni.h"
+#include "app/glavna/TekstProracuna.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraTypes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +25,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zopra {
 namespace {
@@ -41,11 +47,12 @@ QFont FontIzvjestaja() {
   return f;
 }
 
+// A button of the command bar: it triggers the menu command of the same name.
 struct TGumb {
   const char* Natpis;
   int Sirina;
   bool RazmakPrije;  // 10 more pixels before the button: a new group of commands begins
-  void (TfrmGlavna::*Naredba)();
+  const char* Naredba;
 };
 
 }  // namespace
@@ -64,10 +71,17 @@ void UcitajKatalogPrograma(const std::filesystem::path& mapa) {
 TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)
     : QMainWindow(roditelj), Sucelje_(std::move(sucelje)) {
   if (!Sucelje_.Datoteka) Sucelje_ = StvarnoSucelje(this);
+  if (!Sucelje_.SpremitiPromjene) Sucelje_.SpremitiPromjene = StvarnoSucelje(this).SpremitiPromjene;
+  if (!Sucelje_.Ispis) Sucelje_.Ispis = StvarnoSucelje(this).Ispis;
   IzradiSucelje();
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
   Izracunato_ = false;
+  OznaciSpremljeno();
+  if (Sucelje_.CitajNedavne)
+    Nedavni_ = SamoPostojeci(Sucelje_.CitajNedavne(),
+                             [](const QString& p) { return QFileInfo::exists(p); });
+  OsvjeziNedavne();
   PostaviStatus("  Unesite podatke i pokrenite proračun (F9).");
   // F9 is seen before the focused control, whichever it is.
   qApp->installEventFilter(this);
@@ -76,11 +90,13 @@ TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)
 TfrmGlavna::~TfrmGlavna() { qApp->removeEventFilter(this); }
 
 void TfrmGlavna::IzradiSucelje() {
-  setWindowTitle("ZOPRA - proračun AB zopre oslonjene na četiri ruba (HRN EN 1992-1-1)");
   setFont(FontSucelja());
-  resize(1180, 800);
+  // 1366 x 800, or the screen's free area where it is smaller (a 1366 x 768 laptop): the report
+  // page's widest table (about 150 characters) then reads at 8 pt without sideways scrolling.
+  resize(1366, 800);
   if (const QScreen* zaslon = screen()) {
     const QRect r = zaslon->availableGeometry();
+    resize(std::min(1366, r.width()), std::min(800, r.height()));
     move(r.center() - rect().center());
   }
 
@@ -88,11 +104,14 @@ void TfrmGlavna::IzradiSucelje() {
   auto* okvir = new QVBoxLayout(sredina);
   okvir->setContentsMargins(0, 0, 0, 0);
   okvir->setSpacing(0);
+  IzradiIzbornik();
   okvir->addWidget(IzradiNaredbe());
   auto* donji = new QHBoxLayout;
   donji->setContentsMargins(0, 0, 0, 0);
   donji->setSpacing(0);
-  donji->addWidget(IzradiUlaz());
+  QWidget* ulaz = IzradiUlaz();
+  PratiIzmjene(ulaz);
+  donji->addWidget(ulaz);
   donji->addWidget(IzradiRezultate(), 1);
   okvir->addLayout(donji, 1);
   setCentralWidget(sredina);
@@ -104,16 +123,17 @@ void TfrmGlavna::IzradiSucelje() {
 
 QWidget* TfrmGlavna::IzradiNaredbe() {
   static const TGumb gumbi[] = {
-      {"Novi", 60, false, &TfrmGlavna::NoviProjekt},
-      {"Otvori...", 70, false, &TfrmGlavna::OtvoriProjekt},
-      {"Spremi...", 70, false, &TfrmGlavna::SpremiKao},
-      {"PRORAČUN (F9)", 120, true, &TfrmGlavna::Izracunaj},
-      {"Optimizacija...", 100, false, &TfrmGlavna::Optimizacija},
-      {"Ispis u Word...", 105, true, &TfrmGlavna::IspisUWord},
-      {"Izvoz DXF...", 90, false, &TfrmGlavna::IzvozDxf},
-      {"Izvoz IFC...", 90, false, &TfrmGlavna::IzvozIfc},
-      {"Katalog mreža", 100, true, &TfrmGlavna::KatalogMreza},
-      {"Izlaz", 60, false, nullptr},
+      {"Novi", 60, false, "Novi"},
+      {"Otvori...", 70, false, "Otvori..."},
+      {"Spremi", 70, false, "Spremi"},
+      {"PRORAČUN (F9)", 120, true, "Proračun"},
+      {"Optimizacija...", 100, false, "Optimizacija..."},
+      {"Ispis...", 70, true, "Ispis..."},
+      {"Ispis u Word...", 105, false, "Ispis u Word..."},
+      {"Izvoz DXF...", 90, false, "Izvoz DXF..."},
+      {"Izvoz IFC...", 90, false, "Izvoz IFC..."},
+      {"Katalog mreža", 100, true, "Katalog mreža"},
+      {"Izlaz", 60, false, "Izlaz"},
   };
   auto* traka = new QWidget(this);
   traka->setObjectName("naredbe");
@@ -126,17 +146,15 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
     auto* gumb = new QPushButton(QString::fromUtf8(g.Natpis), traka);
     gumb->setMinimumSize(g.Sirina, 28);
     gumb->setFocusPolicy(Qt::TabFocus);
-    if (g.Naredba == &TfrmGlavna::Izracunaj) {
+    const QString naredba = QString::fromUtf8(g.Naredba);
+    if (naredba == QString::fromUtf8("Proračun")) {
       QFont f = gumb->font();
       f.setBold(true);
       gumb->setFont(f);
     }
-    if (g.Naredba) {
-      const auto naredba = g.Naredba;
-      connect(gumb, &QPushButton::clicked, this, [this, naredba] { (this->*naredba)(); });
-    } else {
-      connect(gumb, &QPushButton::clicked, this, &QWidget::close);
-    }
+    QAction* akcija = Akcija(naredba);
+    Q_ASSERT(akcija);
+    connect(gumb, &QPushButton::clicked, akcija, &QAction::trigger);
     red->addWidget(gumb);
   }
   red->addStretch(1);
@@ -145,12 +163,10 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
 
 QWidget* TfrmGlavna::IzradiRezultate() {
   Stranice_ = new QTabWidget(this);
-  Tekst_ = new QPlainTextEdit(Stranice_);
+  Tekst_ = new TTekstProracuna(FontIzvjestaja(), Stranice_);
   Tekst_->setReadOnly(true);
-  Tekst_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Tekst_->setFont(FontIzvjestaja());
   Tekst_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Tekst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Tekst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Stranice_->addTab(Tekst_, "Proračun");
 
   const char* nazivi[] = {"Statički sustav", "Momenti", "Nacrt armature"};

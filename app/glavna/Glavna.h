@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/glavna/Sucelje.h"
+#include "app/glavna/TekstProracuna.h"
 #include "core/ZopraCalc.h"
 #include "core/ZopraTypes.h"
 
@@ -14,9 +15,11 @@
 #include <filesystem>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -79,7 +82,14 @@ class TfrmGlavna : public QMainWindow {
   void OtvoriProjekt();
   // The Open command's work after its dialog: load the project at put, show it, calculate.
   void OtvoriDatoteku(const QString& put);
-  void SpremiKao();
+  // Saves to the project's file (the save dialog for a new project); false when the user
+  // cancelled or the save failed, the input then counts as changed still.
+  bool Spremi();
+  bool SpremiKao();
+  // The report, then the reinforcement plan fitted to a page, through the print dialog.
+  void Ispis();
+  // A project of the recent list: asks about changed input first, drops a file that is gone.
+  void OtvoriNedavni(const QString& put);
   void KatalogMreza();
   void Optimizacija();
   void IspisUWord();
@@ -91,6 +101,12 @@ class TfrmGlavna : public QMainWindow {
   const TRezultat& Rezultat() const { return Rezultat_; }
   bool Izracunato() const { return Izracunato_; }
   const QString& ImeDatoteke() const { return ImeDatoteke_; }
+  // The input in the controls differs from the one last opened or saved (the controls' rounding
+  // counts: "4,5" typed over "4,50" is no change).
+  bool Izmijenjeno() const;
+  const QStringList& Nedavni() const { return Nedavni_; }
+  // The command's action ("Novi", "Spremi kao...", ...) with its shortcut, for the tests.
+  QAction* Akcija(const QString& naziv) const;
   QString Status() const;
 
   const TKontrole& Kontrole() const { return K_; }
@@ -103,6 +119,8 @@ class TfrmGlavna : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* dogadjaj) override;
+  // Closing asks before changed input is lost; Odustani keeps the window open.
+  void closeEvent(QCloseEvent* dogadjaj) override;
 
  private:
   // Layout (Glavna.cpp).
@@ -110,6 +128,17 @@ class TfrmGlavna : public QMainWindow {
   QWidget* IzradiNaredbe();
   QWidget* IzradiUlaz();
   QWidget* IzradiRezultate();
+  void IzradiIzbornik();  // the menu bar and the commands' shortcuts (Izbornik.cpp)
+  void OsvjeziNedavne();
+
+  // Changed input (Spremanje.cpp): the state the input is compared with, the caption, and the
+  // question before input is thrown away (true: go on).
+  void OznaciSpremljeno();
+  void OsvjeziNaslov();
+  void PratiIzmjene(QWidget* ulaz);
+  bool SmijeOdbacitiUlaz();
+  bool SpremiU(const QString& put);
+  void ZapamtiNedavni(const QString& put);
 
   // Commands and display (Naredbe.cpp).
   bool ProvjeriUlaz();
@@ -128,7 +157,7 @@ class TfrmGlavna : public QMainWindow {
   TSucelje Sucelje_;
   TKontrole K_;
   QTabWidget* Stranice_ = nullptr;
-  QPlainTextEdit* Tekst_ = nullptr;
+  TTekstProracuna* Tekst_ = nullptr;
   std::array<TCrtezPogled*, 3> Pogledi_{};
   QTableWidget* Iskaz_ = nullptr;
 
@@ -136,6 +165,9 @@ class TfrmGlavna : public QMainWindow {
   TRezultat Rezultat_;
   bool Izracunato_ = false;
   QString ImeDatoteke_;
+  TUlaz Spremljeno_;  // the controls' input right after the last open, save or "Novi"
+  QStringList Nedavni_;
+  QMenu* NedavniIzbornik_ = nullptr;
 };
 
 }  // namespace zopra

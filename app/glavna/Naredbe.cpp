@@ -1,9 +1,10 @@
-// The commands of the main window: calculate, new, open, save, the mesh catalogue, and the
+// The commands of the main window: calculate, new, open, the mesh catalogue, and the
 // display of a calculation on the five pages and the status line.
 #include "app/glavna/CrtezPogled.h"
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
 #include "app/glavna/Iskaz.h"
+#include "app/glavna/TekstProracuna.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
 #include "drawing/ZopraCrtez.h"
@@ -12,7 +13,9 @@
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -90,7 +93,7 @@ void TfrmGlavna::PrikaziRezultate() {
     TPjescaniSat sat;
     TIzvjestaj izvjestaj;
     IzvjestajProracuna(Ulaz_, Rezultat_, izvjestaj);
-    Tekst_->setPlainText(Qt8(IzvjestajUTekst(izvjestaj)));
+    Tekst_->PostaviTekst(Qt8(IzvjestajUTekst(izvjestaj)));
 
     // Each drawing starts from an empty sheet at 1:50; the sizes are the largest picture, mm.
     {
@@ -117,16 +120,26 @@ void TfrmGlavna::PrikaziCrtez(int indeks, const TCrtez& crtez, double sirinaMm, 
   Pogled(indeks)->PostaviSliku(EmfSlika(crtez, sirinaMm, visinaMm));
 }
 
-void TfrmGlavna::PopuniIskaz() { zopra::PopuniIskaz(Iskaz_, RedoviIskaza(Ulaz_, Rezultat_)); }
+void TfrmGlavna::PopuniIskaz() {
+  zopra::PopuniIskaz(Iskaz_, RedoviIskaza(Ulaz_, Rezultat_));
+  // The description and shape columns widen to their longest text (the chairs' line).
+  const QAbstractItemView* pogled = Iskaz_;  // the view's size hints are public there
+  for (const int stupac : {1, 2})
+    Iskaz_->setColumnWidth(
+        stupac, std::max(Iskaz_->columnWidth(stupac), pogled->sizeHintForColumn(stupac)));
+}
 
 void TfrmGlavna::NoviProjekt() {
+  if (!SmijeOdbacitiUlaz()) return;
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
   ImeDatoteke_.clear();
   Izracunato_ = false;
+  OznaciSpremljeno();
 }
 
 void TfrmGlavna::OtvoriProjekt() {
+  if (!SmijeOdbacitiUlaz()) return;
   TZahtjevDatoteke z;
   z.Naslov = "Otvori projekt";
   z.Filteri = {"Projekt zopre (*.zpr)", "Sve datoteke (*.*)"};
@@ -156,17 +169,9 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   PostaviKontrole(Ulaz_);
   ImeDatoteke_ = put;
   Izracunato_ = false;
+  OznaciSpremljeno();
+  ZapamtiNedavni(put);
   Izracunaj();
-}
-
-void TfrmGlavna::SpremiKao() {
-  const QString put =
-      PutZaSpremanje("Spremi projekt", {"Projekt zopre (*.zpr)"}, "zpr", ImeDatoteke_);
-  if (put.isEmpty()) return;
-  Naredba([&] {
-    SpremiProjekt(ProcitajKontrole(), Put(put));
-    ImeDatoteke_ = put;
-  });
 }
 
 void TfrmGlavna::KatalogMreza() {

@@ -7,7 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QUrl>
 
 namespace zopra {
@@ -41,6 +45,24 @@ QString IzaberiDatoteku(QWidget* roditelj, const TZahtjevDatoteke& z) {
   return dijalog.selectedFiles().constFirst();
 }
 
+TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& tekst) {
+  QMessageBox pitanje(QMessageBox::Warning, "Zopra", tekst, QMessageBox::NoButton, roditelj);
+  QPushButton* spremi = pitanje.addButton("Spremi", QMessageBox::AcceptRole);
+  QPushButton* ne = pitanje.addButton("Ne spremaj", QMessageBox::DestructiveRole);
+  QPushButton* odustani = pitanje.addButton("Odustani", QMessageBox::RejectRole);
+  pitanje.setDefaultButton(spremi);
+  pitanje.setEscapeButton(odustani);
+  pitanje.exec();
+  if (pitanje.clickedButton() == spremi) return TOdgovorSpremanja::Spremi;
+  if (pitanje.clickedButton() == ne) return TOdgovorSpremanja::NeSpremaj;
+  return TOdgovorSpremanja::Odustani;
+}
+
+// The user's settings file of the program (~/.config/zopra/zopra.conf).
+QSettings Postavke() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, "zopra", "zopra");
+}
+
 }  // namespace
 
 TSucelje StvarnoSucelje(QWidget* roditelj) {
@@ -55,6 +77,14 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
     return QMessageBox::information(roditelj, "Pitanje", t, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
   };
+  s.SpremitiPromjene = [roditelj](const QString& t) { return PitajSpremanje(roditelj, t); };
+  s.Ispis = [roditelj](QPrinter& pisac) {
+    QPrintDialog dijalog(&pisac, roditelj);
+    dijalog.setWindowTitle("Ispis");
+    return dijalog.exec() == QDialog::Accepted;
+  };
+  s.CitajNedavne = [] { return Postavke().value("nedavni").toStringList(); };
+  s.PisiNedavne = [](const QStringList& popis) { Postavke().setValue("nedavni", popis); };
   s.OtvoriDokument = [](const QString& put) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(put));
   };

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace zopra {
@@ -24,6 +25,9 @@ struct TZahtjevDatoteke {
   QString Predlozak;
 };
 
+// The three answers before changed input would be thrown away.
+enum class TOdgovorSpremanja { Spremi, NeSpremaj, Odustani };
+
 struct TSucelje {
   // The chosen path, or an empty text when the user cancels.
   std::function<QString(const TZahtjevDatoteke&)> Datoteka;
@@ -31,6 +35,13 @@ struct TSucelje {
   std::function<void(const QString&)> Upozorenje;  // warning box, one OK button
   std::function<void(const QString&)> Obavijest;   // information box, one OK button
   std::function<bool(const QString&)> Pitanje;     // information box with Yes and No: true for Yes
+  // "Spremiti promjene u ...?" with Spremi, Ne spremaj and Odustani.
+  std::function<TOdgovorSpremanja(const QString&)> SpremitiPromjene;
+  // The print dialog for the printer (a device or a PDF file): true when the user prints.
+  std::function<bool(QPrinter&)> Ispis;
+  // The recent projects as kept in the user's settings, newest first, and their storing.
+  std::function<QStringList()> CitajNedavne;
+  std::function<void(const QStringList&)> PisiNedavne;
   // Opens a document with the desktop's program for its type (also the text editor for a .txt).
   std::function<void(const QString&)> OtvoriDokument;
   // The "Optimizacija" dialog for the input: the row the user took, nothing when closed.

@@ -23,4 +23,7 @@ void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,              
                const TKatalogMreza& katalog);
 void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r);  // 8
 
+// Renumbers the sections of every numbered chapter 1, 2, ... in the order they stand.
+void NumerirajOdjeljke(TIzvjestaj& iz);
+
 }  // namespace zopra::izvjestaj

@@ -40,6 +40,38 @@ void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r) {
                 "donja kutna armatura (EN 1992-1-1, 9.3.1.3).");
 }
 
+// The leading "7." of a chapter or "7.3" of a section title: its length with the blank after it,
+// 0 for a title without a number.
+std::size_t DuljinaBroja(const std::string& naslov, bool odjeljak) {
+  std::size_t i = 0;
+  const auto znamenke = [&] {
+    const std::size_t od = i;
+    while (i < naslov.size() && naslov[i] >= '0' && naslov[i] <= '9') ++i;
+    return i > od;
+  };
+  if (!znamenke() || i >= naslov.size() || naslov[i] != '.') return 0;
+  ++i;
+  if (odjeljak && !znamenke()) return 0;
+  return i < naslov.size() && naslov[i] == ' ' ? i + 1 : 0;
+}
+
+// Sections are numbered in the order they stand within their chapter, so a section left out
+// (no bars, no meshes) leaves no gap: 7.1, 7.2, never 7.2 then 7.4.
+void NumerirajOdjeljke(TIzvjestaj& iz) {
+  std::string poglavlje;
+  int odjeljak = 0;
+  for (TBlok& b : iz.Blokovi) {
+    if (b.Vrsta == TVrstaBloka::Poglavlje) {
+      const std::size_t n = DuljinaBroja(b.Tekst, false);
+      poglavlje = n ? b.Tekst.substr(0, n - 2) : std::string();
+      odjeljak = 0;
+    } else if (b.Vrsta == TVrstaBloka::Odjeljak && !poglavlje.empty()) {
+      if (const std::size_t n = DuljinaBroja(b.Tekst, true))
+        b.Tekst = poglavlje + "." + std::to_string(++odjeljak) + b.Tekst.substr(n - 1);
+    }
+  }
+}
+
 }  // namespace izvjestaj
 
 std::string FmtDatum(std::chrono::year_month_day datum) {
@@ -75,6 +107,7 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
   izvjestaj::PisiOdabranuArmaturu(iz, ulaz, rez);
   izvjestaj::PisiIskaz(iz, ulaz, rez, katalog);
   izvjestaj::PisiZakljucak(iz, rez);
+  izvjestaj::NumerirajOdjeljke(iz);
 }
 
 }  // namespace zopra

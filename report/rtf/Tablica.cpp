@@ -3,6 +3,7 @@
 #include "report/ZopraRTF.h"
 #include "report/rtf/Interno.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zopra::rtf {
@@ -39,6 +40,73 @@ std::vector<long long> DesniRubovi(const std::string& stupci, std::size_t n) {
     rubovi.push_back(x);
   }
   return rubovi;
+}
+
+// Width of a character of Arial Bold in thousandths of an em (the header's face; Liberation Sans
+// has the same widths). A letter beyond ASCII counts at its first byte as a wide lower-case
+// letter, its further bytes as nothing.
+int SirinaZnaka(unsigned char z) {
+  if (z >= 0x80) return z >= 0xC0 ? 611 : 0;
+  if (std::string_view("ijl.,:;'|!").find(static_cast<char>(z)) != std::string_view::npos)
+    return 278;
+  if (std::string_view(" /ft[]()-").find(static_cast<char>(z)) != std::string_view::npos)
+    return 333;
+  if (z == 'r') return 389;
+  if (z == 'm' || z == '%' || z == 'M') return 889;
+  if (z == 'w' || z == 'W') return 944;
+  if (z == 'I') return 278;
+  if (z >= 'A' && z <= 'Z') return 722;
+  return 611;  // the other letters and the digits (556..611)
+}
+
+// Twips the longest word of a header takes at the cell font size (half-points), with a tenth to
+// spare for the renderer's rounding: a column narrower than that breaks the word.
+long long SirinaNajduljeRijeci(std::string_view tekst, int velicina) {
+  long long najvise = 0, rijec = 0;
+  for (const char z : tekst) {
+    if (z == ' ') {
+      rijec = 0;
+      continue;
+    }
+    rijec += SirinaZnaka(static_cast<unsigned char>(z));
+    najvise = std::max(najvise, rijec);
+  }
+  // thousandths of an em * half-points / 2 = thousandths of a point; 20 twips a point
+  return ZaokruziParno(1.1 * static_cast<double>(najvise) * velicina / 2 * 20 / 1000);
+}
+
+// The right edges moved so every column holds the longest word of its header and the inner
+// margins (2 x 57 twips): the width a narrow column needs comes from the columns with width to
+// spare, in proportion to what they spare. Where the text width cannot hold every header, the
+// columns share it in proportion to what they need.
+std::vector<long long> RuboviZaZaglavlje(const std::vector<long long>& rubovi,
+                                         const std::vector<std::string>& zaglavlje, int velicina) {
+  const std::size_t n = rubovi.size();
+  std::vector<double> sirina(n), najmanje(n);
+  double potrebno = 0, manjak = 0, visak = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    sirina[i] = static_cast<double>(rubovi[i] - (i ? rubovi[i - 1] : 0));
+    const std::string_view tekst = i < zaglavlje.size() ? zaglavlje[i] : std::string_view();
+    najmanje[i] = static_cast<double>(SirinaNajduljeRijeci(tekst, velicina) + 2 * 57 + 20);
+    potrebno += najmanje[i];
+    if (sirina[i] < najmanje[i])
+      manjak += najmanje[i] - sirina[i];
+    else
+      visak += sirina[i] - najmanje[i];
+  }
+  if (manjak == 0) return rubovi;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (potrebno > SirinaTeksta)
+      sirina[i] = najmanje[i] * SirinaTeksta / potrebno;
+    else if (sirina[i] < najmanje[i])
+      sirina[i] = najmanje[i];
+    else
+      sirina[i] -= (sirina[i] - najmanje[i]) * manjak / visak;
+  }
+  std::vector<long long> novi;
+  double x = 0;
+  for (const double w : sirina) novi.push_back(ZaokruziParno(x += w));
+  return novi;
 }
 
 // Cell font size in half-points: smaller as the table has more columns.
@@ -82,11 +150,12 @@ void PisiTablicu(std::vector<std::string>& redovi, const TBlok& blok) {
       RastaviRed(blok.Redovi.empty() ? std::string() : blok.Redovi.front(), celije));
   const std::vector<long long> rubovi = DesniRubovi(blok.Stupci, n);
   const int velicina = VelicinaFonta(n);
+  const std::vector<long long> desno = RuboviZaZaglavlje(rubovi, celije, velicina);
 
   for (std::size_t j = 0; j < blok.Redovi.size(); ++j) {
     const bool zaglavlje = j == 0;
     RastaviRed(blok.Redovi[j], celije);
-    redovi.push_back(DefinicijaReda(rubovi, zaglavlje));
+    redovi.push_back(DefinicijaReda(desno, zaglavlje));
     std::string red;
     for (std::size_t i = 0; i < n; ++i)
       red += Celija(i, i < celije.size() ? &celije[i] : nullptr, velicina, zaglavlje);

@@ -57,9 +57,8 @@ class TTestKontrola : public QObject {
     QCOMPARE(p->Status(), QString::fromUtf8("  Unesite podatke i pokrenite proračun (F9)."));
     QVERIFY(!p->Izracunato());
     QVERIFY(p->ImeDatoteke().isEmpty());
-    QCOMPARE(
-        p->windowTitle(),
-        QString::fromUtf8("ZOPRA - proračun AB zopre oslonjene na četiri ruba (HRN EN 1992-1-1)"));
+    QCOMPARE(p->windowTitle(), QString::fromUtf8("Novi projekt[*] – Zopra"));
+    QVERIFY(!p->isWindowModified());
     TUlaz zadani;
     ZadaniUlaz(zadani);
     QVERIFY(p->ProcitajKontrole() == zadani);

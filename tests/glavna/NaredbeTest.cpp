@@ -209,7 +209,12 @@ class TTestNaredbi : public QObject {
     const QTableWidget* t = p->Iskaz();
     QCOMPARE(t->columnCount(), 8);
     QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("fi [mm]"));
-    QCOMPARE(t->columnWidth(1), 210);
+    // The description column holds its longest text (the chairs' line) and is never narrower
+    // than its 210 pixels.
+    QVERIFY(t->columnWidth(1) >= 210);
+    for (int red = 0; red < t->rowCount(); ++red)
+      QVERIFY2(t->fontMetrics().horizontalAdvance(Celija(t, red, 1)) < t->columnWidth(1),
+               qPrintable(Celija(t, red, 1)));
     const int zadnji = t->rowCount() - 1;
     QCOMPARE(Celija(t, zadnji - 1, 1), QString("Beton C25/30 [m3]"));
     QCOMPARE(Celija(t, zadnji, 1), QString("Armatura ukupno [kg]"));

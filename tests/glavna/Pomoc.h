@@ -5,6 +5,7 @@
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Sucelje.h"
 
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,12 @@ struct TZapisnik {
   bool OdgovorDa = true;
   std::optional<zopra::TOdabirOptimizacije> Optimizacija;  // the row the dialog "returns"
   std::vector<zopra::TUlaz> OptimiziraniUlazi;             // inputs the dialog was opened for
+  // Answers to "Spremiti promjene u ...?" in turn; Ne spremaj once they run out.
+  std::deque<zopra::TOdgovorSpremanja> OdgovoriSpremanja;
+  QStringList PitanjaSpremanja;
+  QString PdfIspisa;    // the print dialog "prints" to this PDF file; empty text = cancel
+  int Ispisa = 0;       // how often the print dialog opened
+  QStringList Nedavni;  // the recent list as the user's settings hold it
 };
 
 inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
@@ -38,6 +45,22 @@ inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
     z->Pitanja << t;
     return z->OdgovorDa;
   };
+  s.SpremitiPromjene = [z](const QString& t) {
+    z->PitanjaSpremanja << t;
+    if (z->OdgovoriSpremanja.empty()) return zopra::TOdgovorSpremanja::NeSpremaj;
+    const auto odgovor = z->OdgovoriSpremanja.front();
+    z->OdgovoriSpremanja.pop_front();
+    return odgovor;
+  };
+  s.Ispis = [z](QPrinter& pisac) {
+    ++z->Ispisa;
+    if (z->PdfIspisa.isEmpty()) return false;
+    pisac.setOutputFormat(QPrinter::PdfFormat);
+    pisac.setOutputFileName(z->PdfIspisa);
+    return true;
+  };
+  s.CitajNedavne = [z] { return z->Nedavni; };
+  s.PisiNedavne = [z](const QStringList& popis) { z->Nedavni = popis; };
   s.OtvoriDokument = [z](const QString& p) { z->Otvoreno << p; };
   s.Optimizacija = [z](const zopra::TUlaz& u) {
     z->OptimiziraniUlazi.push_back(u);
@@ -46,12 +69,14 @@ inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
   return s;
 }
 
-// A window with the double in place and the built-in catalogue.
+// A window with the double in place and the built-in catalogue; nedavni is the recent list the
+// user's settings hold when the window opens.
 struct TProzor {
   std::shared_ptr<TZapisnik> Z = std::make_shared<TZapisnik>();
   std::unique_ptr<zopra::TfrmGlavna> W;
-  TProzor() {
+  explicit TProzor(const QStringList& nedavni = {}) {
     zopra::UgradeneMreze();
+    Z->Nedavni = nedavni;
     W = std::make_unique<zopra::TfrmGlavna>(LaznoSucelje(Z));
   }
   zopra::TfrmGlavna* operator->() const { return W.get(); }

@@ -7,5 +7,6 @@
 QObject* NoviTestKontrola();
 QObject* NoviTestNaredbi();
 QObject* NoviTestIzvoza();
+QObject* NoviTestSpremanja();
 QObject* NoviTestWorda();  // LibreOffice conversion: slow, run on its own
 QObject* NoviTestXvfb();   // real key presses on an X server: run under xvfb-run

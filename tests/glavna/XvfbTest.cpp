@@ -11,8 +11,10 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace zopra;
 
@@ -96,6 +98,44 @@ class TTestXvfb : public QObject {
     p->Stranice()->setCurrentIndex(StranicaProracun);
     p->TekstProracuna()->moveCursor(QTextCursor::End);
     Zaslon(*p.W, "zaslon_ne_zadovoljava.png");
+  }
+
+  // The window as it opens on this screen (at most 1366 x 800, within the free area): the
+  // report reads without sideways scrolling, the schedule's descriptions are not clipped.
+  // The screenshots carry the screen's size in their names.
+  void ProzorNaZaslonu() {
+    TProzor p;
+    p->show();
+    QVERIFY(QTest::qWaitForWindowExposed(p.W.get()));
+    const QRect slobodno = p->screen()->availableGeometry();
+    QVERIFY(p->frameGeometry().height() <= slobodno.height() + 1);
+    const QString velicina =
+        QString("%1x%2").arg(p->screen()->geometry().width()).arg(p->screen()->geometry().height());
+    p->Kontrole().TipArmature->setCurrentIndex(2);
+    p->Izracunaj();
+    QVERIFY(p->Izracunato());
+    QTest::qWait(100);
+    Zaslon(*p.W, qPrintable("zaslon_" + velicina + "_proracun.png"));
+    // At the full default width; a narrower screen may scroll the widest table at 6,5 pt.
+    if (p->width() >= 1366)
+      QVERIFY2(p->TekstProracuna()->horizontalScrollBar()->maximum() == 0,
+               qPrintable(QString("font %1 pt, %2 px")
+                              .arg(p->TekstProracuna()->font().pointSizeF())
+                              .arg(p->TekstProracuna()->viewport()->width())));
+    p->Stranice()->setCurrentIndex(StranicaIskaz);
+    const QTableWidget* t = p->Iskaz();
+    for (int red = 0; red < t->rowCount(); ++red)
+      if (const QTableWidgetItem* c = t->item(red, 1))
+        QVERIFY2(t->fontMetrics().horizontalAdvance(c->text()) < t->columnWidth(1),
+                 qPrintable(c->text()));
+    Zaslon(*p.W, qPrintable("zaslon_" + velicina + "_iskaz.png"));
+    p->Stranice()->setCurrentIndex(StranicaNacrt);
+    Zaslon(*p.W, qPrintable("zaslon_" + velicina + "_nacrt.png"));
+    p->showMaximized();
+    QTest::qWait(300);
+    p->Stranice()->setCurrentIndex(StranicaProracun);
+    if (p->width() >= 1366) QCOMPARE(p->TekstProracuna()->horizontalScrollBar()->maximum(), 0);
+    Zaslon(*p.W, qPrintable("zaslon_" + velicina + "_puni.png"));
   }
 };
 

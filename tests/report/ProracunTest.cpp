@@ -88,10 +88,10 @@ TEST(IzvjestajOProracunu, DvosmjernaZopraSaSipkama) {
             (TRedovi{"Polje, donja zona, smjer x", "Polje, donja zona, smjer y"}));
   EXPECT_EQ(PrveCelije(p.iz, "3.2 Poprečne sile / reakcije (V = k x p)").size(), 4U);
   EXPECT_TRUE(Ima(p.iz, "Vrsta armiranja: Šipke."));
-  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.1 "));
-  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.2 "));
-  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.3 "));
-  const auto materijal = PrveCelije(p.iz, "7.4 Iskaz materijala");
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.1 Iskaz armature - šipke"));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.2 Rekapitulacija šipki"));
+  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.4 "));
+  const auto materijal = PrveCelije(p.iz, "7.3 Iskaz materijala");
   EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - mreže"), 0);
   EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - šipke"), 1);
   EXPECT_TRUE(Ima(p.iz, p.r.Zadovoljava && p.r.ProgibOK ? Zadovoljava : NeZadovoljava));
@@ -139,12 +139,12 @@ TEST(IzvjestajOProracunu, SamoMrezeBezSipkiNemaIskazaSipki) {
   ProvjeriOkvir(p);
   ASSERT_TRUE(p.r.Pozicije.empty()) << "the case needs a slab without any bar";
   EXPECT_TRUE(Ima(p.iz, "Vrsta armiranja: Mreže."));
-  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.1 "));
-  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.2 "));
-  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.3 "));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.1 Iskaz mreža"));
+  EXPECT_TRUE(ImaOdjeljak(p.iz, "7.2 Iskaz materijala"));
+  EXPECT_FALSE(ImaOdjeljak(p.iz, "7.3 "));
   EXPECT_TRUE(Ima(p.iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
   EXPECT_TRUE(PrveCelije(p.iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)").empty());
-  EXPECT_EQ(PrveCelije(p.iz, "7.3 Iskaz mreža (B500B)").size(), p.r.MrezeRekap.size() + 1);
+  EXPECT_EQ(PrveCelije(p.iz, "7.1 Iskaz mreža (B500B)").size(), p.r.MrezeRekap.size() + 1);
 }
 
 TEST(IzvjestajOProracunu, MrezeISipkeImajuObaIskaza) {

@@ -421,12 +421,40 @@ TEST_F(SadrzajIzvjestaja, BezIskazaSipkiIMrezaNemaNjihovihOdjeljaka) {
   const auto iz = Izvjestaj();
   const auto odjeljci = Tekstovi(iz, TVrstaBloka::Odjeljak);
   EXPECT_EQ(TRedovi(odjeljci.end() - 2, odjeljci.end()),
-            (TRedovi{"6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)", "7.4 Iskaz materijala"}));
+            (TRedovi{"6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)", "7.1 Iskaz materijala"}));
   EXPECT_FALSE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
-  EXPECT_EQ(*TablicaIza(iz, "7.4 Iskaz materijala"),
+  EXPECT_EQ(*TablicaIza(iz, "7.1 Iskaz materijala"),
             (TRedovi{"Materijal|Količina|Jedinica", "Beton C25/30 (4,75 x 6,25 x 0,18)|4,50|m3",
                      "Oplata donje plohe zopre|22,25|m2", "Armatura ukupno|0,0|kg",
                      "Utrošak armature|0,0|kg/m3"}));
+}
+
+// Whatever sections are left out, the numbers within chapter 7 run without a gap.
+TEST_F(SadrzajIzvjestaja, OdjeljciPoglavlja7BezPraznina) {
+  const struct {
+    bool Sipke, Mreze;
+    TRedovi Odjeljci;
+  } slucajevi[] = {
+      {true,
+       false,
+       {"7.1 Iskaz armature - šipke (B500B)", "7.2 Rekapitulacija šipki", "7.3 Iskaz materijala"}},
+      {false, true, {"7.1 Iskaz mreža (B500B)", "7.2 Iskaz materijala"}},
+      {true,
+       true,
+       {"7.1 Iskaz armature - šipke (B500B)", "7.2 Rekapitulacija šipki", "7.3 Iskaz mreža (B500B)",
+        "7.4 Iskaz materijala"}},
+  };
+  for (const auto& s : slucajevi) {
+    r.Pozicije.clear();
+    r.MrezeRekap.clear();
+    if (s.Sipke) r.Pozicije.push_back(TPozicija{});
+    if (s.Mreze) r.MrezeRekap = {TMrezaStavka{0, true, 2, 53.04}};
+    const auto iz = Izvjestaj();
+    TRedovi sedmo;
+    for (const auto& o : Tekstovi(iz, TVrstaBloka::Odjeljak))
+      if (o.starts_with("7.")) sedmo.push_back(o);
+    EXPECT_EQ(sedmo, s.Odjeljci) << s.Sipke << s.Mreze;
+  }
 }
 
 TEST_F(SadrzajIzvjestaja, IskaziSipkiIMrezaSUkupnimRedovima) {
@@ -607,7 +635,7 @@ TEST_F(SadrzajIzvjestaja, CrtaUNazivuNeRastavljaCeliju) {
   r.MrezeRekap = {TMrezaStavka{0, false, 1, 10}};
   const auto iz = Izvjestaj(katalog);
   std::vector<std::string> celije;
-  for (const char* naslov : {"4.1 Savijanje", "6. ODABRANA ARMATURA", "7.3 Iskaz mreža (B500B)"}) {
+  for (const char* naslov : {"4.1 Savijanje", "6. ODABRANA ARMATURA", "7.1 Iskaz mreža (B500B)"}) {
     SCOPED_TRACE(naslov);
     const auto& t = *TablicaIza(iz, naslov);
     EXPECT_EQ(RastaviRed(t[1], celije), RastaviRed(t[0], celije));

@@ -1,0 +1,111 @@
+// No edit is lost without a question: the input is compared with the state last opened or saved,
+// the caption shows the project and a change mark, and every way that would throw input away
+// (Novi, Otvori, a recent project, closing the window) asks first.
+#include "app/glavna/Glavna.h"
+#include "app/glavna/Interno.h"
+#include "app/glavna/Nedavni.h"
+#include "core/ZopraProjekt.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace zopra {
+
+using glavna::Put;
+
+bool TfrmGlavna::Izmijenjeno() const { return !(ProcitajKontrole() == Spremljeno_); }
+
+void TfrmGlavna::OznaciSpremljeno() {
+  Spremljeno_ = ProcitajKontrole();
+  OsvjeziNaslov();
+}
+
+void TfrmGlavna::OsvjeziNaslov() {
+  const QString ime =
+      ImeDatoteke_.isEmpty() ? QString("Novi projekt") : QFileInfo(ImeDatoteke_).fileName();
+  // "[*]" is where Qt shows the change mark while the window is modified.
+  setWindowTitle(ime + QString::fromUtf8("[*] – Zopra"));
+  setWindowModified(Izmijenjeno());
+}
+
+// Every control of the input panel, the ones added later included, updates the change mark.
+void TfrmGlavna::PratiIzmjene(QWidget* ulaz) {
+  for (auto* e : ulaz->findChildren<QLineEdit*>())
+    connect(e, &QLineEdit::textChanged, this, [this] { OsvjeziNaslov(); });
+  for (auto* c : ulaz->findChildren<QComboBox*>())
+    connect(c, &QComboBox::currentIndexChanged, this, [this] { OsvjeziNaslov(); });
+  for (auto* k : ulaz->findChildren<QCheckBox*>())
+    connect(k, &QCheckBox::toggled, this, [this] { OsvjeziNaslov(); });
+}
+
+bool TfrmGlavna::SmijeOdbacitiUlaz() {
+  if (!Izmijenjeno()) return true;
+  const QString ime =
+      ImeDatoteke_.isEmpty() ? QString("Novi projekt") : QFileInfo(ImeDatoteke_).fileName();
+  switch (Sucelje_.SpremitiPromjene(QString::fromUtf8("Spremiti promjene u „%1“?").arg(ime))) {
+    case TOdgovorSpremanja::Spremi:
+      return Spremi();
+    case TOdgovorSpremanja::NeSpremaj:
+      return true;
+    case TOdgovorSpremanja::Odustani:
+      break;
+  }
+  return false;
+}
+
+void TfrmGlavna::closeEvent(QCloseEvent* dogadjaj) {
+  if (SmijeOdbacitiUlaz())
+    dogadjaj->accept();
+  else
+    dogadjaj->ignore();
+}
+
+bool TfrmGlavna::Spremi() {
+  if (ImeDatoteke_.isEmpty()) return SpremiKao();
+  return SpremiU(ImeDatoteke_);
+}
+
+bool TfrmGlavna::SpremiKao() {
+  const QString put =
+      PutZaSpremanje("Spremi projekt", {"Projekt zopre (*.zpr)"}, "zpr", ImeDatoteke_);
+  return !put.isEmpty() && SpremiU(put);
+}
+
+// The project file is replaced whole or not at all; a failed save shows its message and leaves
+// the input counted as changed.
+bool TfrmGlavna::SpremiU(const QString& put) {
+  bool spremljeno = false;
+  Naredba([&] {
+    const TUlaz u = ProcitajKontrole();
+    SpremiProjekt(u, Put(put));
+    ImeDatoteke_ = put;
+    spremljeno = true;
+  });
+  if (!spremljeno) return false;
+  OznaciSpremljeno();
+  ZapamtiNedavni(put);
+  return true;
+}
+
+void TfrmGlavna::ZapamtiNedavni(const QString& put) {
+  Nedavni_ = DodajNedavni(Nedavni_, put);
+  if (Sucelje_.PisiNedavne) Sucelje_.PisiNedavne(Nedavni_);
+  OsvjeziNedavne();
+}
+
+void TfrmGlavna::OtvoriNedavni(const QString& put) {
+  if (!QFileInfo::exists(put)) {
+    Sucelje_.Upozorenje(QString::fromUtf8("Datoteka više ne postoji:\n") + put);
+    Nedavni_.removeAll(put);
+    if (Sucelje_.PisiNedavne) Sucelje_.PisiNedavne(Nedavni_);
+    OsvjeziNedavne();
+    return;
+  }
+  if (!SmijeOdbacitiUlaz()) return;
+  OtvoriDatoteku(put);
+}
+
+}  // namespace zopra

@@ -1,0 +1,307 @@
+// No lost edits: the change mark in the caption, the question on every way that throws input
+// away, saving, the shortcuts, the recent projects and printing to a PDF file.
+#include "app/glavna/Ispis.h"
+#include "app/glavna/Nedavni.h"
+#include "core/ZopraProjekt.h"
+#include "tests/glavna/Pomoc.h"
+#include "tests/glavna/Testovi.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace zopra;
+
+namespace {
+
+// Two saved projects: a.zpr (Lx 5,00) that the window has open, b.zpr (Lx 6,00) to open next.
+struct TDvaProjekta {
+  QTemporaryDir Mapa;
+  QString A = Mapa.filePath("a.zpr"), B = Mapa.filePath("b.zpr");
+  TDvaProjekta() {
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.Lx = 5;
+    SpremiProjekt(u, A.toStdString());
+    u.Lx = 6;
+    SpremiProjekt(u, B.toStdString());
+  }
+};
+
+enum class TIzlaz { Novi, Otvori, Nedavni, Zatvori };
+
+// Takes the way out; true when the window went on (a new, opened or closed project).
+void Izadji(TProzor& p, TIzlaz izlaz, const QString& drugi) {
+  switch (izlaz) {
+    case TIzlaz::Novi:
+      p->NoviProjekt();
+      break;
+    case TIzlaz::Otvori:
+      p.Z->Odgovori.push_back(drugi);
+      p->OtvoriProjekt();
+      break;
+    case TIzlaz::Nedavni:
+      p->OtvoriNedavni(drugi);
+      break;
+    case TIzlaz::Zatvori:
+      p->close();
+      break;
+  }
+}
+
+double LxNaDisku(const QString& put) { return UcitajProjekt(put.toStdString()).Lx; }
+
+class TTestSpremanja : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void NaslovPokazujeProjektIIzmjenu() {
+    QTemporaryDir mapa;
+    TProzor p;
+    QCOMPARE(p->windowTitle(), QString::fromUtf8("Novi projekt[*] – Zopra"));
+    QVERIFY(!p->isWindowModified());
+    // The controls round: a value typed as it reads back is no change.
+    p->Kontrole().Lx->setText("4,5");
+    p->Kontrole().h->setText(p->Kontrole().h->text() + "0");
+    QVERIFY(!p->Izmijenjeno());
+    QVERIFY(!p->isWindowModified());
+    p->Kontrole().Lx->setText("4,6");
+    QVERIFY(p->isWindowModified());
+    p->Kontrole().Lx->setText("4,50");
+    QVERIFY(!p->isWindowModified());
+    // Every kind of control counts: a list, a tick box, a text.
+    p->Kontrole().Beton->setCurrentIndex(3);
+    QVERIFY(p->isWindowModified());
+    p->Kontrole().Beton->setCurrentIndex(2);
+    p->Kontrole().Konstruktivna->setChecked(false);
+    QVERIFY(p->isWindowModified());
+    p->Kontrole().Naziv->setText("POZ 202");
+
+    p.Z->Odgovori = {mapa.filePath("ploca.zpr")};
+    QVERIFY(p->Spremi());
+    QCOMPARE(p->windowTitle(), QString::fromUtf8("ploca.zpr[*] – Zopra"));
+    QVERIFY(!p->isWindowModified());
+    // Ctrl+S on a saved project writes to its file without a dialog.
+    p->Kontrole().Lx->setText("5,10");
+    QVERIFY(p->isWindowModified());
+    QVERIFY(p->Spremi());
+    QCOMPARE(p.Z->Dijalozi.size(), std::size_t{1});
+    QCOMPARE(LxNaDisku(mapa.filePath("ploca.zpr")), 5.1);
+    QVERIFY(!p->isWindowModified());
+    // Calculating changes nothing that needs saving; an unchanged window asks nothing.
+    p->Izracunaj();
+    p->NoviProjekt();
+    QVERIFY(p.Z->PitanjaSpremanja.isEmpty());
+  }
+
+  // Each of the four ways out with each answer: Odustani leaves everything, Ne spremaj goes on
+  // and leaves the file, Spremi writes the file and goes on.
+  void SvakiIzlazPitaPrijeGubitka_data() {
+    QTest::addColumn<int>("izlaz");
+    QTest::addColumn<int>("odgovor");
+    const std::pair<const char*, TIzlaz> izlazi[] = {{"Novi", TIzlaz::Novi},
+                                                     {"Otvori", TIzlaz::Otvori},
+                                                     {"Nedavni", TIzlaz::Nedavni},
+                                                     {"Zatvori", TIzlaz::Zatvori}};
+    const std::pair<const char*, TOdgovorSpremanja> odgovori[] = {
+        {"Spremi", TOdgovorSpremanja::Spremi},
+        {"NeSpremaj", TOdgovorSpremanja::NeSpremaj},
+        {"Odustani", TOdgovorSpremanja::Odustani}};
+    for (const auto& [i, izlaz] : izlazi)
+      for (const auto& [o, odgovor] : odgovori)
+        QTest::addRow("%s/%s", i, o) << int(izlaz) << int(odgovor);
+  }
+  void SvakiIzlazPitaPrijeGubitka() {
+    QFETCH(int, izlaz);
+    QFETCH(int, odgovor);
+    const auto kako = TIzlaz(izlaz);
+    const auto sto = TOdgovorSpremanja(odgovor);
+    TDvaProjekta d;
+    TProzor p;
+    p->show();
+    p->OtvoriDatoteku(d.A);
+    p->Kontrole().Lx->setText("7,00");
+    p.Z->OdgovoriSpremanja = {sto};
+    Izadji(p, kako, d.B);
+
+    QCOMPARE(p.Z->PitanjaSpremanja, QStringList{QString::fromUtf8("Spremiti promjene u „a.zpr“?")});
+    QCOMPARE(LxNaDisku(d.A), sto == TOdgovorSpremanja::Spremi ? 7.0 : 5.0);
+    QVERIFY(p.Z->Greske.isEmpty());
+    if (sto == TOdgovorSpremanja::Odustani) {
+      QCOMPARE(p->Kontrole().Lx->text(), QString("7,00"));
+      QCOMPARE(p->ImeDatoteke(), d.A);
+      QVERIFY(p->isWindowModified());
+      QVERIFY(p->isVisible());
+      QCOMPARE(p.Z->Dijalozi.size(), std::size_t{0});  // not even the open dialog
+      return;
+    }
+    switch (kako) {
+      case TIzlaz::Novi:
+        QCOMPARE(p->Kontrole().Lx->text(), QString("4,50"));
+        QVERIFY(p->ImeDatoteke().isEmpty());
+        break;
+      case TIzlaz::Otvori:
+      case TIzlaz::Nedavni:
+        QCOMPARE(p->Kontrole().Lx->text(), QString("6,00"));
+        QCOMPARE(p->ImeDatoteke(), d.B);
+        break;
+      case TIzlaz::Zatvori:
+        QVERIFY(!p->isVisible());
+        return;
+    }
+    QVERIFY(!p->isWindowModified());
+  }
+
+  // Spremi on a new project opens the save dialog: cancelling it, or a save that fails, keeps
+  // the window and the input.
+  void NeuspjeloSpremanjeZadrzavaProzor() {
+    QTemporaryDir mapa;
+    QFile zapreka(mapa.filePath("datoteka"));
+    QVERIFY(zapreka.open(QIODevice::WriteOnly));
+    zapreka.close();
+    const QString nemoguce = mapa.filePath("datoteka/ploca.zpr");  // a file is no folder
+    TProzor p;
+    p->show();
+    p->Kontrole().Lx->setText("7,00");
+    p.Z->OdgovoriSpremanja = {TOdgovorSpremanja::Spremi, TOdgovorSpremanja::Spremi};
+    p.Z->Odgovori = {QString(), nemoguce};
+    QVERIFY(!p->close());
+    QVERIFY(p.Z->Greske.isEmpty());  // the dialog was cancelled
+    QVERIFY(!p->close());
+    QCOMPARE(p.Z->Greske.size(), 1);
+    QVERIFY(p->isVisible());
+    QVERIFY(p->isWindowModified());
+    QVERIFY(p->ImeDatoteke().isEmpty());
+    QCOMPARE(p->Kontrole().Lx->text(), QString("7,00"));
+    QCOMPARE(p.Z->PitanjaSpremanja,
+             QStringList(2, QString::fromUtf8("Spremiti promjene u „Novi projekt“?")));
+    // Ne spremaj now lets it close.
+    QVERIFY(p->close());
+  }
+
+  void PreciceIzbornika() {
+    TProzor p;
+    const std::pair<const char*, const char*> precice[] = {
+        {"Novi", "Ctrl+N"},     {"Otvori...", "Ctrl+O"},
+        {"Spremi", "Ctrl+S"},   {"Spremi kao...", "Ctrl+Shift+S"},
+        {"Ispis...", "Ctrl+P"}, {"Izlaz", "Ctrl+Q"}};
+    for (const auto& [naziv, tipke] : precice) {
+      QAction* a = p->Akcija(QString::fromUtf8(naziv));
+      QVERIFY2(a, naziv);
+      QCOMPARE(a->shortcut(), QKeySequence(tipke));
+    }
+    QVERIFY(p->Akcija(QString::fromUtf8("Proračun"))->text().endsWith("\tF9"));
+    // Every command is in the menu bar, with an underlined letter for Alt.
+    for (const char* naziv :
+         {"Optimizacija...", "Katalog mreža", "Ispis u Word...", "Izvoz DXF...", "Izvoz IFC..."})
+      QVERIFY2(p->Akcija(QString::fromUtf8(naziv))->text().contains('&'), naziv);
+
+    // Typed in an edit box, Ctrl+S reaches the window.
+    QTemporaryDir mapa;
+    p->show();
+    QVERIFY(QTest::qWaitForWindowActive(p.W.get()));
+    p->Kontrole().Lx->setFocus();
+    p.Z->Odgovori = {mapa.filePath("k.zpr")};
+    QTest::keyClick(p->Kontrole().Lx, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(QFile::exists(mapa.filePath("k.zpr")));
+    QCOMPARE(p->Kontrole().Lx->text(), QString("4,50"));
+  }
+
+  void NedavniPopis() {
+    QTemporaryDir mapa;
+    const QString a = mapa.filePath("a.zpr"), b = mapa.filePath("b.zpr");
+    // The pure list: newest first, each file once (also as another spelling of its path), at
+    // most a few.
+    QCOMPARE(DodajNedavni({}, a), QStringList{a});
+    QCOMPARE(DodajNedavni({a, b}, b), (QStringList{b, a}));
+    QCOMPARE(DodajNedavni({a}, mapa.path() + "/./a.zpr"), QStringList{a});
+    QStringList dugi;
+    for (int i = 0; i < 10; ++i) dugi << mapa.filePath(QString("p%1.zpr").arg(i));
+    const QStringList skraceni = DodajNedavni(dugi, a);
+    QCOMPARE(skraceni.size(), NajviseNedavnih);
+    QCOMPARE(skraceni.front(), a);
+    QCOMPARE(skraceni.back(), dugi[NajviseNedavnih - 2]);
+    QCOMPARE(SamoPostojeci({a, "", b}, [&](const QString& p) { return p == b; }), QStringList{b});
+
+    // The window: files gone since are dropped at start, opening and saving put a file first.
+    TDvaProjekta d;
+    TProzor p({d.A, mapa.filePath("nema.zpr"), d.B});
+    QCOMPARE(p->Nedavni(), (QStringList{d.A, d.B}));
+    QVERIFY(p->Akcija("1 a.zpr") && p->Akcija("2 b.zpr"));
+    p->OtvoriDatoteku(d.B);
+    QCOMPARE(p.Z->Nedavni, (QStringList{d.B, d.A}));
+    p->Akcija("2 a.zpr")->trigger();
+    QCOMPARE(p->ImeDatoteke(), d.A);
+    // A file removed while the window is open: a warning, and it leaves the list.
+    QVERIFY(QFile::remove(d.B));
+    p->OtvoriNedavni(d.B);
+    QCOMPARE(p.Z->Upozorenja.size(), 1);
+    QCOMPARE(p.Z->Nedavni, QStringList{d.A});
+    QCOMPARE(p->ImeDatoteke(), d.A);
+  }
+
+  void MjeriloIspisaNacrta() {
+    // 4,5 m shown on a picture of 94 mm (90 mm drawn): 1:50 printed at its size, 1:100 at half.
+    QCOMPARE(MjeriloIspisa(4500, 94, 94), 50.0);
+    QCOMPARE(MjeriloIspisa(4500, 94, 47), 100.0);
+    QCOMPARE(VelicinaFontaIspisa(80, 480, 0.6), 9.0);
+    QVERIFY(std::abs(VelicinaFontaIspisa(120, 480, 0.6) - 0.98 * 480 / 72.0) < 1e-12);
+    QCOMPARE(VelicinaFontaIspisa(1000, 480, 0.6), 5.0);
+    // Running text wraps at blanks and keeps its indent; a table row sets the width.
+    QCOMPARE(ZnakovaTablica({QString(200, 'x'), "  a | b  "}), 80);
+    QCOMPARE(ZnakovaTablica({QString(90, '-') + "|"}), 91);
+    QCOMPARE(PrelomiRedove({"  jedan dva tri", "abcdefghij", "kratko"}, 10),
+             (QStringList{"  jedan", "  dva tri", "abcdefghij", "kratko"}));
+    QCOMPARE(PrelomiRedove({"abcdefghijklm"}, 10), (QStringList{"abcdefghij", "klm"}));
+  }
+
+  void IspisUPdfCitaPdftotext() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext nije instaliran (paket poppler-utils).");
+    QTemporaryDir mapa;
+    TProzor p;
+    p->Ispis();  // calculates first; the dialog cancelled prints nothing
+    QVERIFY(p->Izracunato());
+    QCOMPARE(p.Z->Ispisa, 1);
+    p.Z->PdfIspisa = mapa.filePath("ispis.pdf");
+    p->Ispis();
+    QVERIFY(p.Z->Greske.isEmpty());
+    QProcess pdf;
+    pdf.start(pdftotext, {"-layout", p.Z->PdfIspisa, "-"});
+    QVERIFY(pdf.waitForFinished(60000));
+    const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
+    QVERIFY(tekst.contains("POZ 101 - Zopra"));
+    QVERIFY(tekst.contains("8. ZAKLJUČAK"));
+    QVERIFY(tekst.contains(QString::fromUtf8("Nacrt armature - mjerilo ispisa 1:")));
+    QVERIFY(tekst.contains("Stranica 2"));
+    // The widest table row fits the page: it reads back on one line.
+    QString najdulji;
+    for (const QString& r : p->TekstProracuna()->toPlainText().split('\n'))
+      if (r.contains('|') && r.trimmed().size() > najdulji.size()) najdulji = r.trimmed();
+    const QString pocetak = najdulji.section(' ', 0, 2, QString::SectionSkipEmpty);
+    const QString kraj = najdulji.section(' ', -2, -1, QString::SectionSkipEmpty);
+    bool nadjen = false;
+    for (const QString& r : tekst.split('\n'))
+      nadjen = nadjen || (r.contains(pocetak) && r.trimmed().endsWith(kraj));
+    QVERIFY2(nadjen, qPrintable(najdulji));
+
+    // A PDF file that cannot be written: a message, nothing else.
+    p.Z->PdfIspisa = mapa.filePath("nema/ispis.pdf");
+    p->Ispis();
+    QCOMPARE(p.Z->Greske.size(), 1);
+  }
+};
+
+}  // namespace
+
+QObject* NoviTestSpremanja() { return new TTestSpremanja; }
+
+#include "SpremanjeTest.moc"
