@@ -72,25 +72,28 @@ TSudari ProvjeriSudare(const TCrtez& crtez);
 // Who yields: lower values are placed first and keep their place.
 enum : int { prNaslov = 0, prKota = 0, prOznaka = 1, prSipka = 2, prMreza = 3 };
 
-// One label: the elements that move together (texts and the circle of a mark, already drawn at
-// their preferred place), the offsets to try in order of preference, and where a leader points
-// when none is free.
+// One label: the elements that move together (texts, the circle of a mark, a legend's symbol,
+// already drawn at their preferred place), the offsets to try in order of preference, and where
+// a leader points when none is free.
 struct TZahtjev {
   std::vector<std::size_t> Elementi;
+  std::vector<std::size_t> Vodilice;  // lines whose end follows the label (the mark's leader)
   int Prioritet = prSipka;
   std::vector<TTocka> Pomaci;  // {0, 0} first
   bool SaSidrom = false;       // moved out to the nearest free place, with a leader to Sidro
   TTocka Sidro;
+  std::vector<TTocka> DrugaSidra;  // where else on its bar or sheet the leader may start
   std::int32_t BojaVodilice = BojaCrna;
   bool Ograniceno = false;  // every candidate must lie inside Unutar (a mesh name in its sheet)
   TOkvir Unutar;
 };
 
-// Offsets in the order a label tries them: along its line (0, +1, -1, +2, -2 ... steps of
-// korakUz along uz) on its own side, then the same on the other side (shifted by suprotno), then
-// further out by korakVan on both sides in turn, koraka rows each way.
-std::vector<TTocka> PomaciUzLiniju(TTocka uz, double korakUz, int brojUz, TTocka van,
-                                   double korakVan, int koraka, TTocka suprotno);
+// Offsets in the order a label tries them: along its text (0, +1, -1, +2, -2 ... steps of
+// korakUz, brojUz each way) on its own side, then the same on the other side of its line
+// (suprotno along the text's up direction, negative), then further out by korakVan on both sides
+// in turn, koraka rows each way. kut is the text's angle, degrees.
+std::vector<TTocka> PomaciNatpisa(double kut, double korakUz, int brojUz, double korakVan,
+                                  int koraka, double suprotno);
 
 // The placer: labels are registered while the sheet is drawn and placed once all linework is
 // there. Greedy by priority (ties in the order registered), first free candidate, then the
@@ -100,20 +103,22 @@ class TRasporedNatpisa {
  public:
   void Dodaj(TZahtjev z) { Zahtjevi_.push_back(std::move(z)); }
   // Registers the text (or mark) just drawn as the last element(s) of the drawing.
-  void DodajZadnje(const TCrtez& crtez, std::size_t elemenata, int prioritet,
-                   std::vector<TTocka> pomaci);
+  // Returns the request for further settings (anchor, leader, bounds).
+  TZahtjev& DodajZadnje(const TCrtez& crtez, std::size_t elemenata, int prioritet,
+                        std::vector<TTocka> pomaci);
   // An area no label may enter (a title block).
   void DodajPrepreku(const TOkvir& o) { Prepreke_.push_back(o); }
   void Rasporedi(TCrtez& crtez);
   int Premjesteno() const { return Premjesteno_; }
   int SaVodilicom() const { return SaVodilicom_; }
+  int Nerijeseno() const { return Nerijeseno_; }  // left at their preferred place, not free
 
   std::vector<TZahtjev>& Zahtjevi() { return Zahtjevi_; }
 
  private:
   std::vector<TZahtjev> Zahtjevi_;
   std::vector<TOkvir> Prepreke_;
-  int Premjesteno_ = 0, SaVodilicom_ = 0;
+  int Premjesteno_ = 0, SaVodilicom_ = 0, Nerijeseno_ = 0;
 };
 
 }  // namespace zopra::nacrt

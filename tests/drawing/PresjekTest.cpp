@@ -2,6 +2,7 @@
 // chairs and mesh names.
 #include "drawing/ZopraCrtez.h"
 #include "drawing/crtez/Interno.h"
+#include "drawing/crtez/Natpisi.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ struct TPresjek {
   void Crtaj() {
     c.Obrisi();
     l = nacrt::RasporedLista(u, c);
-    nacrt::CrtajPresjek(c, u, r, l, Mreze);
+    nacrt::TRasporedNatpisa natpisi;  // left unplaced: the preferred places are checked
+    nacrt::CrtajPresjek(c, u, r, l, Mreze, natpisi);
   }
   std::vector<const TElement*> Elementi(std::string_view sloj, std::uint8_t vrsta) const {
     std::vector<const TElement*> v;

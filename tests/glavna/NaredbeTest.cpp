@@ -208,7 +208,7 @@ class TTestNaredbi : public QObject {
     p->Izracunaj();
     const QTableWidget* t = p->Iskaz();
     QCOMPARE(t->columnCount(), 8);
-    QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("fi [mm]"));
+    QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("Ø [mm]"));
     QCOMPARE(t->columnWidth(1), 210);
     const int zadnji = t->rowCount() - 1;
     QCOMPARE(Celija(t, zadnji - 1, 1), QString("Beton C25/30 [m3]"));
