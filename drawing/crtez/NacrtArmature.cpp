@@ -22,8 +22,13 @@ std::string OpisSipke(const TPozicija& poz) {
 namespace nacrt {
 namespace {
 
-constexpr std::string_view NaslovDonje = "DONJA ZONA  M 1:50";
-constexpr std::string_view NaslovGornje = "GORNJA ZONA  M 1:50";
+// The plans' titles name the scale the sheet is drawn at.
+std::string NaslovDonje(const TCrtez& crtez) {
+  return "DONJA ZONA  M 1:" + FmtZarez(0, crtez.Mjerilo);
+}
+std::string NaslovGornje(const TCrtez& crtez) {
+  return "GORNJA ZONA  M 1:" + FmtZarez(0, crtez.Mjerilo);
+}
 
 std::string PodnaslovLista(const TUlaz& ulaz) {
   return ulaz.Naziv + ",  h = " + FmtZarez(0, ulaz.h * 100) + " cm,  " + ulaz.Beton +
@@ -44,7 +49,8 @@ TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez) {
   // subtitle would otherwise run into the top plan: 2 H between them at the least.
   const double H = l.H;
   const double naslovi =
-      (SirinaTeksta(NaslovDonje, 2 * H) + SirinaTeksta(NaslovGornje, 2 * H)) / 2 + 2 * H;
+      (SirinaTeksta(NaslovDonje(crtez), 2 * H) + SirinaTeksta(NaslovGornje(crtez), 2 * H)) / 2 +
+      2 * H;
   const double podnaslov =
       l.Lx / 2 + SirinaTeksta(PodnaslovLista(ulaz), H) / 2 + 2 * H + l.a + l.S[1];
   l.XG = std::max({2 * l.a + l.Lx + l.S[1] + l.S[2] + 16 * H, naslovi, podnaslov});
@@ -219,17 +225,6 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
 
 namespace {
 
-// A dimension whose text takes part in the placement: along its line, then to its other side.
-void Kota(TCrtez& crtez, TRasporedNatpisa& natpisi, std::string_view tekst, double x1, double y1,
-          double x2, double y2, double odmak) {
-  const std::size_t prije = crtez.Elementi.size();
-  crtez.DodajKotu(tekst, x1, y1, x2, y2, odmak);
-  if (crtez.Elementi.size() == prije) return;
-  const double H = crtez.VisinaTeksta();
-  natpisi.DodajZadnje(crtez, 1, prKota,
-                      PomaciNatpisa(crtez.Elementi.back().Kut, 2 * H, 4, H, 2, -1.7 * H));
-}
-
 // A title or other free text: upwards in small steps, then sideways.
 void Naslov(TCrtez& crtez, TRasporedNatpisa& natpisi) {
   const double H = crtez.VisinaTeksta();
@@ -239,14 +234,14 @@ void Naslov(TCrtez& crtez, TRasporedNatpisa& natpisi) {
 void Kote(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
           double x0, bool desno) {
   const double H = l.H, a = l.a;
-  Kota(crtez, natpisi, FmtZarez(2, ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a,
-       -(5 * H + l.S[3]));
+  KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a,
+                -(5 * H + l.S[3]));
   if (desno) {
-    Kota(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a, l.Ly + a,
-         -(5 * H + l.S[2]));
+    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a,
+                  l.Ly + a, -(5 * H + l.S[2]));
   } else {
-    Kota(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a,
-         -(5 * H + l.S[1]));
+    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a,
+                  -(5 * H + l.S[1]));
   }
 }
 
@@ -259,8 +254,10 @@ void DonjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
   for (const TPozicija& poz : rez.Pozicije)
     if (!poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, 0, 0, &natpisi);
   Kote(crtez, natpisi, ulaz, l, 0, false);
+  KoteRaspona(crtez, natpisi, ulaz, l, 0, false);
+  KotaPreklopa(crtez, natpisi, rez, false, 0);
   const double vrh = l.Ly + l.a + l.S[4];
-  crtez.DodajNatpis(NaslovDonje, 1, l.Lx / 2, vrh + 3 * H, 2 * H, 0, SlojNaslov, BojaCrna);
+  crtez.DodajNatpis(NaslovDonje(crtez), 1, l.Lx / 2, vrh + 3 * H, 2 * H, 0, SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
   crtez.DodajNatpis(PodnaslovLista(ulaz), 1, l.Lx / 2, vrh + 1.2 * H, H, 0, SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
@@ -304,8 +301,11 @@ void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, c
     if (poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, l.XG, 0, &natpisi);
   Jahaci(crtez, natpisi, ulaz, rez, l);
   Kote(crtez, natpisi, ulaz, l, l.XG, true);
-  crtez.DodajNatpis(NaslovGornje, 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
-                    SlojNaslov, BojaCrna);
+  KoteRaspona(crtez, natpisi, ulaz, l, l.XG, true);
+  KotaPreklopa(crtez, natpisi, rez, true, l.XG);
+  KoteGornjih(crtez, natpisi, ulaz, rez, l);
+  crtez.DodajNatpis(NaslovGornje(crtez), 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H,
+                    0, SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
 }
 
@@ -325,9 +325,9 @@ void OznakePresjeka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TListNacrta&
 }  // namespace nacrt
 
 void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                        const TKatalogMreza& katalog) {
+                        const TKatalogMreza& katalog, double mjerilo) {
   crtez.Obrisi();
-  crtez.Mjerilo = 50;
+  crtez.Mjerilo = mjerilo;
   const nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez);
   nacrt::TRasporedNatpisa natpisi;
   nacrt::DonjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);

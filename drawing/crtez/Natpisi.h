@@ -5,10 +5,12 @@
 #pragma once
 
 #include "drawing/ZopraCrtez.h"
+#include "drawing/crtez/Interno.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -120,5 +122,25 @@ class TRasporedNatpisa {
   std::vector<TOkvir> Prepreke_;
   int Premjesteno_ = 0, SaVodilicom_ = 0, Nerijeseno_ = 0;
 };
+
+// A dimension (TCrtez::DodajKotu) whose text takes part in the placement: along its line, then
+// to its other side.
+void KotaSNatpisom(TCrtez& crtez, TRasporedNatpisa& natpisi, std::string_view tekst, double x1,
+                   double y1, double x2, double y2, double odmak);
+
+// The axis spans Lx and Ly of the plan whose origin lies at (x0, 0), inside its overall sizes;
+// the vertical one on the right with desno.
+void KoteRaspona(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
+                 double x0, bool desno);
+// How far the top bars and U-bars reach from the support face into the span, in the top plan:
+// once per edge and reach, beside the drawn bar.
+void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
+                 const TListNacrta& l);
+// The lap of two neighbouring sheets of one zone, once, in the plan whose origin is at (x0, 0).
+void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
+                  double x0);
+// The concrete cover at the right end of section A-A.
+void KotaZastitnogSloja(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
+                        const TListNacrta& l);
 
 }  // namespace zopra::nacrt

@@ -188,8 +188,10 @@ void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
   crtez.DodajKotu(FmtZarez(0, ulaz.h * 100), -k * l.a, l.Ys, -k * l.a, l.Ys + l.hPresjeka, 3 * H);
   if (crtez.Elementi.size() > prije)
     natpisi.DodajZadnje(crtez, 1, prKota, PomaciNatpisa(90, H, 4, H, 3, -1.7 * H));
-  crtez.DodajNatpis("PRESJEK A-A  M 1:20", 1, k * l.Lx / 2, l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0,
-                    SlojNaslov, BojaCrna);
+  // The section is drawn 2,5 times larger than the plans: 1:20 on a 1:50 sheet.
+  KotaZastitnogSloja(crtez, natpisi, ulaz, l);
+  crtez.DodajNatpis("PRESJEK A-A  M 1:" + FmtZarez(0, crtez.Mjerilo / k), 1, k * l.Lx / 2,
+                    l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0, SlojNaslov, BojaCrna);
   natpisi.DodajZadnje(crtez, 1, prNaslov, PomaciNatpisa(0, 2 * H, 4, -0.6 * H, 6, 0.6 * H));
 }
 

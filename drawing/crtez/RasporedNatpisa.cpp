@@ -56,8 +56,20 @@ bool Unutar(const TOkvir& o, const TOkvir& u) {
 // What is already on the sheet: boxes of placed and fixed texts, and linework.
 class TZauzeto {
  public:
-  TZauzeto(const TOkvir& podrucje, double celija)
-      : Okviri_(podrucje, celija), Crte_(podrucje, celija) {}
+  TZauzeto(const TOkvir& podrucje, double celija, std::size_t zahtjeva)
+      : Okviri_(podrucje, celija),
+        Crte_(podrucje, celija),
+        Privremene_(podrucje, celija),
+        Postavljen_(zahtjeva, false) {}
+
+  // The leader of a label not yet placed, where it is drawn now: labels placed before it keep
+  // clear of it, so that it can stay.
+  void DodajPrivremenu(const TDuzina& d, std::size_t vlasnik) {
+    Privremena_.push_back({d, vlasnik});
+    Privremene_.Dodaj(static_cast<std::int32_t>(Privremena_.size() - 1), OkvirDuzine(d));
+  }
+  void Postavljaj(std::size_t zahtjev) { Trenutni_ = zahtjev; }
+  void Postavljen(std::size_t zahtjev) { Postavljen_[zahtjev] = true; }
 
   // A bar cut in section is solid to labels but a leader may start in it.
   void DodajOkvir(const TOkvir& o, bool presjecenaSipka = false) {
@@ -77,6 +89,11 @@ class TZauzeto {
       const TDuzina& d = Duzine_[static_cast<std::size_t>(i)];
       if (DuzinaUlaziUOkvir(o, d.first, d.second)) return false;
     }
+    for (const std::int32_t i : Privremene_.Kandidati(o)) {
+      const auto& [d, vlasnik] = Privremena_[static_cast<std::size_t>(i)];
+      if (vlasnik != Trenutni_ && !Postavljen_[vlasnik] && DuzinaUlaziUOkvir(o, d.first, d.second))
+        return false;
+    }
     return true;
   }
   // The line enters no placed box but the bar cut in section it starts in.
@@ -92,9 +109,13 @@ class TZauzeto {
 
  private:
   TProstorniIndeks Okviri_, Crte_;
+  TProstorniIndeks Privremene_;
   std::vector<TOkvir> Okvir_;
   std::vector<bool> Sipka_;
   std::vector<TDuzina> Duzine_;
+  std::vector<std::pair<TDuzina, std::size_t>> Privremena_;
+  std::vector<bool> Postavljen_;
+  std::size_t Trenutni_ = 0;
 };
 
 // One label being placed: the boxes of its texts and marks, its own lines, its leaders.
@@ -151,7 +172,8 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
 
   const TGranice g = crtez.Granice();
   const double rub = 40 * H;  // labels moved out may leave the drawn area
-  TZauzeto zauzeto({g.MinX - rub, g.MinY - rub, g.MaxX + rub, g.MaxY + rub}, 4 * H);
+  TZauzeto zauzeto({g.MinX - rub, g.MinY - rub, g.MaxX + rub, g.MaxY + rub}, 4 * H,
+                   Zahtjevi_.size());
   std::vector<TDuzina> duzine;
   for (std::size_t i = 0; i < el.size(); ++i) {
     const TElement& e = el[i];
@@ -169,6 +191,10 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
     }
   }
   for (const TOkvir& o : Prepreke_) zauzeto.DodajOkvir(o);
+  for (std::size_t k = 0; k < Zahtjevi_.size(); ++k)
+    for (const std::size_t i : Zahtjevi_[k].Vodilice)
+      if (MozeSeNacrtati(el[i]))
+        zauzeto.DodajPrivremenu({el[i].Tocke.front(), el[i].Tocke.back()}, k);
 
   std::vector<std::size_t> redoslijed(Zahtjevi_.size());
   std::iota(redoslijed.begin(), redoslijed.end(), std::size_t{0});
@@ -194,6 +220,7 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
 
   for (const std::size_t k : redoslijed) {
     const TZahtjev& z = Zahtjevi_[k];
+    zauzeto.Postavljaj(k);
     TLabela l;
     for (const std::size_t i : z.Elementi) {
       const TElement& e = el[i];
@@ -261,6 +288,7 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
           {{c.first.X + d.X, c.first.Y + d.Y}, {c.second.X + d.X, c.second.Y + d.Y}});
     for (const TDuzina& v : l.Vodilice)
       zauzeto.DodajDuzinu({v.first, {v.second.X + d.X, v.second.Y + d.Y}});
+    zauzeto.Postavljen(k);
     if (vodilica) {
       crtez.DodajLiniju(SlojPozicije, z.BojaVodilice, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.18);
       zauzeto.DodajDuzinu({sidro, kraj});

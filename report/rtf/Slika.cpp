@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace zopra {
 
@@ -19,6 +20,45 @@ TVelicinaSlike OkvirSlike(std::int32_t brojSlike) {
   }
 }
 
+namespace {
+
+// The EMF picture keeps 2 mm of margin on each side of the drawing's extents.
+constexpr double MarginePlana = 4;
+
+// Printed size [mm] of the drawing at its own scale, margins included.
+TVelicinaSlike VelicinaUMjerilu(const TCrtez& crtez) {
+  const TGranice g = crtez.Granice();
+  return {(g.MaxX - g.MinX) / crtez.Mjerilo + MarginePlana,
+          (g.MaxY - g.MinY) / crtez.Mjerilo + MarginePlana};
+}
+
+// Draws the plan at the first standard scale at which it fits its picture; returns the scale.
+double NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog,
+                       TCrtez& crtez) {
+  static constexpr double Mjerila[] = {50, 75, 100, 150, 200, 250, 500, 1000};
+  const TVelicinaSlike okvir = OkvirSlike(2);
+  // The two plans side by side are at least twice the slab wide: scales they overflow are not
+  // drawn at all.
+  const double najmanje = 2 * Mm(ulaz.Lx + ulaz.t);
+  for (const double m : Mjerila) {
+    if (m != Mjerila[std::size(Mjerila) - 1] && najmanje / m + MarginePlana > okvir.Sirina)
+      continue;
+    // Texts keep their printed height at every scale, so the plan is drawn again for each.
+    CrtajNacrtArmature(ulaz, rez, crtez, false, katalog, m);
+    const TVelicinaSlike v = VelicinaUMjerilu(crtez);
+    if (v.Sirina <= okvir.Sirina && v.Visina <= okvir.Visina) return m;
+  }
+  return Mjerila[std::size(Mjerila) - 1];
+}
+
+}  // namespace
+
+double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                               const TKatalogMreza& katalog) {
+  TCrtez crtez(50);
+  return NacrtajUMjerilu(ulaz, rez, katalog, crtez);
+}
+
 TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog) {
   TSlikeRtf slike;
   TCrtez crtez(50);
@@ -30,9 +70,10 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalo
   nacrtaj(0);
   CrtajMomente(ulaz, rez, crtez);
   nacrtaj(1);
-  // The report prints its own schedules: the plan goes in without them.
-  CrtajNacrtArmature(ulaz, rez, crtez, false, katalog);
-  nacrtaj(2);
+  // The report prints its own schedules: the plan goes in without them, at its true scale.
+  NacrtajUMjerilu(ulaz, rez, katalog, crtez);
+  const TVelicinaSlike v = VelicinaUMjerilu(crtez);
+  slike[2] = EmfSlika(crtez, v.Sirina, v.Visina);
   return slike;
 }
 
