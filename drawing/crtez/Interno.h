@@ -15,16 +15,18 @@ class TRasporedNatpisa;
 
 // Where the regions of the sheet lie, model units (the bottom plan's origin is the sheet's).
 struct TListNacrta {
-  double a = 0;           // half the support width
-  double Lx = 0, Ly = 0;  // axial spans
-  TNiz1<double> S;        // neighbour stubs beyond edges 1..4
-  double H = 0;           // standard text height
-  double XG = 0;          // origin of the top plan
-  double k = 2.5;         // section A-A at 1:20 drawn on the 1:50 sheet
-  double hPresjeka = 0;   // slab thickness in the section
-  double Ys = 0;          // underside of the slab in the section
+  double a = 0;                // half the support width
+  double Lx = 0, Ly = 0;       // axial spans
+  TNiz1<double> S;             // neighbour stubs beyond edges 1..4
+  double H = 0;                // standard text height
+  double XG = 0;               // origin of the top plan
+  double k = 2.5;              // section A-A at 1:20 drawn on the 1:50 sheet
+  double hPresjeka = 0;        // slab thickness in the section
+  double Ys = 0;               // underside of the slab in the section
+  double MjeriloNaslova = 50;  // the scale the titles state (the drawing's, unless printed apart)
 };
-TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez);
+// mjeriloNaslova 0: the drawing's own scale.
+TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjeriloNaslova = 0);
 
 // True for a distribution position (its description names it so).
 bool JeRazdjelna(const TPozicija& poz);

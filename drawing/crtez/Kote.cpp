@@ -80,21 +80,28 @@ void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
 void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
                   double x0) {
   const double H = crtez.VisinaTeksta();
-  // The first two sheets of one row that overlap along x, in the order of the layout.
-  for (std::size_t i = 0; i < rez.Listovi.size(); ++i) {
-    const TListMreze& a = rez.Listovi[i];
-    if (a.Gornja != gornja) continue;
-    for (std::size_t j = 0; j < rez.Listovi.size(); ++j) {
-      const TListMreze& b = rez.Listovi[j];
-      if (j == i || b.Gornja != gornja || std::abs(b.Y - a.Y) > 1e-6 ||
-          std::abs(b.Dy - a.Dy) > 1e-6)
-        continue;
-      const double preklop = a.X + a.Dx - b.X;
-      if (!(b.X > a.X + 1e-6 && preklop > 1e-6)) continue;
-      const double y = Mm(a.Y + a.Dy * 0.25);
-      KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + Mm(b.X), y, x0 + Mm(a.X + a.Dx), y,
-                    -1.2 * H);
-      return;
+  // The first two sheets of one row that overlap along x, else of one column along y, in the
+  // order of the layout.
+  for (const bool uzX : {true, false}) {
+    for (const TListMreze& a : rez.Listovi) {
+      for (const TListMreze& b : rez.Listovi) {
+        if (&a == &b || a.Gornja != gornja || b.Gornja != gornja) continue;
+        const double a0 = uzX ? a.X : a.Y, b0 = uzX ? b.X : b.Y, da = uzX ? a.Dx : a.Dy;
+        const double ap = uzX ? a.Y : a.X, bp = uzX ? b.Y : b.X;
+        const double dap = uzX ? a.Dy : a.Dx, dbp = uzX ? b.Dy : b.Dx;
+        if (std::abs(bp - ap) > 1e-6 || std::abs(dbp - dap) > 1e-6) continue;
+        const double preklop = a0 + da - b0;
+        if (!(b0 > a0 + 1e-6 && preklop > 1e-6)) continue;
+        const double p = Mm(ap + dap * 0.25);
+        if (uzX) {
+          KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + Mm(b0), p, x0 + Mm(a0 + da), p,
+                        -1.2 * H);
+        } else {
+          KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + p, Mm(b0), x0 + p, Mm(a0 + da),
+                        1.2 * H);
+        }
+        return;
+      }
     }
   }
 }

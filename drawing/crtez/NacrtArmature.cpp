@@ -1,6 +1,7 @@
 // The reinforcement sheet at 1:50: the bottom plan, the top plan beside it with the chairs, the
 // section marks; section A-A and the schedules follow from their own files.
 #include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraTisak.h"
 #include "drawing/crtez/Interno.h"
 #include "drawing/crtez/Natpisi.h"
 
@@ -23,11 +24,11 @@ namespace nacrt {
 namespace {
 
 // The plans' titles name the scale the sheet is drawn at.
-std::string NaslovDonje(const TCrtez& crtez) {
-  return "DONJA ZONA  M 1:" + FmtZarez(0, crtez.Mjerilo);
+std::string NaslovDonje(const TListNacrta& l) {
+  return "DONJA ZONA  M 1:" + FmtZarez(0, l.MjeriloNaslova);
 }
-std::string NaslovGornje(const TCrtez& crtez) {
-  return "GORNJA ZONA  M 1:" + FmtZarez(0, crtez.Mjerilo);
+std::string NaslovGornje(const TListNacrta& l) {
+  return "GORNJA ZONA  M 1:" + FmtZarez(0, l.MjeriloNaslova);
 }
 
 std::string PodnaslovLista(const TUlaz& ulaz) {
@@ -37,8 +38,9 @@ std::string PodnaslovLista(const TUlaz& ulaz) {
 
 }  // namespace
 
-TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez) {
+TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjeriloNaslova) {
   TListNacrta l;
+  l.MjeriloNaslova = mjeriloNaslova > 0 ? mjeriloNaslova : crtez.Mjerilo;
   l.a = Mm(ulaz.t / 2);
   l.Lx = Mm(ulaz.Lx);
   l.Ly = Mm(ulaz.Ly);
@@ -49,8 +51,7 @@ TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez) {
   // subtitle would otherwise run into the top plan: 2 H between them at the least.
   const double H = l.H;
   const double naslovi =
-      (SirinaTeksta(NaslovDonje(crtez), 2 * H) + SirinaTeksta(NaslovGornje(crtez), 2 * H)) / 2 +
-      2 * H;
+      (SirinaTeksta(NaslovDonje(l), 2 * H) + SirinaTeksta(NaslovGornje(l), 2 * H)) / 2 + 2 * H;
   const double podnaslov =
       l.Lx / 2 + SirinaTeksta(PodnaslovLista(ulaz), H) / 2 + 2 * H + l.a + l.S[1];
   l.XG = std::max({2 * l.a + l.Lx + l.S[1] + l.S[2] + 16 * H, naslovi, podnaslov});
@@ -257,7 +258,7 @@ void DonjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
   KoteRaspona(crtez, natpisi, ulaz, l, 0, false);
   KotaPreklopa(crtez, natpisi, rez, false, 0);
   const double vrh = l.Ly + l.a + l.S[4];
-  crtez.DodajNatpis(NaslovDonje(crtez), 1, l.Lx / 2, vrh + 3 * H, 2 * H, 0, SlojNaslov, BojaCrna);
+  crtez.DodajNatpis(NaslovDonje(l), 1, l.Lx / 2, vrh + 3 * H, 2 * H, 0, SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
   crtez.DodajNatpis(PodnaslovLista(ulaz), 1, l.Lx / 2, vrh + 1.2 * H, H, 0, SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
@@ -304,8 +305,8 @@ void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, c
   KoteRaspona(crtez, natpisi, ulaz, l, l.XG, true);
   KotaPreklopa(crtez, natpisi, rez, true, l.XG);
   KoteGornjih(crtez, natpisi, ulaz, rez, l);
-  crtez.DodajNatpis(NaslovGornje(crtez), 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H,
-                    0, SlojNaslov, BojaCrna);
+  crtez.DodajNatpis(NaslovGornje(l), 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
+                    SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
 }
 
@@ -324,11 +325,14 @@ void OznakePresjeka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TListNacrta&
 }  // namespace
 }  // namespace nacrt
 
-void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                        const TKatalogMreza& katalog, double mjerilo) {
+namespace {
+
+void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
+                   const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm) {
   crtez.Obrisi();
-  crtez.Mjerilo = mjerilo;
-  const nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez);
+  // The drawing's own scale sets the size of texts and symbols: 2,5 mm texts at 1:mjerilo.
+  crtez.Mjerilo = mjerilo * visinaTekstaMm / 2.5;
+  const nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez, mjerilo);
   nacrt::TRasporedNatpisa natpisi;
   nacrt::DonjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
   nacrt::GornjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
@@ -337,6 +341,19 @@ void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, 
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
+}
+
+}  // namespace
+
+void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
+                        const TKatalogMreza& katalog, double mjerilo) {
+  NacrtArmature(ulaz, rez, crtez, saTablicama, katalog, mjerilo, 2.5);
+}
+
+void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
+                               const TKatalogMreza& katalog, double mjerilo,
+                               double visinaTekstaMm) {
+  NacrtArmature(ulaz, rez, crtez, false, katalog, mjerilo, visinaTekstaMm);
 }
 
 }  // namespace zopra

@@ -190,7 +190,7 @@ void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
     natpisi.DodajZadnje(crtez, 1, prKota, PomaciNatpisa(90, H, 4, H, 3, -1.7 * H));
   // The section is drawn 2,5 times larger than the plans: 1:20 on a 1:50 sheet.
   KotaZastitnogSloja(crtez, natpisi, ulaz, l);
-  crtez.DodajNatpis("PRESJEK A-A  M 1:" + FmtZarez(0, crtez.Mjerilo / k), 1, k * l.Lx / 2,
+  crtez.DodajNatpis("PRESJEK A-A  M 1:" + FmtZarez(0, l.MjeriloNaslova / k), 1, k * l.Lx / 2,
                     l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0, SlojNaslov, BojaCrna);
   natpisi.DodajZadnje(crtez, 1, prNaslov, PomaciNatpisa(0, 2 * H, 4, -0.6 * H, 6, 0.6 * H));
 }

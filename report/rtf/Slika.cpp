@@ -2,6 +2,8 @@
 #include "report/ZopraRTF.h"
 #include "report/rtf/Interno.h"
 
+#include "drawing/ZopraTisak.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -25,30 +27,36 @@ namespace {
 // The EMF picture keeps 2 mm of margin on each side of the drawing's extents.
 constexpr double MarginePlana = 4;
 
-// Printed size [mm] of the drawing at its own scale, margins included.
-TVelicinaSlike VelicinaUMjerilu(const TCrtez& crtez) {
+// Texts of the printed plan: 2 mm, so that the marks' numbers (0,9 of it) stay above 1,8 mm.
+constexpr double VisinaTekstaPlana = 2;
+
+// Printed size [mm] of the drawing at 1:mjerilo, margins included.
+TVelicinaSlike VelicinaUMjerilu(const TCrtez& crtez, double mjerilo) {
   const TGranice g = crtez.Granice();
-  return {(g.MaxX - g.MinX) / crtez.Mjerilo + MarginePlana,
-          (g.MaxY - g.MinY) / crtez.Mjerilo + MarginePlana};
+  return {(g.MaxX - g.MinX) / mjerilo + MarginePlana, (g.MaxY - g.MinY) / mjerilo + MarginePlana};
 }
 
 // Draws the plan at the first standard scale at which it fits its picture; returns the scale.
+// Where none fits (the texts of a very small or very long slab need more width than the page
+// gives), the scale at which it overflows least: the title still states the true scale.
 double NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog,
                        TCrtez& crtez) {
   static constexpr double Mjerila[] = {50, 75, 100, 150, 200, 250, 500, 1000};
   const TVelicinaSlike okvir = OkvirSlike(2);
-  // The two plans side by side are at least twice the slab wide: scales they overflow are not
-  // drawn at all.
-  const double najmanje = 2 * Mm(ulaz.Lx + ulaz.t);
+  double najbolje = Mjerila[0], najmanjiVisak = 1e300;
   for (const double m : Mjerila) {
-    if (m != Mjerila[std::size(Mjerila) - 1] && najmanje / m + MarginePlana > okvir.Sirina)
-      continue;
     // Texts keep their printed height at every scale, so the plan is drawn again for each.
-    CrtajNacrtArmature(ulaz, rez, crtez, false, katalog, m);
-    const TVelicinaSlike v = VelicinaUMjerilu(crtez);
-    if (v.Sirina <= okvir.Sirina && v.Visina <= okvir.Visina) return m;
+    CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, m, VisinaTekstaPlana);
+    const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
+    const double visak = std::max(v.Sirina / okvir.Sirina, v.Visina / okvir.Visina);
+    if (visak <= 1) return m;
+    if (visak < najmanjiVisak) {
+      najbolje = m;
+      najmanjiVisak = visak;
+    }
   }
-  return Mjerila[std::size(Mjerila) - 1];
+  CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, najbolje, VisinaTekstaPlana);
+  return najbolje;
 }
 
 }  // namespace
@@ -71,8 +79,8 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalo
   CrtajMomente(ulaz, rez, crtez);
   nacrtaj(1);
   // The report prints its own schedules: the plan goes in without them, at its true scale.
-  NacrtajUMjerilu(ulaz, rez, katalog, crtez);
-  const TVelicinaSlike v = VelicinaUMjerilu(crtez);
+  const double m = NacrtajUMjerilu(ulaz, rez, katalog, crtez);
+  const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
   slike[2] = EmfSlika(crtez, v.Sirina, v.Visina);
   return slike;
 }
