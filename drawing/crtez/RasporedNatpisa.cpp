@@ -218,6 +218,11 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
   prstenovi(0.5 * H, 40, 0);
   prstenovi(2 * H, 40, 10);
 
+  // The search for a free place far from the preferred one is bounded per sheet, so that a sheet
+  // crowded beyond any free place (thousands of sheet pieces under the densest chair grid) still
+  // builds in well under a second; labels past the bound keep their preferred place.
+  constexpr long NajviseTrazenja = 200000;
+  long trazenja = 0;
   for (const std::size_t k : redoslijed) {
     const TZahtjev& z = Zahtjevi_[k];
     zauzeto.Postavljaj(k);
@@ -244,10 +249,11 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
         break;
       }
     }
-    if (!nadjeno) {
+    if (!nadjeno && trazenja < NajviseTrazenja) {
       TZahtjev bez = z;
       bez.Ograniceno = false;
       for (const TTocka& p : prsten) {
+        if (++trazenja > NajviseTrazenja) break;
         if (!Slobodna(zauzeto, l, p, bez)) continue;
         if (z.SaSidrom) {
           // The leader from the anchor to the moved label must cross no other text; the first
