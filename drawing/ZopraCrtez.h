@@ -160,19 +160,22 @@ void CrtajStatickiSustav(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez)
 void CrtajMomente(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
 
 // One diagram of the moments m (at least two values, equally spaced) over a base line from
-// (x0, y0) of length duljina; the largest ordinate measures 0,22 * duljina.
+// (x0, y0) of length duljina; ordinata model units per kNm/m, or without it (0) the largest
+// ordinate measures 0,22 * duljina.
 void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov, double x0,
-                   double y0, double duljina);
+                   double y0, double duljina, double ordinata = 0);
 
 // Label of a bar position in plan: "12%%c10/15  L=4,85 m", "9%%c12/12,5  L=2,40 m",
 // "U 24%%c8/15  L=1,10 m" (count, diameter, spacing in cm, developed length of one bar).
 std::string OpisSipke(const TPozicija& poz);
 
-// The reinforcement sheet "Nacrt armature" at 1:50: the bottom and top plans with bar
-// positions, mesh sheets and chairs, section A-A at 1:20 below them and, with saTablicama, the
-// bar and mesh schedules, the material take-off and the notes. The window and the DXF export
+// The reinforcement sheet "Nacrt armature" at 1:mjerilo (1:50 on the sheet; the report takes the
+// standard scale its page holds): the bottom and top plans with bar positions, mesh sheets and
+// chairs, section A-A 2,5 times larger below them and, with saTablicama, the bar and mesh
+// schedules, the material take-off and the notes. Texts are 2,5 mm high on paper at any scale,
+// and every one is placed clear of the others and of the linework. The window and the DXF export
 // draw it with the tables, the report's picture without.
 void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                        const TKatalogMreza& katalog = Mreze);
+                        const TKatalogMreza& katalog = Mreze, double mjerilo = 50);
 
 }  // namespace zopra

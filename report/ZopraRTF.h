@@ -24,8 +24,15 @@ using TSlikeRtf = std::array<TEmfSlika, 3>;
 // 120 x 110 for the static system, 170 x 90 for the moments, 170 x 200 for the plan.
 TVelicinaSlike OkvirSlike(std::int32_t brojSlike);
 
+// The standard scale denominator (50, 75, 100, 150, 200, else 250, 500, 1000) at which the
+// reinforcement plan, margins included, first fits its picture: the plan is printed at it and
+// its titles state it.
+double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                               const TKatalogMreza& katalog = Mreze);
+
 // The static system, the moment diagrams and the reinforcement plan (without its schedules,
-// which the report prints as tables) drawn at the report's sizes.
+// which the report prints as tables) drawn at the report's sizes; the plan at its true scale
+// (MjeriloNacrtaIzvjestaja), no larger than its picture.
 TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
                           const TKatalogMreza& katalog = Mreze);
 

@@ -11,18 +11,22 @@
 
 namespace zopra::nacrt {
 
+class TRasporedNatpisa;
+
 // Where the regions of the sheet lie, model units (the bottom plan's origin is the sheet's).
 struct TListNacrta {
-  double a = 0;           // half the support width
-  double Lx = 0, Ly = 0;  // axial spans
-  TNiz1<double> S;        // neighbour stubs beyond edges 1..4
-  double H = 0;           // standard text height
-  double XG = 0;          // origin of the top plan
-  double k = 2.5;         // section A-A at 1:20 drawn on the 1:50 sheet
-  double hPresjeka = 0;   // slab thickness in the section
-  double Ys = 0;          // underside of the slab in the section
+  double a = 0;                // half the support width
+  double Lx = 0, Ly = 0;       // axial spans
+  TNiz1<double> S;             // neighbour stubs beyond edges 1..4
+  double H = 0;                // standard text height
+  double XG = 0;               // origin of the top plan
+  double k = 2.5;              // section A-A at 1:20 drawn on the 1:50 sheet
+  double hPresjeka = 0;        // slab thickness in the section
+  double Ys = 0;               // underside of the slab in the section
+  double MjeriloNaslova = 50;  // the scale the titles state (the drawing's, unless printed apart)
 };
-TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez);
+// mjeriloNaslova 0: the drawing's own scale.
+TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjeriloNaslova = 0);
 
 // True for a distribution position (its description names it so).
 bool JeRazdjelna(const TPozicija& poz);
@@ -37,11 +41,13 @@ int RubPozicije(const TUlaz& ulaz, const TPozicija& poz);
 int ReprezentativnaSipka(const TUlaz& ulaz, const TPozicija& poz);
 
 // One bar position in the plan whose origin lies at (x0, y0): the representative bar with its
-// hooks or U leg, the distribution line with its ticks, the mark and the label.
-void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, double x0, double y0);
+// hooks or U leg, the distribution line with its ticks, the mark and the label; with a placer the
+// mark and the label are registered with it.
+void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, double x0, double y0,
+                   TRasporedNatpisa* natpisi = nullptr);
 // One mesh sheet piece in the plan whose origin lies at (x0, y0): frame, diagonal and name.
 void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
-               const TKatalogMreza& katalog);
+               const TKatalogMreza& katalog, TRasporedNatpisa* natpisi = nullptr);
 
 // The mesh types already named in one section, per zone.
 class TImenovaneMreze {
@@ -58,7 +64,7 @@ class TImenovaneMreze {
 
 // Section A-A at 1:20 below the plans.
 void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
-                  const TKatalogMreza& katalog);
+                  const TKatalogMreza& katalog, TRasporedNatpisa& natpisi);
 
 // One table cell: frame and text, centred or left-aligned 0,4 H from the left border.
 void CelijaTablice(TCrtez& crtez, std::string_view tekst, bool centrirano, double x, double yGore,

@@ -42,8 +42,14 @@ void CrtajDvaSmjera(const TUlaz& u, const TRezultat& rez, TCrtez& c, double S) {
   std::vector<double> mx(nx + 1), my(ny + 1);
   for (std::size_t i = 0; i <= nx; ++i) mx[i] = fd.Mx[i][ny / 2] * rez.pEd;
   for (std::size_t j = 0; j <= ny; ++j) my[j] = fd.My[nx / 2][j] * rez.pEd;
-  CrtajDijagram(c, mx, "MEd,x [kNm/m] u presjeku y = Ly/2", 0, 0, Mm(u.Lx));
-  CrtajDijagram(c, my, "MEd,y [kNm/m] u presjeku x = Lx/2", Mm(u.Lx) + 0.25 * S, 0, Mm(u.Ly));
+  // One ordinate scale for both directions, so that the larger moment is drawn larger: the
+  // largest of all measures 0,22 of the shorter span.
+  double A = 0;
+  for (const double v : mx) A = std::max(A, std::abs(v));
+  for (const double v : my) A = std::max(A, std::abs(v));
+  const double k = A > 0 ? 0.22 * std::min(Mm(u.Lx), Mm(u.Ly)) / A : 0;
+  CrtajDijagram(c, mx, "MEd,x [kNm/m] u presjeku y = Ly/2", 0, 0, Mm(u.Lx), k);
+  CrtajDijagram(c, my, "MEd,y [kNm/m] u presjeku x = Lx/2", Mm(u.Lx) + 0.25 * S, 0, Mm(u.Ly), k);
 }
 
 }  // namespace
@@ -51,7 +57,8 @@ void CrtajDvaSmjera(const TUlaz& u, const TRezultat& rez, TCrtez& c, double S) {
 void CrtajMomente(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
   c.Obrisi();
   const double S = std::max(Mm(u.Lx), Mm(u.Ly));
-  c.Mjerilo = S / 110;
+  // Texts are sized to the picture: a one-way slab draws only its strip.
+  c.Mjerilo = (rez.JedanSmjer ? Mm(rez.Lmin) : S) / 110;
   if (rez.JedanSmjer) {
     CrtajJedanSmjer(rez, c);
   } else if (ImaRjesenjePloce(rez.FD)) {
@@ -60,7 +67,7 @@ void CrtajMomente(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
 }
 
 void CrtajDijagram(TCrtez& c, const std::vector<double>& m, std::string_view naslov, double x0,
-                   double y0, double duljina) {
+                   double y0, double duljina, double ordinata) {
   if (m.size() < 2) return;
   const std::size_t n = m.size() - 1;
   const double H = c.VisinaTeksta();
@@ -71,7 +78,8 @@ void CrtajDijagram(TCrtez& c, const std::vector<double>& m, std::string_view nas
   double A = 0;
   for (const double v : m) A = std::max(A, std::abs(v));
   if (!(A > 0)) A = 1;
-  const double k = 0.22 * duljina / A;  // the largest ordinate measures 0,22 * duljina
+  // Without a scale given, the largest ordinate measures 0,22 * duljina.
+  const double k = ordinata > 0 ? ordinata : 0.22 * duljina / A;
   const double x1 = x0 + duljina;
 
   c.DodajLiniju(SlojZopra, BojaCrna, x0, y0, x1, y0, 0.5);
@@ -107,8 +115,11 @@ void CrtajDijagram(TCrtez& c, const std::vector<double>& m, std::string_view nas
     c.DodajNatpis(FmtZarez(2, m[n]), 2, x1 - 0.5 * H, y0 - m[n] * k + 0.5 * H, H, 0, SlojTekst,
                   BojaCrvena);
   }
-  c.DodajNatpis(naslov, 1, x0 + duljina / 2, y0 + 0.22 * duljina + 2 * H, 1.2 * H, 0, SlojTekst,
-                BojaCrna);
+  // The caption clears the highest hogging ordinate.
+  double gore = 0;
+  for (const double v : m) gore = std::max(gore, -v * k);
+  c.DodajNatpis(naslov, 1, x0 + duljina / 2, y0 + std::max(0.22 * duljina, gore) + 2 * H, 1.2 * H,
+                0, SlojTekst, BojaCrna);
 }
 
 }  // namespace zopra

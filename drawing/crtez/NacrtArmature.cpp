@@ -1,7 +1,9 @@
 // The reinforcement sheet at 1:50: the bottom plan, the top plan beside it with the chairs, the
 // section marks; section A-A and the schedules follow from their own files.
 #include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraTisak.h"
 #include "drawing/crtez/Interno.h"
+#include "drawing/crtez/Natpisi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +23,13 @@ std::string OpisSipke(const TPozicija& poz) {
 namespace nacrt {
 namespace {
 
-constexpr std::string_view NaslovDonje = "DONJA ZONA  M 1:50";
-constexpr std::string_view NaslovGornje = "GORNJA ZONA  M 1:50";
+// The plans' titles name the scale the sheet is drawn at.
+std::string NaslovDonje(const TListNacrta& l) {
+  return "DONJA ZONA  M 1:" + FmtZarez(0, l.MjeriloNaslova);
+}
+std::string NaslovGornje(const TListNacrta& l) {
+  return "GORNJA ZONA  M 1:" + FmtZarez(0, l.MjeriloNaslova);
+}
 
 std::string PodnaslovLista(const TUlaz& ulaz) {
   return ulaz.Naziv + ",  h = " + FmtZarez(0, ulaz.h * 100) + " cm,  " + ulaz.Beton +
@@ -31,8 +38,9 @@ std::string PodnaslovLista(const TUlaz& ulaz) {
 
 }  // namespace
 
-TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez) {
+TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjeriloNaslova) {
   TListNacrta l;
+  l.MjeriloNaslova = mjeriloNaslova > 0 ? mjeriloNaslova : crtez.Mjerilo;
   l.a = Mm(ulaz.t / 2);
   l.Lx = Mm(ulaz.Lx);
   l.Ly = Mm(ulaz.Ly);
@@ -43,7 +51,7 @@ TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez) {
   // subtitle would otherwise run into the top plan: 2 H between them at the least.
   const double H = l.H;
   const double naslovi =
-      (SirinaTeksta(NaslovDonje, 2 * H) + SirinaTeksta(NaslovGornje, 2 * H)) / 2 + 2 * H;
+      (SirinaTeksta(NaslovDonje(l), 2 * H) + SirinaTeksta(NaslovGornje(l), 2 * H)) / 2 + 2 * H;
   const double podnaslov =
       l.Lx / 2 + SirinaTeksta(PodnaslovLista(ulaz), H) / 2 + 2 * H + l.a + l.S[1];
   l.XG = std::max({2 * l.a + l.Lx + l.S[1] + l.S[2] + 16 * H, naslovi, podnaslov});
@@ -83,7 +91,34 @@ int ReprezentativnaSipka(const TUlaz& ulaz, const TPozicija& poz) {
   return static_cast<int>(std::nearbyint((n - 1) * Udio[rub]));
 }
 
-void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, double x0, double y0) {
+namespace {
+
+// The point of the segment A-B nearest to P: where a moved label's leader starts.
+TTocka NajblizaNaDuzini(TTocka A, TTocka B, TTocka P) {
+  const double dx = B.X - A.X, dy = B.Y - A.Y, L2 = dx * dx + dy * dy;
+  const double t = L2 > 0 ? std::clamp(((P.X - A.X) * dx + (P.Y - A.Y) * dy) / L2, 0.0, 1.0) : 0;
+  return {A.X + t * dx, A.Y + t * dy};
+}
+
+// Registers the mark (circle and number) or the label just drawn for bar A-B: along the bar,
+// then across it to the other side (3,1 H), then further out; else moved out with a leader.
+void Prijavi(TRasporedNatpisa* natpisi, const TCrtez& crtez, std::size_t elemenata, int prioritet,
+             double kut, TTocka A, TTocka B, TTocka mjesto, std::int32_t boja) {
+  if (!natpisi) return;
+  const double H = crtez.VisinaTeksta();
+  TZahtjev& z = natpisi->DodajZadnje(crtez, elemenata, prioritet,
+                                     PomaciNatpisa(kut, 2 * H, 8, 1.2 * H, 3, -3.1 * H));
+  z.SaSidrom = true;
+  z.Sidro = NajblizaNaDuzini(A, B, mjesto);
+  for (int i = 1; i < 10; ++i)
+    z.DrugaSidra.push_back({A.X + (B.X - A.X) * i / 10, A.Y + (B.Y - A.Y) * i / 10});
+  z.BojaVodilice = boja;
+}
+
+}  // namespace
+
+void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, double x0, double y0,
+                   TRasporedNatpisa* natpisi) {
   const double H = crtez.VisinaTeksta();
   const std::int32_t boja = BojaPozicije(poz);
   const bool razdjelna = JeRazdjelna(poz);
@@ -139,7 +174,9 @@ void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, doubl
     }
     const double q = A.Y + 0.6 * H;
     crtez.DodajOznakuPozicije(poz.Broj, boja, p + c * H, q + 0.9 * H);
+    Prijavi(natpisi, crtez, 2, prOznaka, 0, A, B, {p + c * H, q}, boja);
     crtez.DodajNatpis(opis, c > 0 ? 0 : 2, p + c * 2.4 * H, q + 0.45 * H, H, 0, SlojPozicije, boja);
+    Prijavi(natpisi, crtez, 1, prSipka, 0, A, B, {p + c * 2.4 * H, q}, boja);
   } else {
     double c = 1, q = 0;
     if (glavnaGornja) {
@@ -150,13 +187,15 @@ void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, doubl
     }
     const double p = A.X - 0.6 * H;
     crtez.DodajOznakuPozicije(poz.Broj, boja, p - 0.9 * H, q + c * H);
+    Prijavi(natpisi, crtez, 2, prOznaka, 90, A, B, {p, q + c * H}, boja);
     crtez.DodajNatpis(opis, c > 0 ? 0 : 2, p - 0.45 * H, q + c * 2.4 * H, H, 90, SlojPozicije,
                       boja);
+    Prijavi(natpisi, crtez, 1, prSipka, 90, A, B, {p, q + c * 2.4 * H}, boja);
   }
 }
 
 void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
-               const TKatalogMreza& katalog) {
+               const TKatalogMreza& katalog, TRasporedNatpisa* natpisi) {
   const double H = crtez.VisinaTeksta();
   const std::int32_t boja = BojaListaMreze(list.Gornja);
   const double x1 = x0 + Mm(list.X), y1 = y0 + Mm(list.Y);
@@ -170,39 +209,64 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
   } else {
     crtez.DodajNatpis(ime, 1, sx - 0.3 * H, sy, H, 90, SlojMreze, boja);
   }
+  if (!natpisi) return;
+  // A name stays inside its sheet; where the sheet has no free place for it, it goes out with a
+  // leader to the sheet's middle.
+  TZahtjev& z = natpisi->DodajZadnje(
+      crtez, 1, prMreza, PomaciNatpisa(list.UzduzneX ? 0 : 90, H, 8, 0.8 * H, 4, -0.8 * H));
+  z.Ograniceno = true;
+  z.Unutar = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+  z.SaSidrom = true;
+  z.Sidro = {sx, sy};
+  for (int i = 1; i < 8; ++i)
+    for (int j = 1; j < 4; ++j)
+      z.DrugaSidra.push_back({x1 + (x2 - x1) * i / 8, y1 + (y2 - y1) * j / 4});
+  z.BojaVodilice = boja;
 }
 
 namespace {
 
-void Kote(TCrtez& crtez, const TUlaz& ulaz, const TListNacrta& l, double x0, bool desno) {
+// A title or other free text: upwards in small steps, then sideways.
+void Naslov(TCrtez& crtez, TRasporedNatpisa& natpisi) {
+  const double H = crtez.VisinaTeksta();
+  natpisi.DodajZadnje(crtez, 1, prNaslov, PomaciNatpisa(0, 2 * H, 4, 0.6 * H, 6, -0.6 * H));
+}
+
+void Kote(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
+          double x0, bool desno) {
   const double H = l.H, a = l.a;
-  crtez.DodajKotu(FmtZarez(2, ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a, -(5 * H + l.S[3]));
+  KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a,
+                -(5 * H + l.S[3]));
   if (desno) {
-    crtez.DodajKotu(FmtZarez(2, ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a, l.Ly + a,
-                    -(5 * H + l.S[2]));
+    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a,
+                  l.Ly + a, -(5 * H + l.S[2]));
   } else {
-    crtez.DodajKotu(FmtZarez(2, ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a, -(5 * H + l.S[1]));
+    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a,
+                  -(5 * H + l.S[1]));
   }
 }
 
-void DonjiTlocrt(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
-                 const TKatalogMreza& katalog) {
+void DonjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
+                 const TListNacrta& l, const TKatalogMreza& katalog) {
   const double H = l.H;
   crtez.DodajObris(ulaz, true, 0, 0);
   for (const TListMreze& list : rez.Listovi)
-    if (!list.Gornja) CrtajList(crtez, list, 0, 0, katalog);
+    if (!list.Gornja) CrtajList(crtez, list, 0, 0, katalog, &natpisi);
   for (const TPozicija& poz : rez.Pozicije)
-    if (!poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, 0, 0);
-  Kote(crtez, ulaz, l, 0, false);
+    if (!poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, 0, 0, &natpisi);
+  Kote(crtez, natpisi, ulaz, l, 0, false);
+  KoteRaspona(crtez, natpisi, ulaz, l, 0, false);
+  KotaPreklopa(crtez, natpisi, rez, false, 0);
   const double vrh = l.Ly + l.a + l.S[4];
-  crtez.DodajNatpis("DONJA ZONA  M 1:50", 1, l.Lx / 2, vrh + 3 * H, 2 * H, 0, SlojNaslov, BojaCrna);
-  crtez.DodajNatpis(ulaz.Naziv + ",  h = " + FmtZarez(0, ulaz.h * 100) + " cm,  " + ulaz.Beton +
-                        ",  B500B,  c = " + FmtZarez(0, ulaz.cnom) + " mm",
-                    1, l.Lx / 2, vrh + 1.2 * H, H, 0, SlojNaslov, BojaCrna);
+  crtez.DodajNatpis(NaslovDonje(l), 1, l.Lx / 2, vrh + 3 * H, 2 * H, 0, SlojNaslov, BojaCrna);
+  Naslov(crtez, natpisi);
+  crtez.DodajNatpis(PodnaslovLista(ulaz), 1, l.Lx / 2, vrh + 1.2 * H, H, 0, SlojNaslov, BojaCrna);
+  Naslov(crtez, natpisi);
 }
 
 // Chair points as crossed squares in the top plan and one legend line per chair position.
-void Jahaci(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l) {
+void Jahaci(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
+            const TListNacrta& l) {
   const double H = l.H, XG = l.XG, a = l.a;
   const double yLegende = -a - l.S[3] - 9.6 * H;
   for (const TPozicija& poz : rez.Pozicije) {
@@ -217,49 +281,79 @@ void Jahaci(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListN
     crtez.DodajPravokutnik(SlojJahaci, BojaKota, XG - a, yLegende, XG - a + 0.9 * H,
                            yLegende + 0.9 * H, 0.25, false, false);
     crtez.DodajOznakuPozicije(poz.Broj, BojaKota, XG - a + 2.3 * H, -a - l.S[3] - 9.15 * H);
+    // Fewer points drawn than chairs scheduled: the plan says that it shows them schematically.
+    const bool shematski = poz.Komada > static_cast<int>(rez.JahaciTocke.size());
     crtez.DodajNatpis("jahači " + std::to_string(poz.Komada) + " kom %%c" + FmtZarez(0, poz.Fi) +
                           ", H = " + FmtZarez(0, rez.HJahaca * 100) + " cm (" +
-                          FmtZarez(0, ulaz.Jahaci) + " kom/m2)",
+                          FmtZarez(0, ulaz.Jahaci) + " kom/m2)" +
+                          (shematski ? ", shematski prikaz" : ""),
                       0, XG - a + 3.6 * H, yLegende, H, 0, SlojJahaci, BojaKota);
+    // Symbol, mark and text move together.
+    natpisi.DodajZadnje(crtez, 4, prOznaka, PomaciNatpisa(0, 2 * H, 4, 1.2 * H, 4, -1.2 * H));
   }
 }
 
-void GornjiTlocrt(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
-                  const TKatalogMreza& katalog) {
+void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
+                  const TListNacrta& l, const TKatalogMreza& katalog) {
   crtez.DodajObris(ulaz, true, l.XG, 0);
   for (const TListMreze& list : rez.Listovi)
-    if (list.Gornja) CrtajList(crtez, list, l.XG, 0, katalog);
+    if (list.Gornja) CrtajList(crtez, list, l.XG, 0, katalog, &natpisi);
   for (const TPozicija& poz : rez.Pozicije)
-    if (poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, l.XG, 0);
-  Jahaci(crtez, ulaz, rez, l);
-  Kote(crtez, ulaz, l, l.XG, true);
-  crtez.DodajNatpis(NaslovGornje, 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
+    if (poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, l.XG, 0, &natpisi);
+  Jahaci(crtez, natpisi, ulaz, rez, l);
+  Kote(crtez, natpisi, ulaz, l, l.XG, true);
+  KoteRaspona(crtez, natpisi, ulaz, l, l.XG, true);
+  KotaPreklopa(crtez, natpisi, rez, true, l.XG);
+  KoteGornjih(crtez, natpisi, ulaz, rez, l);
+  crtez.DodajNatpis(NaslovGornje(l), 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
                     SlojNaslov, BojaCrna);
+  Naslov(crtez, natpisi);
 }
 
 // The trace of section A-A through the middle of the bottom plan.
-void OznakePresjeka(TCrtez& crtez, const TListNacrta& l) {
+void OznakePresjeka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TListNacrta& l) {
   const double H = l.H, y = l.Ly / 2;
   const double lijevo = -l.a - l.S[1], desno = l.Lx + l.a + l.S[2];
   crtez.DodajLiniju(SlojPresjek, BojaCrna, lijevo - 3 * H, y, lijevo - 0.5 * H, y, 0.7);
   crtez.DodajLiniju(SlojPresjek, BojaCrna, desno + 0.5 * H, y, desno + 3 * H, y, 0.7);
   crtez.DodajNatpis("A", 1, lijevo - 2 * H, y + 0.5 * H, 1.4 * H, 0, SlojPresjek, BojaCrna);
+  Naslov(crtez, natpisi);
   crtez.DodajNatpis("A", 1, desno + 2 * H, y + 0.5 * H, 1.4 * H, 0, SlojPresjek, BojaCrna);
+  Naslov(crtez, natpisi);
 }
 
 }  // namespace
 }  // namespace nacrt
 
-void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                        const TKatalogMreza& katalog) {
+namespace {
+
+void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
+                   const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm) {
   crtez.Obrisi();
-  crtez.Mjerilo = 50;
-  const nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez);
-  nacrt::DonjiTlocrt(crtez, ulaz, rez, l, katalog);
-  nacrt::GornjiTlocrt(crtez, ulaz, rez, l, katalog);
-  nacrt::OznakePresjeka(crtez, l);
-  nacrt::CrtajPresjek(crtez, ulaz, rez, l, katalog);
+  // The drawing's own scale sets the size of texts and symbols: 2,5 mm texts at 1:mjerilo.
+  crtez.Mjerilo = mjerilo * visinaTekstaMm / 2.5;
+  const nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez, mjerilo);
+  nacrt::TRasporedNatpisa natpisi;
+  nacrt::DonjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
+  nacrt::GornjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
+  nacrt::OznakePresjeka(crtez, natpisi, l);
+  nacrt::CrtajPresjek(crtez, ulaz, rez, l, katalog, natpisi);
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
+  // Every label is placed once all the linework and the schedules are on the sheet.
+  natpisi.Rasporedi(crtez);
+}
+
+}  // namespace
+
+void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
+                        const TKatalogMreza& katalog, double mjerilo) {
+  NacrtArmature(ulaz, rez, crtez, saTablicama, katalog, mjerilo, 2.5);
+}
+
+void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
+                               const TKatalogMreza& katalog, double mjerilo,
+                               double visinaTekstaMm) {
+  NacrtArmature(ulaz, rez, crtez, false, katalog, mjerilo, visinaTekstaMm);
 }
 
 }  // namespace zopra

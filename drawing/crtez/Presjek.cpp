@@ -1,6 +1,7 @@
 // Section A-A through y = Ly/2, drawn at 1:20 on the 1:50 sheet: the plan's x axis stretched by
 // k = 2,5, heights measured up from the slab's underside at y = Ys.
 #include "drawing/crtez/Interno.h"
+#include "drawing/crtez/Natpisi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +12,25 @@ namespace {
 struct TPresjek {
   TCrtez& Crtez;
   const TListNacrta& L;
+  TRasporedNatpisa& Natpisi;
   double X(double metri) const { return L.k * Mm(metri); }         // plan abscissa
   double Z(double metri) const { return L.Ys + L.k * Mm(metri); }  // height above the underside
 };
+
+// Registers the mark just drawn with its leader (the line before it): sideways in steps of 1,5 H,
+// then further away from the slab (sL = +1 above, -1 below) in rows of 1,2 H; the leader's end
+// follows the mark.
+void PrijaviOznaku(const TPresjek& p, double sL) {
+  const double H = p.L.H;
+  std::vector<TTocka> pomaci;
+  for (int j = 0; j <= 4; ++j)
+    for (int i = 0; i <= 16; ++i) {
+      const int k = (i + 1) / 2 * (i % 2 ? 1 : -1);
+      pomaci.push_back({k * 1.5 * H, sL * j * 1.2 * H});
+    }
+  TZahtjev& z = p.Natpisi.DodajZadnje(p.Crtez, 2, prOznaka, std::move(pomaci));
+  z.Vodilice.push_back(p.Crtez.Elementi.size() - 3);
+}
 
 // Slab, wall stubs under edges 1 and 2 and the neighbouring slabs continued without a break.
 void Ploca(const TPresjek& p) {
@@ -57,6 +74,7 @@ void Jahaci(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez, const TP
     if (prvi) {
       c.DodajLiniju(SlojPozicije, BojaKota, P, zc + noga / 2, P + 1.5 * H, zc - 2.6 * H, 0.18);
       c.DodajOznakuPozicije(poz.Broj, BojaKota, P + 1.5 * H, zc - 3.5 * H);
+      PrijaviOznaku(p, -1);
       prvi = false;
     }
   }
@@ -80,6 +98,7 @@ void SipkeUzduz(const TPresjek& p, const TPozicija& poz, std::size_t j) {
     const double P = PremaSredini(p.X(poz.X2), xm, H);
     c.DodajLiniju(SlojPozicije, boja, P, z + hu, P, z + hu + 2.6 * H, 0.18);
     c.DodajOznakuPozicije(poz.Broj, boja, P, z + hu + 3.5 * H);
+    PrijaviOznaku(p, 1);
     return;
   }
   c.DodajLiniju(SlojArmatura, boja, xa, z, xb, z, 0.5);
@@ -98,6 +117,7 @@ void SipkeUzduz(const TPresjek& p, const TPozicija& poz, std::size_t j) {
   }
   c.DodajLiniju(SlojPozicije, boja, P, z, P, z + sL * 2.6 * H, 0.18);
   c.DodajOznakuPozicije(poz.Broj, boja, P, z + sL * 3.5 * H);
+  PrijaviOznaku(p, sL);
 }
 
 // Bars along y, cut across: one disc per bar and an oblique leader from one of them.
@@ -115,6 +135,7 @@ void SipkePoprijeko(const TPresjek& p, const TPozicija& poz) {
   const double P = p.X(poz.X1 + i * poz.KorakX);
   c.DodajLiniju(SlojPozicije, boja, P, z, P + 1.5 * H, z + sL * 2.6 * H, 0.18);
   c.DodajOznakuPozicije(poz.Broj, boja, P + 1.5 * H, z + sL * 3.5 * H);
+  PrijaviOznaku(p, sL);
 }
 
 void Pozicije(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez) {
@@ -143,24 +164,35 @@ void Mreze(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez,
     const std::int32_t boja = BojaListaMreze(list.Gornja);
     const double z = p.Z(list.Visina);
     c.DodajLiniju(SlojMreze, boja, p.X(list.X), z, p.X(list.X + list.Dx), z, 0.5, !list.UzduzneX);
-    if (!imenovane.OznaciJednom(list.Mreza, list.Gornja))
+    if (!imenovane.OznaciJednom(list.Mreza, list.Gornja)) {
       c.DodajNatpis(MrezaKataloga(katalog, list.Mreza).Naziv, 1, p.X(list.X + list.Dx / 2),
                     list.Gornja ? z + 1.8 * H : z - 2.6 * H, H, 0, SlojMreze, boja);
+      // Along the sheet, then further from the slab's face it lies at.
+      const double sL = list.Gornja ? 1 : -1;
+      p.Natpisi.DodajZadnje(c, 1, prMreza,
+                            PomaciNatpisa(0, 2 * H, 8, sL * 1.2 * H, 4, sL * 0.6 * H));
+    }
   }
 }
 
 }  // namespace
 
 void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
-                  const TKatalogMreza& katalog) {
-  const TPresjek p{crtez, l};
+                  const TKatalogMreza& katalog, TRasporedNatpisa& natpisi) {
+  const TPresjek p{crtez, l, natpisi};
   Ploca(p);
   Pozicije(p, ulaz, rez);
   Mreze(p, ulaz, rez, katalog);
   const double k = l.k, H = l.H;
+  const std::size_t prije = crtez.Elementi.size();
   crtez.DodajKotu(FmtZarez(0, ulaz.h * 100), -k * l.a, l.Ys, -k * l.a, l.Ys + l.hPresjeka, 3 * H);
-  crtez.DodajNatpis("PRESJEK A-A  M 1:20", 1, k * l.Lx / 2, l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0,
-                    SlojNaslov, BojaCrna);
+  if (crtez.Elementi.size() > prije)
+    natpisi.DodajZadnje(crtez, 1, prKota, PomaciNatpisa(90, H, 4, H, 3, -1.7 * H));
+  // The section is drawn 2,5 times larger than the plans: 1:20 on a 1:50 sheet.
+  KotaZastitnogSloja(crtez, natpisi, ulaz, l);
+  crtez.DodajNatpis("PRESJEK A-A  M 1:" + FmtZarez(0, l.MjeriloNaslova / k), 1, k * l.Lx / 2,
+                    l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0, SlojNaslov, BojaCrna);
+  natpisi.DodajZadnje(crtez, 1, prNaslov, PomaciNatpisa(0, 2 * H, 4, -0.6 * H, 6, 0.6 * H));
 }
 
 }  // namespace zopra::nacrt

@@ -84,18 +84,23 @@ void CrtajSmjerNosenja(const TRezultat& rez, TCrtez& c, double lx, double ly, do
     return;
   }
   const double sx = 0.5 * lx, sy = 0.5 * ly;
+  // The text stands clear of the arrow: above a horizontal one (and its heads), beside a
+  // vertical one.
   if (rez.XKraci) {
     const double a = 0.2 * lx, b = 0.8 * lx;
     crtaj({a, sy, b, sy});
     crtaj({a + 0.3 * s, sy + 0.15 * s, a, sy, a + 0.3 * s, sy - 0.15 * s});
     crtaj({b - 0.3 * s, sy + 0.15 * s, b, sy, b - 0.3 * s, sy - 0.15 * s});
+    c.DodajNatpis("nosiva u jednom smjeru", 1, sx, sy + std::max(1.2 * H, 0.15 * s + 0.5 * H), H, 0,
+                  SlojTekst, BojaCrvena);
   } else {
     const double a = 0.2 * ly, b = 0.8 * ly;
     crtaj({sx, a, sx, b});
     crtaj({sx - 0.15 * s, a + 0.3 * s, sx, a, sx + 0.15 * s, a + 0.3 * s});
     crtaj({sx - 0.15 * s, b - 0.3 * s, sx, b, sx + 0.15 * s, b - 0.3 * s});
+    c.DodajNatpis("nosiva u jednom smjeru", 0, sx + 0.6 * H, sy - 0.5 * H, H, 0, SlojTekst,
+                  BojaCrvena);
   }
-  c.DodajNatpis("nosiva u jednom smjeru", 1, sx, sy + 1.2 * H, H, 0, SlojTekst, BojaCrvena);
 }
 
 }  // namespace
@@ -119,8 +124,10 @@ void CrtajStatickiSustav(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
                     " kN/m2;  qk = " + FmtZarez(2, u.q) + " kN/m2;  pEd = " + FmtZarez(2, rez.pEd) +
                     " kN/m2",
                 1, 0.5 * lx, -11 * D, H, 0, SlojTekst, BojaCrna);
-  c.DodajNatpis("x", 2, -0.5 * D, -1.5 * D, 0.8 * H, 0, SlojTekst, BojaKota);
-  c.DodajNatpis("0", 0, -0.5 * D, -1.5 * D, 0.8 * H, 0, SlojTekst, BojaKota);
+  // The origin's name below and left of the corner, clear of both edges' support symbols (they
+  // reach D outside) and of the dimensions' extension lines on the axes.
+  c.DodajNatpis("x", 2, -1.4 * D, -2 * D, 0.8 * H, 0, SlojTekst, BojaKota);
+  c.DodajNatpis("0", 0, -1.4 * D, -2 * D, 0.8 * H, 0, SlojTekst, BojaKota);
 }
 
 }  // namespace zopra

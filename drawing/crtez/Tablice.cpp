@@ -32,15 +32,17 @@ void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, dou
     crtez.DodajNatpis(FmtZarez(0, metri * 100), poravnanje, px, py, 0.8 * H, 0, SlojTablica,
                       BojaCrna);
   };
-  double p = x + 0.12 * w, q = x + 0.88 * w, y0 = yGore - 0.62 * hc, s = 0.38 * hc;
+  // The figures of the sketch (0,8 H capitals, their boxes 1,25 H tall with accents and
+  // descenders) stand inside the cell and clear of the sketch's lines.
+  double p = x + 0.12 * w, q = x + 0.88 * w, y0 = yGore - 0.55 * hc, s = 0.38 * hc;
   if (poz.Oblik == 3) {  // chair: feet, legs and the top bar
-    y0 = yGore - 0.82 * hc;
-    s = 0.55 * hc;
+    y0 = yGore - 0.85 * hc;
+    s = 0.45 * hc;
     crta({x + 0.08 * w, y0, x + 0.3 * w, y0, x + 0.3 * w, y0 + s, x + 0.7 * w, y0 + s, x + 0.7 * w,
           y0, x + 0.92 * w, y0});
-    mjera(poz.Duljina, 1, x + 0.5 * w, y0 + s + 0.2 * H);
-    mjera(poz.KukaA, 0, x + 0.33 * w, y0 + 0.35 * s);
-    mjera(poz.KukaB, 1, x + 0.19 * w, y0 + 0.2 * H);
+    mjera(poz.Duljina, 1, x + 0.5 * w, y0 + s + 0.3 * H);
+    mjera(poz.KukaA, 0, x + 0.33 * w, y0 + 0.55 * H);
+    mjera(poz.KukaB, 1, x + 0.19 * w, y0 + 0.35 * H);
     return;
   }
   if (poz.Oblik == 2) {  // U-bar opening to the right: two legs and the web
@@ -48,9 +50,9 @@ void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, dou
     s = 0.55 * hc;
     q = x + 0.65 * w;
     crta({q, y0, p, y0, p, y0 - s, q, y0 - s});
-    mjera(poz.Duljina, 0, q + 0.3 * H, y0 - 0.35 * H);
-    mjera(poz.Duljina, 0, q + 0.3 * H, y0 - s - 0.35 * H);
-    mjera(poz.KukaA, 0, p + 0.3 * H, y0 - s / 2 - 0.4 * H);
+    mjera(poz.Duljina, 0, q + 0.6 * H, y0 - 0.35 * H);
+    mjera(poz.Duljina, 0, q + 0.6 * H, y0 - s - 0.35 * H);
+    mjera(poz.KukaA, 0, p + 0.4 * H, y0 - s / 2 - 0.4 * H);
     return;
   }
   if (!poz.Gornja) y0 = yGore - 0.82 * hc;
@@ -60,11 +62,11 @@ void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, dou
   s = poz.Gornja ? -0.38 * hc : 0.38 * hc;
   if (poz.KukaA > 0) {
     crta({p, y0, p, y0 + s});
-    mjera(poz.KukaA, 0, p + 0.3 * H, y0 + 0.75 * s - 0.2 * H);
+    mjera(poz.KukaA, 0, p + 0.3 * H, y0 + 0.75 * s - 0.1 * H);
   }
   if (poz.KukaB > 0) {
     crta({q, y0, q, y0 + s});
-    mjera(poz.KukaB, 2, q - 0.3 * H, y0 + 0.75 * s - 0.2 * H);
+    mjera(poz.KukaB, 2, q - 0.3 * H, y0 + 0.75 * s - 0.1 * H);
   }
 }
 

@@ -2,9 +2,12 @@
 #include "report/ZopraRTF.h"
 #include "report/rtf/Interno.h"
 
+#include "drawing/ZopraTisak.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 namespace zopra {
 
@@ -19,6 +22,51 @@ TVelicinaSlike OkvirSlike(std::int32_t brojSlike) {
   }
 }
 
+namespace {
+
+// The EMF picture keeps 2 mm of margin on each side of the drawing's extents.
+constexpr double MarginePlana = 4;
+
+// Texts of the printed plan: 2 mm, so that the marks' numbers (0,9 of it) stay above 1,8 mm.
+constexpr double VisinaTekstaPlana = 2;
+
+// Printed size [mm] of the drawing at 1:mjerilo, margins included.
+TVelicinaSlike VelicinaUMjerilu(const TCrtez& crtez, double mjerilo) {
+  const TGranice g = crtez.Granice();
+  return {(g.MaxX - g.MinX) / mjerilo + MarginePlana, (g.MaxY - g.MinY) / mjerilo + MarginePlana};
+}
+
+// Draws the plan at the first standard scale at which it fits its picture; returns the scale.
+// Where none fits (the texts of a very small or very long slab need more width than the page
+// gives), the scale at which it overflows least: the title still states the true scale.
+double NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog,
+                       TCrtez& crtez) {
+  static constexpr double Mjerila[] = {50, 75, 100, 150, 200, 250, 500, 1000};
+  const TVelicinaSlike okvir = OkvirSlike(2);
+  double najbolje = Mjerila[0], najmanjiVisak = 1e300;
+  for (const double m : Mjerila) {
+    // Texts keep their printed height at every scale, so the plan is drawn again for each.
+    CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, m, VisinaTekstaPlana);
+    const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
+    const double visak = std::max(v.Sirina / okvir.Sirina, v.Visina / okvir.Visina);
+    if (visak <= 1) return m;
+    if (visak < najmanjiVisak) {
+      najbolje = m;
+      najmanjiVisak = visak;
+    }
+  }
+  CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, najbolje, VisinaTekstaPlana);
+  return najbolje;
+}
+
+}  // namespace
+
+double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                               const TKatalogMreza& katalog) {
+  TCrtez crtez(50);
+  return NacrtajUMjerilu(ulaz, rez, katalog, crtez);
+}
+
 TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog) {
   TSlikeRtf slike;
   TCrtez crtez(50);
@@ -30,9 +78,10 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalo
   nacrtaj(0);
   CrtajMomente(ulaz, rez, crtez);
   nacrtaj(1);
-  // The report prints its own schedules: the plan goes in without them.
-  CrtajNacrtArmature(ulaz, rez, crtez, false, katalog);
-  nacrtaj(2);
+  // The report prints its own schedules: the plan goes in without them, at its true scale.
+  const double m = NacrtajUMjerilu(ulaz, rez, katalog, crtez);
+  const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
+  slike[2] = EmfSlika(crtez, v.Sirina, v.Visina);
   return slike;
 }
 

@@ -41,7 +41,7 @@ TEST(Momenti, SlobodnoOslonjenaTrakaJeParabolaSNatpisomUSredini) {
   u.Ly = 10;
   TCrtez c(50);
   CrtajMomente(u, JednosmjernaTraka(0, 0), c);
-  EXPECT_DOUBLE_EQ(c.Mjerilo, 10000.0 / 110);
+  EXPECT_DOUBLE_EQ(c.Mjerilo, 4000.0 / 110);  // texts sized to the 4 m strip drawn
   const double H = c.VisinaTeksta();
   // base line, 2 supports, filled polygon, outline, 19 ordinates (i = 2..38)
   ASSERT_GE(c.Elementi.size(), 5u);
@@ -138,6 +138,15 @@ TEST(Momenti, DvosmjernaPlocaCrtaDvaPresjeka) {
   EXPECT_EQ(ispune[1]->Tocke.size(), 17u + 2);
   EXPECT_DOUBLE_EQ(ispune[1]->Tocke[0].X, 4800 + 0.25 * 6000);
   EXPECT_DOUBLE_EQ(ispune[1]->Tocke.back().X, 4800 + 1500 + 6000);
+  // One ordinate scale: the larger moment (3,60 in x) is drawn deeper than 3,20 in y, the
+  // largest at 0,22 of the shorter span.
+  const auto dubina = [](const TElement* e) {
+    double d = 0;
+    for (const TTocka& t : e->Tocke) d = std::max(d, -t.Y);
+    return d;
+  };
+  EXPECT_NEAR(dubina(ispune[0]), 0.22 * 4800, 1e-9);
+  EXPECT_NEAR(dubina(ispune[1]), 0.22 * 4800 * 3.2 / 3.6, 1e-9);
 
   // x diagram: ordinates at i = 2, 4, 6, 8, 10; y diagram at j = 2..14.
   const auto ordinate = Ordinate(c);

@@ -184,7 +184,9 @@ TEST(NacrtArmature, GornjiTlocrtDesnoOdDonjegISusjedaIJahaciSamoUGornjem) {
     const TElement* naslov = Natpis(c, "GORNJA ZONA  M 1:50");
     ASSERT_NE(naslov, nullptr);
     EXPECT_DOUBLE_EQ(naslov->Tocke[0].X, XG + Lx / 2);
-    const TElement* legenda = Natpis(c, "jahači 24 kom %%c8, H = 12 cm (4 kom/m2)");
+    // 24 chairs scheduled, 2 points drawn: the legend says the plan shows them schematically.
+    const TElement* legenda =
+        Natpis(c, "jahači 24 kom %%c8, H = 12 cm (4 kom/m2), shematski prikaz");
     ASSERT_NE(legenda, nullptr);
     EXPECT_DOUBLE_EQ(legenda->Tocke[0].X, XG - a + 3.6 * H);
     // Two crossed squares and the legend square in plan, all right of the top plan's origin;

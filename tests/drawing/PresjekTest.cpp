@@ -2,6 +2,7 @@
 // chairs and mesh names.
 #include "drawing/ZopraCrtez.h"
 #include "drawing/crtez/Interno.h"
+#include "drawing/crtez/Natpisi.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,8 @@ struct TPresjek {
   void Crtaj() {
     c.Obrisi();
     l = nacrt::RasporedLista(u, c);
-    nacrt::CrtajPresjek(c, u, r, l, Mreze);
+    nacrt::TRasporedNatpisa natpisi;  // left unplaced: the preferred places are checked
+    nacrt::CrtajPresjek(c, u, r, l, Mreze, natpisi);
   }
   std::vector<const TElement*> Elementi(std::string_view sloj, std::uint8_t vrsta) const {
     std::vector<const TElement*> v;
@@ -201,9 +203,12 @@ TEST(Presjek, PlocaZidoviSusjediKotaINaslov) {
   const TElement& naslov = p.c.Elementi.back();
   EXPECT_EQ(naslov.Tekst, "PRESJEK A-A  M 1:20");
   EXPECT_DOUBLE_EQ(naslov.Tocke[0].Y, Ys - k * 400 - 4 * H);
+  // The thickness [cm] at the left end, the cover [mm] at the right end.
   const auto kote = p.Elementi(SlojKote, veNatpis);
-  ASSERT_EQ(kote.size(), 1u);
+  ASSERT_EQ(kote.size(), 2u);
   EXPECT_EQ(kote[0]->Tekst, "18");
+  EXPECT_EQ(kote[1]->Tekst, "c=" + FmtZarez(0, p.u.cnom));
+  EXPECT_GT(kote[1]->Tocke[0].X, k * 4500);
 }
 
 // A slab continuous over all four edges: every bar, chair and mesh the section shows lies within

@@ -1,5 +1,6 @@
 // The static-system drawing: scale, support symbols, labels, dimensions, direction and loads.
 #include "drawing/ZopraCrtez.h"
+#include "drawing/crtez/Natpisi.h"
 
 #include <gtest/gtest.h>
 
@@ -96,15 +97,15 @@ TEST(StatickiSustav, RedoslijedIPrviElementi) {
   EXPECT_EQ(c.Elementi[1].Sloj, "ISPUNA");
   EXPECT_TRUE(c.Elementi[1].Ispunjeno);
   EXPECT_EQ(c.Elementi[1].Boja, BojaPloce);
-  // The last two are the origin labels at (-0,5 D, -1,5 D).
+  // The last two are the origin labels at (-1,4 D, -2 D).
   const TElement& x = c.Elementi[c.Elementi.size() - 2];
   const TElement& nula = c.Elementi.back();
   EXPECT_EQ(x.Tekst, "x");
   EXPECT_EQ(x.Poravnanje, 2);
   EXPECT_EQ(nula.Tekst, "0");
   EXPECT_EQ(nula.Poravnanje, 0);
-  EXPECT_DOUBLE_EQ(nula.Tocke[0].X, -75);
-  EXPECT_DOUBLE_EQ(nula.Tocke[0].Y, -225);
+  EXPECT_DOUBLE_EQ(nula.Tocke[0].X, -210);
+  EXPECT_DOUBLE_EQ(nula.Tocke[0].Y, -300);
   EXPECT_DOUBLE_EQ(nula.Visina, 100);
   EXPECT_EQ(nula.Boja, BojaKota);
 }
@@ -150,7 +151,7 @@ TEST(StatickiSustav, SmjerNosenjaStrelicamaIliKrizem) {
     int poravnanje;
   } slucajevi[] = {
       {true, true, "nosiva u jednom smjeru", 1},
-      {true, false, "nosiva u jednom smjeru", 1},
+      {true, false, "nosiva u jednom smjeru", 0},  // beside the vertical arrow
       {false, false, "nosiva u dva smjera", 0},
   };
   for (const auto& s : slucajevi) {
@@ -167,6 +168,23 @@ TEST(StatickiSustav, SmjerNosenjaStrelicamaIliKrizem) {
     const TElement* natpis = Natpis(c, s.natpis);
     ASSERT_TRUE(natpis);
     EXPECT_EQ(natpis->Poravnanje, s.poravnanje);
+    // No line crosses the direction's text or the origin's name, whatever the edges.
+    TPloca q = p;
+    for (int rub = 1; rub <= 4; ++rub) q.u.Rub[rub].TipRuba = (rub + s.jedan) % 2;
+    TCrtez c2(50);
+    CrtajStatickiSustav(q.u, q.r, c2);
+    for (const TElement& t : c2.Elementi) {
+      if (t.Vrsta != veNatpis || (t.Tekst != s.natpis && t.Tekst != "x" && t.Tekst != "0"))
+        continue;
+      const nacrt::TOkvir o = nacrt::OkvirElementa(t);
+      std::vector<std::pair<TTocka, TTocka>> duzine;
+      for (const TElement& e : c2.Elementi)
+        if ((e.Vrsta == veLinija || e.Vrsta == vePolilinija) && !e.Ispunjeno)
+          nacrt::DodajDuzine(e, duzine);
+      for (const auto& [a, b] : duzine)
+        EXPECT_FALSE(nacrt::DuzinaUlaziUOkvir(o, a, b))
+            << t.Tekst << " / " << a.X << "," << a.Y << " - " << b.X << "," << b.Y;
+    }
     EXPECT_EQ(natpis->Boja, BojaCrvena);
     if (!s.jedan) {
       ASSERT_EQ(crvene.size(), 2u);  // a cross without heads

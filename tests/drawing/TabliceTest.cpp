@@ -2,6 +2,7 @@
 // sketches.
 #include "drawing/ZopraCrtez.h"
 #include "drawing/crtez/Interno.h"
+#include "drawing/crtez/Natpisi.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST(Tablice, SkiceOblika) {
   EXPECT_EQ(c.Elementi[2].Tekst, "485");
   EXPECT_DOUBLE_EQ(c.Elementi[1].Tocke[0].Y, Ytop - 0.82 * Hc);  // a bottom bar sits low
 
-  // A top bar with two hooks: both turned down to the cell's lower edge.
+  // A top bar with two hooks: both turned down, short of the cell's lower edge.
   TPozicija g = Ravna();
   g.Gornja = true;
   g.Oblik = 1;
@@ -117,7 +118,7 @@ TEST(Tablice, SkiceOblika) {
   c = skica(g);
   ASSERT_EQ(c.Elementi.size(), 7u);
   for (std::size_t i : {3u, 5u}) {
-    EXPECT_NEAR(c.Elementi[i].Tocke[1].Y, Ytop - Hc, 1e-9);
+    EXPECT_NEAR(c.Elementi[i].Tocke[1].Y, Ytop - 0.93 * Hc, 1e-9);
     EXPECT_LT(c.Elementi[i].Tocke[1].Y, c.Elementi[i].Tocke[0].Y);
   }
   EXPECT_EQ(c.Elementi[4].Tekst, "14");
@@ -141,6 +142,38 @@ TEST(Tablice, SkiceOblika) {
   ASSERT_EQ(c.Elementi.size(), 5u);
   EXPECT_EQ(c.Elementi[1].Tocke.size(), 6u);
   EXPECT_EQ(c.Elementi[2].Tekst, "20");
+}
+
+// Every figure of every sketch lies inside its cell, and no line of the sketch or of the frame
+// crosses it.
+TEST(Tablice, BrojkeSkiceUCelijiIDaljeOdCrta) {
+  const double Hc = 1.6 * 2.2 * H, W = 14 * H;
+  TPozicija donjaKuke = Ravna();
+  donjaKuke.Oblik = 1;
+  donjaKuke.KukaA = donjaKuke.KukaB = 0.2;
+  TPozicija gornjaKuke = donjaKuke;
+  gornjaKuke.Gornja = true;
+  TPozicija u = Ravna();
+  u.Oblik = 2;
+  u.Duljina = 0.45;
+  u.KukaA = 0.14;
+  TPozicija jahac = Ravna();
+  jahac.Oblik = 3;
+  jahac.Duljina = 0.2;
+  jahac.KukaA = 0.12;
+  jahac.KukaB = 0.15;
+  for (const TPozicija& p : {Ravna(), donjaKuke, gornjaKuke, u, jahac}) {
+    SCOPED_TRACE(p.Oblik * 10 + p.Gornja);
+    TCrtez c(50);
+    nacrt::CrtajOblik(c, p, 0, 0, W, Hc);
+    for (const TElement& e : c.Elementi) {
+      if (e.Vrsta != veNatpis) continue;
+      const nacrt::TOkvir o = nacrt::OkvirElementa(e);
+      EXPECT_TRUE(o.MinX > 0 && o.MaxX < W && o.MinY > -Hc && o.MaxY < 0) << e.Tekst;
+    }
+    const nacrt::TSudari s = nacrt::ProvjeriSudare(c);
+    EXPECT_EQ(s.Preklopi + s.Prelasci, 0) << (s.Primjeri.empty() ? "" : s.Primjeri[0]);
+  }
 }
 
 TEST(Tablice, CelijaOkvirITekst) {

@@ -208,7 +208,7 @@ class TTestNaredbi : public QObject {
     p->Izracunaj();
     const QTableWidget* t = p->Iskaz();
     QCOMPARE(t->columnCount(), 8);
-    QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("fi [mm]"));
+    QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("Ø [mm]"));
     // The description column holds its longest text (the chairs' line) and is never narrower
     // than its 210 pixels.
     QVERIFY(t->columnWidth(1) >= 210);

@@ -1,0 +1,15 @@
+// The reinforcement plan as a printed document's figure takes it: at a standard scale with texts
+// of a chosen printed height.
+#pragma once
+
+#include "drawing/ZopraCrtez.h"
+
+namespace zopra {
+
+// The reinforcement plan without its schedules, meant to be printed at 1:mjerilo (its titles
+// state it, its section 2,5 times larger) with standard texts visinaTekstaMm high on paper (marks'
+// numbers 0,9 of that). Its TCrtez::Mjerilo is the scale at which its texts would be 2,5 mm.
+void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
+                               const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm);
+
+}  // namespace zopra

@@ -1,0 +1,146 @@
+// Where the texts of a drawing lie and what crosses them: the boxes of texts and position marks
+// (by the glyph metrics the extents use), the linework a text must keep clear of, a uniform grid
+// that finds both fast, the check of a finished drawing and the one placer every text of the
+// reinforcement sheet goes through. Nothing outside drawing/crtez and its tests includes this.
+#pragma once
+
+#include "drawing/ZopraCrtez.h"
+#include "drawing/crtez/Interno.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zopra::nacrt {
+
+// Axis-aligned box, model units.
+struct TOkvir {
+  double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
+  double Povrsina() const { return (MaxX - MinX) * (MaxY - MinY); }
+  TOkvir Pomaknut(TTocka d) const { return {MinX + d.X, MinY + d.Y, MaxX + d.X, MaxY + d.Y}; }
+};
+
+// The box a text fills (OkvirNatpisa, axis-aligned) or the square around a circle.
+TOkvir OkvirElementa(const TElement& e);
+// Area common to two boxes; 0 when they only touch or lie apart.
+double PovrsinaPresjeka(const TOkvir& a, const TOkvir& b);
+// True when the segment A-B enters the inside of the box (touching its border is not entering).
+bool DuzinaUlaziUOkvir(const TOkvir& o, TTocka a, TTocka b);
+// True when the segment A-B comes nearer than r to the centre c.
+bool DuzinaUlaziUKrug(TTocka c, double r, TTocka a, TTocka b);
+
+// Lines a text must keep clear of: outlines, bars, distribution lines, chairs, leaders,
+// dimension and section lines, table frames and the mesh cut in section (a 0,5 mm line). The
+// frames and diagonals of mesh sheets in plan and the dashed support strips lie under the texts
+// as background.
+bool JeLinijskaPrepreka(const TElement& e);
+// The straight pieces of a line or polyline (a closed one back to its first point).
+void DodajDuzine(const TElement& e, std::vector<std::pair<TTocka, TTocka>>& duzine);
+// A position mark's circle (layer "POZICIJE"); its number is part of it.
+bool JeOznaka(const TElement& e);
+
+// A uniform grid of cells over an area; boxes outside it fall into its border cells, so any box
+// can be stored and asked for.
+class TProstorniIndeks {
+ public:
+  TProstorniIndeks(const TOkvir& podrucje, double celija);
+  void Dodaj(std::int32_t id, const TOkvir& o);
+  // The ids whose boxes share a cell with o, each once, in no promised order.
+  const std::vector<std::int32_t>& Kandidati(const TOkvir& o);
+
+ private:
+  int Stupac(double x) const;
+  int Redak(double y) const;
+  TOkvir Podrucje_;
+  double Celija_;
+  int Nx_ = 1, Ny_ = 1;
+  std::vector<std::vector<std::int32_t>> Celije_;
+  std::vector<std::uint32_t> Oznaka_;  // per id: the query that last returned it
+  std::uint32_t Upit_ = 0;
+  std::vector<std::int32_t> Nadjeni_;
+};
+
+// Faults a finished drawing shows: pairs of texts (or marks) overlapping by more than 10 % of the
+// smaller one, and pairs of a text and a line crossing it.
+struct TSudari {
+  int Preklopi = 0, Prelasci = 0;
+  std::vector<std::string> Primjeri;  // the first few, for a failure's text
+};
+TSudari ProvjeriSudare(const TCrtez& crtez);
+
+// Who yields: lower values are placed first and keep their place.
+enum : int { prNaslov = 0, prKota = 0, prOznaka = 1, prSipka = 2, prMreza = 3 };
+
+// One label: the elements that move together (texts, the circle of a mark, a legend's symbol,
+// already drawn at their preferred place), the offsets to try in order of preference, and where
+// a leader points when none is free.
+struct TZahtjev {
+  std::vector<std::size_t> Elementi;
+  std::vector<std::size_t> Vodilice;  // lines whose end follows the label (the mark's leader)
+  int Prioritet = prSipka;
+  std::vector<TTocka> Pomaci;  // {0, 0} first
+  bool SaSidrom = false;       // moved out to the nearest free place, with a leader to Sidro
+  TTocka Sidro;
+  std::vector<TTocka> DrugaSidra;  // where else on its bar or sheet the leader may start
+  std::int32_t BojaVodilice = BojaCrna;
+  bool Ograniceno = false;  // every candidate must lie inside Unutar (a mesh name in its sheet)
+  TOkvir Unutar;
+};
+
+// Offsets in the order a label tries them: along its text (0, +1, -1, +2, -2 ... steps of
+// korakUz, brojUz each way) on its own side, then the same on the other side of its line
+// (suprotno along the text's up direction, negative), then further out by korakVan on both sides
+// in turn, koraka rows each way. kut is the text's angle, degrees.
+std::vector<TTocka> PomaciNatpisa(double kut, double korakUz, int brojUz, double korakVan,
+                                  int koraka, double suprotno);
+
+// The placer: labels are registered while the sheet is drawn and placed once all linework is
+// there. Greedy by priority (ties in the order registered), first free candidate, then the
+// nearest free place with a leader, else the preferred place. The same input gives the same
+// drawing; a label whose preferred place is free is not touched.
+class TRasporedNatpisa {
+ public:
+  void Dodaj(TZahtjev z) { Zahtjevi_.push_back(std::move(z)); }
+  // Registers the text (or mark) just drawn as the last element(s) of the drawing.
+  // Returns the request for further settings (anchor, leader, bounds).
+  TZahtjev& DodajZadnje(const TCrtez& crtez, std::size_t elemenata, int prioritet,
+                        std::vector<TTocka> pomaci);
+  // An area no label may enter (a title block).
+  void DodajPrepreku(const TOkvir& o) { Prepreke_.push_back(o); }
+  void Rasporedi(TCrtez& crtez);
+  int Premjesteno() const { return Premjesteno_; }
+  int SaVodilicom() const { return SaVodilicom_; }
+  int Nerijeseno() const { return Nerijeseno_; }  // left at their preferred place, not free
+
+  std::vector<TZahtjev>& Zahtjevi() { return Zahtjevi_; }
+
+ private:
+  std::vector<TZahtjev> Zahtjevi_;
+  std::vector<TOkvir> Prepreke_;
+  int Premjesteno_ = 0, SaVodilicom_ = 0, Nerijeseno_ = 0;
+};
+
+// A dimension (TCrtez::DodajKotu) whose text takes part in the placement: along its line, then
+// to its other side.
+void KotaSNatpisom(TCrtez& crtez, TRasporedNatpisa& natpisi, std::string_view tekst, double x1,
+                   double y1, double x2, double y2, double odmak);
+
+// The axis spans Lx and Ly of the plan whose origin lies at (x0, 0), inside its overall sizes;
+// the vertical one on the right with desno.
+void KoteRaspona(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
+                 double x0, bool desno);
+// How far the top bars and U-bars reach from the support face into the span, in the top plan:
+// once per edge and reach, beside the drawn bar.
+void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
+                 const TListNacrta& l);
+// The lap of two neighbouring sheets of one zone, once, in the plan whose origin is at (x0, 0).
+void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
+                  double x0);
+// The concrete cover at the right end of section A-A.
+void KotaZastitnogSloja(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
+                        const TListNacrta& l);
+
+}  // namespace zopra::nacrt

@@ -1,0 +1,306 @@
+// The label placer: every label tries its candidate places in order of preference and takes the
+// first one no text, mark or line occupies; failing that, the nearest free place with a leader.
+#include "drawing/crtez/Natpisi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <numeric>
+
+namespace zopra::nacrt {
+
+std::vector<TTocka> PomaciNatpisa(double kut, double korakUz, int brojUz, double korakVan,
+                                  int koraka, double suprotno) {
+  const double r = kut * std::numbers::pi / 180;
+  // Texts on the sheet stand at 0 or 90 degrees: round away the last bits of sin and cos.
+  const double c = std::round(std::cos(r) * 1e12) / 1e12, s = std::round(std::sin(r) * 1e12) / 1e12;
+  const TTocka uz{c, s}, van{-s, c};
+  std::vector<TTocka> p;
+  p.reserve(static_cast<std::size_t>((2 * brojUz + 1) * 2 * (koraka + 1)));
+  const auto red = [&](double v) {
+    for (int i = 0; i <= 2 * brojUz; ++i) {
+      const int k = (i + 1) / 2 * (i % 2 ? 1 : -1);  // 0, +1, -1, +2, -2, ...
+      p.push_back({k * korakUz * uz.X + v * van.X, k * korakUz * uz.Y + v * van.Y});
+    }
+  };
+  for (int j = 0; j <= koraka; ++j) {
+    red(j * korakVan);
+    red(suprotno - j * korakVan);
+  }
+  return p;
+}
+
+TZahtjev& TRasporedNatpisa::DodajZadnje(const TCrtez& crtez, std::size_t elemenata, int prioritet,
+                                        std::vector<TTocka> pomaci) {
+  TZahtjev& z = Zahtjevi_.emplace_back();
+  const std::size_t n = crtez.Elementi.size();
+  for (std::size_t i = n - std::min(n, elemenata); i < n; ++i) z.Elementi.push_back(i);
+  z.Prioritet = prioritet;
+  z.Pomaci = std::move(pomaci);
+  return z;
+}
+
+namespace {
+
+using TDuzina = std::pair<TTocka, TTocka>;
+
+TOkvir OkvirDuzine(const TDuzina& d) {
+  return {std::min(d.first.X, d.second.X), std::min(d.first.Y, d.second.Y),
+          std::max(d.first.X, d.second.X), std::max(d.first.Y, d.second.Y)};
+}
+
+bool Unutar(const TOkvir& o, const TOkvir& u) {
+  return o.MinX >= u.MinX && o.MaxX <= u.MaxX && o.MinY >= u.MinY && o.MaxY <= u.MaxY;
+}
+
+// What is already on the sheet: boxes of placed and fixed texts, and linework.
+class TZauzeto {
+ public:
+  TZauzeto(const TOkvir& podrucje, double celija, std::size_t zahtjeva)
+      : Okviri_(podrucje, celija),
+        Crte_(podrucje, celija),
+        Privremene_(podrucje, celija),
+        Postavljen_(zahtjeva, false) {}
+
+  // The leader of a label not yet placed, where it is drawn now: labels placed before it keep
+  // clear of it, so that it can stay.
+  void DodajPrivremenu(const TDuzina& d, std::size_t vlasnik) {
+    Privremena_.push_back({d, vlasnik});
+    Privremene_.Dodaj(static_cast<std::int32_t>(Privremena_.size() - 1), OkvirDuzine(d));
+  }
+  void Postavljaj(std::size_t zahtjev) { Trenutni_ = zahtjev; }
+  void Postavljen(std::size_t zahtjev) { Postavljen_[zahtjev] = true; }
+
+  // A bar cut in section is solid to labels but a leader may start in it.
+  void DodajOkvir(const TOkvir& o, bool presjecenaSipka = false) {
+    Okvir_.push_back(o);
+    Sipka_.push_back(presjecenaSipka);
+    Okviri_.Dodaj(static_cast<std::int32_t>(Okvir_.size() - 1), o);
+  }
+  void DodajDuzinu(const TDuzina& d) {
+    Duzine_.push_back(d);
+    Crte_.Dodaj(static_cast<std::int32_t>(Duzine_.size() - 1), OkvirDuzine(d));
+  }
+  // No placed box shares area with o and no line enters it.
+  bool Slobodan(const TOkvir& o) {
+    for (const std::int32_t i : Okviri_.Kandidati(o))
+      if (PovrsinaPresjeka(o, Okvir_[static_cast<std::size_t>(i)]) > 0) return false;
+    for (const std::int32_t i : Crte_.Kandidati(o)) {
+      const TDuzina& d = Duzine_[static_cast<std::size_t>(i)];
+      if (DuzinaUlaziUOkvir(o, d.first, d.second)) return false;
+    }
+    for (const std::int32_t i : Privremene_.Kandidati(o)) {
+      const auto& [d, vlasnik] = Privremena_[static_cast<std::size_t>(i)];
+      if (vlasnik != Trenutni_ && !Postavljen_[vlasnik] && DuzinaUlaziUOkvir(o, d.first, d.second))
+        return false;
+    }
+    return true;
+  }
+  // The line enters no placed box but the bar cut in section it starts in.
+  bool SlobodnaCrta(const TDuzina& d) {
+    for (const std::int32_t i : Okviri_.Kandidati(OkvirDuzine(d))) {
+      const TOkvir& o = Okvir_[static_cast<std::size_t>(i)];
+      const bool pocinjeU = Sipka_[static_cast<std::size_t>(i)] && d.first.X >= o.MinX &&
+                            d.first.X <= o.MaxX && d.first.Y >= o.MinY && d.first.Y <= o.MaxY;
+      if (!pocinjeU && DuzinaUlaziUOkvir(o, d.first, d.second)) return false;
+    }
+    return true;
+  }
+
+ private:
+  TProstorniIndeks Okviri_, Crte_;
+  TProstorniIndeks Privremene_;
+  std::vector<TOkvir> Okvir_;
+  std::vector<bool> Sipka_;
+  std::vector<TDuzina> Duzine_;
+  std::vector<std::pair<TDuzina, std::size_t>> Privremena_;
+  std::vector<bool> Postavljen_;
+  std::size_t Trenutni_ = 0;
+};
+
+// One label being placed: the boxes of its texts and marks, its own lines, its leaders.
+struct TLabela {
+  std::vector<TOkvir> Okviri;
+  std::vector<TDuzina> Crte;      // lines moving with it
+  std::vector<TDuzina> Vodilice;  // leaders: the first point stays, the second moves
+  TOkvir Ukupno{1e300, 1e300, -1e300, -1e300};
+};
+
+bool Slobodna(TZauzeto& z, const TLabela& l, TTocka d, const TZahtjev& zah) {
+  for (const TOkvir& o : l.Okviri) {
+    const TOkvir p = o.Pomaknut(d);
+    if (zah.Ograniceno && !Unutar(p, zah.Unutar)) return false;
+    if (!z.Slobodan(p)) return false;
+  }
+  for (const TDuzina& c : l.Crte)
+    if (!z.SlobodnaCrta({{c.first.X + d.X, c.first.Y + d.Y}, {c.second.X + d.X, c.second.Y + d.Y}}))
+      return false;
+  for (const TDuzina& v : l.Vodilice)
+    if (!z.SlobodnaCrta({v.first, {v.second.X + d.X, v.second.Y + d.Y}})) return false;
+  return true;
+}
+
+// Where a leader from p meets the label moved by d: the circle of its mark facing p, or the point
+// of its boxes nearest to p.
+TTocka KrajVodilice(const TCrtez& c, const TZahtjev& z, const TLabela& l, TTocka d, TTocka p) {
+  for (const std::size_t i : z.Elementi) {
+    const TElement& e = c.Elementi[i];
+    if (!JeOznaka(e) || !MozeSeNacrtati(e)) continue;
+    const TTocka s{e.Tocke[0].X + d.X, e.Tocke[0].Y + d.Y};
+    const double L = std::hypot(p.X - s.X, p.Y - s.Y);
+    if (L > e.Radijus)
+      return {s.X + (p.X - s.X) * e.Radijus / L, s.Y + (p.Y - s.Y) * e.Radijus / L};
+  }
+  TOkvir o{1e300, 1e300, -1e300, -1e300};
+  for (const TOkvir& b : l.Okviri)
+    o = {std::min(o.MinX, b.MinX + d.X), std::min(o.MinY, b.MinY + d.Y),
+         std::max(o.MaxX, b.MaxX + d.X), std::max(o.MaxY, b.MaxY + d.Y)};
+  if (o.MinX > o.MaxX) return p;
+  return {std::clamp(p.X, o.MinX, o.MaxX), std::clamp(p.Y, o.MinY, o.MaxY)};
+}
+
+}  // namespace
+
+void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
+  std::vector<TElement>& el = crtez.Elementi;
+  const double H = crtez.VisinaTeksta();
+  std::vector<bool> pomicni(el.size(), false);
+  for (const TZahtjev& z : Zahtjevi_) {
+    for (const std::size_t i : z.Elementi) pomicni[i] = true;
+    for (const std::size_t i : z.Vodilice) pomicni[i] = true;
+  }
+
+  const TGranice g = crtez.Granice();
+  const double rub = 40 * H;  // labels moved out may leave the drawn area
+  TZauzeto zauzeto({g.MinX - rub, g.MinY - rub, g.MaxX + rub, g.MaxY + rub}, 4 * H,
+                   Zahtjevi_.size());
+  std::vector<TDuzina> duzine;
+  for (std::size_t i = 0; i < el.size(); ++i) {
+    const TElement& e = el[i];
+    if (pomicni[i] || !MozeSeNacrtati(e)) continue;
+    if (e.Vrsta == veNatpis && !e.Tekst.empty()) {
+      zauzeto.DodajOkvir(OkvirElementa(e));
+    } else if (e.Vrsta == veKrug) {
+      // Marks and the bars cut in section are solid to a label.
+      if (JeOznaka(e) || e.Sloj == SlojArmatura)
+        zauzeto.DodajOkvir(OkvirElementa(e), e.Sloj == SlojArmatura);
+    } else if (JeLinijskaPrepreka(e)) {
+      duzine.clear();
+      DodajDuzine(e, duzine);
+      for (const TDuzina& d : duzine) zauzeto.DodajDuzinu(d);
+    }
+  }
+  for (const TOkvir& o : Prepreke_) zauzeto.DodajOkvir(o);
+  for (std::size_t k = 0; k < Zahtjevi_.size(); ++k)
+    for (const std::size_t i : Zahtjevi_[k].Vodilice)
+      if (MozeSeNacrtati(el[i]))
+        zauzeto.DodajPrivremenu({el[i].Tocke.front(), el[i].Tocke.back()}, k);
+
+  std::vector<std::size_t> redoslijed(Zahtjevi_.size());
+  std::iota(redoslijed.begin(), redoslijed.end(), std::size_t{0});
+  std::stable_sort(redoslijed.begin(), redoslijed.end(), [&](std::size_t a, std::size_t b) {
+    return Zahtjevi_[a].Prioritet < Zahtjevi_[b].Prioritet;
+  });
+
+  // Rings of places around the preferred one, nearest first, for labels no candidate fits: half
+  // a text height apart up to 20 H away, then two heights apart up to 80 H.
+  std::vector<TTocka> prsten;
+  const auto prstenovi = [&](double korak, int n, int bez) {
+    std::vector<TTocka> v;
+    for (int i = -n; i <= n; ++i)
+      for (int j = -n; j <= n; ++j)
+        if (std::max(std::abs(i), std::abs(j)) > bez) v.push_back({i * korak, j * korak});
+    std::stable_sort(v.begin(), v.end(), [](TTocka a, TTocka b) {
+      return a.X * a.X + a.Y * a.Y < b.X * b.X + b.Y * b.Y;
+    });
+    prsten.insert(prsten.end(), v.begin(), v.end());
+  };
+  prstenovi(0.5 * H, 40, 0);
+  prstenovi(2 * H, 40, 10);
+
+  // The search for a free place far from the preferred one is bounded per sheet, so that a sheet
+  // crowded beyond any free place (thousands of sheet pieces under the densest chair grid) still
+  // builds in well under a second; labels past the bound keep their preferred place.
+  constexpr long NajviseTrazenja = 200000;
+  long trazenja = 0;
+  for (const std::size_t k : redoslijed) {
+    const TZahtjev& z = Zahtjevi_[k];
+    zauzeto.Postavljaj(k);
+    TLabela l;
+    for (const std::size_t i : z.Elementi) {
+      const TElement& e = el[i];
+      if (!MozeSeNacrtati(e)) continue;
+      if (e.Vrsta == veNatpis || e.Vrsta == veKrug) {
+        if (e.Vrsta == veNatpis && e.Tekst.empty()) continue;
+        l.Okviri.push_back(OkvirElementa(e));
+      } else {
+        DodajDuzine(e, l.Crte);
+      }
+    }
+    for (const std::size_t i : z.Vodilice)
+      if (MozeSeNacrtati(el[i])) l.Vodilice.push_back({el[i].Tocke.front(), el[i].Tocke.back()});
+
+    bool nadjeno = false, vodilica = false;
+    TTocka d{0, 0}, sidro = z.Sidro;
+    for (const TTocka& p : z.Pomaci) {
+      if (Slobodna(zauzeto, l, p, z)) {
+        d = p;
+        nadjeno = true;
+        break;
+      }
+    }
+    if (!nadjeno && trazenja < NajviseTrazenja) {
+      TZahtjev bez = z;
+      bez.Ograniceno = false;
+      for (const TTocka& p : prsten) {
+        if (++trazenja > NajviseTrazenja) break;
+        if (!Slobodna(zauzeto, l, p, bez)) continue;
+        if (z.SaSidrom) {
+          // The leader from the anchor to the moved label must cross no other text; the first
+          // anchor whose leader is clear becomes the label's anchor.
+          bool cista = zauzeto.SlobodnaCrta({z.Sidro, KrajVodilice(crtez, z, l, p, z.Sidro)});
+          sidro = z.Sidro;
+          for (std::size_t i = 0; !cista && i < z.DrugaSidra.size(); ++i) {
+            sidro = z.DrugaSidra[i];
+            cista = zauzeto.SlobodnaCrta({sidro, KrajVodilice(crtez, z, l, p, sidro)});
+          }
+          if (!cista) continue;
+        }
+        d = p;
+        nadjeno = true;
+        vodilica = z.SaSidrom;
+        break;
+      }
+    }
+    if (!nadjeno) {
+      d = {0, 0};
+      ++Nerijeseno_;
+    }
+    const TTocka kraj = vodilica ? KrajVodilice(crtez, z, l, d, sidro) : TTocka{};
+    // A label still on (or touching) its anchor needs no leader.
+    if (vodilica && std::hypot(kraj.X - sidro.X, kraj.Y - sidro.Y) < 0.25 * H) vodilica = false;
+    if (d.X != 0 || d.Y != 0) {
+      ++Premjesteno_;
+      for (const std::size_t i : z.Elementi)
+        for (TTocka& t : el[i].Tocke) t = {t.X + d.X, t.Y + d.Y};
+      for (const std::size_t i : z.Vodilice) {
+        TTocka& t = el[i].Tocke.back();
+        t = {t.X + d.X, t.Y + d.Y};
+      }
+    }
+    for (const TOkvir& o : l.Okviri) zauzeto.DodajOkvir(o.Pomaknut(d));
+    for (const TDuzina& c : l.Crte)
+      zauzeto.DodajDuzinu(
+          {{c.first.X + d.X, c.first.Y + d.Y}, {c.second.X + d.X, c.second.Y + d.Y}});
+    for (const TDuzina& v : l.Vodilice)
+      zauzeto.DodajDuzinu({v.first, {v.second.X + d.X, v.second.Y + d.Y}});
+    zauzeto.Postavljen(k);
+    if (vodilica) {
+      crtez.DodajLiniju(SlojPozicije, z.BojaVodilice, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.18);
+      zauzeto.DodajDuzinu({sidro, kraj});
+      ++SaVodilicom_;
+    }
+  }
+}
+
+}  // namespace zopra::nacrt

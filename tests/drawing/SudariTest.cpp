@@ -1,0 +1,145 @@
+// Texts of the reinforcement sheet never lie on each other and no line strikes them through: the
+// geometry of the check, the worst slabs found and a sweep over random valid slabs.
+#include "core/SlucajneZopre.h"
+#include "drawing/ZopraCrtez.h"
+#include "drawing/crtez/Natpisi.h"
+#include "zajednicko/ZadanaPloca.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+
+namespace zopra {
+namespace {
+
+using nacrt::DuzinaUlaziUOkvir;
+using nacrt::ProvjeriSudare;
+using nacrt::TOkvir;
+using nacrt::TSudari;
+
+std::string Izvjestaj(const TSudari& s) {
+  std::string t = std::to_string(s.Preklopi) + " preklopa, " + std::to_string(s.Prelasci) +
+                  " presječenih tekstova";
+  for (const std::string& p : s.Primjeri) t += "\n  " + p;
+  return t;
+}
+
+TEST(Sudari, DuzinaKrozOkvir) {
+  const TOkvir o{0, 0, 10, 4};
+  struct TSlucaj {
+    TTocka a, b;
+    bool ulazi;
+  };
+  const TSlucaj slucajevi[] = {
+      {{-5, 2}, {15, 2}, true},     // straight through
+      {{-5, -1}, {15, -1}, false},  // passes below
+      {{-5, 0}, {15, 0}, false},    // along the border
+      {{0, -3}, {0, 8}, false},     // along the left border
+      {{5, 5}, {5, 2}, true},       // ends inside
+      {{12, 5}, {8, -1}, true},     // cuts a corner
+      {{12, 5}, {11, -1}, false},   // misses the corner
+      {{10, 4}, {20, 9}, false},    // starts on a corner, leaves
+      {{3, 1}, {3, 1}, true},       // a point inside
+  };
+  for (const TSlucaj& s : slucajevi)
+    EXPECT_EQ(DuzinaUlaziUOkvir(o, s.a, s.b), s.ulazi)
+        << s.a.X << "," << s.a.Y << " - " << s.b.X << "," << s.b.Y;
+}
+
+TEST(Sudari, ProvjeraNalaziPreklopIPrelazak) {
+  TCrtez c(50);
+  const double H = c.VisinaTeksta();
+  c.DodajNatpis("Q-188", 0, 0, 0, H, 0, SlojMreze, BojaCrna);
+  c.DodajNatpis("R-131", 0, 0.5 * H, 0.2 * H, H, 0, SlojMreze, BojaCrna);  // on the first
+  c.DodajNatpis("R-131", 0, 0, 5 * H, H, 0, SlojMreze, BojaCrna);          // apart, under a bar:
+  c.DodajLiniju(SlojArmatura, BojaCrvena, -H, 5.3 * H, 10 * H, 5.3 * H, 0.7);
+  c.DodajLiniju(SlojMreze, BojaCrvena, -H, 5.3 * H, 10 * H, 5.3 * H, 0.18);  // background
+  c.DodajOznakuPozicije(3, BojaCrvena, 20 * H, 0);  // its own number is not an overlap
+  c.DodajLiniju(SlojArmatura, BojaCrvena, 20 * H, -H, 20 * H, -5 * H, 0.7);  // clear of it
+  const TSudari s = ProvjeriSudare(c);
+  EXPECT_EQ(s.Preklopi, 1) << Izvjestaj(s);
+  EXPECT_EQ(s.Prelasci, 1) << Izvjestaj(s);
+}
+
+// The sheet with its schedules, as the window and the DXF export draw it.
+TSudari SudariNacrta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k) {
+  TCrtez c(50);
+  CrtajNacrtArmature(u, r, c, true, k);
+  return ProvjeriSudare(c);
+}
+
+// The worst slabs found: the smallest slab, a meshes + bars slab continuous on every edge, a
+// 0,5 m strip 20 m long, and the default slab.
+TEST(Sudari, NajgoreZopreSuCiste) {
+  struct TSlucaj {
+    const char* ime;
+    std::function<void(TUlaz&)> mijenjaj;
+  };
+  const TSlucaj slucajevi[] = {
+      {"0,5 x 0,5 m",
+       [](TUlaz& u) {
+         u.Lx = u.Ly = 0.5;
+         u.t = 0.1;
+       }},
+      {"mreže + šipke, kontinuirana",
+       [](TUlaz& u) {
+         u.TipArmature = 2;
+         for (int i = 1; i <= 4; ++i) u.Rub[i] = {1, 5.0};
+       }},
+      {"traka 0,5 x 20 m",
+       [](TUlaz& u) {
+         u.Lx = 0.5;
+         u.Ly = 20;
+         u.t = 0.1;
+         u.TipArmature = 1;
+       }},
+      {"zadana", [](TUlaz&) {}},
+  };
+  for (const TSlucaj& s : slucajevi) {
+    const test::TPloca p = test::IzracunataPloca(s.mijenjaj);
+    ASSERT_FALSE(PrvaGreskaUlaza(p.Ulaz)) << s.ime;
+    const TSudari sudari = SudariNacrta(p.Ulaz, p.Rezultat, p.Katalog);
+    EXPECT_EQ(sudari.Preklopi + sudari.Prelasci, 0) << s.ime << ": " << Izvjestaj(sudari);
+  }
+}
+
+int BrojZopri() {
+  if (const char* n = std::getenv("ZOPRA_SWEEP_ZOPRA")) return std::max(1, std::atoi(n));
+  return 1000;
+}
+
+// Random valid slabs of every kind, edge type and size (0,5 m strips to 20 m slabs), with chairs
+// from none to 8 per m2; seeds 0, 1, 2, ...
+TEST(Sudari, SlucajneZopreNemajuSudara) {
+  UgradeneMreze();
+  TSudari ukupno;
+  int zopriSaSudarom = 0, zopri = 0;
+  std::string primjeri;
+  for (int k = 0, n = BrojZopri(); k < n; ++k) {
+    test::TSlucajni s(static_cast<std::uint64_t>(k) + 7000);
+    TUlaz u = test::SlucajnaZopra(s);
+    u.Jahaci = s.Realni(0, 8, 1);
+    if (PrvaGreskaUlaza(u)) continue;
+    TRezultat r;
+    Proracunaj(u, r);
+    const TSudari t = SudariNacrta(u, r, Mreze);
+    ++zopri;
+    ukupno.Preklopi += t.Preklopi;
+    ukupno.Prelasci += t.Prelasci;
+    if (t.Preklopi + t.Prelasci > 0) {
+      ++zopriSaSudarom;
+      if (primjeri.size() < 3000 && !t.Primjeri.empty())
+        primjeri += "\n zopra " + std::to_string(k) + " (" + FmtZarez(2, u.Lx) + " x " +
+                    FmtZarez(2, u.Ly) + ", vrsta " + std::to_string(u.TipArmature) +
+                    "): " + t.Primjeri.front();
+    }
+  }
+  EXPECT_GE(zopri, 950);
+  EXPECT_EQ(ukupno.Preklopi + ukupno.Prelasci, 0)
+      << zopriSaSudarom << " od " << zopri << " listova: " << Izvjestaj(ukupno) << primjeri;
+}
+
+}  // namespace
+}  // namespace zopra

@@ -1,0 +1,72 @@
+// The report's reinforcement plan is printed at the scale its titles state: its printed size over
+// its model size is that scale, the scale is a standard one, and no text prints below 1,8 mm.
+#include "core/ZopraCalc.h"
+#include "core/ZopraProjekt.h"
+#include "core/ZopraTekst.h"
+#include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraTisak.h"
+#include "report/ZopraRTF.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+using namespace zopra;
+
+namespace {
+
+bool ImaNatpis(const TCrtez& c, const std::string& tekst) {
+  return std::any_of(c.Elementi.begin(), c.Elementi.end(),
+                     [&](const TElement& e) { return e.Vrsta == veNatpis && e.Tekst == tekst; });
+}
+
+TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslova) {
+  struct TSlucaj {
+    const char* ime;
+    std::function<void(TUlaz&)> mijenjaj;
+    double mjerilo;  // the scale the plan must take
+    bool staje;      // whether its picture fits the page at all
+  };
+  const TSlucaj slucajevi[] = {
+      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, false},
+      {"zadana", [](TUlaz&) {}, 150, true},
+      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, false},
+      {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 150, false},
+  };
+  UgradeneMreze();
+  for (const TSlucaj& s : slucajevi) {
+    SCOPED_TRACE(s.ime);
+    TUlaz u;
+    ZadaniUlaz(u);
+    s.mijenjaj(u);
+    ASSERT_FALSE(PrvaGreskaUlaza(u));
+    TRezultat r;
+    Proracunaj(u, r);
+    const double M = MjeriloNacrtaIzvjestaja(u, r);
+    EXPECT_EQ(M, s.mjerilo);
+    TCrtez c(50);
+    CrtajNacrtArmatureZaTisak(u, r, c, Mreze, M, 2);
+    EXPECT_TRUE(ImaNatpis(c, "DONJA ZONA  M 1:" + FmtZarez(0, M)));
+    EXPECT_TRUE(ImaNatpis(c, "GORNJA ZONA  M 1:" + FmtZarez(0, M)));
+    EXPECT_TRUE(ImaNatpis(c, "PRESJEK A-A  M 1:" + FmtZarez(0, M / 2.5)));
+    // Printed size without the picture's 2 mm margins over the model size is 1 : M, to 0,1 mm
+    // on paper (the picture's whole units). Where the texts need more width than the page gives
+    // (the smallest slab, long strips and slabs) the picture overflows its box rather than lie
+    // about its scale.
+    const TEmfSlika slika = SlikeIzvjestaja(u, r)[2];
+    const TGranice g = c.Granice();
+    EXPECT_NEAR((slika.Velicina.Sirina - 4) * M, g.MaxX - g.MinX, 0.1 * M);
+    EXPECT_NEAR((slika.Velicina.Visina - 4) * M, g.MaxY - g.MinY, 0.1 * M);
+    if (s.staje) {
+      EXPECT_LE(slika.Velicina.Sirina, OkvirSlike(2).Sirina);
+      EXPECT_LE(slika.Velicina.Visina, OkvirSlike(2).Visina);
+    }
+    for (const TElement& e : c.Elementi) {
+      if (e.Vrsta != veNatpis) continue;
+      EXPECT_GE(e.Visina / M, 1.8 - 1e-9) << e.Tekst;  // mark numbers are the smallest
+    }
+  }
+}
+
+}  // namespace
