@@ -18,7 +18,9 @@
 namespace zopra {
 namespace {
 
-constexpr double NajvecaVelicina = 9, NajmanjaVelicina = 5;  // pt
+// The report's widest table (the bending design, about 175 characters with the crack-control
+// minimum) must read on one line of an A4 page in portrait: 4,5 pt is still legible in print.
+constexpr double NajvecaVelicina = 9, NajmanjaVelicina = 4.5;  // pt
 
 QFont FontIspisa(double velicina) {
   QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace zopra {
 namespace {
@@ -18,13 +19,36 @@ std::vector<double> MomentiTrake(double L, double p, double ma, double mb) {
   return m;
 }
 
+// With the imposed load on alternate fields the field is designed for more than the full-load
+// solution gives (its continuous edges rotate), while the support moments keep the full load.
+// The sagging part of the full-load curve is scaled to the field's design moment, so the peak the
+// diagram prints is the moment the bottom steel was chosen for. 1 without that arrangement.
+double FaktorPolja(const TRezultat& rez, std::size_t lokacija) {
+  const TLokacija& l = rez.Lok[lokacija];
+  const double punoOpterecenje = l.k * rez.pEd;
+  return rez.SahovskiRaspored && punoOpterecenje > 0 ? l.MEd / punoOpterecenje : 1.0;
+}
+
+void PovecajPolje(std::vector<double>& m, double faktor) {
+  for (double& v : m)
+    if (v > 0) v *= faktor;
+}
+
+std::string Naslov(const TRezultat& rez, const char* osnovni) {
+  std::string n = osnovni;
+  if (rez.SahovskiRaspored) n += "; polje: šahovski raspored uporabnog";
+  return n;
+}
+
 void CrtajJedanSmjer(const TRezultat& rez, TCrtez& c) {
   const double p = rez.pEd;
   const int a = rez.XKraci ? 1 : 3;  // edges at the ends of the strip
   const double ma = -std::abs(rez.kMRub[a]) * p, mb = -std::abs(rez.kMRub[a + 1]) * p;
-  const char* naslov =
-      rez.XKraci ? "MEd,x [kNm/m] - traka b = 1 m" : "MEd,y [kNm/m] - traka b = 1 m";
-  CrtajDijagram(c, MomentiTrake(rez.Lmin, p, ma, mb), naslov, 0, 0, Mm(rez.Lmin));
+  const std::string naslov =
+      Naslov(rez, rez.XKraci ? "MEd,x [kNm/m] - traka b = 1 m" : "MEd,y [kNm/m] - traka b = 1 m");
+  std::vector<double> m = MomentiTrake(rez.Lmin, p, ma, mb);
+  PovecajPolje(m, FaktorPolja(rez, rez.XKraci ? 0 : 1));
+  CrtajDijagram(c, m, naslov, 0, 0, Mm(rez.Lmin));
 }
 
 // A result without a plate solution (never calculated) draws no diagram instead of reading
@@ -42,14 +66,17 @@ void CrtajDvaSmjera(const TUlaz& u, const TRezultat& rez, TCrtez& c, double S) {
   std::vector<double> mx(nx + 1), my(ny + 1);
   for (std::size_t i = 0; i <= nx; ++i) mx[i] = fd.Mx[i][ny / 2] * rez.pEd;
   for (std::size_t j = 0; j <= ny; ++j) my[j] = fd.My[nx / 2][j] * rez.pEd;
+  PovecajPolje(mx, FaktorPolja(rez, 0));
+  PovecajPolje(my, FaktorPolja(rez, 1));
   // One ordinate scale for both directions, so that the larger moment is drawn larger: the
   // largest of all measures 0,22 of the shorter span.
   double A = 0;
   for (const double v : mx) A = std::max(A, std::abs(v));
   for (const double v : my) A = std::max(A, std::abs(v));
   const double k = A > 0 ? 0.22 * std::min(Mm(u.Lx), Mm(u.Ly)) / A : 0;
-  CrtajDijagram(c, mx, "MEd,x [kNm/m] u presjeku y = Ly/2", 0, 0, Mm(u.Lx), k);
-  CrtajDijagram(c, my, "MEd,y [kNm/m] u presjeku x = Lx/2", Mm(u.Lx) + 0.25 * S, 0, Mm(u.Ly), k);
+  CrtajDijagram(c, mx, Naslov(rez, "MEd,x [kNm/m] u presjeku y = Ly/2"), 0, 0, Mm(u.Lx), k);
+  CrtajDijagram(c, my, Naslov(rez, "MEd,y [kNm/m] u presjeku x = Lx/2"), Mm(u.Lx) + 0.25 * S, 0,
+                Mm(u.Ly), k);
 }
 
 }  // namespace

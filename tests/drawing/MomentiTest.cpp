@@ -64,6 +64,25 @@ TEST(Momenti, SlobodnoOslonjenaTrakaJeParabolaSNatpisomUSredini) {
   EXPECT_DOUBLE_EQ(natpisi[1]->Visina, 1.2 * H);
 }
 
+// With the imposed load on alternate fields the field peak the diagram prints is the field's
+// design moment, not the full-load one; the support moments keep the full load.
+TEST(Momenti, SahovskiRasporedCrtaPoljeSProracunskimMomentom) {
+  TUlaz u;
+  u.Lx = 4;
+  u.Ly = 10;
+  TRezultat r = JednosmjernaTraka(1.0 / 12 * 16, 1.0 / 12 * 16);  // both ends clamped, L = 4 m
+  r.SahovskiRaspored = true;
+  r.Lok[0].k = 16.0 / 24;  // p L^2 / 24 = 6,67 kNm/m under the full load
+  r.Lok[0].MEd = 9.5;
+  TCrtez c(50);
+  CrtajMomente(u, r, c);
+  const auto natpisi = Natpisi(c);
+  ASSERT_GE(natpisi.size(), 2u);
+  EXPECT_EQ(natpisi[0]->Tekst, "9,50");
+  EXPECT_EQ(natpisi[1]->Tekst, "-13,33");  // p L^2 / 12 over the support, unchanged
+  EXPECT_NE(natpisi.back()->Tekst.find("šahovski"), std::string::npos);
+}
+
 TEST(Momenti, UpetiKrajDobivaNegativniNatpisNadOsnovicom) {
   const struct {
     double kM1, kM2;

@@ -254,7 +254,7 @@ class TTestSpremanja : public QObject {
     QCOMPARE(MjeriloIspisa(4500, 94, 47), 100.0);
     QCOMPARE(VelicinaFontaIspisa(80, 480, 0.6), 9.0);
     QVERIFY(std::abs(VelicinaFontaIspisa(120, 480, 0.6) - 0.98 * 480 / 72.0) < 1e-12);
-    QCOMPARE(VelicinaFontaIspisa(1000, 480, 0.6), 5.0);
+    QCOMPARE(VelicinaFontaIspisa(1000, 480, 0.6), 4.5);
     // Running text wraps at blanks and keeps its indent; a table row sets the width.
     QCOMPARE(ZnakovaTablica({QString(200, 'x'), "  a | b  "}), 80);
     QCOMPARE(ZnakovaTablica({QString(90, '-') + "|"}), 91);

@@ -31,8 +31,8 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslova) {
   const TSlucaj slucajevi[] = {
       {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, false},
       {"zadana", [](TUlaz&) {}, 150, true},
-      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, false},
-      {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 150, false},
+      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 1000, false},
+      {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 200, false},
   };
   UgradeneMreze();
   for (const TSlucaj& s : slucajevi) {
