@@ -135,7 +135,7 @@ class NacrtPdf(unittest.TestCase):
 
     def test_mreze_i_sipke_s_kontinuiranim_rubovima(self):
         self.provjeri(self.projekt("[Rub1]\r\nTip=1\r\nLSusjed=4.5\r\n[Rub4]\r\nTip=1\r\n"
-                                   "LSusjed=6\r\n[Armatura]\r\nTip=2\r\n"), 420, 594)
+                                   "LSusjed=6\r\n[Armatura]\r\nTip=2\r\n"), 841, 594)
 
     def test_bez_programa_za_slike(self):
         """Without the renderer --pdf fails with a message and writes nothing."""

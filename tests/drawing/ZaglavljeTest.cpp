@@ -18,6 +18,13 @@
 #include <sys/wait.h>
 
 namespace zopra {
+
+// Failures name the format, not its bytes.
+void PrintTo(const TFormatLista& f, std::ostream* o);
+void PrintTo(const TFormatLista& f, std::ostream* o) {
+  *o << f.Naziv << " " << f.Sirina << " x " << f.Visina;
+}
+
 namespace {
 
 using nacrt::OkvirElementa;
@@ -144,7 +151,7 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          u.h = 0.08;
          u.t = 0;
        },
-       "A3", 420, 297},
+       "A3", 297, 420},
       {"zadana", [](TUlaz&) {}, "A2", 420, 594},
       {"mreže i šipke, kontinuirani rubovi",
        [](TUlaz& u) {
@@ -152,7 +159,7 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          u.Rub[1] = {1, 4.5};
          u.Rub[4] = {1, 6.0};
        },
-       "A2", 420, 594},
+       "A1", 841, 594},
       {"najveća",
        [](TUlaz& u) {
          u.Lx = u.Ly = 20;
