@@ -6,7 +6,10 @@
 #include "app/emf/EmfIgrac.h"
 #include "core/ZopraTekst.h"
 #include "core/ZopraTypes.h"
+#include "drawing/ZopraEMF.h"  // JedinicaPoMm
+#include "drawing/ZopraEmfCitac.h"
 
+#include <algorithm>
 #include <csignal>
 #include <exception>
 #include <iostream>
@@ -18,6 +21,19 @@ namespace {
 constexpr const char* Uporaba =
     "Uporaba: zopra-png PIKSELA_PO_MM SLIKA.emf SLIKA.png [SLIKA.emf SLIKA.png ...]\n"
     "                   [--pdf SIRINA_MM VISINA_MM LIST.emf LIST.pdf ...]\n";
+
+// A preview, not a print: its longest side at most this many pixels. A sheet drawn at its
+// scale may be a lengthened A0 (2,5 m): at 8 pixels per mm most of a gigabyte of image.
+constexpr double NajviseUPregledu = 8000;
+
+double GustocaPregleda(std::string_view emf, double pikselaPoMm) {
+  const zopra::TEmfCitanje c = zopra::CitajEmf(emf);
+  if (!c.Uspjelo()) return pikselaPoMm;  // the renderer reports what is wrong with it
+  const double dulja = std::max(static_cast<double>(c.Granice.Desno) - c.Granice.Lijevo,
+                                static_cast<double>(c.Granice.Dolje) - c.Granice.Gore) /
+                       zopra::JedinicaPoMm;
+  return dulja > 0 ? std::min(pikselaPoMm, NajviseUPregledu / dulja) : pikselaPoMm;
+}
 
 }  // namespace
 
@@ -57,8 +73,8 @@ int main(int argc, char** argv) {
                                argv[i + 4]);
         i += 5;
       } else {
-        zopra::SpremiEmfKaoPng(zopra::CitajDatoteku(argv[i], std::size_t{64} << 20), pikselaPoMm,
-                               argv[i + 1]);
+        const std::string emf = zopra::CitajDatoteku(argv[i], std::size_t{64} << 20);
+        zopra::SpremiEmfKaoPng(emf, GustocaPregleda(emf, pikselaPoMm), argv[i + 1]);
         i += 2;
       }
     }
