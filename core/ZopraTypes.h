@@ -35,6 +35,14 @@ struct TRub {
   bool operator==(const TRub&) const = default;
 };
 
+// Who and what the drawing is issued for: the title block's fields. They change no number of the
+// design; an empty field stays an empty cell on the sheet.
+struct TPodaciProjekta {
+  std::string Investitor, Gradjevina, Lokacija, Projektant, Kontrolirao;
+  std::string BrojProjekta, BrojNacrta, Revizija, Datum;
+  bool operator==(const TPodaciProjekta&) const = default;
+};
+
 // Everything the engineer enters for one slab. Units: m for spans and sheet sizes, mm for cover,
 // diameters and spacings (also RazmakU), kN/m2 for loads, kN/m3 for unit weight, MPa for strengths.
 struct TUlaz {
@@ -56,6 +64,7 @@ struct TUlaz {
   // Partitions liable to damage by the slab's deflection: over 7 m the span/depth limit shrinks.
   bool PregradniZidovi = true;
   std::uint8_t RazredIzlozenosti = 1;  // index into NaziviIzlozenosti; 1 = XC1
+  TPodaciProjekta Projekt;             // the title block's fields, all empty by default
   bool operator==(const TUlaz&) const = default;
 };
 

@@ -47,6 +47,8 @@ inline constexpr std::string_view SlojJahaci = "JAHACI";
 inline constexpr std::string_view SlojPresjek = "PRESJEK";
 inline constexpr std::string_view SlojNaslov = "NASLOV";
 inline constexpr std::string_view SlojTablica = "TABLICA";
+inline constexpr std::string_view SlojOkvir = "OKVIR";          // sheet edge and drawing frame
+inline constexpr std::string_view SlojZaglavlje = "ZAGLAVLJE";  // the title block
 
 // One primitive. A fresh element has no flags, no points and zero sizes.
 struct TElement {
@@ -81,6 +83,22 @@ struct TGranice {
   double MinX = 0, MinY = 0, MaxX = 0, MaxY = 0;
 };
 
+// A standard drawing sheet: an ISO 216 format or one lengthened per ISO 5457, as laid.
+struct TFormatLista {
+  std::string Naziv;              // "A3", "A2×3"; empty: the drawing is laid on no sheet
+  double Sirina = 0, Visina = 0;  // paper mm; Sirina > Visina for a landscape sheet
+  bool operator==(const TFormatLista&) const = default;
+};
+
+// The sheets a drawing may be issued on, each in both orientations (landscape first), by area:
+// A4 to A0 and the lengthened A4×3..A4×9, A3×3..A3×7, A2×3..A2×5, A1×3, A1×4, A0×2, A0×3.
+std::vector<TFormatLista> StandardniFormati();
+
+// Margins of the drawing frame from the sheet edge, paper mm: binding on the left, 10 elsewhere.
+inline constexpr double MarginaUveza = 20, MarginaLista = 10;
+// Width of the title block on paper, mm.
+inline constexpr double SirinaZaglavlja = 180;
+
 // A drawing: primitives in painting order (later ones over earlier ones) and the scale.
 class TCrtez {
  public:
@@ -88,8 +106,13 @@ class TCrtez {
 
   std::vector<TElement> Elementi;
   double Mjerilo;  // scale denominator: 50 means 1:50
+  // The sheet the drawing is laid on; its edge is then the drawing's extents.
+  TFormatLista Format;
 
-  void Obrisi() { Elementi.clear(); }
+  void Obrisi() {
+    Elementi.clear();
+    Format = {};
+  }
   // Standard text height: 2,5 mm on paper, in model units.
   double VisinaTeksta() const { return 2.5 * Mjerilo; }
 
@@ -174,7 +197,9 @@ std::string OpisSipke(const TPozicija& poz);
 // chairs, section A-A 2,5 times larger below them and, with saTablicama, the bar and mesh
 // schedules, the material take-off and the notes. Texts are 2,5 mm high on paper at any scale,
 // and every one is placed clear of the others and of the linework. The window and the DXF export
-// draw it with the tables, the report's picture without.
+// draw it with the tables, the report's picture without. With the tables it is an issued sheet:
+// the smallest standard format (crtez.Format) that holds it at its scale, its frame and the title
+// block with ulaz.Projekt in the lower right corner.
 void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
                         const TKatalogMreza& katalog = Mreze, double mjerilo = 50);
 

@@ -17,7 +17,7 @@ void PisiCrtez(const zopra::TCrtez& crtez, TIzlaziRada& izlazi, const std::strin
 }  // namespace
 
 void PisiCrteze(const zopra::TUlaz& ulaz, const zopra::TRezultat& rez, TIzlaziRada& izlazi,
-                bool png) {
+                bool png, bool pdf) {
   zopra::TCrtez crtez(50);
   zopra::CrtajStatickiSustav(ulaz, rez, crtez);
   PisiCrtez(crtez, izlazi, "staticki_sustav", 200, 200, png);
@@ -25,7 +25,10 @@ void PisiCrteze(const zopra::TUlaz& ulaz, const zopra::TRezultat& rez, TIzlaziRa
   PisiCrtez(crtez, izlazi, "momenti", 300, 160, png);
   // The sheet with its schedules, as the window shows it and the DXF export writes it.
   zopra::CrtajNacrtArmature(ulaz, rez, crtez, true);
-  PisiCrtez(crtez, izlazi, "nacrt_armature", 297, 420, png);
+  // The sheet at its scale: 2 mm blank around it make the picture's box.
+  const zopra::TFormatLista& list = crtez.Format;
+  PisiCrtez(crtez, izlazi, "nacrt_armature", list.Sirina + 4, list.Visina + 4, png);
+  if (pdf) izlazi.DodajPdf("nacrt_armature.emf", "nacrt_armature.pdf", list.Sirina, list.Visina);
   zopra::TIzlaznaDatoteka dxf =
       izlazi.Otvori("Crtež", "nacrt_armature.dxf", " (model u mm, za ispis u mjerilu 1:50)");
   zopra::PisiDxf(crtez, dxf);

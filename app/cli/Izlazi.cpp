@@ -1,5 +1,7 @@
 #include "app/cli/Izlazi.h"
 
+#include "core/ZopraTypes.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -30,6 +32,8 @@ std::chrono::milliseconds Sekundi(const char* varijabla, int zadano) {
 }
 
 }  // namespace
+
+fs::path ProgramZaSlike() { return MapaPrograma() / "zopra-png"; }
 
 std::chrono::milliseconds CekanjeBrave() { return Sekundi("ZOPRA_CEKANJE", 60); }
 std::chrono::milliseconds RokSlika() { return Sekundi("ZOPRA_ROK_PNG", 120); }
@@ -74,31 +78,57 @@ void TIzlaziRada::DodajPng(const std::string& imeEmf, const std::string& imePng)
   png_.emplace_back(imeEmf, imePng);
 }
 
+void TIzlaziRada::DodajPdf(const std::string& imeEmf, const std::string& imePdf, double sirinaMm,
+                           double visinaMm) {
+  pdf_.push_back({imeEmf, imePdf, sirinaMm, visinaMm});
+}
+
+fs::path TIzlaziRada::PrivremenaEmf(const std::string& imeEmf) const {
+  const auto emf = std::find_if(zapisi_.begin(), zapisi_.end(),
+                                [&](const TZapis& z) { return z.Cilj == mapa_ / imeEmf; });
+  return emf == zapisi_.end() ? fs::path() : emf->Privremena;
+}
+
 // One run of the renderer for all pictures: the GUI libraries load once.
-void TIzlaziRada::NapraviPng(double pikselaPoMm, std::ostream& izvjesce) {
-  if (png_.empty()) return;
-  const fs::path program = MapaPrograma() / "zopra-png";
+void TIzlaziRada::NapraviSlike(double pikselaPoMm, std::ostream& izvjesce) {
+  if (png_.empty() && pdf_.empty()) return;
+  const fs::path program = ProgramZaSlike();
   std::error_code ec;
   if (!fs::exists(program, ec)) {
+    // A PDF asked for is an output of the run: without it the run fails and writes nothing.
+    if (!pdf_.empty())
+      throw std::runtime_error(
+          "PDF nacrta nije moguće napraviti: uz program nema programa za slike zopra-png.");
     izvjesce << "Slike PNG nisu napravljene: uz program nema programa za slike zopra-png.\n";
     return;
   }
   std::vector<std::string> argumenti{program.string(), std::to_string(pikselaPoMm)};
   for (const auto& [imeEmf, imePng] : png_) {
-    const auto emf = std::find_if(zapisi_.begin(), zapisi_.end(),
-                                  [&](const TZapis& z) { return z.Cilj == mapa_ / imeEmf; });
-    if (emf == zapisi_.end()) continue;
-    argumenti.push_back(emf->Privremena.string());
+    const fs::path emf = PrivremenaEmf(imeEmf);
+    if (emf.empty()) continue;
+    argumenti.push_back(emf.string());
     const fs::path cilj = Cilj("Slika", imePng);
     zapisi_.back().Privremena = skup_.Privremena(cilj);
+    argumenti.push_back(zapisi_.back().Privremena.string());
+  }
+  for (const TPdf& p : pdf_) {
+    const fs::path emf = PrivremenaEmf(p.Emf);
+    if (emf.empty()) continue;
+    argumenti.insert(argumenti.end(), {"--pdf", zopra::FmtTocka(2, p.Sirina),
+                                       zopra::FmtTocka(2, p.Visina), emf.string()});
+    const fs::path cilj = Cilj("Nacrt PDF", p.Pdf);
+    zapisi_.back().Privremena = skup_.Privremena(cilj);
+    zapisi_.back().Napomena = " (mjerilo 1:50 na listu " + zopra::FmtZarez(0, p.Sirina) + " x " +
+                              zopra::FmtZarez(0, p.Visina) + " mm)";
     argumenti.push_back(zapisi_.back().Privremena.string());
   }
   std::vector<char*> argv;
   for (std::string& a : argumenti) argv.push_back(a.data());
   argv.push_back(nullptr);
   izvjesce.flush();
-  const std::string neuspjeh =
-      "Slike PNG u mapi \"" + mapa_.string() + "\" nije moguće napraviti: program za slike ";
+  const std::string neuspjeh = (pdf_.empty() ? "Slike PNG" : "Slike i PDF") +
+                               std::string(" u mapi \"") + mapa_.string() +
+                               "\" nije moguće napraviti: program za slike ";
   // In a process group of its own, so that a renderer past its time goes with its children.
   posix_spawnattr_t atributi;
   posix_spawnattr_init(&atributi);
@@ -140,7 +170,7 @@ void TIzlaziRada::NapraviPng(double pikselaPoMm, std::ostream& izvjesce) {
 
 void TIzlaziRada::Potvrdi(double pikselaPoMm, std::ostream& izvjesce,
                           const std::vector<std::string>& imenaSkupa) {
-  NapraviPng(pikselaPoMm, izvjesce);
+  NapraviSlike(pikselaPoMm, izvjesce);
   std::vector<fs::path> stari;
   for (const std::string& ime : imenaSkupa) {
     const fs::path p = mapa_ / ime;

@@ -19,6 +19,10 @@ std::filesystem::path MapaPrograma();
 // How long a run waits for another run writing the same folder: ZOPRA_CEKANJE seconds when
 // set, else 60 s.
 std::chrono::milliseconds CekanjeBrave();
+// The renderer of PNG pictures and PDF sheets beside the program (it links the GUI library
+// zopra-cli does without).
+std::filesystem::path ProgramZaSlike();
+
 // How long the PNG renderer may take: ZOPRA_ROK_PNG seconds when set, else 120 s.
 std::chrono::milliseconds RokSlika();
 
@@ -40,6 +44,10 @@ class TIzlaziRada {
                                  std::string_view napomena = {});
   // A PNG of an EMF picture of this run (written before by Pisi), rendered at Potvrdi.
   void DodajPng(const std::string& imeEmf, const std::string& imePng);
+  // A one-page PDF of sirinaMm x visinaMm of an EMF sheet of this run, rendered at Potvrdi; without
+  // the renderer Potvrdi fails.
+  void DodajPdf(const std::string& imeEmf, const std::string& imePdf, double sirinaMm,
+                double visinaMm);
 
   // Renders the PNG pictures, renames every output into place and names each on izvjesce. The
   // set owns imenaSkupa: one of them this run does not write leaves with the same commit (a
@@ -50,7 +58,8 @@ class TIzlaziRada {
 
  private:
   std::filesystem::path Cilj(std::string_view oznaka, const std::string& ime);
-  void NapraviPng(double pikselaPoMm, std::ostream& izvjesce);
+  void NapraviSlike(double pikselaPoMm, std::ostream& izvjesce);
+  std::filesystem::path PrivremenaEmf(const std::string& imeEmf) const;
 
   struct TZapis {
     std::string Oznaka;
@@ -62,4 +71,9 @@ class TIzlaziRada {
   zopra::TSkupDatoteka skup_;
   std::vector<TZapis> zapisi_;
   std::vector<std::pair<std::string, std::string>> png_;  // EMF name, PNG name
+  struct TPdf {
+    std::string Emf, Pdf;
+    double Sirina = 0, Visina = 0;  // page, mm
+  };
+  std::vector<TPdf> pdf_;
 };

@@ -157,7 +157,17 @@ Json UlazUJson(const TUlaz& u) {
           {"Jahaci", u.Jahaci},
           {"FiJahaca", u.FiJahaca},
           {"PregradniZidovi", u.PregradniZidovi},
-          {"RazredIzlozenosti", u.RazredIzlozenosti}};
+          {"RazredIzlozenosti", u.RazredIzlozenosti},
+          {"Projekt",
+           {{"Investitor", u.Projekt.Investitor},
+            {"Gradjevina", u.Projekt.Gradjevina},
+            {"Lokacija", u.Projekt.Lokacija},
+            {"Projektant", u.Projekt.Projektant},
+            {"Kontrolirao", u.Projekt.Kontrolirao},
+            {"BrojProjekta", u.Projekt.BrojProjekta},
+            {"BrojNacrta", u.Projekt.BrojNacrta},
+            {"Revizija", u.Projekt.Revizija},
+            {"Datum", u.Projekt.Datum}}}};
 }
 
 Json RezultatUJson(const TRezultat& r, bool matrice) {

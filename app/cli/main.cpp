@@ -35,9 +35,10 @@ namespace {
 
 constexpr const char* Uporaba =
     "Uporaba: zopra-cli [PROJEKT.zpr ...|MAPA_PROJEKATA] [--izlaz MAPA] [--json] [--matrices] "
-    "[--png] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] [--usporedi-vrste]\n"
+    "[--png] [--pdf] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] [--usporedi-vrste]\n"
     "  bez projekta proračunava zadanu zopru; --json ispisuje ulaz i rezultat kao JSON,\n"
-    "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz).\n"
+    "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz); --pdf dodaje nacrt\n"
+    "  armature kao PDF u mjerilu 1:50 na listu njegova formata (treba program zopra-png).\n"
     "  Više projekata ili mapa projekata: svaka zopra u svoju podmapu MAPE, a pregled svih\n"
     "  u pregled.csv i pregled.json.\n"
     "  --najmanja-debljina: najmanja debljina koja zadovoljava sve provjere, za sve tri vrste\n"
@@ -51,6 +52,7 @@ struct TOpcije {
   bool json = false;
   bool matrice = false;
   bool png = false;
+  bool pdf = false;
   bool najmanjaDebljina = false;
   bool usporediVrste = false;
   int korakMm = 10;
@@ -80,6 +82,8 @@ TOpcije CitajOpcije(int argc, char** argv) {
       o.matrice = true;
     } else if (a == "--png") {
       o.png = true;
+    } else if (a == "--pdf") {
+      o.pdf = true;
     } else if (a == "--izlaz") {
       o.izlaz = vrijednost();
     } else if (a == "--mreze") {
@@ -154,7 +158,7 @@ TUlaz UcitajUlaz(const TOpcije& o) {
 }
 
 // Every output of the run, in the order they are listed; all appear together or none.
-void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png) {
+void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png, bool pdf) {
   TIzlaziRada izlazi(mapa);
   izlazi.Pisi(
       "Rezultat", "rezultat.json",
@@ -166,7 +170,7 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   izlazi.Pisi("Izvještaj", "izvjestaj.txt", IzvjestajUTekst(izvjestaj));
   izlazi.Pisi("Izvještaj RTF", "izvjestaj.rtf",
               RtfIzvjestaja(izvjestaj, u.Naziv, SlikeIzvjestaja(u, r)));
-  PisiCrteze(u, r, izlazi, png);
+  PisiCrteze(u, r, izlazi, png, pdf);
   {
     TIzlaznaDatoteka ifc = izlazi.Otvori("IFC", "zopra.ifc");
     PisiIfc(u, r, ifc, "zopra.ifc");
@@ -182,6 +186,14 @@ bool JePregled(const TOpcije& o) {
 }
 
 int Pokreni(const TOpcije& o) {
+  // The PDF is drawn by the renderer beside the program: without it nothing is calculated or
+  // written.
+  if (o.pdf) {
+    std::error_code ec;
+    if (!fs::exists(ProgramZaSlike(), ec))
+      throw std::runtime_error("Opcija --pdf traži program za slike zopra-png uz zopra-cli (" +
+                               ProgramZaSlike().string() + "); ništa nije zapisano.");
+  }
   UcitajKatalog(o);
   if (JePregled(o) && !o.najmanjaDebljina && !o.usporediVrste) {
     if (o.json)
@@ -190,7 +202,7 @@ int Pokreni(const TOpcije& o) {
     return PokreniPregled(
         ProjektiPregleda(o.projekti), o.izlaz.value_or(fs::path("izlaz")),
         [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa) {
-          PisiIzlaze(u, r, mapa, o.png);
+          PisiIzlaze(u, r, mapa, o.png, o.pdf);
         },
         std::cout, std::cerr);
   }
@@ -210,7 +222,7 @@ int Pokreni(const TOpcije& o) {
     std::cout << j.dump(1) << "\n";
     if (!o.izlaz) return 0;
   }
-  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png);
+  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf);
   std::cout << StatusProracuna(rez).substr(2) << "\n";
   return 0;
 }

@@ -8,7 +8,10 @@
 #include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 
 #include <unistd.h>
@@ -268,6 +271,46 @@ void SpremiEmfKaoPng(std::string_view b, double pikselaPoMm,
     throw std::runtime_error("Datoteku \"" + datoteka.string() + "\" nije moguće spremiti.");
   }
   PisiDatoteku(datoteka, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
+
+bool IgrajEmfUMjerilu(QPainter& p, std::string_view b, double sirinaMm, double visinaMm,
+                      double pikselaPoMm) {
+  const TEmfCitanje emf = CitajEmf(b);
+  if (!emf.Uspjelo()) return false;
+  const double w = Sirina(emf.Granice) / JedinicaPoMm, h = Visina(emf.Granice) / JedinicaPoMm;
+  const QRectF cilj(((sirinaMm - w) / 2) * pikselaPoMm, ((visinaMm - h) / 2) * pikselaPoMm,
+                    w * pikselaPoMm, h * pikselaPoMm);
+  p.setRenderHint(QPainter::Antialiasing);
+  Igraj(p, cilj, emf);
+  return true;
+}
+
+void SpremiEmfKaoPdf(std::string_view b, double sirinaMm, double visinaMm,
+                     const std::filesystem::path& datoteka) {
+  const auto neuspjeh = [&] {
+    return std::runtime_error("Datoteku \"" + datoteka.string() + "\" nije moguće spremiti.");
+  };
+  if (!(sirinaMm > 0 && visinaMm > 0 && sirinaMm <= 5000 && visinaMm <= 5000)) throw neuspjeh();
+  OsigurajAplikaciju();
+  QByteArray pdf;
+  {
+    QBuffer spremnik(&pdf);
+    spremnik.open(QIODevice::WriteOnly);
+    QPdfWriter pisac(&spremnik);
+    pisac.setCreator("Zopra");
+    pisac.setTitle(QString::fromStdString(datoteka.stem().string()));
+    // The page exactly as laid: a landscape sheet is a page wider than high, not a turned one.
+    const QPageSize stranica(QSizeF(sirinaMm, visinaMm), QPageSize::Millimeter, QString(),
+                             QPageSize::ExactMatch);
+    pisac.setPageLayout(QPageLayout(stranica, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pisac.setResolution(1200);
+    QPainter slikar;
+    if (!slikar.begin(&pisac)) throw neuspjeh();
+    const bool igrano = IgrajEmfUMjerilu(slikar, b, sirinaMm, visinaMm, 1200 / 25.4);
+    slikar.end();
+    if (!igrano) throw neuspjeh();
+  }
+  PisiDatoteku(datoteka, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 }  // namespace zopra

@@ -43,4 +43,15 @@ QImage EmfUSliku(std::string_view bajtovi, double pikselaPoMm);
 void SpremiEmfKaoPng(std::string_view bajtovi, double pikselaPoMm,
                      const std::filesystem::path& datoteka);
 
+// The picture as a one-page vector PDF of sirinaMm x visinaMm, at its own size (one logical unit
+// 0,05 mm of paper) and centred on the page: a sheet drawn with 2 mm margins (EmfSlika for a box
+// 4 mm larger than the sheet) fills the page edge to edge at its scale. Fonts are embedded.
+// Written through a temporary file (PisiDatoteku); throws std::runtime_error naming the file.
+void SpremiEmfKaoPdf(std::string_view bajtovi, double sirinaMm, double visinaMm,
+                     const std::filesystem::path& datoteka);
+// The same painted onto a device of its own (a printer), its page of sirinaMm x visinaMm
+// starting at the painter's origin, resolution pikselaPoMm. False for bytes that are no metafile.
+bool IgrajEmfUMjerilu(QPainter& slikar, std::string_view bajtovi, double sirinaMm, double visinaMm,
+                      double pikselaPoMm);
+
 }  // namespace zopra

@@ -73,6 +73,7 @@ TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)
   if (!Sucelje_.Datoteka) Sucelje_ = StvarnoSucelje(this);
   if (!Sucelje_.SpremitiPromjene) Sucelje_.SpremitiPromjene = StvarnoSucelje(this).SpremitiPromjene;
   if (!Sucelje_.Ispis) Sucelje_.Ispis = StvarnoSucelje(this).Ispis;
+  if (!Sucelje_.PodaciProjekta) Sucelje_.PodaciProjekta = StvarnoSucelje(this).PodaciProjekta;
   IzradiSucelje();
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
@@ -128,7 +129,7 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
       {"Spremi", 70, false, "Spremi"},
       {"PRORAČUN (F9)", 120, true, "Proračun"},
       {"Optimizacija...", 100, false, "Optimizacija..."},
-      {"Ispis...", 70, true, "Ispis..."},
+      {"Ispis...", 70, true, "Ispis proračuna..."},
       {"Ispis u Word...", 105, false, "Ispis u Word..."},
       {"Izvoz DXF...", 90, false, "Izvoz DXF..."},
       {"Izvoz IFC...", 90, false, "Izvoz IFC..."},

@@ -88,6 +88,11 @@ class TfrmGlavna : public QMainWindow {
   bool SpremiKao();
   // The report, then the reinforcement plan fitted to a page, through the print dialog.
   void Ispis();
+  // The issued sheet at its scale on a page of its format, through the print dialog (a printer
+  // or a PDF file).
+  void IspisNacrta();
+  // The title block's fields in their dialog; they belong to the input and change no result.
+  void PodaciProjekta();
   // A project of the recent list: asks about changed input first, drops a file that is gone.
   void OtvoriNedavni(const QString& put);
   void KatalogMreza();
@@ -165,7 +170,8 @@ class TfrmGlavna : public QMainWindow {
   TRezultat Rezultat_;
   bool Izracunato_ = false;
   QString ImeDatoteke_;
-  TUlaz Spremljeno_;  // the controls' input right after the last open, save or "Novi"
+  TUlaz Spremljeno_;         // the controls' input right after the last open, save or "Novi"
+  TPodaciProjekta Projekt_;  // the title block's fields, edited in their dialog
   QStringList Nedavni_;
   QMenu* NedavniIzbornik_ = nullptr;
 };

@@ -7,6 +7,8 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -148,6 +150,37 @@ void TfrmGlavna::Ispis() {
     const TGranice g = crtez.Granice();
     const TNacrtZaIspis nacrt{EmfSlika(crtez, 420, 594), g.MaxX - g.MinX};
     IspisiProracun(pisac, TekstProracuna()->toPlainText().split('\n'), nacrt);
+  });
+}
+
+void TfrmGlavna::IspisNacrta() {
+  if (!IzracunajAkoTreba()) return;
+  TCrtez crtez(50);
+  Naredba([&] { CrtajNacrtArmature(Ulaz_, Rezultat_, crtez, true); });
+  const TFormatLista list = crtez.Format;
+  if (!(list.Sirina > 0 && list.Visina > 0)) return;
+  QPrinter pisac(QPrinter::HighResolution);
+  // The sheet's own format, the whole page: a printer offering it prints the sheet at 1:50.
+  const bool polozeno = list.Sirina > list.Visina;
+  pisac.setPageSize(
+      QPageSize(QSizeF(std::min(list.Sirina, list.Visina), std::max(list.Sirina, list.Visina)),
+                QPageSize::Millimeter, QString::fromStdString(list.Naziv), QPageSize::FuzzyMatch));
+  pisac.setPageOrientation(polozeno ? QPageLayout::Landscape : QPageLayout::Portrait);
+  pisac.setFullPage(true);
+  pisac.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  pisac.setDocName(ImeDatoteke_.isEmpty() ? QString("Nacrt armature") : ImeDatoteke_);
+  if (!Sucelje_.Ispis(pisac)) return;
+  Naredba([&] {
+    const TEmfSlika slika = EmfSlika(crtez, list.Sirina + 4, list.Visina + 4);
+    QPainter slikar;
+    if (!slikar.begin(&pisac))
+      throw std::runtime_error(pisac.outputFileName().isEmpty()
+                                   ? "Ispis nije moguće započeti."
+                                   : "Ispis u datoteku " + pisac.outputFileName().toStdString() +
+                                         " nije moguć.");
+    // The painter's origin is the paper's corner (the whole page): the sheet at its scale.
+    IgrajEmfUMjerilu(slikar, slika.Bajtovi, list.Sirina, list.Visina, pisac.resolution() / 25.4);
+    slikar.end();
   });
 }
 

@@ -35,8 +35,11 @@ void TfrmGlavna::IzradiIzbornik() {
   NedavniIzbornik_ = datoteka->addMenu("Nedavni &projekti");
   dodaj(datoteka, "&Spremi", QKeySequence("Ctrl+S"), [this] { Spremi(); });
   dodaj(datoteka, "Spremi &kao...", QKeySequence("Ctrl+Shift+S"), [this] { SpremiKao(); });
+  dodaj(datoteka, "Po&daci projekta...", QKeySequence(), [this] { PodaciProjekta(); });
   datoteka->addSeparator();
-  dodaj(datoteka, "&Ispis...", QKeySequence("Ctrl+P"), [this] { Ispis(); });
+  dodaj(datoteka, QString::fromUtf8("&Ispis proračuna..."), QKeySequence("Ctrl+P"),
+        [this] { Ispis(); });
+  dodaj(datoteka, "Ispis &nacrta...", QKeySequence("Ctrl+Shift+P"), [this] { IspisNacrta(); });
   datoteka->addSeparator();
   dodaj(datoteka, "I&zlaz", QKeySequence("Ctrl+Q"), [this] { close(); });
 

@@ -213,6 +213,7 @@ QWidget* TfrmGlavna::IzradiUlaz() {
 }
 
 void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
+  Projekt_ = u.Projekt;
   K_.Naziv->setText(QString::fromStdString(u.Naziv));
   K_.Lx->setText(Broj(2, u.Lx));
   K_.Ly->setText(Broj(2, u.Ly));
@@ -297,6 +298,7 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   u.RazmakU = Citaj(K_.RazmakU, u.RazmakU / 10) * 10;  // typed in cm, stored in mm
   u.Jahaci = Citaj(K_.Jahaci, u.Jahaci);
   u.FiJahaca = OdabraniPromjer(K_.FiJahaca, 8);
+  u.Projekt = Projekt_;
   return u;
 }
 

@@ -109,7 +109,8 @@ void TfrmGlavna::PrikaziRezultate() {
     {
       TCrtez crtez(50);
       CrtajNacrtArmature(Ulaz_, Rezultat_, crtez, true);
-      PrikaziCrtez(2, crtez, 420, 594);
+      // The sheet at its scale, with 2 mm blank around it.
+      PrikaziCrtez(2, crtez, crtez.Format.Sirina + 4, crtez.Format.Visina + 4);
     }
     PopuniIskaz();
   }

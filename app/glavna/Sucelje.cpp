@@ -2,6 +2,7 @@
 #include "app/glavna/Sucelje.h"
 
 #include "app/glavna/Interno.h"
+#include "app/glavna/PodaciProjekta.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -87,6 +88,9 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
   s.PisiNedavne = [](const QStringList& popis) { Postavke().setValue("nedavni", popis); };
   s.OtvoriDokument = [](const QString& put) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(put));
+  };
+  s.PodaciProjekta = [roditelj](const TPodaciProjekta& p) {
+    return UrediPodatkeProjekta(roditelj, p);
   };
   s.Optimizacija = [roditelj](const TUlaz& ulaz) -> std::optional<TOdabirOptimizacije> {
     std::optional<TOptimizacijaDijalog> dijalog;

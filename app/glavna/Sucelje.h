@@ -44,6 +44,9 @@ struct TSucelje {
   std::function<void(const QStringList&)> PisiNedavne;
   // Opens a document with the desktop's program for its type (also the text editor for a .txt).
   std::function<void(const QString&)> OtvoriDokument;
+  // The "Podaci projekta" dialog: the title block's fields as the user left them, nothing when
+  // cancelled.
+  std::function<std::optional<TPodaciProjekta>(const TPodaciProjekta&)> PodaciProjekta;
   // The "Optimizacija" dialog for the input: the row the user took, nothing when closed.
   std::function<std::optional<TOdabirOptimizacije>(const TUlaz&)> Optimizacija;
 };

@@ -53,6 +53,23 @@ constexpr TRealniKljuc KljuceviUSipkiIJahaca[] = {{"Armatura", "RazmakU", &TUlaz
                                                   {"Armatura", "Jahaci", &TUlaz::Jahaci, 2}};
 constexpr TCijeliKljuc KljuceviFiJahaca[] = {{"Armatura", "FiJahaca", &TUlaz::FiJahaca}};
 
+// The title block's fields, section Projekt, in file order. Optional: a file without them (or
+// written before them) loads with the fields empty, and a reader that does not know the section
+// passes over it.
+struct TTekstualniKljuc {
+  const char* kljuc;
+  std::string TPodaciProjekta::*polje;
+};
+constexpr TTekstualniKljuc KljuceviProjekta[] = {{"Investitor", &TPodaciProjekta::Investitor},
+                                                 {"Gradjevina", &TPodaciProjekta::Gradjevina},
+                                                 {"Lokacija", &TPodaciProjekta::Lokacija},
+                                                 {"Projektant", &TPodaciProjekta::Projektant},
+                                                 {"Kontrolirao", &TPodaciProjekta::Kontrolirao},
+                                                 {"BrojProjekta", &TPodaciProjekta::BrojProjekta},
+                                                 {"BrojNacrta", &TPodaciProjekta::BrojNacrta},
+                                                 {"Revizija", &TPodaciProjekta::Revizija},
+                                                 {"Datum", &TPodaciProjekta::Datum}};
+
 // ---- Writing ----
 
 class TPisac {
@@ -232,6 +249,8 @@ std::string ProjektUTekst(const TUlaz& u) {
   p.Cijeli(u, KljuceviFiU);
   p.Realni(u, KljuceviUSipkiIJahaca);
   p.Cijeli(u, KljuceviFiJahaca);
+  p.Sekcija("Projekt");
+  for (const auto& k : KljuceviProjekta) p.Red(k.kljuc, JedanRed(u.Projekt.*k.polje));
   return Utf8U1250(p.Tekst());
 }
 
@@ -242,20 +261,38 @@ void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p) {
 namespace {
 
 // The longest title kept [characters]: two full lines of a report heading; a longer one would
-// only multiply the size of every output that repeats it.
+// only multiply the size of every output that repeats it. The title block's fields keep as many.
 constexpr std::size_t NajduziNaziv = 200;
+
+// A text of the file cut to NajduziNaziv characters; true when it was longer.
+bool Skrati(std::string& s) {
+  if (BrojZnakova(s) <= NajduziNaziv) return false;
+  std::size_t i = 0;
+  for (std::size_t n = 0; n < NajduziNaziv; ++n) SljedeciZnak(s, i);
+  s.resize(i);
+  return true;
+}
+
+// A title block field as the sheet shows it: on one line (control characters blanked), without
+// blanks around it, at most NajduziNaziv characters.
+std::string PoljeProjekta(const TCitac& c, const char* kljuc) {
+  std::string s = TekstZaIspis(c.Tekst("Projekt", kljuc, ""));
+  const auto prvi = s.find_first_not_of(' ');
+  s = prvi == std::string::npos ? std::string()
+                                : s.substr(prvi, s.find_last_not_of(' ') - prvi + 1);
+  if (Skrati(s))
+    c.Upozori("Ključ " + std::string(kljuc) + " u odjeljku [Projekt] duži je od " +
+              std::to_string(NajduziNaziv) + " znakova i skraćen je.");
+  return s;
+}
 
 TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>* upozorenja) {
   TUlaz u;
   ZadaniUlaz(u);
   const TCitac c(TekstDatotekeUUtf8(bajtovi));
   u.Naziv = c.Tekst("Opce", "Naziv", u.Naziv);
-  if (BrojZnakova(u.Naziv) > NajduziNaziv) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; n < NajduziNaziv; ++n) SljedeciZnak(u.Naziv, i);
-    u.Naziv.resize(i);
+  if (Skrati(u.Naziv))
     c.Upozori("Naziv je duži od " + std::to_string(NajduziNaziv) + " znakova i skraćen je.");
-  }
   c.Realni(u, KljuceviGeometrije);
   for (int i = 1; i <= 4; ++i) {
     const std::string sekcija = "Rub" + std::to_string(i);
@@ -282,6 +319,7 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   c.Cijeli(u, KljuceviFiU);
   c.Realni(u, KljuceviUSipkiIJahaca);
   c.Cijeli(u, KljuceviFiJahaca);
+  for (const auto& k : KljuceviProjekta) u.Projekt.*k.polje = PoljeProjekta(c, k.kljuc);
   poznatih = c.Poznatih();
   if (upozorenja) *upozorenja = c.Upozorenja();
   return u;

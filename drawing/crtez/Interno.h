@@ -75,4 +75,10 @@ void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, dou
 void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog);
 
+// The finished content as an issued sheet: the smallest standard format that holds it at the
+// drawing's scale with the title block clear of it, the sheet edge and the frame, the title block
+// with the project's data, the drawing's title and the scales used (mjerila: "1:50, 1:20").
+// Call it last, once every label is placed: it keeps clear of all that is drawn.
+void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, std::string_view mjerila);
+
 }  // namespace zopra::nacrt

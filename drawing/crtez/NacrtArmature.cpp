@@ -341,6 +341,9 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
+  if (saTablicama)
+    nacrt::DodajListIZaglavlje(crtez, ulaz,
+                               "1:" + FmtZarez(0, mjerilo) + ", 1:" + FmtZarez(0, mjerilo / l.k));
 }
 
 }  // namespace

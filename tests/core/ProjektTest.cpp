@@ -42,7 +42,9 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "\r\n[Materijal]\r\nBeton=C25/30\r\nfyk=500.0\r\nAlfaCC=1.000\r\nPuzanje=2.500\r\n"
       "wk=0.300\r\nProgib=250\r\nPregradniZidovi=1\r\nIzlozenost=XC1\r\n"
       "\r\n[Armatura]\r\nTip=0\r\nFiMin=8\r\nFiMax=14\r\nKonstruktivna=1\r\nMrezaL=6.000\r\n"
-      "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\nFiJahaca=8\r\n";
+      "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\nFiJahaca=8\r\n"
+      "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
+      "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
 }
 
@@ -86,7 +88,47 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
   u.FiJahaca = 10;
   u.PregradniZidovi = false;
   u.RazredIzlozenosti = 14;  // XF4
+  u.Projekt = {.Investitor = "Grad Šibenik",
+               .Gradjevina = "Dječji vrtić „Sunce“",
+               .Lokacija = "k.č. 1234/5, k.o. Šibenik",
+               .Projektant = "Ivana Đurić, dipl. ing. građ.",
+               .Kontrolirao = "Marko Čačić",
+               .BrojProjekta = "TD 17/26",
+               .BrojNacrta = "K-101",
+               .Revizija = "B",
+               .Datum = "16. 12. 2026."};
   EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
+}
+
+// The title block's fields: a file written before them loads exactly as before, with the fields
+// empty and no warning; their texts are blanked of control characters and bounded like the
+// title; a section or key the reader does not know is passed over without a word (so a file of
+// a later build still opens here).
+TEST(ProjektIzTeksta, PodaciProjektaNeobavezniOcisceniIOgraniceni) {
+  TUlaz u = Zadani();
+  u.Lx = 5.5;
+  std::string tekst = ProjektUTekst(u);
+  const auto projekt = tekst.find("\r\n[Projekt]");
+  ASSERT_NE(projekt, std::string::npos);
+  std::vector<std::string> upozorenja{"x"};
+  EXPECT_EQ(ProjektIzTeksta(tekst.substr(0, projekt + 2), &upozorenja), u);
+  EXPECT_TRUE(upozorenja.empty());
+
+  const std::string dugo(230, 'x');
+  const TUlaz procitan = ProjektIzTeksta(tekst.substr(0, projekt + 2) +
+                                             "[Projekt]\r\nInvestitor=  Grad\tZagreb\x7F  \r\n"
+                                             "Datum=" +
+                                             dugo +
+                                             "\r\nNepoznat=1\r\n"
+                                             "[Buduci]\r\nKljuc=vrijednost\r\n",
+                                         &upozorenja);
+  EXPECT_EQ(procitan.Projekt.Investitor, "Grad Zagreb");
+  EXPECT_EQ(procitan.Projekt.Datum, std::string(200, 'x'));
+  EXPECT_EQ(procitan.Projekt.Lokacija, "");
+  EXPECT_EQ(procitan.Lx, 5.5);
+  EXPECT_EQ(upozorenja,
+            std::vector<std::string>{
+                "Ključ Datum u odjeljku [Projekt] duži je od 200 znakova i skraćen je."});
 }
 
 // A file written before the partitions and the exposure class were entered: every other key

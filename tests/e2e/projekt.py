@@ -113,6 +113,10 @@ def ocekivani_json(u):
     j = {k: v for k, v in u.items() if k != "Rub"}
     j["Rub"] = [{"TipRuba": tip, "LSusjed": susjed} for tip, susjed in u["Rub"]]
     j["fck"] = float(FCK.get(u["Beton"].upper(), 25))
+    # The title block's fields: the generated projects leave them out, so they read back empty.
+    j["Projekt"] = {k: "" for k in ("Investitor", "Gradjevina", "Lokacija", "Projektant",
+                                    "Kontrolirao", "BrojProjekta", "BrojNacrta", "Revizija",
+                                    "Datum")}
     return j
 
 

@@ -27,6 +27,7 @@ struct TZapisnik {
   QString PdfIspisa;    // the print dialog "prints" to this PDF file; empty text = cancel
   int Ispisa = 0;       // how often the print dialog opened
   QStringList Nedavni;  // the recent list as the user's settings hold it
+  std::optional<zopra::TPodaciProjekta> Podaci;  // what the "Podaci projekta" dialog returns
 };
 
 inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
@@ -62,6 +63,7 @@ inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
   s.CitajNedavne = [z] { return z->Nedavni; };
   s.PisiNedavne = [z](const QStringList& popis) { z->Nedavni = popis; };
   s.OtvoriDokument = [z](const QString& p) { z->Otvoreno << p; };
+  s.PodaciProjekta = [z](const zopra::TPodaciProjekta&) { return z->Podaci; };
   s.Optimizacija = [z](const zopra::TUlaz& u) {
     z->OptimiziraniUlazi.push_back(u);
     return z->Optimizacija;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -189,10 +190,13 @@ class TTestSpremanja : public QObject {
 
   void PreciceIzbornika() {
     TProzor p;
-    const std::pair<const char*, const char*> precice[] = {
-        {"Novi", "Ctrl+N"},     {"Otvori...", "Ctrl+O"},
-        {"Spremi", "Ctrl+S"},   {"Spremi kao...", "Ctrl+Shift+S"},
-        {"Ispis...", "Ctrl+P"}, {"Izlaz", "Ctrl+Q"}};
+    const std::pair<const char*, const char*> precice[] = {{"Novi", "Ctrl+N"},
+                                                           {"Otvori...", "Ctrl+O"},
+                                                           {"Spremi", "Ctrl+S"},
+                                                           {"Spremi kao...", "Ctrl+Shift+S"},
+                                                           {"Ispis proračuna...", "Ctrl+P"},
+                                                           {"Ispis nacrta...", "Ctrl+Shift+P"},
+                                                           {"Izlaz", "Ctrl+Q"}};
     for (const auto& [naziv, tipke] : precice) {
       QAction* a = p->Akcija(QString::fromUtf8(naziv));
       QVERIFY2(a, naziv);
@@ -261,6 +265,61 @@ class TTestSpremanja : public QObject {
     QCOMPARE(PrelomiRedove({"  jedan dva tri", "abcdefghij", "kratko"}, 10),
              (QStringList{"  jedan", "  dva tri", "abcdefghij", "kratko"}));
     QCOMPARE(PrelomiRedove({"abcdefghijklm"}, 10), (QStringList{"abcdefghij", "klm"}));
+  }
+
+  // The title block's fields: the dialog's answer is input (changed, saved, read back), shown
+  // on the sheet at once; a cancelled dialog changes nothing.
+  void PodaciProjektaSuUlaz() {
+    QTemporaryDir mapa;
+    TProzor p;
+    p->Izracunaj();
+    p->PodaciProjekta();  // cancelled
+    QVERIFY(!p->Izmijenjeno());
+    TPodaciProjekta podaci;
+    podaci.Investitor = "Grad Šibenik";
+    podaci.BrojNacrta = "K-101";
+    p.Z->Podaci = podaci;
+    p->PodaciProjekta();
+    QVERIFY(p->Izmijenjeno());
+    QCOMPARE(p->Ulaz().Projekt, *p.Z->Podaci);
+    QVERIFY(p->Izracunato());  // no result depends on them
+    const QString put = mapa.filePath("p.zpr");
+    p.Z->Odgovori = {put};
+    QVERIFY(p->SpremiKao());
+    QVERIFY(!p->Izmijenjeno());
+    TProzor drugi;
+    drugi->OtvoriDatoteku(put);
+    QCOMPARE(drugi->ProcitajKontrole().Projekt, *p.Z->Podaci);
+    QCOMPARE(drugi->Ulaz().Projekt, *p.Z->Podaci);
+  }
+
+  // The sheet printed to a PDF: one page of its format, the sheet at its scale.
+  void IspisNacrtaUFormatuLista() {
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdfinfo.isEmpty() || pdftotext.isEmpty())
+      QSKIP("pdfinfo i pdftotext nisu instalirani (paket poppler-utils).");
+    QTemporaryDir mapa;
+    TProzor p;
+    p.Z->PdfIspisa = mapa.filePath("nacrt.pdf");
+    p->IspisNacrta();
+    QVERIFY(p.Z->Greske.isEmpty());
+    QCOMPARE(p.Z->Ispisa, 1);
+    QProcess info;
+    info.start(pdfinfo, {p.Z->PdfIspisa});
+    QVERIFY(info.waitForFinished(60000));
+    const QString tekst = QString::fromUtf8(info.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(tekst);
+    QVERIFY2(m.hasMatch(), qPrintable(tekst));
+    QVERIFY(tekst.contains(QRegularExpression("Pages:\\s+1\n")));
+    QVERIFY(std::abs(m.captured(1).toDouble() * 25.4 / 72 - 420) < 1);  // A2 upright
+    QVERIFY(std::abs(m.captured(2).toDouble() * 25.4 / 72 - 594) < 1);
+    QProcess pdf;
+    pdf.start(pdftotext, {"-layout", p.Z->PdfIspisa, "-"});
+    QVERIFY(pdf.waitForFinished(60000));
+    QVERIFY(QString::fromUtf8(pdf.readAllStandardOutput())
+                .contains(QString::fromUtf8("Nacrt armature – POZ 101 - Zopra")));
   }
 
   void IspisUPdfCitaPdftotext() {

@@ -1,0 +1,242 @@
+// The reinforcement plan as an issued sheet: the smallest standard format that holds it, the
+// sheet edge and the drawing frame, and the title block in the frame's lower right corner.
+// Sizes here are paper millimetres; the drawing holds them multiplied by its scale.
+#include "core/ZopraTekst.h"
+#include "drawing/ZopraCrtez.h"
+#include "drawing/crtez/Interno.h"
+#include "drawing/crtez/Natpisi.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zopra {
+
+std::vector<TFormatLista> StandardniFormati() {
+  // ISO 216 A-series and the lengthened sheets of ISO 5457 (a short side of the A format, the
+  // long side a multiple of its other side), short side x long side.
+  struct TOsnovni {
+    const char* Naziv;
+    double Kraca, Dulja;
+  };
+  static constexpr TOsnovni Osnovni[] = {
+      {"A4", 210, 297},    {"A3", 297, 420},    {"A2", 420, 594},     {"A1", 594, 841},
+      {"A0", 841, 1189},   {"A4×3", 297, 630},  {"A4×4", 297, 841},   {"A4×5", 297, 1051},
+      {"A4×6", 297, 1261}, {"A4×7", 297, 1471}, {"A4×8", 297, 1682},  {"A4×9", 297, 1892},
+      {"A3×3", 420, 891},  {"A3×4", 420, 1189}, {"A3×5", 420, 1486},  {"A3×6", 420, 1783},
+      {"A3×7", 420, 2080}, {"A2×3", 594, 1261}, {"A2×4", 594, 1682},  {"A2×5", 594, 2102},
+      {"A1×3", 841, 1783}, {"A1×4", 841, 2378}, {"A0×2", 1189, 1682}, {"A0×3", 1189, 2523}};
+  std::vector<TFormatLista> f;
+  for (const TOsnovni& o : Osnovni) {
+    f.push_back({o.Naziv, o.Dulja, o.Kraca});
+    f.push_back({o.Naziv, o.Kraca, o.Dulja});
+  }
+  // By area; an equal area keeps the order above (the plain A format, landscape, first).
+  std::stable_sort(f.begin(), f.end(), [](const TFormatLista& a, const TFormatLista& b) {
+    return a.Sirina * a.Visina < b.Sirina * b.Visina;
+  });
+  return f;
+}
+
+namespace nacrt {
+namespace {
+
+// Blank between the content and the frame or the title block, paper mm.
+constexpr double Razmak = 5;
+// Text heights, paper mm: a field's caption, its value, the drawing's title and number.
+constexpr double VisinaOznake = 1.8, VisinaVrijednosti = 2.5, VisinaNaslova = 3.5;
+// Glyph box of a text of capital height h (EmPoVisini, UzlazPoEmu, SilazPoEmu): above and below
+// its baseline.
+constexpr double Uzlaz = UzlazPoEmu * EmPoVisini, Silaz = SilazPoEmu * EmPoVisini;
+// Baseline pitch of a value on two lines, in text heights: their glyph boxes do not overlap.
+constexpr double Prored = 1.6;
+
+// One cell of the title block, paper mm from the block's lower left corner.
+struct TCelija {
+  double X, Y, W, H;
+  const char* Oznaka;
+  std::string Vrijednost;
+  double Visina = VisinaVrijednosti;
+};
+
+// The title block's cells: the project's data on the left, the numbers on the right, the two
+// signature rows at the bottom. Returns its height.
+double CelijeZaglavlja(const TUlaz& ulaz, const std::string& format, std::string_view mjerila,
+                       std::vector<TCelija>& c) {
+  const TPodaciProjekta& p = ulaz.Projekt;
+  constexpr double L = 110, D = SirinaZaglavlja - L, r = 10, rn = 13;
+  // Bottom to top.
+  double y = 0;
+  c.push_back({0, y, L, r, "Kontrolirao", p.Kontrolirao});
+  c.push_back({L, y, D, r, "Potpis", ""});
+  y += r;
+  c.push_back({0, y, L, r, "Projektant", p.Projektant});
+  c.push_back({L, y, D, r, "Potpis", ""});
+  y += r;
+  c.push_back(
+      {0, y, L, rn, "Sadržaj", "Nacrt armature – " + TekstZaIspis(ulaz.Naziv), VisinaNaslova});
+  c.push_back({L, y, D / 2, rn, "Mjerilo", std::string(mjerila)});
+  c.push_back({L + D / 2, y, D / 2, rn, "Format", format});
+  y += rn;
+  c.push_back({0, y, L, r, "Lokacija", p.Lokacija});
+  c.push_back({L, y, D / 2, r, "Revizija", p.Revizija});
+  c.push_back({L + D / 2, y, D / 2, r, "Datum", p.Datum});
+  y += r;
+  c.push_back({0, y, L, r, "Građevina", p.Gradjevina});
+  c.push_back({L, y, D, r, "Broj nacrta", p.BrojNacrta, VisinaNaslova});
+  y += r;
+  c.push_back({0, y, L, r, "Investitor", p.Investitor});
+  c.push_back({L, y, D, r, "Broj projekta", p.BrojProjekta});
+  y += r;
+  return y;
+}
+
+// Where a text [paper mm, width per millimetre of height sirina1] fits a cell's value zone
+// (w wide, v high): the largest height up to h0 on one line, or on two lines split at a blank.
+struct TSmjestaj {
+  double Visina = 0;
+  std::string Prvi, Drugi;  // Drugi empty: one line
+};
+TSmjestaj Smjesti(const std::string& tekst, double h0, double w, double v) {
+  const auto sirina = [](std::string_view t) { return SirinaTeksta(t, 1); };
+  TSmjestaj s;
+  s.Prvi = tekst;
+  const double s1 = sirina(tekst);
+  s.Visina = std::min({h0, v / (Uzlaz + Silaz), s1 > 0 ? w / s1 : h0});
+  if (s.Visina >= VisinaOznake) return s;
+  // Too long for one line at a legible height: the blank that splits it most evenly.
+  double najbolja = 0;
+  std::size_t gdje = std::string::npos;
+  for (std::size_t i = tekst.find(' '); i != std::string::npos; i = tekst.find(' ', i + 1)) {
+    const double d = std::max(sirina(tekst.substr(0, i)), sirina(tekst.substr(i + 1)));
+    const double h = std::min({h0, v / (Uzlaz + Prored + Silaz), d > 0 ? w / d : h0});
+    if (h > najbolja) {
+      najbolja = h;
+      gdje = i;
+    }
+  }
+  if (gdje != std::string::npos && najbolja > s.Visina) {
+    s.Visina = najbolja;
+    s.Prvi = tekst.substr(0, gdje);
+    s.Drugi = tekst.substr(gdje + 1);
+  }
+  return s;
+}
+
+void CrtajCeliju(TCrtez& crtez, const TCelija& c, double x0, double y0) {
+  const double m = crtez.Mjerilo;
+  const auto X = [&](double x) { return x0 + x * m; };
+  const auto Y = [&](double y) { return y0 + y * m; };
+  crtez.DodajPravokutnik(SlojZaglavlje, BojaCrna, X(c.X), Y(c.Y), X(c.X + c.W), Y(c.Y + c.H), 0.25,
+                         false, false);
+  constexpr double Uvlaka = 1.2;  // from the cell's left border
+  const double gornjaOznake = c.Y + c.H - 0.6;
+  crtez.DodajNatpis(c.Oznaka, 0, X(c.X + Uvlaka), Y(gornjaOznake - Uzlaz * VisinaOznake),
+                    VisinaOznake * m, 0, SlojZaglavlje, BojaCrna);
+  const std::string vrijednost = TekstZaIspis(c.Vrijednost);
+  if (vrijednost.find_first_not_of(' ') == std::string::npos) return;  // an empty cell
+  // The value below the caption, centred in what is left of the cell's height.
+  const double dolje = c.Y + 0.8, gore = gornjaOznake - (Uzlaz + Silaz) * VisinaOznake - 0.4;
+  const TSmjestaj s = Smjesti(vrijednost, c.Visina, c.W - 2 * Uvlaka, gore - dolje);
+  const double h = s.Visina;
+  if (s.Drugi.empty()) {
+    const double osnovna = (dolje + gore) / 2 - (Uzlaz - Silaz) / 2 * h;
+    crtez.DodajNatpis(s.Prvi, 0, X(c.X + Uvlaka), Y(osnovna), h * m, 0, SlojZaglavlje, BojaCrna);
+    return;
+  }
+  const double druga = (dolje + gore) / 2 - (Uzlaz + Prored - Silaz) / 2 * h;
+  crtez.DodajNatpis(s.Prvi, 0, X(c.X + Uvlaka), Y(druga + Prored * h), h * m, 0, SlojZaglavlje,
+                    BojaCrna);
+  crtez.DodajNatpis(s.Drugi, 0, X(c.X + Uvlaka), Y(druga), h * m, 0, SlojZaglavlje, BojaCrna);
+}
+
+// True when the element takes up any of the box: a line by a piece of it inside, anything else
+// by its box.
+bool Zauzima(const TElement& e, const TOkvir& o) {
+  if (!MozeSeNacrtati(e)) return false;
+  if ((e.Vrsta == veLinija || e.Vrsta == vePolilinija) && !e.Ispunjeno) {
+    std::vector<std::pair<TTocka, TTocka>> duzine;
+    DodajDuzine(e, duzine);
+    return std::ranges::any_of(duzine, [&](const auto& d) {
+      const auto unutra = [&](TTocka t) {
+        return t.X > o.MinX && t.X < o.MaxX && t.Y > o.MinY && t.Y < o.MaxY;
+      };
+      return unutra(d.first) || DuzinaUlaziUOkvir(o, d.first, d.second);
+    });
+  }
+  TOkvir b{1e300, 1e300, -1e300, -1e300};
+  if (e.Vrsta == vePolilinija) {
+    for (const TTocka& t : e.Tocke)
+      b = {std::min(b.MinX, t.X), std::min(b.MinY, t.Y), std::max(b.MaxX, t.X),
+           std::max(b.MaxY, t.Y)};
+  } else {
+    b = OkvirElementa(e);
+  }
+  return PovrsinaPresjeka(b, o) > 0;
+}
+
+// The sheet's lower left corner in model units when the content (extents g) lies in the top left
+// corner of the format's frame, or false when it does not fit beside the title block there.
+bool Smjesti(const TCrtez& crtez, const TGranice& g, const TFormatLista& f, double visinaZaglavlja,
+             TTocka& ishodiste) {
+  const double m = crtez.Mjerilo;
+  const double sirina = (g.MaxX - g.MinX) / m, visina = (g.MaxY - g.MinY) / m;
+  if (sirina + 2 * Razmak > f.Sirina - MarginaUveza - MarginaLista ||
+      visina + 2 * Razmak > f.Visina - 2 * MarginaLista)
+    return false;
+  ishodiste = {std::floor(g.MinX - (MarginaUveza + Razmak) * m),
+               std::floor(g.MaxY - (f.Visina - MarginaLista - Razmak) * m)};
+  const double desno = ishodiste.X + (f.Sirina - MarginaLista) * m;
+  const TOkvir zaglavlje{desno - (SirinaZaglavlja + Razmak) * m, ishodiste.Y + MarginaLista * m,
+                         desno, ishodiste.Y + (MarginaLista + visinaZaglavlja + Razmak) * m};
+  return std::ranges::none_of(crtez.Elementi,
+                              [&](const TElement& e) { return Zauzima(e, zaglavlje); });
+}
+
+}  // namespace
+
+void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, std::string_view mjerila) {
+  const double m = crtez.Mjerilo;
+  if (!(m > 0)) return;
+  const TGranice g = crtez.Granice();
+  std::vector<TCelija> celije;
+  const double visinaZaglavlja = CelijeZaglavlja(ulaz, "", mjerila, celije);
+  TFormatLista format;
+  TTocka ishodiste;
+  for (const TFormatLista& f : StandardniFormati()) {
+    if (Smjesti(crtez, g, f, visinaZaglavlja, ishodiste)) {
+      format = f;
+      break;
+    }
+  }
+  if (format.Naziv.empty()) {
+    // Larger than the largest standard sheet: a sheet cut to size, the title block below the
+    // content, whole centimetres.
+    const auto cm = [](double mm) { return std::ceil(mm / 10 - 1e-9) * 10; };
+    format.Sirina = cm(std::max((g.MaxX - g.MinX) / m + 2 * Razmak, SirinaZaglavlja + Razmak) +
+                       MarginaUveza + MarginaLista);
+    format.Visina = cm((g.MaxY - g.MinY) / m + 2 * Razmak + visinaZaglavlja + 2 * MarginaLista);
+    format.Naziv = FmtZarez(0, format.Sirina) + "×" + FmtZarez(0, format.Visina);
+    ishodiste = {std::floor(g.MinX - (MarginaUveza + Razmak) * m),
+                 std::floor(g.MaxY - (format.Visina - MarginaLista - Razmak) * m)};
+  }
+  crtez.Format = format;
+  const double x0 = ishodiste.X, y0 = ishodiste.Y;
+  const double W = format.Sirina * m, H = format.Visina * m;
+  // The sheet's edge (where it is cut) and the frame inside the margins.
+  crtez.DodajPravokutnik(SlojOkvir, BojaCrna, x0, y0, x0 + W, y0 + H, 0.25, false, false);
+  crtez.DodajPravokutnik(SlojOkvir, BojaCrna, x0 + MarginaUveza * m, y0 + MarginaLista * m,
+                         x0 + W - MarginaLista * m, y0 + H - MarginaLista * m, 0.7, false, false);
+  // The title block in the frame's lower right corner, its outline as heavy as the frame.
+  celije.clear();
+  CelijeZaglavlja(ulaz, format.Naziv, mjerila, celije);
+  const double xz = x0 + W - (MarginaLista + SirinaZaglavlja) * m, yz = y0 + MarginaLista * m;
+  for (const TCelija& c : celije) CrtajCeliju(crtez, c, xz, yz);
+  crtez.DodajPravokutnik(SlojZaglavlje, BojaCrna, xz, yz, xz + SirinaZaglavlja * m,
+                         yz + visinaZaglavlja * m, 0.7, false, false);
+}
+
+}  // namespace nacrt
+}  // namespace zopra

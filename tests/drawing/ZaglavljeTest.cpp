@@ -1,0 +1,262 @@
+// The reinforcement plan as an issued sheet: the format chosen, the frame, and the title block
+// with the project's data read back from the DXF by ezdxf, a reader we did not write.
+#include "core/ZopraCalc.h"
+#include "core/ZopraTypes.h"
+#include "drawing/ZopraCrtez.h"
+#include "drawing/ZopraDXF.h"
+#include "drawing/crtez/Natpisi.h"
+#include "zajednicko/PrivremenaMapa.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include <sys/wait.h>
+
+namespace zopra {
+
+// Failures name the format, not its bytes.
+void PrintTo(const TFormatLista& f, std::ostream* o);
+void PrintTo(const TFormatLista& f, std::ostream* o) {
+  *o << f.Naziv << " " << f.Sirina << " x " << f.Visina;
+}
+
+namespace {
+
+using nacrt::OkvirElementa;
+using nacrt::TOkvir;
+
+struct TList {
+  TUlaz Ulaz;
+  TRezultat Rez;
+  TCrtez Crtez{50};
+  explicit TList(const TUlaz& u) : Ulaz(u) {
+    UgradeneMreze();
+    Proracunaj(Ulaz, Rez);
+    CrtajNacrtArmature(Ulaz, Rez, Crtez, true);
+  }
+};
+
+TUlaz Zadani() {
+  TUlaz u;
+  ZadaniUlaz(u);
+  return u;
+}
+
+TPodaciProjekta PuniPodaci() {
+  return {.Investitor = "Grad Šibenik",
+          .Gradjevina = "Dječji vrtić Sunce",
+          .Lokacija = "k.č. 1234/5, k.o. Šibenik",
+          .Projektant = "Ivana Đurić, dipl. ing. građ.",
+          .Kontrolirao = "Marko Čačić, dipl. ing. građ.",
+          .BrojProjekta = "TD 17/26",
+          .BrojNacrta = "K-101",
+          .Revizija = "B",
+          .Datum = "16. 12. 2026."};
+}
+
+// Axis-aligned box of the elements on a layer, model units.
+std::optional<TOkvir> OkvirSloja(const TCrtez& c, std::string_view sloj) {
+  std::optional<TOkvir> o;
+  for (const TElement& e : c.Elementi) {
+    if (e.Sloj != sloj || e.Vrsta != vePolilinija) continue;
+    for (const TTocka& t : e.Tocke) {
+      if (!o) o = TOkvir{t.X, t.Y, t.X, t.Y};
+      o = TOkvir{std::min(o->MinX, t.X), std::min(o->MinY, t.Y), std::max(o->MaxX, t.X),
+                 std::max(o->MaxY, t.Y)};
+    }
+  }
+  return o;
+}
+
+bool Unutar(const TOkvir& a, const TOkvir& b) {  // a inside b
+  return a.MinX >= b.MinX - 1e-6 && a.MinY >= b.MinY - 1e-6 && a.MaxX <= b.MaxX + 1e-6 &&
+         a.MaxY <= b.MaxY + 1e-6;
+}
+
+TOkvir OkvirTocaka(const TElement& e) {
+  TOkvir o{1e300, 1e300, -1e300, -1e300};
+  for (const TTocka& t : e.Tocke)
+    o = {std::min(o.MinX, t.X), std::min(o.MinY, t.Y), std::max(o.MaxX, t.X),
+         std::max(o.MaxY, t.Y)};
+  return o;
+}
+
+// The sheet holds everything: the edge is the drawing's extents and the format's size at the
+// scale; all content lies inside the frame, and none of it in the title block.
+void ProvjeriList(const TCrtez& c) {
+  const TFormatLista& f = c.Format;
+  ASSERT_FALSE(f.Naziv.empty());
+  const TGranice g = c.Granice();
+  EXPECT_NEAR(g.MaxX - g.MinX, f.Sirina * c.Mjerilo, 1e-6);
+  EXPECT_NEAR(g.MaxY - g.MinY, f.Visina * c.Mjerilo, 1e-6);
+  const double m = c.Mjerilo;
+  const TOkvir okvir{g.MinX + MarginaUveza * m, g.MinY + MarginaLista * m,
+                     g.MaxX - MarginaLista * m, g.MaxY - MarginaLista * m};
+  const std::optional<TOkvir> zaglavlje = OkvirSloja(c, SlojZaglavlje);
+  ASSERT_TRUE(zaglavlje);
+  EXPECT_NEAR(zaglavlje->MaxX, okvir.MaxX, 1e-6);  // the frame's lower right corner
+  EXPECT_NEAR(zaglavlje->MinY, okvir.MinY, 1e-6);
+  EXPECT_NEAR(zaglavlje->MaxX - zaglavlje->MinX, SirinaZaglavlja * m, 1e-6);
+  for (const TElement& e : c.Elementi) {
+    if (e.Sloj == SlojOkvir || !MozeSeNacrtati(e)) continue;
+    const TOkvir o = e.Vrsta == veNatpis || e.Vrsta == veKrug ? OkvirElementa(e) : OkvirTocaka(e);
+    ASSERT_TRUE(Unutar(o, okvir)) << e.Sloj << " " << e.Tekst;
+    if (e.Sloj == SlojZaglavlje) {
+      EXPECT_TRUE(Unutar(o, *zaglavlje)) << e.Tekst;
+    } else {
+      EXPECT_EQ(nacrt::PovrsinaPresjeka(o, *zaglavlje), 0) << e.Sloj << " " << e.Tekst;
+    }
+  }
+}
+
+std::vector<std::string> TekstoviSloja(const TCrtez& c, std::string_view sloj) {
+  std::vector<std::string> t;
+  for (const TElement& e : c.Elementi)
+    if (e.Sloj == sloj && e.Vrsta == veNatpis) t.push_back(e.Tekst);
+  return t;
+}
+
+}  // namespace
+
+TEST(Zaglavlje, StandardniFormatiOdNajmanjeg) {
+  const std::vector<TFormatLista> f = StandardniFormati();
+  ASSERT_EQ(f.size(), 48u);
+  EXPECT_EQ(f.front(), (TFormatLista{"A4", 297, 210}));
+  EXPECT_EQ(f[1], (TFormatLista{"A4", 210, 297}));
+  EXPECT_EQ(f[2], (TFormatLista{"A3", 420, 297}));
+  EXPECT_EQ(f.back(), (TFormatLista{"A0×3", 1189, 2523}));
+  for (std::size_t i = 1; i < f.size(); ++i)
+    EXPECT_LE(f[i - 1].Sirina * f[i - 1].Visina, f[i].Sirina * f[i].Visina);
+}
+
+// The smallest slab, the default one, a meshes + bars slab with continuous edges and the largest
+// one the input allows (spans and neighbours of 20 m): each gets the smallest sheet that holds
+// it, its content inside the frame and clear of the title block.
+TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
+  struct TSlucaj {
+    const char* opis;
+    void (*mijenjaj)(TUlaz&);
+    const char* format;
+    double sirina, visina;
+  };
+  const TSlucaj slucajevi[] = {
+      {"najmanja",
+       [](TUlaz& u) {
+         u.Lx = u.Ly = 0.5;
+         u.h = 0.08;
+         u.t = 0;
+       },
+       "A3", 297, 420},
+      {"zadana", [](TUlaz&) {}, "A2", 420, 594},
+      {"mreže i šipke, kontinuirani rubovi",
+       [](TUlaz& u) {
+         u.TipArmature = 2;
+         u.Rub[1] = {1, 4.5};
+         u.Rub[4] = {1, 6.0};
+       },
+       "A1", 841, 594},
+      {"najveća",
+       [](TUlaz& u) {
+         u.Lx = u.Ly = 20;
+         u.h = 1.0;
+         u.t = 1.0;
+         for (int i = 1; i <= 4; ++i) u.Rub[i] = {1, 20};
+         u.TipArmature = 2;
+       },
+       "A0×3", 2523, 1189},
+  };
+  for (const TSlucaj& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = Zadani();
+    s.mijenjaj(u);
+    const TList l(u);
+    EXPECT_EQ(l.Crtez.Format, (TFormatLista{s.format, s.sirina, s.visina}));
+    ProvjeriList(l.Crtez);
+  }
+}
+
+// Empty fields are empty cells: only their captions; filled ones show the value as stored.
+// Texts too long for their cell at the standard height shrink or wrap, and stay in the cell.
+TEST(Zaglavlje, PrazniPodaciOstajuPrazneCelijeIDugiStajuUCeliju) {
+  {
+    const TList l(Zadani());
+    const std::vector<std::string> t = TekstoviSloja(l.Crtez, SlojZaglavlje);
+    const std::vector<std::string> ocekivano{
+        "Kontrolirao", "Potpis",       "Projektant",
+        "Potpis",      "Sadržaj",      "Nacrt armature – POZ 101 - Zopra",
+        "Mjerilo",     "1:50, 1:20",   "Format",
+        "A2",          "Lokacija",     "Revizija",
+        "Datum",       "Građevina",    "Broj nacrta",
+        "Investitor",  "Broj projekta"};
+    EXPECT_EQ(t, ocekivano);
+  }
+  TUlaz u = Zadani();
+  u.Naziv = std::string(60, 'W') + " " + std::string(60, 'W') + " " + std::string(70, 'W');
+  u.Projekt = PuniPodaci();
+  u.Projekt.Investitor = std::string(200, 'M');
+  const TList l(u);
+  ProvjeriList(l.Crtez);
+  const nacrt::TSudari s = nacrt::ProvjeriSudare(l.Crtez);
+  EXPECT_EQ(s.Preklopi, 0);
+  EXPECT_EQ(s.Prelasci, 0);
+  // The title on two lines, split at a blank, legible.
+  const std::vector<std::string> t = TekstoviSloja(l.Crtez, SlojZaglavlje);
+  EXPECT_NE(std::find(t.begin(), t.end(),
+                      "Nacrt armature – " + std::string(60, 'W') + " " + std::string(60, 'W')),
+            t.end());
+  EXPECT_NE(std::find(t.begin(), t.end(), std::string(70, 'W')), t.end());
+}
+
+// The values stored in the project, read back by ezdxf from the DXF's text entities on the title
+// block's layer; the DXF's limits and extents are the sheet.
+TEST(Zaglavlje, DxfNosiPodatkeProjektaIGraniceLista) {
+  if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "nema /usr/bin/python3";
+  TUlaz u = Zadani();
+  u.Projekt = PuniPodaci();
+  const TList l(u);
+  test::TPrivremenaMapa mapa;
+  const std::filesystem::path dxf = mapa.Put() / "nacrt.dxf", txt = mapa.Put() / "nacrt.txt";
+  CrtezUDxf(l.Crtez, dxf);
+  const std::string naredba = "/usr/bin/python3 '" ZOPRA_IZVOR "/tests/drawing/dxf_tekstovi.py' '" +
+                              dxf.string() + "' ZAGLAVLJE > '" + txt.string() + "'";
+  const int status = std::system(naredba.c_str());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "ezdxf nije instaliran";
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << naredba;
+  std::ifstream f(txt);
+  std::vector<std::string> tekstovi;
+  std::map<std::string, std::pair<double, double>> granice;
+  for (std::string red; std::getline(f, red);) {
+    std::istringstream polja(red);
+    std::string vrsta, a, b;
+    std::getline(polja, vrsta, '\t');
+    std::getline(polja, a, '\t');
+    if (vrsta == "TEXT") {
+      tekstovi.push_back(a);
+      continue;
+    }
+    std::getline(polja, b, '\t');
+    granice[vrsta] = {std::stod(a), std::stod(b)};
+  }
+  const TPodaciProjekta& p = u.Projekt;
+  for (const std::string& v :
+       {p.Investitor, p.Gradjevina, p.Lokacija, p.Projektant, p.Kontrolirao, p.BrojProjekta,
+        p.BrojNacrta, p.Revizija, p.Datum, std::string("Nacrt armature – POZ 101 - Zopra"),
+        std::string("1:50, 1:20"), l.Crtez.Format.Naziv})
+    EXPECT_NE(std::find(tekstovi.begin(), tekstovi.end(), v), tekstovi.end()) << v;
+  const TGranice g = l.Crtez.Granice();
+  for (const char* v : {"LIMMIN", "EXTMIN"}) {
+    EXPECT_NEAR(granice[v].first, g.MinX, 1e-3) << v;
+    EXPECT_NEAR(granice[v].second, g.MinY, 1e-3) << v;
+  }
+  for (const char* v : {"LIMMAX", "EXTMAX"}) {
+    EXPECT_NEAR(granice[v].first, g.MinX + l.Crtez.Format.Sirina * 50, 1e-3) << v;
+    EXPECT_NEAR(granice[v].second, g.MinY + l.Crtez.Format.Visina * 50, 1e-3) << v;
+  }
+}
+
+}  // namespace zopra
