@@ -108,6 +108,12 @@ double DebljinaMreze(const TKatalogMreza& katalog, int m) {
   return mreza.FiUzduzne + mreza.FiPoprecne;
 }
 
+double DubinaGornjeMreze(const TLokacija& l, const TKatalogMreza& katalog) {
+  if (l.Mreza < 0 || !(l.Fi > 0)) return l.d;
+  const TMreza& m = MrezaKataloga(katalog, l.Mreza);
+  return l.d + l.Fi / 2 + m.FiPoprecne + m.FiUzduzne / 2;
+}
+
 TPravokutnik PodrucjeGornje(const TUlaz& u, const TRezultat& r, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   const double p = l.DuljinaPolje, s = l.DuljinaSusjed, t2 = u.t / 2;

@@ -126,6 +126,10 @@ TLokacija& LokacijaRuba(TRezultat& r, int rub);
 const TLokacija& LokacijaRuba(const TRezultat& r, int rub);
 // Both wire diameters of mesh m [mm]: the depth its two layers take; 0 for no mesh (-1).
 double DebljinaMreze(const TKatalogMreza& katalog, int m);
+// Depth [mm] of the main wires of the top mesh of location l (measured like d, from the
+// underside): the location's depth, or, where bars are added under the mesh, the depth of those
+// bars raised by their radius, the cross wire and half the main wire.
+double DubinaGornjeMreze(const TLokacija& l, const TKatalogMreza& katalog);
 
 // Cover at the slab's edges. An edge's outer face (at -t/2 or L + t/2) is a concrete face unless
 // a neighbouring field goes on beyond it; every bar, wire and chair keeps cnom to it.

@@ -154,7 +154,8 @@ double DnoGornjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
         std::max(debljina, l.Mreza >= 0 ? DebljinaMreze(katalog, l.Mreza) : l.Fi + l.FiRazdjelne);
     if (l.Mreza >= 0) {
       const TMreza& m = MrezaKataloga(katalog, l.Mreza);
-      debljina = std::max(debljina, 1000 * u.h - l.d + m.FiUzduzne / 2 + m.FiPoprecne - u.cnom);
+      debljina = std::max(debljina, 1000 * u.h - DubinaGornjeMreze(l, katalog) + m.FiUzduzne / 2 +
+                                        m.FiPoprecne - u.cnom);
     }
   }
   double v = u.h - (u.cnom + debljina) / 1000;

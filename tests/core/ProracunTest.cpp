@@ -153,11 +153,12 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
   u.FiMax = 12;
   PostaviRubove(u, "1000");
   const TRezultat r = Izracunaj(u);
-  // MEd = 7^2 / 8 x 20,1 = 123,1 kNm/m on d = 160 - 20 - 10/2 = 135 mm under Q-785 wires
+  // MEd = 7^2 / 8 x 20,1 = 123,1 kNm/m on the added 12 mm bars under the Q-785 wires:
+  // d = 160 - 20 - (10 + 10) - 12/2 = 114 mm
   const std::vector<std::string> ocekivano = {
       "Napomena: za \"Ležaj lijevi (x=0), gornja zona\" nijedna mreža ne pokriva potrebnu "
       "armaturu - dodane su šipke (mreža + šipke).",
-      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,405 > mi,lim = 0,295. Potrebna je "
+      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,568 > mi,lim = 0,295. Potrebna je "
       "veća debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: progib w = 53,3 mm > L/250 = 28,0 mm.",
@@ -166,7 +167,8 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_FALSE(r.Zadovoljava);
   EXPECT_EQ(r.Lok[2].Mreza, 12);  // Q-785, the strongest mesh at 100 mm
-  EXPECT_DOUBLE_EQ(r.Lok[2].d, 135);
+  EXPECT_EQ(r.Lok[2].Fi, 12);
+  EXPECT_DOUBLE_EQ(r.Lok[2].d, 114);
 }
 
 TEST(Proracunaj, OdabirIznadAsMaxJeGreska) {

@@ -51,9 +51,9 @@ TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
                       "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature),
                       nalaz);
   }
-  // Every body keeps its cover, but the bars added to a top mesh, which the design lays at the
-  // mesh's own level; every position has its bars in the model; no chair runs through a bar.
-  EXPECT_EQ(nalaz.izvanZastite - nalaz.izvanZastiteUzMrezu, 0) << nalaz.Izvjestaj();
+  // Every body keeps its cover; every position has its bars in the model; no chair runs
+  // through a bar.
+  EXPECT_EQ(nalaz.izvanZastite, 0) << nalaz.Izvjestaj();
   EXPECT_EQ(nalaz.krivBroj, 0) << nalaz.Izvjestaj();
   EXPECT_EQ(nalaz.sudaraJahaca, 0) << nalaz.Izvjestaj();
   // Not yet held (bars of different positions that cross at the edges and corners, chairs under
