@@ -22,6 +22,9 @@ struct TNalaz {
   int sudara = 0;           // pairs of bodies of different positions that intersect
   int jahacaBezDodira = 0;  // chairs not touching the bars below or above them
   int sudaraJahaca = 0;     // of sudara: those of a chair
+  // Of sudara: a top mesh strip's wire and a bar (the strips start from the cover at the
+  // crossing edges, not inside the hooks standing there).
+  int sudaraGornjihMreza = 0;
   std::vector<std::string> primjeri;
   std::map<std::string, int> sudaraPoVrsti, izvanPoVrsti;
   void Primjer(const std::string& s) {
@@ -178,6 +181,7 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
       if (d < rr - 0.0005) {
         ++n.sudara;
         if (a.Jahac || b.Jahac) ++n.sudaraJahaca;
+        if (a.Vrsta == "gornja mreža" || b.Vrsta == "gornja mreža") ++n.sudaraGornjihMreza;
         ++n.sudaraPoVrsti[std::min(a.Vrsta, b.Vrsta) + " / " + std::max(a.Vrsta, b.Vrsta)];
         n.Primjer(oznaka + ": " +
                   (a.Pozicija ? "poz " + std::to_string(a.Pozicija) : std::string("mreža")) +
