@@ -172,10 +172,16 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
   EXPECT_EQ(r.Lok[2].Fi, 12);
   EXPECT_DOUBLE_EQ(r.Lok[2].d, 114);
   // The bars lie at that depth, the main wires of the strip over edge 1 6 + 10 + 5 mm higher.
-  for (const TPozicija& p : r.Pozicije)
-    if (p.Lokacija == 2 && p.Oblik <= 1) EXPECT_NEAR(p.Visina, 0.114, 1e-12) << p.Opis;
-  for (const TListMreze& l : r.Listovi)
-    if (l.Gornja && l.UzduzneX && l.X < u.Lx / 2) EXPECT_NEAR(l.Visina, 0.135, 1e-12);
+  for (const TPozicija& p : r.Pozicije) {
+    if (p.Lokacija == 2 && p.Oblik <= 1) {
+      EXPECT_NEAR(p.Visina, 0.114, 1e-12) << p.Opis;
+    }
+  }
+  for (const TListMreze& l : r.Listovi) {
+    if (l.Gornja && l.UzduzneX && l.X < u.Lx / 2) {
+      EXPECT_NEAR(l.Visina, 0.135, 1e-12);
+    }
+  }
 }
 
 TEST(Proracunaj, OdabirIznadAsMaxJeGreska) {
