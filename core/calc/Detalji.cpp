@@ -108,6 +108,12 @@ double DebljinaMreze(const TKatalogMreza& katalog, int m) {
   return mreza.FiUzduzne + mreza.FiPoprecne;
 }
 
+double DubinaGornjeMreze(const TLokacija& l, const TKatalogMreza& katalog) {
+  if (l.Mreza < 0 || !(l.Fi > 0)) return l.d;
+  const TMreza& m = MrezaKataloga(katalog, l.Mreza);
+  return l.d + l.Fi / 2 + m.FiPoprecne + m.FiUzduzne / 2;
+}
+
 TPravokutnik PodrucjeGornje(const TUlaz& u, const TRezultat& r, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   const double p = l.DuljinaPolje, s = l.DuljinaSusjed, t2 = u.t / 2;
@@ -142,13 +148,24 @@ double PromjerSidrenja(const TKatalogMreza& katalog, const TLokacija& l) {
 }
 
 // The strip ends at the slab's outer face: its hook stands 15 mm inside the cover (a bar thicker
-// than 30 mm by its radius). The hook hangs from the bar's own level down to the bottom cover:
-// its tip's face stays cnom above the slab's underside whatever layer the bar lies in, the length
-// rounded down to whole centimetres. A second top layer thus gets a shorter hook than the first.
-void ZavrsiNaRubuPloce(const TUlaz& u, TLokacija& l) {
+// than 30 mm by its radius) and inside the hooks of the bottom bars there; a mesh strip ends
+// where such a hook would stand for its thicker wire. The hook hangs from the bar's own level
+// down onto the bottom reinforcement, its tip a radius above the bottom layers and never nearer
+// the underside than the cover, the length rounded down to whole centimetres: it passes beside
+// the bottom bars' hooks, not through the bottom bars. A second top layer thus gets a shorter
+// hook than the first.
+void ZavrsiNaRubuPloce(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
+                       TLokacija& l) {
   const double c = u.cnom / 1000;
-  l.DuljinaSusjed = u.t / 2 - c - std::max(0.015, l.Fi / 2000);
-  l.VisinaKuke = std::max(NaCmNadolje(l.d / 1000 - c), 0.0);
+  double fi = std::max(l.Fi, 0.0);
+  if (l.Mreza >= 0) {
+    const TMreza& m = MrezaKataloga(katalog, l.Mreza);
+    fi = std::max({fi, m.FiUzduzne, m.FiPoprecne});
+  }
+  l.DuljinaSusjed = u.t / 2 - OsGornjeKuke(u, r, rub, fi);
+  const double donji = VrhDonjihSlojeva(u, r, katalog);
+  const double vrh = donji > c ? donji + l.Fi / 2000 : c;
+  l.VisinaKuke = std::max(NaCmNadolje(l.d / 1000 - vrh), 0.0);
 }
 
 void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
@@ -161,7 +178,7 @@ void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
     l.DuljinaSusjed = l.DuljinaPolje;
     l.VisinaKuke = 0;
   } else {
-    ZavrsiNaRubuPloce(u, l);
+    ZavrsiNaRubuPloce(u, r, katalog, rub, l);
   }
 }
 
@@ -171,7 +188,7 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   const bool upet = u.Rub[rub].TipRuba == 1;
   if (l.Konstruktivna && !upet) {
     l.DuljinaPolje = NaGornjih5cm(0.2 * raspon);
-    ZavrsiNaRubuPloce(u, l);
+    ZavrsiNaRubuPloce(u, r, katalog, rub, l);
     return;
   }
   const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
@@ -181,7 +198,7 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
     l.DuljinaSusjed = NaGornjih5cm(std::max(lbd, lSusjed / 3));
     l.VisinaKuke = 0;
   } else {
-    ZavrsiNaRubuPloce(u, l);
+    ZavrsiNaRubuPloce(u, r, katalog, rub, l);
   }
 }
 

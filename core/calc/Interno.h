@@ -126,6 +126,10 @@ TLokacija& LokacijaRuba(TRezultat& r, int rub);
 const TLokacija& LokacijaRuba(const TRezultat& r, int rub);
 // Both wire diameters of mesh m [mm]: the depth its two layers take; 0 for no mesh (-1).
 double DebljinaMreze(const TKatalogMreza& katalog, int m);
+// Depth [mm] of the main wires of the top mesh of location l (measured like d, from the
+// underside): the location's depth, or, where bars are added under the mesh, the depth of those
+// bars raised by their radius, the cross wire and half the main wire.
+double DubinaGornjeMreze(const TLokacija& l, const TKatalogMreza& katalog);
 
 // Cover at the slab's edges. An edge's outer face (at -t/2 or L + t/2) is a concrete face unless
 // a neighbouring field goes on beyond it; every bar, wire and chair keeps cnom to it.
@@ -148,6 +152,28 @@ struct TPravokutnik {
 // Area the top reinforcement over edge rub covers: from the detailing lengths across the edge,
 // between the inner faces of the two crossing supports along it.
 TPravokutnik PodrucjeGornje(const TUlaz& u, const TRezultat& r, int rub);
+
+// ---- Stacking where bodies meet (all in m) ----
+
+// Level of the top of the bottom layers (bars of both directions and the bottom mesh) and of the
+// underside of the lowest top layer (bars with their distribution bars, a mesh and the bars
+// added under it), from the slab's underside.
+double VrhDonjihSlojeva(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog);
+double DnoGornjihSlojeva(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog);
+// Diameter of the bottom bars that hook up at edge rub (0 where none do).
+double PromjerDonjeKuke(const TUlaz& u, const TRezultat& r, int rub);
+// Axis of the hook of top bars of diameter fi [mm] at edge rub, from its outer face: 15 mm inside
+// the cover (a bar thicker than 30 mm by its radius), and inside the bottom bars' hooks there.
+double OsGornjeKuke(const TUlaz& u, const TRezultat& r, int rub, double fi);
+// Axis of the web of the U-bars at edge rub, from its outer face: inside the hooks there.
+double OsHrptaU(const TUlaz& u, const TRezultat& r, int rub);
+// Which bodies standing at an edge a bar running along it meets: the lowest bottom layer passes
+// under every hook; the upper bottom layer meets the hooks of the lower one; a top bar or a U-leg
+// meets those, the top bars' hooks and the U-webs.
+enum class TSlojReda { DonjiPrvi, DonjiDrugi, Gornji };
+// The place (x at edges 1 and 2, y at 3 and 4) nearest edge rub for a bar of radius rs running
+// along it, the first of a row: inside the cover and inside the hooks and webs it meets there.
+double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, double rs);
 
 // Chairs under the top reinforcement: area, grid points, height and their schedule position.
 void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);

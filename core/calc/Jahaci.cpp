@@ -130,34 +130,19 @@ void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja
   }
 }
 
-// Level [m] of the top of the highest body in the bottom zone: the bottom layers (both bar
-// directions and the bottom mesh) and every bottom bar and U-bar lower leg of the schedule.
+// Level [m] of the top of the highest body in the bottom zone: the bottom layers and every
+// bottom bar and U-bar lower leg of the schedule.
 double VrhDonjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
-  double v = (u.cnom + std::max(r.Lok[0].Fi, 0.0) + std::max(r.Lok[1].Fi, 0.0) +
-              DebljinaMreze(katalog, r.MrezaDonja)) /
-             1000;
+  double v = VrhDonjihSlojeva(u, r, katalog);
   for (const TPozicija& p : r.Pozicije)
     if (!p.Gornja || p.Oblik == 2) v = std::max(v, p.Visina + p.Fi / 2000);
   return v;
 }
 
-// Level [m] of the underside of the lowest body in the top zone: the deepest top reinforcement
-// (bars with their distribution bars, or a mesh) under the top cover, the top meshes' lower
-// wires at their own level, and every top bar and U-bar upper leg of the schedule (a second
-// layer lies lower than its own depth says).
+// Level [m] of the underside of the lowest body in the top zone: the top layers and every top
+// bar and U-bar upper leg of the schedule (a second layer lies lower than its own depth says).
 double DnoGornjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
-  double debljina = 0;  // mm
-  for (int rub = 1; rub <= 4; ++rub) {
-    const TLokacija& l = LokacijaRuba(r, rub);
-    if (!l.Aktivna) continue;
-    debljina =
-        std::max(debljina, l.Mreza >= 0 ? DebljinaMreze(katalog, l.Mreza) : l.Fi + l.FiRazdjelne);
-    if (l.Mreza >= 0) {
-      const TMreza& m = MrezaKataloga(katalog, l.Mreza);
-      debljina = std::max(debljina, 1000 * u.h - l.d + m.FiUzduzne / 2 + m.FiPoprecne - u.cnom);
-    }
-  }
-  double v = u.h - (u.cnom + debljina) / 1000;
+  double v = DnoGornjihSlojeva(u, r, katalog);
   for (const TPozicija& p : r.Pozicije) {
     if (!p.Gornja) continue;
     const double vrh = p.Oblik == 2 ? p.Visina + p.KukaA : p.Visina;

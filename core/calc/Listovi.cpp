@@ -87,7 +87,8 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
       p.Y1 = std::max(p.Y1, UzRub(u, 3, rz)), p.Y2 = std::min(p.Y2, UzRub(u, 4, rz));
     else
       p.X1 = std::max(p.X1, UzRub(u, 1, rz)), p.X2 = std::min(p.X2, UzRub(u, 2, rz));
-    const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, l.d / 1000, p.X1, p.X2, p.Y1, p.Y2);
+    const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, DubinaGornjeMreze(l, katalog) / 1000,
+                               p.X1, p.X2, p.Y1, p.Y2);
     DodajURekap(u, r, l.Mreza, true, n, katalog);
   }
 }

@@ -74,14 +74,16 @@ void Rasporedi(TPozicija& p, double s, double k, bool koracimoPoY) {
 // direction x (rub 1 or 2) or y (3 or 4): the row runs between them.
 int PrviPoprijeko(int rub) { return rub <= 2 ? 3 : 1; }
 
-// A row of bars of radius r [m] side by side along edge rub (or across the bars that run
+// A row of bars of radius rs [m] side by side along edge rub (or across the bars that run
 // between edges rub and its opposite): from the inner face of the first crossing support to
-// that of the second, moved in where the cover to an outer face asks for it. Returns the start
-// coordinate and sets the row's width.
-double PocetakReda(const TUlaz& u, int rub, double r, double& sirina) {
+// that of the second, moved in where the cover to an outer face, or the hooks and U-webs
+// standing there at the bars' level ask for it. Returns the start coordinate and sets the row's
+// width.
+double PocetakReda(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, double rs,
+                   double& sirina) {
   const int prvi = PrviPoprijeko(rub);
-  const double od = UzRub(u, prvi, r), doKraja = UzRub(u, prvi + 1, r);
-  sirina = doKraja - od;
+  const double od = PrviUzRub(u, r, prvi, sloj, rs);
+  sirina = PrviUzRub(u, r, prvi + 1, sloj, rs) - od;
   return od;
 }
 
@@ -107,8 +109,11 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
   p.KukaB = kukaB ? kuka : 0;
   const double a = kukaA ? KrajUzRub(u, rubA, rs) : c - t2;
   const double b = kukaB ? KrajUzRub(u, rubB, rs) : (uX ? u.Lx : u.Ly) + t2 - c;
+  // The upper bottom layer starts inside the hooks of the lower one; the lower one passes under
+  // the hooks of the upper one.
   double sirina = 0;
-  const double prvi = PocetakReda(u, rubA, rs, sirina);
+  const TSlojReda sloj = k == GlavnaDonja(r) ? TSlojReda::DonjiPrvi : TSlojReda::DonjiDrugi;
+  const double prvi = PocetakReda(u, r, rubA, sloj, rs, sirina);
   if (sirina <= 0) sirina = uX ? u.Ly : u.Lx;
   Rasporedi(p, l.Razmak / 1000, sirina, uX);
   if (uX) {
@@ -122,28 +127,47 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
   DodajUDebljinu(u, r, std::move(p), visak);
 }
 
-// U-bars closing the slab edge over a simply supported edge: the lower leg sits on the bottom
-// mesh, the upper one under the top mesh; legs reach DuljinaU from the slab's outer face. The web
-// stands cnom + radius inside the outer face; the U height is whole centimetres down so that the
-// upper leg keeps its cover.
+// U-bars closing the slab edge over a simply supported edge. They enclose the reinforcement of
+// the edge: the lower leg lies on the highest bottom layer, the upper one under the lowest top
+// layer, the web inside the hooks standing at the edge. Where the U-bars of two edges meet in a
+// corner, those of edges 3 and 4 lie inside those of edges 1 and 2 by one diameter, so that their
+// legs pass over and under the others'. The legs reach DuljinaU from the slab's outer face; the U
+// height is whole centimetres down.
 void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || !l.UStremen || l.FiU <= 0 || l.RazmakU <= 0) return;
   const double c = u.cnom / 1000, t2 = u.t / 2, rs = l.FiU / 2000;
-  const double e = l.FiU / 2 + 1000 * c + DebljinaMreze(katalog, r.MrezaDonja);  // mm
+  const double donji = VrhDonjihSlojeva(u, r, katalog), gornji = DnoGornjihSlojeva(u, r, katalog);
+  double dno = donji + rs, vrh = gornji - rs;  // leg axes [m]
+  double rv = 0;  // radius of the U-bars of edges 1 and 2 this one lies inside
+  for (int o = 1; rub >= 3 && o <= 2; ++o) {
+    const TLokacija& lo = LokacijaRuba(r, o);
+    if (lo.Aktivna && lo.UStremen && lo.FiU > 0 && lo.RazmakU > 0) rv = std::max(rv, lo.FiU / 2000);
+  }
+  if (rv > 0) {
+    // The outer U-bars' legs, their height rounded down as theirs is.
+    const double dnoVanjske = donji + rv;
+    const double vrhVanjske = dnoVanjske + NaCmNadolje(gornji - rv - dnoVanjske);
+    dno = dnoVanjske + rv + rs;
+    vrh = vrhVanjske - rv - rs;
+  }
   TPozicija p;
   p.Fi = l.FiU;
   p.Oblik = 2;
-  p.Visina = e / 1000;
-  const double visinaU =
-      (1000 * u.h - 1000 * c - DebljinaMreze(katalog, l.Mreza) - l.FiU / 2 - e) / 1000;
+  p.Visina = dno;
+  const double visinaU = vrh - dno;
   p.KukaA = std::max(NaCmNadolje(visinaU), 0.0);
   p.Gornja = true;
   double sirina = 0;
-  const double prvi = PocetakReda(u, rub, rs, sirina);
+  const double prvi = PocetakReda(u, r, rub, TSlojReda::Gornji, rs, sirina);
   Rasporedi(p, l.RazmakU / 1000, sirina, rub <= 2);
-  const double a = l.DuljinaU - t2;  // leg end from the edge axis
-  const double web = KrajUzRub(u, rub, rs);
+  // Leg end from the edge axis. In a span shorter than two legs, the legs of U-bars at both
+  // opposite edges stop a radius short of its middle instead of running through each other.
+  double a = l.DuljinaU - t2;
+  const TLokacija& suprotna = LokacijaRuba(r, rub % 2 == 1 ? rub + 1 : rub - 1);
+  if (suprotna.Aktivna && suprotna.UStremen && suprotna.FiU > 0 && suprotna.RazmakU > 0)
+    a = std::min(a, (rub <= 2 ? u.Lx : u.Ly) / 2 - std::max(rs, suprotna.FiU / 2000));
+  const double web = KrajUzRub(u, rub, OsHrptaU(u, r, rub) - c);
   switch (rub) {
     case 1:
       Linija(p, web, prvi, a, prvi);
@@ -164,7 +188,7 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
 }
 
 // Top bars over edge rub, from the outer end (with its hook down, if any) into the field.
-void GornjaPozicija(const TUlaz& u, TRezultat& r, int rub) {
+void GornjaPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || l.Fi <= 0 || l.Razmak <= 0) return;
   const double pl = l.DuljinaPolje, su = l.DuljinaSusjed;
@@ -175,7 +199,7 @@ void GornjaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   p.Gornja = true;
   p.Visina = l.d / 1000;
   double sirina = 0;
-  const double prvi = PocetakReda(u, rub, l.Fi / 2000, sirina);
+  const double prvi = PocetakReda(u, r, rub, TSlojReda::Gornji, l.Fi / 2000, sirina);
   Rasporedi(p, l.Razmak / 1000, sirina, rub <= 2);
   switch (rub) {
     case 1:
@@ -193,14 +217,26 @@ void GornjaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   }
   p.Opis = "gornja zona, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  // The bar's underside must stay above the bottom cover, hooked or not.
-  DodajUDebljinu(u, r, std::move(p), (l.d - l.Fi / 2) / 1000 - u.cnom / 1000);
+  // The bar's underside must stay above the bottom layers, hooked or not.
+  DodajUDebljinu(u, r, std::move(p), (l.d - l.Fi / 2) / 1000 - VrhDonjihSlojeva(u, r, katalog));
+}
+
+// Where the distribution bars of edge rub end at crossing edge e: where the top bars of e take
+// over their task in the corner (touching the ends of those bars, which lie at their level), else
+// inside the hooks standing at e, or at the inner face of its support or cnom inside its outer
+// face. Returns the coordinate.
+double KrajRazdjelne(const TUlaz& u, const TRezultat& r, int e, double fiRazdjelne) {
+  const TLokacija& l = LokacijaRuba(r, e);
+  const double rr = fiRazdjelne / 2000;
+  if (!(l.Aktivna && l.Fi > 0 && l.Razmak > 0)) return PrviUzRub(u, r, e, TSlojReda::Gornji, rr);
+  const double od = l.DuljinaPolje + l.Fi / 2000 + rr;
+  return e == 1 || e == 3 ? od : (e == 2 ? u.Lx : u.Ly) - od;
 }
 
 // Distribution bars directly under the top bars of edge rub, parallel to the edge, spread over
 // the length of the top bars less 25 mm at each end; where the top bars hang a hook, the first
 // distribution bar lies inside it (touching), not through it.
-void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
+void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || l.FiRazdjelne <= 0 || l.Mreza >= 0) return;
   const double pl = l.DuljinaPolje;
@@ -213,9 +249,11 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   p.Gornja = true;
   p.Visina = (l.d - l.Fi / 2 - l.FiRazdjelne / 2) / 1000;
   Rasporedi(p, l.RazmakRazdjelne / 1000, pl - 0.025 - od, rub >= 3);
-  // Straight ends: at the inner faces of the crossing supports, or cnom inside an outer face.
+  // Straight ends: see KrajRazdjelne. Between two crossing strips that meet nothing is left.
   const int prvi = PrviPoprijeko(rub);
-  const double k1 = UzRub(u, prvi, 0), k2 = UzRub(u, prvi + 1, 0);
+  const double k1 = KrajRazdjelne(u, r, prvi, l.FiRazdjelne);
+  const double k2 = KrajRazdjelne(u, r, prvi + 1, l.FiRazdjelne);
+  if (!(k2 - k1 > 0.05)) return;
   switch (rub) {
     case 1:
       Linija(p, od, k1, od, k2);
@@ -232,7 +270,8 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, int rub) {
   }
   p.Opis = "razdjelna gornja, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  DodajUDebljinu(u, r, std::move(p), 0);
+  const double visak = p.Visina - l.FiRazdjelne / 2000 - VrhDonjihSlojeva(u, r, katalog);
+  DodajUDebljinu(u, r, std::move(p), visak);
 }
 
 }  // namespace
@@ -244,8 +283,8 @@ void PopisPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   DonjaPozicija(u, r, 0);
   DonjaPozicija(u, r, 1);
   for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, katalog, rub);
-  for (int rub = 1; rub <= 4; ++rub) GornjaPozicija(u, r, rub);
-  for (int rub = 1; rub <= 4; ++rub) RazdjelnaPozicija(u, r, rub);
+  for (int rub = 1; rub <= 4; ++rub) GornjaPozicija(u, r, katalog, rub);
+  for (int rub = 1; rub <= 4; ++rub) RazdjelnaPozicija(u, r, katalog, rub);
   PostaviJahace(u, r, katalog);
 }
 

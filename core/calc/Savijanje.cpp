@@ -70,23 +70,31 @@ void DonjeVisine(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   r.Lok[static_cast<std::size_t>(unutra)].d = hc - OdmakSloja(r, van, unutra, unutra, katalog);
 }
 
-// Top bars of the main direction lie at the top; the other direction lies under the thickest
-// top layer of the main direction.
+// Top reinforcement of the main direction lies at the top; the other direction lies under the
+// thickest top layer of the main direction. A top mesh lays its main wires at the top and its
+// cross wires under them; bars added to it lie under the cross wires, tied to the mesh from
+// below. The location's depth is then that of the added bars: the mesh wires lie higher, so the
+// whole area designed at the bars' depth errs on the safe side, and the bars are laid, hooked
+// and carried at the same level the design assumes.
 void GornjeVisine(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   double debljina[2] = {0.0, 0.0};  // TX, TY
   for (int i = 2; i <= 5; ++i) {
     const TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
     if (!l.Aktivna) continue;
-    const double t = ImaMrezu(l) ? DebljinaMreze(katalog, l.Mreza) : l.Fi;
+    const double sipke = l.Fi > 0 ? l.Fi : 0.0;
+    const double t = ImaMrezu(l) ? DebljinaMreze(katalog, l.Mreza) + sipke : sipke;
     debljina[l.Smjer] = MaxR(debljina[l.Smjer], t);
   }
   const double hc = DebljinaMm(u) - u.cnom;
   for (int i = 2; i <= 5; ++i) {
     TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
-    double f = ImaMrezu(l) ? MrezaLokacije(katalog, l).FiUzduzne : l.Fi;
-    if (!(f > 0)) f = 10.0;
     const double ispod = GlavniSmjer(r, l) ? 0.0 : debljina[1 - l.Smjer];
-    l.d = hc - ispod - f / 2;
+    double os = l.Fi / 2;  // from the top of the location's layer down to its depth
+    if (ImaMrezu(l))
+      os = l.Fi > 0 ? DebljinaMreze(katalog, l.Mreza) + l.Fi / 2
+                    : MrezaLokacije(katalog, l).FiUzduzne / 2;
+    if (!(os > 0)) os = 5.0;
+    l.d = hc - ispod - os;
   }
 }
 

@@ -53,11 +53,15 @@ void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                    std::to_string(u.FiU) + "/" + FmtRazmakCm(u.RazmakU) +
                    " s krakovima duljine nešto veće od 2h od ruba zopre.");
   }
-  if (u.Jahaci > 0) {
-    DodajTekst(iz, "Gornja armatura se podupire jahačima %%c" + std::to_string(u.FiJahaca) + ", " +
-                       FmtZarez(0, u.Jahaci) + " kom/m2 po površini pod gornjom armaturom (" +
-                       FmtZarez(2, r.AJahaca) + " m2), visine H = " + FmtZarez(0, r.HJahaca * 100) +
-                       " cm.");
+  // The schedule counts the chairs placed: the sentence gives that count and the grid whose
+  // step follows from the rate entered, over the area it covers.
+  if (u.Jahaci > 0 && !r.JahaciTocke.empty()) {
+    DodajTekst(iz, "Gornja armatura se podupire jahačima %%c" + std::to_string(u.FiJahaca) +
+                       " visine H = " + FmtZarez(0, r.HJahaca * 100) + " cm: postavljeno je " +
+                       std::to_string(r.JahaciTocke.size()) + " kom u rasteru " +
+                       FmtZarez(2, 1 / std::sqrt(u.Jahaci)) + " m (prema " + FmtZarez(0, u.Jahaci) +
+                       " kom/m2) po površini pod gornjom armaturom (" + FmtZarez(2, r.AJahaca) +
+                       " m2).");
   }
 }
 

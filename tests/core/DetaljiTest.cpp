@@ -133,9 +133,21 @@ TEST_F(DuljineGornje, KukaNaRubuPloceBezSusjeda) {
     calc::DuljineArmature(u, r, Mreze);
     EXPECT_DOUBLE_EQ(l().DuljinaPolje, s.polje);
     EXPECT_NEAR(l().DuljinaSusjed, 0.125 - 0.020 - 0.015, 1e-12);  // not rounded
-    // From the bar's level down to cnom above the underside: 0,154 - 0,020, whole cm down.
+    // Without bottom layers, from the bar's level down to cnom above the underside:
+    // 0,154 - 0,020, whole cm down.
     EXPECT_NEAR(l().VisinaKuke, 0.13, 1e-12);
   }
+  // On 14 mm bottom bars both ways, which hook up at edge 2: the hook stands inside theirs
+  // (0,125 - 0,020 - 0,014 - 0,006 from the edge axis) and ends a radius above them
+  // (0,154 - 0,020 - 0,028 - 0,006 = 0,100, whole cm down).
+  for (int i : {0, 1}) {
+    r.Lok[static_cast<std::size_t>(i)].Aktivna = true;
+    r.Lok[static_cast<std::size_t>(i)].Fi = 14;
+    r.Lok[static_cast<std::size_t>(i)].Razmak = 150;
+  }
+  calc::DuljineArmature(u, r, Mreze);
+  EXPECT_NEAR(l().DuljinaSusjed, 0.125 - 0.020 - 0.014 - 0.006, 1e-12);
+  EXPECT_NEAR(l().VisinaKuke, 0.10, 1e-12);
 }
 
 TEST_F(DuljineGornje, MrezeIUSipke) {

@@ -21,6 +21,7 @@ class Jahaci : public ::testing::Test {
     l.FiRazdjelne = 8;
     l.DuljinaPolje = 1.1;
     l.DuljinaSusjed = 0.1;
+    l.d = 1000 * u.h - u.cnom - l.Fi / 2;  // the outer layer
   }
   const TPozicija* Jahac() const {
     for (const TPozicija& p : r.Pozicije)
@@ -73,6 +74,7 @@ TEST_F(Jahaci, NajmanjeTriCentimetraInaceNemaMjesta) {
     u.h = s.h;
     r.Zadovoljava = true;
     r.Lok[2].Fi = r.Lok[2].FiRazdjelne = 25;
+    r.Lok[2].d = 1000 * u.h - u.cnom - 12.5;
     calc::PostaviJahace(u, r, Mreze);
     EXPECT_DOUBLE_EQ(r.HJahaca, s.visina);
     EXPECT_EQ(Jahac() == nullptr, s.greska);

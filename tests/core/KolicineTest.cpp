@@ -33,19 +33,20 @@ TEST(Kolicine, RekapitulacijaPoPromjeruUzlazno) {
   EXPECT_NEAR(r.AOplate, 4.25 * 5.75, 1e-12);
 }
 
-// The default slab, every bar 8 mm (0,3946 kg/m), lengths by hand from the schedule (hooks
-// standing cnom + 4 mm inside the outer faces, their tips cnom from the far face, whole cm down;
-// the chairs that are placed):
-// bars: 34 x 4,96 + 18 x 6,44 + 2 x 16 x 1,12 + 2 x 12 x 1,41 + 2 x 5 x 5,75 + 2 x 6 x 4,25
-//       + 46 chairs x 0,68 = 494,02 m;
-// meshes: U-bars 2 x 40 x 0,87 + 2 x 30 x 0,87 + 58 chairs x 0,68 = 161,24 m;
-// meshes + bars: 14 x 4,94 + 10 x 6,42 + 140 U-bars x 0,87 + 58 chairs x 0,66 = 293,44 m.
+// The default slab, every bar 8 mm (0,3946 kg/m), lengths by hand from the schedule (bottom
+// hooks standing cnom + 4 mm inside the outer faces, their tips cnom under the top face; top
+// hooks ending a radius above the bottom bars; U-bars around all layers, those of edges 3 and 4
+// inside those of edges 1 and 2; whole cm down; the chairs that are placed):
+// bars: 34 x 4,96 + 18 x 6,44 + 2 x 16 x 1,10 + 2 x 12 x 1,39 + 2 x 5 x 3,58 + 2 x 6 x 2,68
+//       + 46 chairs x 0,68 = 452,36 m;
+// meshes: U-bars 2 x 40 x 0,86 + 2 x 30 x 0,84 + 58 chairs x 0,62 = 155,16 m;
+// meshes + bars: 14 x 4,94 + 10 x 6,42 + 80 x 0,82 + 60 x 0,80 + 58 chairs x 0,58 = 280,60 m.
 TEST(Kolicine, ZadanaZopraUSvimVrstama) {
   UgradeneMreze();
   const struct {
     std::uint8_t tip;
     double duljina;
-  } slucajevi[] = {{0, 494.02}, {1, 161.24}, {2, 293.44}};
+  } slucajevi[] = {{0, 452.36}, {1, 155.16}, {2, 280.60}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
     TUlaz u;

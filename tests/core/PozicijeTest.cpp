@@ -112,8 +112,10 @@ class ZadanaZopra : public ::testing::Test {
 // (d = 156), y bars 8/25 (d = 148), structural top bars 8/40 with distribution bars 8/25.
 TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
   Proracunaj(u, r);
-  // Hooks stand cnom + 4 mm inside the outer faces; bottom hooks end cnom under the top face,
-  // top hooks cnom above the underside, from each bar's own level, whole cm down.
+  // Hooks stand cnom + 4 mm inside the outer faces (the top ones 15 mm); bottom hooks end cnom
+  // under the top face, top hooks a radius above the bottom bars (20 + 16 + 4 mm), from each
+  // bar's own level, whole cm down. Distribution bars stop 8 mm short of the crossing edges' top
+  // bars, which take over their task in the corners.
   const double k = 0.125, h = 0.125 - 0.02 - 0.004, xk = 4.5 + h, yk = 6.0 + h;
   UsporediPozicije(
       r, {
@@ -121,28 +123,28 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
               5.75 / 33, 0.024, false},
              {8, 1, 6.20, 0.12, 0.12, 18, 0.25, "donja zona, smjer y", 1, k, -h, k, yk, 4.25 / 17,
               0, 0.032, false},
-             {8, 1, 0.99, 0.13, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 0.9, k, 0,
+             {8, 1, 0.99, 0.11, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 0.9, k, 0,
               5.75 / 15, 0.156, true},
-             {8, 1, 0.99, 0.13, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3, 4.59, k, 3.6, k, 0,
+             {8, 1, 0.99, 0.11, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3, 4.59, k, 3.6, k, 0,
               5.75 / 15, 0.156, true},
-             {8, 1, 1.29, 0.12, 0, 12, 0.4, "gornja zona, donji (y=0)", 4, k, -0.09, k, 1.2,
+             {8, 1, 1.29, 0.10, 0, 12, 0.4, "gornja zona, donji (y=0)", 4, k, -0.09, k, 1.2,
               4.25 / 11, 0, 0.148, true},
-             {8, 1, 1.29, 0.12, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5, k, 6.09, k, 4.8,
+             {8, 1, 1.29, 0.10, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5, k, 6.09, k, 4.8,
               4.25 / 11, 0, 0.148, true},
-             {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2, 0.025, k, 0.025,
-              6 - k, 0.85 / 4, 0, 0.148, true},
-             {8, 0, 5.75, 0, 0, 5, 0.25, "razdjelna gornja, desni (x=Lx)", 3, 3.625, k, 3.625,
-              6 - k, 0.85 / 4, 0, 0.148, true},
-             {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, donji (y=0)", 4, k, 0.025, 4.5 - k,
+             {8, 0, 3.58, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2, 0.025, 1.208, 0.025,
+              4.792, 0.85 / 4, 0, 0.148, true},
+             {8, 0, 3.58, 0, 0, 5, 0.25, "razdjelna gornja, desni (x=Lx)", 3, 3.625, 1.208, 3.625,
+              4.792, 0.85 / 4, 0, 0.148, true},
+             {8, 0, 2.68, 0, 0, 6, 0.25, "razdjelna gornja, donji (y=0)", 4, 0.908, 0.025, 3.592,
               0.025, 0, 1.15 / 5, 0.14, true},
-             {8, 0, 4.25, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, k, 4.825, 4.5 - k,
+             {8, 0, 2.68, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, 0.908, 4.825, 3.592,
               4.825, 0, 1.15 / 5, 0.14, true},
              // Up to the distribution bars under the top bars of edges 3 and 4.
              {8, 3, 0.2, 0.09, 0.15, 46, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.040, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");
-  EXPECT_EQ(OpisOblika(r.Pozicije[2]), "kuka 13 cm dolje");
+  EXPECT_EQ(OpisOblika(r.Pozicije[2]), "kuka 11 cm dolje");
   EXPECT_TRUE(r.Listovi.empty());
   EXPECT_TRUE(r.MrezeRekap.empty());
 }
@@ -152,22 +154,25 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
   u.TipArmature = 1;
   Proracunaj(u, r);
   ASSERT_EQ(r.MrezaDonja, 5);
-  const double k = 0.125, w = 0.125 - 0.02 - 0.004;  // the web cnom + 4 mm inside the face
+  // The web cnom + 4 mm inside the face; the legs of edges 1 and 2 on the bottom mesh (20 + 12 +
+  // 4 mm) and under the top strips (180 - 20 - 12 - 4 mm, 10 cm down); those of edges 3 and 4 one
+  // diameter inside them.
+  const double k = 0.125, w = 0.125 - 0.02 - 0.004;
   UsporediPozicije(
       r, {
-             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, lijevi (x=0)", 2, -w, k, 0.275, k, 0,
+             {8, 2, 0.38, 0.10, 0, 40, 0.15, "U-šipke, lijevi (x=0)", 2, -w, k, 0.275, k, 0,
               5.75 / 39, 0.036, true},
-             {8, 2, 0.38, 0.11, 0, 40, 0.15, "U-šipke, desni (x=Lx)", 3, 4.5 + w, k, 4.225, k, 0,
+             {8, 2, 0.38, 0.10, 0, 40, 0.15, "U-šipke, desni (x=Lx)", 3, 4.5 + w, k, 4.225, k, 0,
               5.75 / 39, 0.036, true},
-             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, donji (y=0)", 4, k, -w, k, 0.275, 4.25 / 29,
-              0, 0.036, true},
-             {8, 2, 0.38, 0.11, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.0 + w, k, 5.725,
-              4.25 / 29, 0, 0.036, true},
-             // Standing on the U-bars' lower legs (on the bottom mesh), under their upper legs.
-             {8, 3, 0.2, 0.09, 0.15, 58, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
-              0.2, 0, 0, 0, 0.044, true},
+             {8, 2, 0.38, 0.08, 0, 30, 0.15, "U-šipke, donji (y=0)", 4, k, -w, k, 0.275, 4.25 / 29,
+              0, 0.044, true},
+             {8, 2, 0.38, 0.08, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.0 + w, k, 5.725,
+              4.25 / 29, 0, 0.044, true},
+             // Standing on the inner U-bars' lower legs, under their upper legs.
+             {8, 3, 0.2, 0.06, 0.15, 58, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.052, true},
          });
-  EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/11/38 cm");
+  EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/10/38 cm");
 }
 
 // Meshes + bars: Q-196 with 8 mm bars in both bottom directions, strips as above.
@@ -182,9 +187,10 @@ TEST_F(ZadanaZopra, MrezePlusSipkeDonjeSipkeMeduZicama) {
   EXPECT_DOUBLE_EQ(x.Razmak, 0.475);
   EXPECT_NEAR(x.KukaA, 0.12, 1e-12);
   EXPECT_EQ(r.Pozicije[1].Opis, "donja zona, smjer y");
-  EXPECT_NEAR(r.Pozicije[2].Visina, 0.034, 1e-12);  // on the bottom mesh Q-196 (2 x 5 mm)
+  // On the bottom mesh Q-196 (2 x 5 mm) and both bottom bars (2 x 8 mm): 20 + 10 + 16 + 4 mm.
+  EXPECT_NEAR(r.Pozicije[2].Visina, 0.050, 1e-12);
   EXPECT_EQ(r.Pozicije[6].Oblik, 3);
-  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.08, 1e-12);  // between the U-bars' legs
+  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.04, 1e-12);  // between the inner U-bars' legs
 }
 
 TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {
@@ -219,12 +225,14 @@ TEST_F(ZadanaZopra, PretankaZopraZaKukeJeGreska) {
     std::vector<int> bezMjesta;  // positions named, in order
   } slucajevi[] = {
       // 4 mm between the covers for 10 mm x and 8 mm y bars: hooks of -6 and -14 mm; the 8 mm
-      // top bars over the four edges do not fit either.
-      {"h 0,08, cnom 38", 0.08, 38, {1, 2, 3, 4, 5, 6}},
-      // 20 mm between the covers for 12 mm x and 10 mm y bars: the y hook is -2 mm.
-      {"h 0,18, cnom 80", 0.18, 80, {2}},
-      // 24 mm for 12 mm x and 8 mm y bars: 4 mm left, hooks that round to 0 on bars that fit.
-      {"h 0,18, cnom 78", 0.18, 78, {}},
+      // top bars over the four edges and their distribution bars do not fit either.
+      {"h 0,08, cnom 38", 0.08, 38, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      // 20 mm between the covers for 12 mm x and 10 mm y bars: the y hook is -2 mm, and the top
+      // layers would run through the bottom ones.
+      {"h 0,18, cnom 80", 0.18, 80, {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+      // 24 mm for 12 mm x and 8 mm y bars: hooks that round to 0 on bottom bars that fit, but
+      // 4 mm left for 8 mm top bars.
+      {"h 0,18, cnom 78", 0.18, 78, {3, 4, 5, 6, 7, 8, 9, 10}},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);

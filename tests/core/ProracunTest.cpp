@@ -153,20 +153,35 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
   u.FiMax = 12;
   PostaviRubove(u, "1000");
   const TRezultat r = Izracunaj(u);
-  // MEd = 7^2 / 8 x 20,1 = 123,1 kNm/m on d = 160 - 20 - 10/2 = 135 mm under Q-785 wires
+  // MEd = 7^2 / 8 x 20,1 = 123,1 kNm/m on the added 12 mm bars under the Q-785 wires:
+  // d = 160 - 20 - (10 + 10) - 12/2 = 114 mm
   const std::vector<std::string> ocekivano = {
       "Napomena: za \"Ležaj lijevi (x=0), gornja zona\" nijedna mreža ne pokriva potrebnu "
       "armaturu - dodane su šipke (mreža + šipke).",
-      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,405 > mi,lim = 0,295. Potrebna je "
+      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,568 > mi,lim = 0,295. Potrebna je "
       "veća debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: progib w = 53,3 mm > L/250 = 28,0 mm.",
+      // Between the U-bars' legs around 20 + 12 mm at the top and the bottom layers.
+      "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",
       "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_FALSE(r.Zadovoljava);
   EXPECT_EQ(r.Lok[2].Mreza, 12);  // Q-785, the strongest mesh at 100 mm
-  EXPECT_DOUBLE_EQ(r.Lok[2].d, 135);
+  EXPECT_EQ(r.Lok[2].Fi, 12);
+  EXPECT_DOUBLE_EQ(r.Lok[2].d, 114);
+  // The bars lie at that depth, the main wires of the strip over edge 1 6 + 10 + 5 mm higher.
+  for (const TPozicija& p : r.Pozicije) {
+    if (p.Lokacija == 2 && p.Oblik <= 1) {
+      EXPECT_NEAR(p.Visina, 0.114, 1e-12) << p.Opis;
+    }
+  }
+  for (const TListMreze& l : r.Listovi) {
+    if (l.Gornja && l.UzduzneX && l.X < u.Lx / 2) {
+      EXPECT_NEAR(l.Visina, 0.135, 1e-12);
+    }
+  }
 }
 
 TEST(Proracunaj, OdabirIznadAsMaxJeGreska) {

@@ -385,13 +385,14 @@ TEST(ProracunSavijanja, MinimalnaArmaturaZaPukotineGlavnihLokacija) {
 }
 
 TEST(Savijanje, TankaZopraArmiraSeZaPukotineUSvimVrstama) {
-  // h = 100 mm, C50/60: As,min,w = 0,4 x 4,0716 x 50 000 / 500 / 100 = 1,6286 cm2/m is more
-  // than As,min = 0,26 x 4,0716 / 500 x 1000 d (1,397 cm2/m at d = 66 mm) and than As1.
+  // h = 120 mm, C50/60: As,min,w = 0,4 x 4,0716 x 60 000 / 500 / 100 = 1,9544 cm2/m is more
+  // than As,min = 0,26 x 4,0716 / 500 x 1000 d (1,821 cm2/m at d = 86 mm) and than As1. (At
+  // 100 mm the U-bars of the mesh kinds would find no room around both meshes.)
   for (std::uint8_t tip = 0; tip <= 2; ++tip) {
     SCOPED_TRACE(static_cast<int>(tip));
     TUlaz u = ZadanaZopra();
     u.Lx = u.Ly = 2.0;
-    u.h = 0.10;
+    u.h = 0.12;
     u.cnom = 30;
     u.Beton = "C50/60";
     u.fck = 50;
@@ -402,7 +403,7 @@ TEST(Savijanje, TankaZopraArmiraSeZaPukotineUSvimVrstama) {
     const TRezultat r = Izracunaj(u);
     for (int i : {0, 1}) {
       const TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
-      EXPECT_NEAR(l.AsMinPuk, 1.6286, 1e-4);
+      EXPECT_NEAR(l.AsMinPuk, 1.9544, 1e-4);
       EXPECT_GT(l.AsMinPuk, l.AsMin);
       EXPECT_GT(l.AsMinPuk, l.As1);
       EXPECT_DOUBLE_EQ(l.AsPotr, l.AsMinPuk);

@@ -103,19 +103,24 @@ inline TStvarnaVisina StvarnaVisina(const TUlaz& u, const TRezultat& r, int i) {
   if (i < 2) {
     l.d = hc - OdmakSloja(r, van, 1 - van, i);
   } else {
-    // Top bars across the main direction lie under the thickest top layer of the main one.
+    // Top bars across the main direction lie under the thickest top layer of the main one;
+    // bars added to a top mesh lie under both of its wires.
+    const auto sloj = [](const TLokacija& o) {
+      const double sipke = o.Fi > 0 ? o.Fi : 0.0;
+      if (o.Mreza < 0) return sipke;
+      const TMreza& m = Mreze.at(static_cast<std::size_t>(o.Mreza));
+      return m.FiUzduzne + m.FiPoprecne + sipke;
+    };
     double ispod = 0;
     if ((l.Smjer == 0) != r.XKraci) {
       for (int j = 2; j <= 5; ++j) {
         const TLokacija& o = r.Lok[static_cast<std::size_t>(j)];
-        if (!o.Aktivna || o.Smjer == l.Smjer) continue;
-        const TMreza* m = o.Mreza >= 0 ? &Mreze.at(static_cast<std::size_t>(o.Mreza)) : nullptr;
-        ispod = std::max(ispod, m ? m->FiUzduzne + m->FiPoprecne : o.Fi);
+        if (o.Aktivna && o.Smjer != l.Smjer) ispod = std::max(ispod, sloj(o));
       }
     }
-    double f = l.Mreza >= 0 ? Mreze.at(static_cast<std::size_t>(l.Mreza)).FiUzduzne : l.Fi;
-    if (!(f > 0)) f = 10;
-    l.d = hc - ispod - f / 2;
+    double os = l.Fi > 0 ? sloj(l) - l.Fi / 2 : 5.0;
+    if (l.Mreza >= 0 && !(l.Fi > 0)) os = Mreze.at(static_cast<std::size_t>(l.Mreza)).FiUzduzne / 2;
+    l.d = hc - ispod - os;
   }
   ProracunSavijanja(u, r, l);
   const int glavna = r.XKraci ? 0 : 1;

@@ -21,9 +21,10 @@ struct TNalaz {
   int krivBroj = 0;         // positions whose model bars differ in number from the schedule
   int sudara = 0;           // pairs of bodies of different positions that intersect
   int jahacaBezDodira = 0;  // chairs not touching the bars below or above them
-  // Of izvanZastite: bars added to a top mesh, which the design puts at the mesh's own level.
-  int izvanZastiteUzMrezu = 0;
-  int sudaraJahaca = 0;  // of sudara: those of a chair
+  int sudaraJahaca = 0;     // of sudara: those of a chair
+  // Of sudara: a top mesh strip's wire and a bar (the strips start from the cover at the
+  // crossing edges, not inside the hooks standing there).
+  int sudaraGornjihMreza = 0;
   std::vector<std::string> primjeri;
   std::map<std::string, int> sudaraPoVrsti, izvanPoVrsti;
   void Primjer(const std::string& s) {
@@ -51,8 +52,7 @@ struct TSegment {
   double R = 0;
   std::int32_t Pozicija = 0, List = -1;
   bool Jahac = false;
-  std::string Vrsta;
-  bool UzMrezu = false;  // what the body is, for the report
+  std::string Vrsta;  // what the body is, for the report
   double XMin() const { return std::min(A.X, B.X) - R; }
   double XMax() const { return std::max(A.X, B.X) + R; }
 };
@@ -108,11 +108,9 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
   using namespace prostor;
   ++n.zopri;
   std::vector<TSegment> segmenti;
-  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta,
-                   bool uzMrezu = false) {
+  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta) {
     for (std::size_t i = 1; i < l.Tocke.size(); ++i)
-      segmenti.push_back(
-          {l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, vrsta, uzMrezu});
+      segmenti.push_back({l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, vrsta});
   };
   std::vector<std::vector<TSrednjaLinija>> jahaci;
   for (const TPozicija& p : r.Pozicije) {
@@ -123,9 +121,7 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
                 std::to_string(linije.size()) + ", u iskazu " + std::to_string(p.Komada));
     }
     const std::string vrsta = p.Opis.substr(0, p.Opis.find_first_of(",-(") - 0);
-    const bool uzMrezu = p.Gornja && p.Oblik <= 1 && p.Lokacija >= 2 && p.Lokacija <= 5 &&
-                         r.Lok[static_cast<std::size_t>(p.Lokacija)].Mreza >= 0;
-    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta, uzMrezu);
+    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta);
     if (p.Oblik == 3) jahaci.push_back(linije);
   }
   for (std::size_t i = 0; i < r.Listovi.size(); ++i)
@@ -157,7 +153,6 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
           p.donja ? std::min(a, b) - doseg - p.granica : p.granica - std::max(a, b) - doseg;
       if (razlika < 0) {
         ++n.izvanZastite;
-        if (s.UzMrezu) ++n.izvanZastiteUzMrezu;
         ++n.izvanPoVrsti[s.Vrsta + " " + nazivPlohe[k]];
         n.Primjer(oznaka + ": " + (s.Pozicija ? "poz " + std::to_string(s.Pozicija) : "mreža") +
                   " (" + s.Vrsta + ") " + nazivPlohe[k] + " zaštitni sloj kraći za " +
@@ -186,6 +181,7 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
       if (d < rr - 0.0005) {
         ++n.sudara;
         if (a.Jahac || b.Jahac) ++n.sudaraJahaca;
+        if (a.Vrsta == "gornja mreža" || b.Vrsta == "gornja mreža") ++n.sudaraGornjihMreza;
         ++n.sudaraPoVrsti[std::min(a.Vrsta, b.Vrsta) + " / " + std::max(a.Vrsta, b.Vrsta)];
         n.Primjer(oznaka + ": " +
                   (a.Pozicija ? "poz " + std::to_string(a.Pozicija) : std::string("mreža")) +

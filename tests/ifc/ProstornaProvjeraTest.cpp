@@ -51,13 +51,13 @@ TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
                       "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature),
                       nalaz);
   }
-  // Every body keeps its cover, but the bars added to a top mesh, which the design lays at the
-  // mesh's own level; every position has its bars in the model; no chair runs through a bar.
-  EXPECT_EQ(nalaz.izvanZastite - nalaz.izvanZastiteUzMrezu, 0) << nalaz.Izvjestaj();
+  // Every body keeps its cover; every position has its bars in the model; no two bars of
+  // different positions run through each other, at the edges and corners included.
+  EXPECT_EQ(nalaz.izvanZastite, 0) << nalaz.Izvjestaj();
   EXPECT_EQ(nalaz.krivBroj, 0) << nalaz.Izvjestaj();
-  EXPECT_EQ(nalaz.sudaraJahaca, 0) << nalaz.Izvjestaj();
-  // Not yet held (bars of different positions that cross at the edges and corners, chairs under
-  // a shallower top layer): measured, not asserted.
+  EXPECT_EQ(nalaz.sudara - nalaz.sudaraGornjihMreza, 0) << nalaz.Izvjestaj();
+  // Not yet held, measured: top mesh strips whose border wires meet the hooks at the crossing
+  // edges, and chairs whose whole-centimetre height leaves a gap to the layer they carry.
   RecordProperty("nalaz", nalaz.Izvjestaj());
 }
 
@@ -74,8 +74,9 @@ int ChairsInText(const std::string& ifc) {
 }  // namespace
 
 // Slabs that showed the faults: a second top layer with hooks, zero-width supports, a small slab.
-// Every hook ends with its tip's face at cnom (whole centimetres down) from the face it points
-// to, every body keeps its cover, and the model holds every scheduled chair.
+// Every bottom hook ends with its tip's face at cnom (whole centimetres down) under the top face,
+// every top hook a radius above the bottom bars, every body keeps its cover, and the model holds
+// every scheduled chair.
 TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
   const struct {
     const char* opis;
@@ -95,14 +96,16 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
     ASSERT_FALSE(PrvaGreskaUlaza(u));
     TRezultat r;
     Proracunaj(u, r);
-    const double c = u.cnom / 1000;
+    // A bottom hook's tip: cnom under the top face; a top hook's: a radius above the bottom bars.
+    const double c = u.cnom / 1000, donji = (u.cnom + r.Lok[0].Fi + r.Lok[1].Fi) / 1000;
     for (const TPozicija& p : r.Pozicije) {
       if (p.Oblik != 1) continue;
       for (const double kuka : {p.KukaA, p.KukaB}) {
         if (!(kuka > 0)) continue;
-        const double doLica = p.Gornja ? p.Visina - kuka : u.h - p.Visina - kuka;
-        EXPECT_GE(doLica, c - 1e-9) << p.Opis;
-        EXPECT_LT(doLica, c + 0.01 + 1e-9) << p.Opis;
+        const double doLica =
+            p.Gornja ? p.Visina - kuka - donji - p.Fi / 2000 : u.h - p.Visina - kuka - c;
+        EXPECT_GE(doLica, -1e-9) << p.Opis;
+        EXPECT_LT(doLica, 0.01 + 1e-9) << p.Opis;
       }
     }
     TNalaz n;
@@ -120,8 +123,8 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
   }
 }
 
-// The second top layer hangs a shorter hook than its level minus the cover would not allow: the
-// hook of the bars across the first layer in the 0,373 m slab reaches cnom above the underside.
+// The second top layer hangs a shorter hook than the first: in the 0,373 m slab each reaches
+// from its own level down to a radius above the bottom bars, whole centimetres down.
 TEST_F(ProstornaProvjera, KukaDrugogSlojaOdVlastiteVisine) {
   TUlaz u;
   ZadaniUlaz(u);
@@ -131,7 +134,11 @@ TEST_F(ProstornaProvjera, KukaDrugogSlojaOdVlastiteVisine) {
   const TLokacija& prvi = r.Lok[2];
   const TLokacija& drugi = r.Lok[4];
   ASSERT_LT(drugi.d, prvi.d);  // edge 3's bars lie under those of edge 1
-  EXPECT_NEAR(prvi.VisinaKuke, std::floor(100 * (prvi.d / 1000 - u.cnom / 1000)) / 100, 1e-9);
-  EXPECT_NEAR(drugi.VisinaKuke, std::floor(100 * (drugi.d / 1000 - u.cnom / 1000)) / 100, 1e-9);
+  const double donji = (u.cnom + r.Lok[0].Fi + r.Lok[1].Fi) / 1000;
+  const auto kuka = [&](const TLokacija& l) {
+    return std::floor(100 * (l.d / 1000 - donji - l.Fi / 2000) + 1e-6) / 100;
+  };
+  EXPECT_NEAR(prvi.VisinaKuke, kuka(prvi), 1e-9);
+  EXPECT_NEAR(drugi.VisinaKuke, kuka(drugi), 1e-9);
   EXPECT_LT(drugi.VisinaKuke, u.h - 2 * u.cnom / 1000);
 }

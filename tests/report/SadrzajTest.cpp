@@ -378,6 +378,8 @@ TEST_F(SadrzajIzvjestaja, DuljinaUSusjednoPoljePoVrstiGornjeArmature) {
 TEST_F(SadrzajIzvjestaja, OblikovanjePoVrstiArmiranjaIJahaci) {
   r.AJahaca = 12.345;
   r.HJahaca = 0.125;
+  r.JahaciTocke.assign(43, TTocka{});
+  u.Jahaci = 3;
   u.TipArmature = 2;
   u.FiU = 10;
   u.RazmakU = 200;
@@ -389,18 +391,24 @@ TEST_F(SadrzajIzvjestaja, OblikovanjePoVrstiArmiranjaIJahaci) {
                   "isto toliko u susjednu zopru. Po slobodno oslonjenim rubovima dodatno se "
                   "postavljaju U-šipke %%c10/20 s krakovima duljine nešto veće od 2h od ruba "
                   "zopre."));
+  // The count the schedule lists, and the grid step 1 / sqrt(3 /m2) = 0,58 m it follows.
   EXPECT_TRUE(Ima(iz,
-                  "Gornja armatura se podupire jahačima %%c8, 4 kom/m2 po površini pod "
-                  "gornjom armaturom (12,35 m2), visine H = 13 cm."));
+                  "Gornja armatura se podupire jahačima %%c8 visine H = 13 cm: postavljeno je 43 "
+                  "kom u rasteru 0,58 m (prema 3 kom/m2) po površini pod gornjom armaturom "
+                  "(12,35 m2)."));
 
   u.TipArmature = 0;
-  u.Jahaci = 0;
   iz = Izvjestaj();
   EXPECT_TRUE(Ima(iz, "Donje šipke koje dolaze do ruba zopre završavaju kukom prema gore."));
-  const auto tekstovi = Tekstovi(iz, TVrstaBloka::Tekst);
-  EXPECT_TRUE(std::none_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
-    return t.starts_with("Gornja armatura se podupire");
-  }));
+  // No chair asked for, or none placed (no room for them is an error told elsewhere).
+  for (const bool nijedanPostavljen : {false, true}) {
+    u.Jahaci = nijedanPostavljen ? 3 : 0;
+    if (nijedanPostavljen) r.JahaciTocke.clear();
+    const auto tekstovi = Tekstovi(Izvjestaj(), TVrstaBloka::Tekst);
+    EXPECT_TRUE(std::none_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
+      return t.starts_with("Gornja armatura se podupire");
+    }));
+  }
 }
 
 TEST_F(SadrzajIzvjestaja, SidrenjeZaSvakiPromjerPoPrvomPojavljivanju) {
@@ -523,6 +531,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.Pozicije = {TPozicija{}};
   r.SipkeRekap = {TSipkaStavka{}};
   r.MrezeRekap = {TMrezaStavka{0, false, 1, 0}};
+  r.JahaciTocke = {TTocka{}};
   const auto iz = Izvjestaj();
   EXPECT_EQ(Kostur(iz),
             "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFB POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
