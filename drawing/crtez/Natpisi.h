@@ -111,6 +111,9 @@ class TRasporedNatpisa {
   // An area no label may enter (a title block).
   void DodajPrepreku(const TOkvir& o) { Prepreke_.push_back(o); }
   void Rasporedi(TCrtez& crtez);
+  // Moves the anchors and bounds of the requests registered from odZahtjeva on by d, with the
+  // linework they belong to (a plan drawn at one place and set down at another).
+  void Pomakni(std::size_t odZahtjeva, TTocka d);
   int Premjesteno() const { return Premjesteno_; }
   int SaVodilicom() const { return SaVodilicom_; }
   int Nerijeseno() const { return Nerijeseno_; }  // left at their preferred place, not free

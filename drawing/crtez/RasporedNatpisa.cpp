@@ -161,6 +161,15 @@ TTocka KrajVodilice(const TCrtez& c, const TZahtjev& z, const TLabela& l, TTocka
 
 }  // namespace
 
+void TRasporedNatpisa::Pomakni(std::size_t odZahtjeva, TTocka d) {
+  for (std::size_t i = odZahtjeva; i < Zahtjevi_.size(); ++i) {
+    TZahtjev& z = Zahtjevi_[i];
+    z.Sidro = {z.Sidro.X + d.X, z.Sidro.Y + d.Y};
+    for (TTocka& t : z.DrugaSidra) t = {t.X + d.X, t.Y + d.Y};
+    z.Unutar = z.Unutar.Pomaknut(d);
+  }
+}
+
 void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
   std::vector<TElement>& el = crtez.Elementi;
   const double H = crtez.VisinaTeksta();
