@@ -130,6 +130,7 @@ bool Slobodna(TZauzeto& z, const TLabela& l, TTocka d, const TZahtjev& zah) {
   for (const TOkvir& o : l.Okviri) {
     const TOkvir p = o.Pomaknut(d);
     if (zah.Ograniceno && !Unutar(p, zah.Unutar)) return false;
+    if (zah.UPodrucju && !Unutar(p, zah.Podrucje)) return false;
     if (!z.Slobodan(p)) return false;
   }
   for (const TDuzina& c : l.Crte)
@@ -167,6 +168,17 @@ void TRasporedNatpisa::Pomakni(std::size_t odZahtjeva, TTocka d) {
     z.Sidro = {z.Sidro.X + d.X, z.Sidro.Y + d.Y};
     for (TTocka& t : z.DrugaSidra) t = {t.X + d.X, t.Y + d.Y};
     z.Unutar = z.Unutar.Pomaknut(d);
+    z.Podrucje = z.Podrucje.Pomaknut(d);
+  }
+}
+
+void TRasporedNatpisa::PostaviPodrucje(std::size_t odZahtjeva, std::size_t doZahtjeva,
+                                       const TOkvir& podrucje) {
+  for (std::size_t i = odZahtjeva; i < std::min(doZahtjeva, Zahtjevi_.size()); ++i) {
+    TZahtjev& z = Zahtjevi_[i];
+    if (z.Prioritet <= prKota) continue;
+    z.UPodrucju = true;
+    z.Podrucje = podrucje;
   }
 }
 
@@ -249,17 +261,19 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
     for (const std::size_t i : z.Vodilice)
       if (MozeSeNacrtati(el[i])) l.Vodilice.push_back({el[i].Tocke.front(), el[i].Tocke.back()});
 
-    bool nadjeno = false, vodilica = false;
+    bool vodilica = false;
     TTocka d{0, 0}, sidro = z.Sidro;
-    for (const TTocka& p : z.Pomaci) {
-      if (Slobodna(zauzeto, l, p, z)) {
-        d = p;
-        nadjeno = true;
-        break;
+    // The label's candidates, then the nearest free place with a leader; Ograniceno holds for
+    // the candidates only.
+    const auto trazi = [&](const TZahtjev& zz) {
+      for (const TTocka& p : zz.Pomaci) {
+        if (Slobodna(zauzeto, l, p, zz)) {
+          d = p;
+          return true;
+        }
       }
-    }
-    if (!nadjeno && trazenja < NajviseTrazenja) {
-      TZahtjev bez = z;
+      if (trazenja >= NajviseTrazenja) return false;
+      TZahtjev bez = zz;
       bez.Ograniceno = false;
       for (const TTocka& p : prsten) {
         if (++trazenja > NajviseTrazenja) break;
@@ -276,10 +290,18 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
           if (!cista) continue;
         }
         d = p;
-        nadjeno = true;
         vodilica = z.SaSidrom;
-        break;
+        return true;
       }
+      return false;
+    };
+    // Inside the label's own view first, with a leader if need be; beside another view only
+    // where its own has no free place.
+    bool nadjeno = z.UPodrucju && trazi(z);
+    if (!nadjeno) {
+      TZahtjev bez = z;
+      bez.UPodrucju = false;
+      nadjeno = trazi(bez);
     }
     if (!nadjeno) {
       d = {0, 0};
@@ -305,8 +327,12 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
       zauzeto.DodajDuzinu({v.first, {v.second.X + d.X, v.second.Y + d.Y}});
     zauzeto.Postavljen(k);
     if (vodilica) {
-      crtez.DodajLiniju(SlojPozicije, z.BojaVodilice, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.18);
+      // A leader as heavy as a distribution line, with a dot where it meets its bar.
+      crtez.DodajLiniju(SlojPozicije, z.BojaVodilice, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.35);
+      const double r = 0.15 * H;
+      crtez.DodajKrug(SlojRaspodjela, z.BojaVodilice, sidro.X, sidro.Y, r, 0.18, true);
       zauzeto.DodajDuzinu({sidro, kraj});
+      zauzeto.DodajOkvir({sidro.X - r, sidro.Y - r, sidro.X + r, sidro.Y + r}, true);
       ++SaVodilicom_;
     }
   }
