@@ -81,10 +81,11 @@ class TZauzeto {
     Duzine_.push_back(d);
     Crte_.Dodaj(static_cast<std::int32_t>(Duzine_.size() - 1), OkvirDuzine(d));
   }
-  // No placed box shares area with o and no line enters it.
-  bool Slobodan(const TOkvir& o) {
-    for (const std::int32_t i : Okviri_.Kandidati(o))
-      if (PovrsinaPresjeka(o, Okvir_[static_cast<std::size_t>(i)]) > 0) return false;
+  // No placed box comes nearer to o than razmak and no line enters it.
+  bool Slobodan(const TOkvir& o, double razmak) {
+    const TOkvir s{o.MinX - razmak, o.MinY - razmak, o.MaxX + razmak, o.MaxY + razmak};
+    for (const std::int32_t i : Okviri_.Kandidati(s))
+      if (PovrsinaPresjeka(s, Okvir_[static_cast<std::size_t>(i)]) > 0) return false;
     for (const std::int32_t i : Crte_.Kandidati(o)) {
       const TDuzina& d = Duzine_[static_cast<std::size_t>(i)];
       if (DuzinaUlaziUOkvir(o, d.first, d.second)) return false;
@@ -126,12 +127,14 @@ struct TLabela {
   TOkvir Ukupno{1e300, 1e300, -1e300, -1e300};
 };
 
-bool Slobodna(TZauzeto& z, const TLabela& l, TTocka d, const TZahtjev& zah) {
+// razmak: the gap kept to other texts, so that a font a little wider than ours (a CAD program's
+// substitute) still leaves them apart.
+bool Slobodna(TZauzeto& z, const TLabela& l, TTocka d, const TZahtjev& zah, double razmak) {
   for (const TOkvir& o : l.Okviri) {
     const TOkvir p = o.Pomaknut(d);
     if (zah.Ograniceno && !Unutar(p, zah.Unutar)) return false;
     if (zah.UPodrucju && !Unutar(p, zah.Podrucje)) return false;
-    if (!z.Slobodan(p)) return false;
+    if (!z.Slobodan(p, razmak)) return false;
   }
   for (const TDuzina& c : l.Crte)
     if (!z.SlobodnaCrta({{c.first.X + d.X, c.first.Y + d.Y}, {c.second.X + d.X, c.second.Y + d.Y}}))
@@ -243,6 +246,7 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
   // crowded beyond any free place (thousands of sheet pieces under the densest chair grid) still
   // builds in well under a second; labels past the bound keep their preferred place.
   constexpr long NajviseTrazenja = 200000;
+  const double razmak = 0.15 * H;
   long trazenja = 0;
   for (const std::size_t k : redoslijed) {
     const TZahtjev& z = Zahtjevi_[k];
@@ -267,7 +271,7 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
     // the candidates only.
     const auto trazi = [&](const TZahtjev& zz) {
       for (const TTocka& p : zz.Pomaci) {
-        if (Slobodna(zauzeto, l, p, zz)) {
+        if (Slobodna(zauzeto, l, p, zz, razmak)) {
           d = p;
           return true;
         }
@@ -277,7 +281,7 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
       bez.Ograniceno = false;
       for (const TTocka& p : prsten) {
         if (++trazenja > NajviseTrazenja) break;
-        if (!Slobodna(zauzeto, l, p, bez)) continue;
+        if (!Slobodna(zauzeto, l, p, bez, razmak)) continue;
         if (z.SaSidrom) {
           // The leader from the anchor to the moved label must cross no other text; the first
           // anchor whose leader is clear becomes the label's anchor.
