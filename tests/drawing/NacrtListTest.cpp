@@ -33,16 +33,17 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   UgradeneMreze();
   // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
   // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points and two chairs in the section; eleven
-  // schedule rows with their sketches. Meshes: 16 sheet pieces, U-bars in the top plan.
+  // schedule rows with their sketches; the label of position 10 on a leader with its dot.
+  // Meshes: 16 sheet pieces, U-bars in the top plan.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
        {"JAHACI", {92, 49, 1, 0}},
        {"KOTE", {70, 0, 14, 0}},
        {"NASLOV", {0, 0, 7, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {7, 0, 28, 18}},
+       {"POZICIJE", {8, 0, 28, 18}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {30, 0, 0, 0}},
+       {"RASPODJELA", {30, 0, 0, 1}},
        {"TABLICA", {0, 119, 110, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
