@@ -271,29 +271,32 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
     // the candidates only.
     const auto trazi = [&](const TZahtjev& zz) {
       for (const TTocka& p : zz.Pomaci) {
-        if (Slobodna(zauzeto, l, p, zz, razmak)) {
-          d = p;
-          // A candidate that leaves the label well apart from its bar gets a leader to the
-          // nearest point of the bar whose leader crosses no text.
-          if (z.SaSidrom && !z.Ograniceno && (p.X != 0 || p.Y != 0)) {
-            double najblize = 1.5 * H;
-            for (std::size_t i = 0; i <= z.DrugaSidra.size(); ++i) {
-              const TTocka s = i == 0 ? z.Sidro : z.DrugaSidra[i - 1];
-              const TTocka dodir = KrajVodilice(crtez, z, l, p, s);
-              const double r = std::hypot(dodir.X - s.X, dodir.Y - s.Y);
-              if (r < najblize - 1e-9 && zauzeto.SlobodnaCrta({s, dodir})) {
-                najblize = r;
-                sidro = s;
-                vodilica = true;
-              }
-              if (r < 1.5 * H) {  // near enough to its bar to read without one
-                vodilica = false;
-                break;
-              }
+        if (!Slobodna(zauzeto, l, p, zz, razmak)) continue;
+        // A candidate that leaves the label well apart from its bar takes a leader to the
+        // nearest point of the bar whose leader crosses no text; without one it is no place.
+        if (z.SaSidrom && !z.Ograniceno && (p.X != 0 || p.Y != 0)) {
+          bool blizu = false, ima = false;
+          double najblize = 1e300;
+          TTocka najblizeSidro = z.Sidro;
+          for (std::size_t i = 0; i <= z.DrugaSidra.size() && !blizu; ++i) {
+            const TTocka s = i == 0 ? z.Sidro : z.DrugaSidra[i - 1];
+            const TTocka dodir = KrajVodilice(crtez, z, l, p, s);
+            const double r = std::hypot(dodir.X - s.X, dodir.Y - s.Y);
+            blizu = r < 1.5 * H;  // near enough to its bar to read without one
+            if (!blizu && r < najblize && zauzeto.SlobodnaCrta({s, dodir})) {
+              najblize = r;
+              najblizeSidro = s;
+              ima = true;
             }
           }
-          return true;
+          if (!blizu) {
+            if (!ima) continue;
+            sidro = najblizeSidro;
+            vodilica = true;
+          }
         }
+        d = p;
+        return true;
       }
       if (trazenja >= NajviseTrazenja) return false;
       TZahtjev bez = zz;
