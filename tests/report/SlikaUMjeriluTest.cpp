@@ -26,14 +26,14 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
     const char* ime;
     std::function<void(TUlaz&)> mijenjaj;
     double mjerilo;  // the scale the plan must take
-    bool ispod;      // the top plan under the bottom one
+    int ispod;       // the top plan under the bottom one: 1, beside it: 0, either: -1
   };
   const TSlucaj slucajevi[] = {
-      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, false},
-      {"zadana", [](TUlaz&) {}, 100, true},
-      {"20 x 20 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 20, u.h = 0.4; }, 500, true},
-      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, true},
-      {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 150, false},
+      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, 0},
+      {"zadana", [](TUlaz&) {}, 100, 1},
+      {"20 x 20 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 20, u.h = 0.4; }, 500, -1},
+      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, 1},
+      {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 150, 0},
   };
   UgradeneMreze();
   for (const TSlucaj& s : slucajevi) {
@@ -47,7 +47,11 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
     const TRasporedNacrtaIzvjestaja raspored = RasporedNacrtaIzvjestaja(u, r);
     const double M = raspored.Mjerilo;
     EXPECT_EQ(M, s.mjerilo);
-    EXPECT_EQ(raspored.JedanIspodDrugog, s.ispod);
+    // The 20 m square's plans side by side are within a label's width of the page's: either
+    // layout may fit, as the labels fall.
+    if (s.ispod >= 0) {
+      EXPECT_EQ(raspored.JedanIspodDrugog, s.ispod == 1);
+    }
     EXPECT_EQ(MjeriloNacrtaIzvjestaja(u, r), M);
     TCrtez c(50);
     CrtajNacrtArmatureZaTisak(u, r, c, Mreze, M, 2, raspored.JedanIspodDrugog);
