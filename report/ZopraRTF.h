@@ -21,12 +21,23 @@ namespace zopra {
 using TSlikeRtf = std::array<TEmfSlika, 3>;
 
 // The largest picture, margins included, that the report gives a drawing, millimetres:
-// 120 x 110 for the static system, 170 x 90 for the moments, 170 x 200 for the plan.
+// 120 x 110 for the static system, 170 x 90 for the moments, 170 x 240 (the printable page less
+// the caption) for the plan.
 TVelicinaSlike OkvirSlike(std::int32_t brojSlike);
 
-// The standard scale denominator (50, 75, 100, 150, 200, else 250, 500, 1000) at which the
-// reinforcement plan, margins included, first fits its picture: the plan is printed at it and
-// its titles state it.
+// How the report prints the reinforcement plan: at 1:Mjerilo, the top plan beside the bottom
+// plan or under it.
+struct TRasporedNacrtaIzvjestaja {
+  double Mjerilo = 50;
+  bool JedanIspodDrugog = false;
+};
+// The first standard scale (50, 75, 100, 150, 200, else 250, 500, 1000, 2000) at which the
+// reinforcement plan, margins included, fits its picture, the two plans side by side or else one
+// under the other: the plan is printed so and its titles state the scale. Where nothing fits,
+// the layout that overflows least.
+TRasporedNacrtaIzvjestaja RasporedNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                                                   const TKatalogMreza& katalog = Mreze);
+// Its scale alone.
 double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
                                const TKatalogMreza& katalog = Mreze);
 

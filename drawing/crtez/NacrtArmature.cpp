@@ -328,14 +328,36 @@ void OznakePresjeka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TListNacrta&
 namespace {
 
 void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                   const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm) {
+                   const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
+                   bool jedanIspodDrugog = false) {
   crtez.Obrisi();
   // The drawing's own scale sets the size of texts and symbols: 2,5 mm texts at 1:mjerilo.
   crtez.Mjerilo = mjerilo * visinaTekstaMm / 2.5;
-  const nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez, mjerilo);
+  nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez, mjerilo);
   nacrt::TRasporedNatpisa natpisi;
   nacrt::DonjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
+  const std::size_t prviElement = crtez.Elementi.size(), prviZahtjev = natpisi.Zahtjevi().size();
   nacrt::GornjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
+  const double H = l.H, vrh = l.Ly + l.a + l.S[4], dno = -l.a - l.S[3] - 16 * H;
+  constexpr double D = 1e300;
+  if (jedanIspodDrugog) {
+    // The top plan, drawn beside the bottom one, is set down under it: its title 2 H below the
+    // bottom plan's overall dimension, the section as far under it as it was under both.
+    const TTocka d{-l.XG, -(l.Ly + 2 * l.a + l.S[3] + l.S[4] + 15 * H)};
+    for (std::size_t i = prviElement; i < crtez.Elementi.size(); ++i)
+      for (TTocka& t : crtez.Elementi[i].Tocke) t = {t.X + d.X, t.Y + d.Y};
+    natpisi.Pomakni(prviZahtjev, d);
+    l.Ys += d.Y;
+    natpisi.PostaviPodrucje(0, prviZahtjev, {-D, d.Y + vrh + 5.5 * H, D, vrh + 0.9 * H});
+    natpisi.PostaviPodrucje(prviZahtjev, natpisi.Zahtjevi().size(),
+                            {-D, d.Y + dno, D, d.Y + vrh + 2.5 * H});
+  } else {
+    // Each plan's labels keep to its side of the line halfway between the two plans, under its
+    // title and above section A-A.
+    const double medja = (l.Lx + l.a + l.S[2] + 3 * H + l.XG - l.a - l.S[1]) / 2;
+    natpisi.PostaviPodrucje(0, prviZahtjev, {-D, dno, medja, vrh + 0.9 * H});
+    natpisi.PostaviPodrucje(prviZahtjev, natpisi.Zahtjevi().size(), {medja, dno, D, vrh + 2.5 * H});
+  }
   nacrt::OznakePresjeka(crtez, natpisi, l);
   nacrt::CrtajPresjek(crtez, ulaz, rez, l, katalog, natpisi);
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
@@ -354,9 +376,9 @@ void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, 
 }
 
 void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
-                               const TKatalogMreza& katalog, double mjerilo,
-                               double visinaTekstaMm) {
-  NacrtArmature(ulaz, rez, crtez, false, katalog, mjerilo, visinaTekstaMm);
+                               const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
+                               bool jedanIspodDrugog) {
+  NacrtArmature(ulaz, rez, crtez, false, katalog, mjerilo, visinaTekstaMm, jedanIspodDrugog);
 }
 
 }  // namespace zopra

@@ -88,6 +88,10 @@ struct TZahtjev {
   std::int32_t BojaVodilice = BojaCrna;
   bool Ograniceno = false;  // every candidate must lie inside Unutar (a mesh name in its sheet)
   TOkvir Unutar;
+  // The region of the label's own view (its plan, clear of the other plan and of the titles):
+  // every place inside it, leaders included, is tried before any place outside it.
+  bool UPodrucju = false;
+  TOkvir Podrucje;
 };
 
 // Offsets in the order a label tries them: along its text (0, +1, -1, +2, -2 ... steps of
@@ -111,6 +115,12 @@ class TRasporedNatpisa {
   // An area no label may enter (a title block).
   void DodajPrepreku(const TOkvir& o) { Prepreke_.push_back(o); }
   void Rasporedi(TCrtez& crtez);
+  // Moves the anchors and bounds of the requests registered from odZahtjeva on by d, with the
+  // linework they belong to (a plan drawn at one place and set down at another).
+  void Pomakni(std::size_t odZahtjeva, TTocka d);
+  // Gives the marks, bar labels and mesh names (not titles and dimensions) among the requests
+  // odZahtjeva .. doZahtjeva - 1 the region of their view.
+  void PostaviPodrucje(std::size_t odZahtjeva, std::size_t doZahtjeva, const TOkvir& podrucje);
   int Premjesteno() const { return Premjesteno_; }
   int SaVodilicom() const { return SaVodilicom_; }
   int Nerijeseno() const { return Nerijeseno_; }  // left at their preferred place, not free

@@ -81,10 +81,11 @@ class TZauzeto {
     Duzine_.push_back(d);
     Crte_.Dodaj(static_cast<std::int32_t>(Duzine_.size() - 1), OkvirDuzine(d));
   }
-  // No placed box shares area with o and no line enters it.
-  bool Slobodan(const TOkvir& o) {
-    for (const std::int32_t i : Okviri_.Kandidati(o))
-      if (PovrsinaPresjeka(o, Okvir_[static_cast<std::size_t>(i)]) > 0) return false;
+  // No placed box comes nearer to o than razmak and no line enters it.
+  bool Slobodan(const TOkvir& o, double razmak) {
+    const TOkvir s{o.MinX - razmak, o.MinY - razmak, o.MaxX + razmak, o.MaxY + razmak};
+    for (const std::int32_t i : Okviri_.Kandidati(s))
+      if (PovrsinaPresjeka(s, Okvir_[static_cast<std::size_t>(i)]) > 0) return false;
     for (const std::int32_t i : Crte_.Kandidati(o)) {
       const TDuzina& d = Duzine_[static_cast<std::size_t>(i)];
       if (DuzinaUlaziUOkvir(o, d.first, d.second)) return false;
@@ -126,11 +127,14 @@ struct TLabela {
   TOkvir Ukupno{1e300, 1e300, -1e300, -1e300};
 };
 
-bool Slobodna(TZauzeto& z, const TLabela& l, TTocka d, const TZahtjev& zah) {
+// razmak: the gap kept to other texts, so that a font a little wider than ours (a CAD program's
+// substitute) still leaves them apart.
+bool Slobodna(TZauzeto& z, const TLabela& l, TTocka d, const TZahtjev& zah, double razmak) {
   for (const TOkvir& o : l.Okviri) {
     const TOkvir p = o.Pomaknut(d);
     if (zah.Ograniceno && !Unutar(p, zah.Unutar)) return false;
-    if (!z.Slobodan(p)) return false;
+    if (zah.UPodrucju && !Unutar(p, zah.Podrucje)) return false;
+    if (!z.Slobodan(p, razmak)) return false;
   }
   for (const TDuzina& c : l.Crte)
     if (!z.SlobodnaCrta({{c.first.X + d.X, c.first.Y + d.Y}, {c.second.X + d.X, c.second.Y + d.Y}}))
@@ -160,6 +164,26 @@ TTocka KrajVodilice(const TCrtez& c, const TZahtjev& z, const TLabela& l, TTocka
 }
 
 }  // namespace
+
+void TRasporedNatpisa::Pomakni(std::size_t odZahtjeva, TTocka d) {
+  for (std::size_t i = odZahtjeva; i < Zahtjevi_.size(); ++i) {
+    TZahtjev& z = Zahtjevi_[i];
+    z.Sidro = {z.Sidro.X + d.X, z.Sidro.Y + d.Y};
+    for (TTocka& t : z.DrugaSidra) t = {t.X + d.X, t.Y + d.Y};
+    z.Unutar = z.Unutar.Pomaknut(d);
+    z.Podrucje = z.Podrucje.Pomaknut(d);
+  }
+}
+
+void TRasporedNatpisa::PostaviPodrucje(std::size_t odZahtjeva, std::size_t doZahtjeva,
+                                       const TOkvir& podrucje) {
+  for (std::size_t i = odZahtjeva; i < std::min(doZahtjeva, Zahtjevi_.size()); ++i) {
+    TZahtjev& z = Zahtjevi_[i];
+    if (z.Prioritet <= prKota) continue;
+    z.UPodrucju = true;
+    z.Podrucje = podrucje;
+  }
+}
 
 void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
   std::vector<TElement>& el = crtez.Elementi;
@@ -222,6 +246,7 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
   // crowded beyond any free place (thousands of sheet pieces under the densest chair grid) still
   // builds in well under a second; labels past the bound keep their preferred place.
   constexpr long NajviseTrazenja = 200000;
+  const double razmak = 0.15 * H;
   long trazenja = 0;
   for (const std::size_t k : redoslijed) {
     const TZahtjev& z = Zahtjevi_[k];
@@ -240,21 +265,45 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
     for (const std::size_t i : z.Vodilice)
       if (MozeSeNacrtati(el[i])) l.Vodilice.push_back({el[i].Tocke.front(), el[i].Tocke.back()});
 
-    bool nadjeno = false, vodilica = false;
+    bool vodilica = false;
     TTocka d{0, 0}, sidro = z.Sidro;
-    for (const TTocka& p : z.Pomaci) {
-      if (Slobodna(zauzeto, l, p, z)) {
+    // The label's candidates, then the nearest free place with a leader; Ograniceno holds for
+    // the candidates only.
+    const auto trazi = [&](const TZahtjev& zz) {
+      for (const TTocka& p : zz.Pomaci) {
+        if (!Slobodna(zauzeto, l, p, zz, razmak)) continue;
+        // A candidate that leaves the label well apart from its bar takes a leader to the
+        // nearest point of the bar whose leader crosses no text; without one it is no place.
+        if (z.SaSidrom && !z.Ograniceno && (p.X != 0 || p.Y != 0)) {
+          bool blizu = false, ima = false;
+          double najblize = 1e300;
+          TTocka najblizeSidro = z.Sidro;
+          for (std::size_t i = 0; i <= z.DrugaSidra.size() && !blizu; ++i) {
+            const TTocka s = i == 0 ? z.Sidro : z.DrugaSidra[i - 1];
+            const TTocka dodir = KrajVodilice(crtez, z, l, p, s);
+            const double r = std::hypot(dodir.X - s.X, dodir.Y - s.Y);
+            blizu = r < 1.5 * H;  // near enough to its bar to read without one
+            if (!blizu && r < najblize && zauzeto.SlobodnaCrta({s, dodir})) {
+              najblize = r;
+              najblizeSidro = s;
+              ima = true;
+            }
+          }
+          if (!blizu) {
+            if (!ima) continue;
+            sidro = najblizeSidro;
+            vodilica = true;
+          }
+        }
         d = p;
-        nadjeno = true;
-        break;
+        return true;
       }
-    }
-    if (!nadjeno && trazenja < NajviseTrazenja) {
-      TZahtjev bez = z;
+      if (trazenja >= NajviseTrazenja) return false;
+      TZahtjev bez = zz;
       bez.Ograniceno = false;
       for (const TTocka& p : prsten) {
         if (++trazenja > NajviseTrazenja) break;
-        if (!Slobodna(zauzeto, l, p, bez)) continue;
+        if (!Slobodna(zauzeto, l, p, bez, razmak)) continue;
         if (z.SaSidrom) {
           // The leader from the anchor to the moved label must cross no other text; the first
           // anchor whose leader is clear becomes the label's anchor.
@@ -267,10 +316,18 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
           if (!cista) continue;
         }
         d = p;
-        nadjeno = true;
         vodilica = z.SaSidrom;
-        break;
+        return true;
       }
+      return false;
+    };
+    // Inside the label's own view first, with a leader if need be; beside another view only
+    // where its own has no free place.
+    bool nadjeno = z.UPodrucju && trazi(z);
+    if (!nadjeno) {
+      TZahtjev bez = z;
+      bez.UPodrucju = false;
+      nadjeno = trazi(bez);
     }
     if (!nadjeno) {
       d = {0, 0};
@@ -296,8 +353,12 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
       zauzeto.DodajDuzinu({v.first, {v.second.X + d.X, v.second.Y + d.Y}});
     zauzeto.Postavljen(k);
     if (vodilica) {
-      crtez.DodajLiniju(SlojPozicije, z.BojaVodilice, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.18);
+      // A leader as heavy as a distribution line, with a dot where it meets its bar.
+      crtez.DodajLiniju(SlojPozicije, z.BojaVodilice, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.35);
+      const double r = 0.15 * H;
+      crtez.DodajKrug(SlojRaspodjela, z.BojaVodilice, sidro.X, sidro.Y, r, 0.18, true);
       zauzeto.DodajDuzinu({sidro, kraj});
+      zauzeto.DodajOkvir({sidro.X - r, sidro.Y - r, sidro.X + r, sidro.Y + r}, true);
       ++SaVodilicom_;
     }
   }

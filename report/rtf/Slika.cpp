@@ -18,7 +18,8 @@ TVelicinaSlike OkvirSlike(std::int32_t brojSlike) {
     case 1:
       return {170, 90};
     default:
-      return {170, 200};
+      // The printable A4 page (210 - 2 x 20 mm wide, 297 - 20 - 17,6 mm high) less its caption.
+      return {170, 240};
   }
 }
 
@@ -36,35 +37,55 @@ TVelicinaSlike VelicinaUMjerilu(const TCrtez& crtez, double mjerilo) {
   return {(g.MaxX - g.MinX) / mjerilo + MarginePlana, (g.MaxY - g.MinY) / mjerilo + MarginePlana};
 }
 
-// Draws the plan at the first standard scale at which it fits its picture; returns the scale.
-// Where none fits (the texts of a very small or very long slab need more width than the page
-// gives), the scale at which it overflows least: the title still states the true scale.
-double NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog,
-                       TCrtez& crtez) {
-  static constexpr double Mjerila[] = {50, 75, 100, 150, 200, 250, 500, 1000};
+// Whether the plan at 1:mjerilo might fit the picture at all, from its linework alone: section
+// A-A, 2,5 times larger, spans the slab's width over the supports, and one plan (two, one under
+// the other) its depth. Spares drawing and placing the labels of a large slab's plan at scales
+// it can never take.
+bool MozeStati(const TUlaz& ulaz, double mjerilo, bool ispod, const TVelicinaSlike& okvir) {
+  const double sirina = 2.5 * Mm(ulaz.Lx + ulaz.t) / mjerilo;
+  const double visina = (ispod ? 2 : 1) * Mm(ulaz.Ly + ulaz.t) / mjerilo;
+  return sirina <= okvir.Sirina && visina <= okvir.Visina;
+}
+
+// Draws the plan at the first standard scale at which it fits its picture, the two plans side by
+// side or else one under the other; returns the layout. Where none fits, the one that overflows
+// least: the title still states the true scale.
+TRasporedNacrtaIzvjestaja NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez,
+                                          const TKatalogMreza& katalog, TCrtez& crtez) {
+  static constexpr double Mjerila[] = {50, 75, 100, 150, 200, 250, 500, 1000, 2000};
   const TVelicinaSlike okvir = OkvirSlike(2);
-  double najbolje = Mjerila[0], najmanjiVisak = 1e300;
+  TRasporedNacrtaIzvjestaja najbolji{std::end(Mjerila)[-1], false};
+  double najmanjiVisak = 1e300;
   for (const double m : Mjerila) {
-    // Texts keep their printed height at every scale, so the plan is drawn again for each.
-    CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, m, VisinaTekstaPlana);
-    const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
-    const double visak = std::max(v.Sirina / okvir.Sirina, v.Visina / okvir.Visina);
-    if (visak <= 1) return m;
-    if (visak < najmanjiVisak) {
-      najbolje = m;
-      najmanjiVisak = visak;
+    for (const bool ispod : {false, true}) {
+      if (!MozeStati(ulaz, m, ispod, okvir)) continue;
+      // Texts keep their printed height at every scale, so the plan is drawn again for each.
+      CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, m, VisinaTekstaPlana, ispod);
+      const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
+      const double visak = std::max(v.Sirina / okvir.Sirina, v.Visina / okvir.Visina);
+      if (visak <= 1) return {m, ispod};
+      if (visak < najmanjiVisak) {
+        najbolji = {m, ispod};
+        najmanjiVisak = visak;
+      }
     }
   }
-  CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, najbolje, VisinaTekstaPlana);
-  return najbolje;
+  CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, najbolji.Mjerilo, VisinaTekstaPlana,
+                            najbolji.JedanIspodDrugog);
+  return najbolji;
 }
 
 }  // namespace
 
-double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
-                               const TKatalogMreza& katalog) {
+TRasporedNacrtaIzvjestaja RasporedNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                                                   const TKatalogMreza& katalog) {
   TCrtez crtez(50);
   return NacrtajUMjerilu(ulaz, rez, katalog, crtez);
+}
+
+double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
+                               const TKatalogMreza& katalog) {
+  return RasporedNacrtaIzvjestaja(ulaz, rez, katalog).Mjerilo;
 }
 
 TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalogMreza& katalog) {
@@ -79,7 +100,7 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalo
   CrtajMomente(ulaz, rez, crtez);
   nacrtaj(1);
   // The report prints its own schedules: the plan goes in without them, at its true scale.
-  const double m = NacrtajUMjerilu(ulaz, rez, katalog, crtez);
+  const double m = NacrtajUMjerilu(ulaz, rez, katalog, crtez).Mjerilo;
   const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
   slike[2] = EmfSlika(crtez, v.Sirina, v.Visina);
   return slike;

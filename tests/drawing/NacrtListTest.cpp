@@ -33,7 +33,8 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   UgradeneMreze();
   // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
   // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points and two chairs in the section; eleven
-  // schedule rows with their sketches. Meshes: 16 sheet pieces, U-bars in the top plan. Every
+  // schedule rows with their sketches. Meshes: 16 sheet pieces, U-bars in the top plan. Marks and
+  // labels set apart from their bars hang on leaders with a dot at the bar (3, 6 and 6). Every
   // sheet: its edge and frame, a title block of 14 captioned cells (and its outline) of which
   // the default project fills three: the drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
@@ -43,9 +44,9 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {7, 0, 28, 18}},
+       {"POZICIJE", {10, 0, 28, 18}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {30, 0, 0, 0}},
+       {"RASPODJELA", {30, 0, 0, 3}},
        {"TABLICA", {0, 119, 110, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
@@ -57,9 +58,9 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 8, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {3, 0, 12, 8}},
+       {"POZICIJE", {9, 0, 12, 8}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {12, 0, 0, 0}},
+       {"RASPODJELA", {12, 0, 0, 6}},
        {"TABLICA", {0, 83, 88, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
@@ -71,9 +72,9 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 8, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {5, 0, 18, 12}},
+       {"POZICIJE", {11, 0, 18, 12}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {18, 0, 0, 0}},
+       {"RASPODJELA", {18, 0, 0, 6}},
        {"TABLICA", {0, 103, 106, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},

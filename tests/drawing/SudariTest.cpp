@@ -70,6 +70,35 @@ TSudari SudariNacrta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k)
   return ProvjeriSudare(c);
 }
 
+// Each plan's bar labels stand on its own side of the sheet, under the plans' titles: a bottom
+// label nearer the bottom plan's title than the top plan's, a top label the other way round.
+void NatpisiUSvomPogledu(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k,
+                         const char* ime) {
+  TCrtez c(50);
+  CrtajNacrtArmature(u, r, c, true, k);
+  const TElement *donja = nullptr, *gornja = nullptr;
+  for (const TElement& e : c.Elementi) {
+    if (e.Tekst.starts_with("DONJA ZONA")) donja = &e;
+    if (e.Tekst.starts_with("GORNJA ZONA")) gornja = &e;
+  }
+  ASSERT_TRUE(donja && gornja) << ime;
+  const double vrh =
+      std::min(nacrt::OkvirElementa(*donja).MinY, nacrt::OkvirElementa(*gornja).MinY);
+  const double medja = (donja->Tocke[0].X + gornja->Tocke[0].X) / 2;
+  for (const TElement& e : c.Elementi) {
+    if (e.Vrsta != veNatpis || e.Sloj != SlojPozicije || e.Tekst.find("%%c") == std::string::npos)
+      continue;
+    const TOkvir o = nacrt::OkvirElementa(e);
+    EXPECT_LE(o.MaxY, vrh) << ime << ": " << e.Tekst << " iznad naslova";
+    const double x = (o.MinX + o.MaxX) / 2;
+    if (e.Boja == BojaCrvena) {
+      EXPECT_LT(x, medja) << ime << ": " << e.Tekst;
+    } else if (e.Boja == BojaGornjih) {
+      EXPECT_GT(x, medja) << ime << ": " << e.Tekst;
+    }
+  }
+}
+
 // The worst slabs found: the smallest slab, a meshes + bars slab continuous on every edge, a
 // 0,5 m strip 20 m long, and the default slab.
 TEST(Sudari, NajgoreZopreSuCiste) {
@@ -102,6 +131,7 @@ TEST(Sudari, NajgoreZopreSuCiste) {
     ASSERT_FALSE(PrvaGreskaUlaza(p.Ulaz)) << s.ime;
     const TSudari sudari = SudariNacrta(p.Ulaz, p.Rezultat, p.Katalog);
     EXPECT_EQ(sudari.Preklopi + sudari.Prelasci, 0) << s.ime << ": " << Izvjestaj(sudari);
+    NatpisiUSvomPogledu(p.Ulaz, p.Rezultat, p.Katalog, s.ime);
   }
 }
 

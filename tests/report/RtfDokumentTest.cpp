@@ -149,7 +149,7 @@ TEST(RtfDokument, ZadanaZopraSSlikamaIIspravnomStrukturom) {
   EXPECT_LE(slike[0].Velicina.Sirina, 120.0);
   EXPECT_LE(slike[1].Velicina.Visina, 90.0);
   EXPECT_LE(slike[2].Velicina.Sirina, 170.0);
-  EXPECT_LE(slike[2].Velicina.Visina, 200.0);
+  EXPECT_LE(slike[2].Velicina.Visina, 240.0);  // the printable page less the caption
   // The plan without its schedules: the report prints them as tables of its own.
   const auto utf16 = [](std::string_view ascii) {
     std::string s;

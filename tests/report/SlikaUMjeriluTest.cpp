@@ -21,18 +21,19 @@ bool ImaNatpis(const TCrtez& c, const std::string& tekst) {
                      [&](const TElement& e) { return e.Vrsta == veNatpis && e.Tekst == tekst; });
 }
 
-TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslova) {
+TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
   struct TSlucaj {
     const char* ime;
     std::function<void(TUlaz&)> mijenjaj;
     double mjerilo;  // the scale the plan must take
-    bool staje;      // whether its picture fits the page at all
+    int ispod;       // the top plan under the bottom one: 1, beside it: 0, either: -1
   };
   const TSlucaj slucajevi[] = {
-      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, false},
-      {"zadana", [](TUlaz&) {}, 150, true},
-      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 1000, false},
-      {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 200, false},
+      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, 0},
+      {"zadana", [](TUlaz&) {}, 100, 1},
+      {"20 x 20 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 20, u.h = 0.4; }, 500, -1},
+      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, 1},
+      {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 150, 0},
   };
   UgradeneMreze();
   for (const TSlucaj& s : slucajevi) {
@@ -43,25 +44,30 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslova) {
     ASSERT_FALSE(PrvaGreskaUlaza(u));
     TRezultat r;
     Proracunaj(u, r);
-    const double M = MjeriloNacrtaIzvjestaja(u, r);
+    const TRasporedNacrtaIzvjestaja raspored = RasporedNacrtaIzvjestaja(u, r);
+    const double M = raspored.Mjerilo;
     EXPECT_EQ(M, s.mjerilo);
+    // The 20 m square's plans side by side are within a label's width of the page's: either
+    // layout may fit, as the labels fall.
+    if (s.ispod >= 0) {
+      EXPECT_EQ(raspored.JedanIspodDrugog, s.ispod == 1);
+    }
+    EXPECT_EQ(MjeriloNacrtaIzvjestaja(u, r), M);
     TCrtez c(50);
-    CrtajNacrtArmatureZaTisak(u, r, c, Mreze, M, 2);
+    CrtajNacrtArmatureZaTisak(u, r, c, Mreze, M, 2, raspored.JedanIspodDrugog);
     EXPECT_TRUE(ImaNatpis(c, "DONJA ZONA  M 1:" + FmtZarez(0, M)));
     EXPECT_TRUE(ImaNatpis(c, "GORNJA ZONA  M 1:" + FmtZarez(0, M)));
     EXPECT_TRUE(ImaNatpis(c, "PRESJEK A-A  M 1:" + FmtZarez(0, M / 2.5)));
     // Printed size without the picture's 2 mm margins over the model size is 1 : M, to 0,1 mm
-    // on paper (the picture's whole units). Where the texts need more width than the page gives
-    // (the smallest slab, long strips and slabs) the picture overflows its box rather than lie
-    // about its scale.
+    // on paper (the picture's whole units), and the picture fits the printable page.
     const TEmfSlika slika = SlikeIzvjestaja(u, r)[2];
     const TGranice g = c.Granice();
     EXPECT_NEAR((slika.Velicina.Sirina - 4) * M, g.MaxX - g.MinX, 0.1 * M);
     EXPECT_NEAR((slika.Velicina.Visina - 4) * M, g.MaxY - g.MinY, 0.1 * M);
-    if (s.staje) {
-      EXPECT_LE(slika.Velicina.Sirina, OkvirSlike(2).Sirina);
-      EXPECT_LE(slika.Velicina.Visina, OkvirSlike(2).Visina);
-    }
+    EXPECT_LE(slika.Velicina.Sirina, OkvirSlike(2).Sirina);
+    EXPECT_LE(slika.Velicina.Visina, OkvirSlike(2).Visina);
+    EXPECT_LE(OkvirSlike(2).Sirina, 210 - 2 * 20);
+    EXPECT_LE(OkvirSlike(2).Visina + 10, 297 - 20 - 17.6);  // room for the caption
     for (const TElement& e : c.Elementi) {
       if (e.Vrsta != veNatpis) continue;
       EXPECT_GE(e.Visina / M, 1.8 - 1e-9) << e.Tekst;  // mark numbers are the smallest
