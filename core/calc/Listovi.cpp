@@ -1,8 +1,12 @@
-// Welded-mesh sheets laid over the bottom zone and the top strips, and the mesh schedule.
+// Welded-mesh sheets laid over the bottom zone and the top strips, the sheet each piece is cut
+// from, the pieces' marks, the cutting plan and the mesh schedule.
 #include "core/calc/Interno.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace zopra {
 
@@ -12,6 +16,8 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
   const double duz = uzduzneX ? xMax - xMin : yMax - yMin;
   const double poprijeko = uzduzneX ? yMax - yMin : xMax - xMin;
   const double duz0 = uzduzneX ? xMin : yMin, poprijeko0 = uzduzneX ? yMin : xMin;
+  const std::size_t prvi = r.Listovi.size();
+  const std::int32_t prviList = r.Listovi.empty() ? 1 : r.Listovi.back().List + 1;
   double a = 0, najduzi = 0;
   int komada = 0;
   for (;;) {
@@ -32,10 +38,15 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
     if (!(duz - 1e-6 > a + e)) break;
     a += u.MrezaL - u.Preklop;
   }
-  // Pieces no longer than half a sheet are cut several from one sheet.
-  double poListu = 1;
-  if (u.MrezaL / 2 >= duz && najduzi > 0) poListu = std::max(1.0, std::trunc(u.MrezaL / najduzi));
-  return CeilEps(komada / poListu);
+  // Pieces no longer than half a sheet are cut several from one sheet, one after the other along
+  // its length; each longer piece takes a sheet of its own. The sheets to order are the sheets
+  // the pieces are given here.
+  int poListu = 1;
+  if (u.MrezaL / 2 >= duz && najduzi > 0)
+    poListu = static_cast<int>(std::clamp(std::trunc(u.MrezaL / najduzi), 1.0, 1.0 * komada));
+  for (std::size_t i = prvi; i < r.Listovi.size(); ++i)
+    r.Listovi[i].List = prviList + static_cast<std::int32_t>(i - prvi) / poListu;
+  return r.Listovi.back().List - prviList + 1;
 }
 
 void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
@@ -50,6 +61,60 @@ void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
     stavka->Listova += n;
     stavka->Masa = masaLista * stavka->Listova;
   }
+}
+
+double DuljinaKomada(const TListMreze& l) { return l.UzduzneX ? l.Dx : l.Dy; }
+double SirinaKomada(const TListMreze& l) { return l.UzduzneX ? l.Dy : l.Dx; }
+
+std::pair<long, long> KomadUCm(const TListMreze& l) {
+  return {std::lround(DuljinaKomada(l) * 100), std::lround(SirinaKomada(l) * 100)};
+}
+
+void OznaciKomade(TRezultat& r) {
+  // Mesh, zone, length and width [cm] of each mark given so far, in the order given.
+  std::vector<std::tuple<std::int32_t, bool, long, long>> oznake;
+  for (TListMreze& l : r.Listovi) {
+    const auto [duljina, sirina] = KomadUCm(l);
+    const auto kljuc = std::make_tuple(l.Mreza, l.Gornja, duljina, sirina);
+    auto i = std::find(oznake.begin(), oznake.end(), kljuc);
+    if (i == oznake.end()) i = oznake.insert(oznake.end(), kljuc);
+    l.Oznaka = static_cast<std::int32_t>(i - oznake.begin()) + 1;
+  }
+}
+
+std::string OznakaKomada(const TListMreze& l) { return "M" + std::to_string(l.Oznaka); }
+
+std::string DimenzijeKomada(const TListMreze& l) {
+  const auto [duljina, sirina] = KomadUCm(l);
+  return FmtZarez(2, static_cast<double>(duljina) / 100) + "x" +
+         FmtZarez(2, static_cast<double>(sirina) / 100);
+}
+
+std::vector<TRezaniList> PlanRezanja(const TUlaz& u, const TRezultat& r) {
+  std::vector<TRezaniList> plan;
+  for (std::size_t i = 0; i < r.Listovi.size(); ++i) {
+    const TListMreze& l = r.Listovi[i];
+    if (l.List <= 0) continue;
+    auto list = std::find_if(plan.begin(), plan.end(),
+                             [&](const TRezaniList& p) { return p.Broj == l.List; });
+    if (list == plan.end()) list = plan.insert(plan.end(), {l.List, l.Mreza, l.Gornja, {}, {}});
+    list->Komadi.push_back(i);
+  }
+  std::sort(plan.begin(), plan.end(),
+            [](const TRezaniList& a, const TRezaniList& b) { return a.Broj < b.Broj; });
+  // Rectangles thinner than a tenth of a millimetre are the round-off of the subtraction.
+  constexpr double Nista = 1e-4;
+  for (TRezaniList& list : plan) {
+    double duljina = 0;
+    for (const std::size_t i : list.Komadi) duljina += DuljinaKomada(r.Listovi[i]);
+    if (u.MrezaL - duljina > Nista) list.Ostatak.push_back({u.MrezaL - duljina, u.MrezaB});
+    for (const std::size_t i : list.Komadi) {
+      const TListMreze& l = r.Listovi[i];
+      if (u.MrezaB - SirinaKomada(l) > Nista && DuljinaKomada(l) > Nista)
+        list.Ostatak.push_back({DuljinaKomada(l), u.MrezaB - SirinaKomada(l)});
+    }
+  }
+  return plan;
 }
 
 namespace calc {
@@ -90,6 +155,7 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, l.d / 1000, p.X1, p.X2, p.Y1, p.Y2);
     DodajURekap(u, r, l.Mreza, true, n, katalog);
   }
+  OznaciKomade(r);
 }
 
 }  // namespace calc
