@@ -202,18 +202,32 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
   const double x2 = x1 + Mm(list.Dx), y2 = y1 + Mm(list.Dy);
   crtez.DodajPravokutnik(SlojMreze, boja, x1, y1, x2, y2, 0.35, false, false);
   crtez.DodajLiniju(SlojMreze, boja, x1, y1, x2, y2, 0.18);
-  const std::string& ime = MrezaKataloga(katalog, list.Mreza).Naziv;
+  // The piece's mark, mesh and cut size (length along the longitudinal wires first), written
+  // along those wires: on one line where it fits the piece, else the size on a second line.
+  const std::string oznaka = OznakaKomada(list) + " " + MrezaKataloga(katalog, list.Mreza).Naziv;
+  const std::string mjere = DimenzijeKomada(list);
+  const std::string jedanRed = oznaka + " " + mjere;
+  const bool uJednomRedu = SirinaTeksta(jedanRed, H) <= 0.9 * Mm(DuljinaKomada(list));
   const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
-  if (list.UzduzneX) {
-    crtez.DodajNatpis(ime, 1, sx, sy + 0.3 * H, H, 0, SlojMreze, boja);
+  const double kut = list.UzduzneX ? 0 : 90;
+  // Baselines 0,3 H above the middle (one line) or symmetric about it (two); "up" is -x at 90.
+  const auto red = [&](const std::string& tekst, double gore) {
+    if (list.UzduzneX)
+      crtez.DodajNatpis(tekst, 1, sx, sy + gore, H, kut, SlojMreze, boja);
+    else
+      crtez.DodajNatpis(tekst, 1, sx - gore, sy, H, kut, SlojMreze, boja);
+  };
+  if (uJednomRedu) {
+    red(jedanRed, 0.3 * H);
   } else {
-    crtez.DodajNatpis(ime, 1, sx - 0.3 * H, sy, H, 90, SlojMreze, boja);
+    red(oznaka, 0.3 * H);
+    red(mjere, -1.3 * H);
   }
   if (!natpisi) return;
-  // A name stays inside its sheet; where the sheet has no free place for it, it goes out with a
+  // A label stays inside its sheet; where the sheet has no free place for it, it goes out with a
   // leader to the sheet's middle.
-  TZahtjev& z = natpisi->DodajZadnje(
-      crtez, 1, prMreza, PomaciNatpisa(list.UzduzneX ? 0 : 90, H, 8, 0.8 * H, 4, -0.8 * H));
+  TZahtjev& z = natpisi->DodajZadnje(crtez, uJednomRedu ? 1 : 2, prMreza,
+                                     PomaciNatpisa(kut, H, 8, 0.8 * H, 4, -0.8 * H));
   z.Ograniceno = true;
   z.Unutar = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   z.SaSidrom = true;
