@@ -272,7 +272,8 @@ void DodajPoziciju(TRezultat& r, TPozicija p);
 
 // Lays mesh m over the rectangle [xMin, xMax] x [yMin, yMax] [m] in sheets of the input's size and
 // lap, the sheet length along x when uzduzneX; appends the pieces to Listovi and returns the
-// number of whole sheets to order (short pieces are cut several from one sheet).
+// number of whole sheets to order: a row along the length no longer than half a sheet is cut
+// several pieces from one sheet, any other piece takes a sheet of its own.
 int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
                  double xMin, double xMax, double yMin, double yMax);
 

@@ -16,37 +16,33 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
   const double duz = uzduzneX ? xMax - xMin : yMax - yMin;
   const double poprijeko = uzduzneX ? yMax - yMin : xMax - xMin;
   const double duz0 = uzduzneX ? xMin : yMin, poprijeko0 = uzduzneX ? yMin : xMin;
-  const std::size_t prvi = r.Listovi.size();
+  // Every row along the length is cut from sheets of its own. A row no longer than half a sheet
+  // is cut several pieces from one sheet, one after the other along its length; a longer row
+  // takes a sheet per piece. The sheets to order are the sheets the pieces are given here.
   const std::int32_t prviList = r.Listovi.empty() ? 1 : r.Listovi.back().List + 1;
-  double a = 0, najduzi = 0;
-  int komada = 0;
+  std::int32_t list = prviList - 1;
+  double a = 0;
   for (;;) {
     const double e = std::min(duz - a, u.MrezaL);
-    najduzi = std::max(najduzi, e);
-    for (double b = 0;;) {
+    const int poListu =
+        e > 0 && u.MrezaL / 2 >= e ? static_cast<int>(std::min(std::trunc(u.MrezaL / e), 1e6)) : 1;
+    double b = 0;
+    for (int komad = 0;; ++komad) {
       const double w = std::min(poprijeko - b, u.MrezaB);
-      TListMreze list{m, 0, 0, 0, 0, uzduzneX, gornja, visina};
+      if (komad % poListu == 0) ++list;
+      TListMreze l{m, 0, 0, 0, 0, uzduzneX, gornja, visina, list};
       if (uzduzneX)
-        list.X = duz0 + a, list.Y = poprijeko0 + b, list.Dx = e, list.Dy = w;
+        l.X = duz0 + a, l.Y = poprijeko0 + b, l.Dx = e, l.Dy = w;
       else
-        list.X = poprijeko0 + b, list.Y = duz0 + a, list.Dx = w, list.Dy = e;
-      r.Listovi.push_back(list);
-      ++komada;
+        l.X = poprijeko0 + b, l.Y = duz0 + a, l.Dx = w, l.Dy = e;
+      r.Listovi.push_back(l);
       if (!(poprijeko - 1e-6 > b + w)) break;
       b += u.MrezaB - u.Preklop;
     }
     if (!(duz - 1e-6 > a + e)) break;
     a += u.MrezaL - u.Preklop;
   }
-  // Pieces no longer than half a sheet are cut several from one sheet, one after the other along
-  // its length; each longer piece takes a sheet of its own. The sheets to order are the sheets
-  // the pieces are given here.
-  int poListu = 1;
-  if (u.MrezaL / 2 >= duz && najduzi > 0)
-    poListu = static_cast<int>(std::clamp(std::trunc(u.MrezaL / najduzi), 1.0, 1.0 * komada));
-  for (std::size_t i = prvi; i < r.Listovi.size(); ++i)
-    r.Listovi[i].List = prviList + static_cast<std::int32_t>(i - prvi) / poListu;
-  return r.Listovi.back().List - prviList + 1;
+  return list - prviList + 1;
 }
 
 void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
