@@ -202,17 +202,29 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
   const double x2 = x1 + Mm(list.Dx), y2 = y1 + Mm(list.Dy);
   crtez.DodajPravokutnik(SlojMreze, boja, x1, y1, x2, y2, 0.35, false, false);
   crtez.DodajLiniju(SlojMreze, boja, x1, y1, x2, y2, 0.18);
-  // The piece's mark, mesh and cut size (length along the longitudinal wires first), written
-  // along those wires: on one line where it fits the piece, else the size on a second line.
+  // The piece's mark, mesh and cut size (length along the longitudinal wires first): along those
+  // wires where it fits the piece, on one line or with the size on a second; else across them
+  // where it fits so (a short piece); else along the piece's longer side, on two lines.
   const std::string oznaka = OznakaKomada(list) + " " + MrezaKataloga(katalog, list.Mreza).Naziv;
   const std::string mjere = DimenzijeKomada(list);
   const std::string jedanRed = oznaka + " " + mjere;
-  const bool uJednomRedu = SirinaTeksta(jedanRed, H) <= 0.9 * Mm(DuljinaKomada(list));
+  const double jedan = SirinaTeksta(jedanRed, H);
+  const double dva = std::max(SirinaTeksta(oznaka, H), SirinaTeksta(mjere, H));
+  const double duzZica = 0.9 * Mm(DuljinaKomada(list)), preko = 0.9 * Mm(SirinaKomada(list));
+  bool uzZice = true, uJednomRedu = false;
+  if (jedan <= duzZica || dva <= duzZica) {
+    uJednomRedu = jedan <= duzZica;
+  } else if (jedan <= preko || dva <= preko) {
+    uzZice = false, uJednomRedu = jedan <= preko;
+  } else {
+    uzZice = duzZica >= preko;
+  }
+  const bool uzX = uzZice == list.UzduzneX;
   const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
-  const double kut = list.UzduzneX ? 0 : 90;
+  const double kut = uzX ? 0 : 90;
   // Baselines 0,3 H above the middle (one line) or symmetric about it (two); "up" is -x at 90.
   const auto red = [&](const std::string& tekst, double gore) {
-    if (list.UzduzneX)
+    if (uzX)
       crtez.DodajNatpis(tekst, 1, sx, sy + gore, H, kut, SlojMreze, boja);
     else
       crtez.DodajNatpis(tekst, 1, sx - gore, sy, H, kut, SlojMreze, boja);
