@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace zopra {
 
@@ -202,22 +203,32 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
   const double x2 = x1 + Mm(list.Dx), y2 = y1 + Mm(list.Dy);
   crtez.DodajPravokutnik(SlojMreze, boja, x1, y1, x2, y2, 0.35, false, false);
   crtez.DodajLiniju(SlojMreze, boja, x1, y1, x2, y2, 0.18);
-  // The piece's mark, mesh and cut size (length along the longitudinal wires first): along those
-  // wires where it fits the piece, on one line or with the size on a second; else across them
-  // where it fits so (a short piece); else along the piece's longer side, on two lines.
-  const std::string oznaka = OznakaKomada(list) + " " + MrezaKataloga(katalog, list.Mreza).Naziv;
+  // The piece's mark, mesh and cut size (length along the longitudinal wires first), where it
+  // fits the piece: along those wires on one line, then with the size on a second line, then so
+  // across the wires (a short piece); a piece too small for any of these shows its mark alone
+  // along its longer side, the cutting plan giving the rest.
+  const std::string& ime = MrezaKataloga(katalog, list.Mreza).Naziv;
+  const std::string oznaka = list.Oznaka > 0 ? OznakaKomada(list) + " " + ime : ime;
   const std::string mjere = DimenzijeKomada(list);
   const std::string jedanRed = oznaka + " " + mjere;
-  const double jedan = SirinaTeksta(jedanRed, H);
-  const double dva = std::max(SirinaTeksta(oznaka, H), SirinaTeksta(mjere, H));
   const double duzZica = 0.9 * Mm(DuljinaKomada(list)), preko = 0.9 * Mm(SirinaKomada(list));
-  bool uzZice = true, uJednomRedu = false;
-  if (jedan <= duzZica || dva <= duzZica) {
-    uJednomRedu = jedan <= duzZica;
-  } else if (jedan <= preko || dva <= preko) {
-    uzZice = false, uJednomRedu = jedan <= preko;
-  } else {
-    uzZice = duzZica >= preko;
+  const auto stane = [&](double uz, double poprijeko, bool jedan) {
+    if (jedan) return SirinaTeksta(jedanRed, H) <= uz && 1.4 * H <= poprijeko;
+    return std::max(SirinaTeksta(oznaka, H), SirinaTeksta(mjere, H)) <= uz && 2.9 * H <= poprijeko;
+  };
+  std::vector<std::string> redovi{OznakaKomada(list)};
+  bool uzZice = duzZica >= preko;
+  if (list.Oznaka <= 0) redovi = {ime};
+  for (const bool uz : {true, false}) {
+    const double d = uz ? duzZica : preko, p = uz ? preko : duzZica;
+    if (stane(d, p, true)) {
+      redovi = {jedanRed}, uzZice = uz;
+      break;
+    }
+    if (stane(d, p, false)) {
+      redovi = {oznaka, mjere}, uzZice = uz;
+      break;
+    }
   }
   const bool uzX = uzZice == list.UzduzneX;
   const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
@@ -229,16 +240,12 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
     else
       crtez.DodajNatpis(tekst, 1, sx - gore, sy, H, kut, SlojMreze, boja);
   };
-  if (uJednomRedu) {
-    red(jedanRed, 0.3 * H);
-  } else {
-    red(oznaka, 0.3 * H);
-    red(mjere, -1.3 * H);
-  }
+  red(redovi[0], 0.3 * H);
+  if (redovi.size() > 1) red(redovi[1], -1.3 * H);
   if (!natpisi) return;
   // A label stays inside its sheet; where the sheet has no free place for it, it goes out with a
   // leader to the sheet's middle.
-  TZahtjev& z = natpisi->DodajZadnje(crtez, uJednomRedu ? 1 : 2, prMreza,
+  TZahtjev& z = natpisi->DodajZadnje(crtez, redovi.size(), prMreza,
                                      PomaciNatpisa(kut, H, 8, 0.8 * H, 4, -0.8 * H));
   z.Ograniceno = true;
   z.Unutar = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};

@@ -48,9 +48,9 @@ std::vector<std::string> TekstoviKomada(const TRezultat& rez, const TRezaniList&
   }
   std::vector<std::string> tekstovi;
   for (const std::int32_t o : oznake) {
-    const TListMreze& l = rez.Listovi[*std::find_if(
-        list.Komadi.begin(), list.Komadi.end(),
-        [&](std::size_t i) { return rez.Listovi[i].Oznaka == o; })];
+    const TListMreze& l =
+        rez.Listovi[*std::find_if(list.Komadi.begin(), list.Komadi.end(),
+                                  [&](std::size_t i) { return rez.Listovi[i].Oznaka == o; })];
     tekstovi.push_back(std::to_string(komada[o]) + " x " + OznakaKomada(l) + "  " +
                        DimenzijeKomada(l));
   }
@@ -89,8 +89,13 @@ double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
   double y = yGore - 3.5 * H;
   crtez.DodajNatpis("PLAN REZANJA MREŽA", 0, x, y + 0.8 * H, 1.3 * H, 0, SlojNaslov, BojaCrna);
   const auto red = [&](const std::array<std::string, 5>& tekstovi, bool lijevo) {
-    for (std::size_t i = 0; i < w.size(); ++i)
-      CelijaTablice(crtez, tekstovi[i], !(lijevo && i >= 3), xs[i], y, w[i], r);
+    for (std::size_t i = 0; i < w.size(); ++i) {
+      if (tekstovi[i].empty())  // the frame alone: no empty text entity in the DXF
+        crtez.DodajPravokutnik(SlojTablica, BojaCrna, xs[i], y - r, xs[i] + w[i], y, 0.25, false,
+                               false);
+      else
+        CelijaTablice(crtez, tekstovi[i], !(lijevo && i >= 3), xs[i], y, w[i], r);
+    }
     y -= r;
   };
   red({"Listova", "Mreža", "Zona", "Komadi iz lista [m]", "Ostatak lista [m]"}, false);
@@ -100,8 +105,7 @@ double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
     const std::vector<std::string> ostatak = TekstoviOstatka(*n.Prvi);
     for (std::size_t i = 0; i < std::max(komadi.size(), ostatak.size()); ++i) {
       const bool prvi = i == 0;
-      red({prvi ? std::to_string(n.Listova) : "",
-           prvi ? MrezaKataloga(katalog, n.Mreza).Naziv : "",
+      red({prvi ? std::to_string(n.Listova) : "", prvi ? MrezaKataloga(katalog, n.Mreza).Naziv : "",
            prvi ? (n.Gornja ? "gornja" : "donja") : "", i < komadi.size() ? komadi[i] : "",
            i < ostatak.size() ? ostatak[i] : ""},
           true);

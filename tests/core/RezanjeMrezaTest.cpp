@@ -125,8 +125,8 @@ TEST(RezanjeMreza, ListoviKomadaSuBrojListova) {
     int listova;
     std::vector<int> list;
   } slucajevi[] = {
-      {0, 12.5, 0, 2.0, true, 3, {1, 2, 3}},    // rows along x, no cutting
-      {0, 5.5, -0.1, 1.1, false, 1, {4, 4, 4}},  // 1,2 m long: five per sheet
+      {0, 12.5, 0, 2.0, true, 3, {1, 2, 3}},           // rows along x, no cutting
+      {0, 5.5, -0.1, 1.1, false, 1, {4, 4, 4}},        // 1,2 m long: five per sheet
       {0, 2.0, 0, 11.0, true, 2, {5, 5, 5, 6, 6, 6}},  // 2,0 m long: three per sheet
       // Two full rows of four pieces, the last row 1,5 m long: its four pieces from one sheet.
       {0, 12.9, 0, 6.0, true, 9, {7, 8, 9, 10, 11, 12, 13, 14, 15, 15, 15, 15}},
