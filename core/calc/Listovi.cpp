@@ -91,8 +91,11 @@ std::vector<TRezaniList> PlanRezanja(const TUlaz& u, const TRezultat& r) {
   for (std::size_t i = 0; i < r.Listovi.size(); ++i) {
     const TListMreze& l = r.Listovi[i];
     if (l.List <= 0) continue;
-    auto list = std::find_if(plan.begin(), plan.end(),
-                             [&](const TRezaniList& p) { return p.Broj == l.List; });
+    // The pieces of one sheet are laid one after another: mostly the last sheet is theirs.
+    auto list = !plan.empty() && plan.back().Broj == l.List
+                    ? plan.end() - 1
+                    : std::find_if(plan.begin(), plan.end(),
+                                   [&](const TRezaniList& p) { return p.Broj == l.List; });
     if (list == plan.end()) list = plan.insert(plan.end(), {l.List, l.Mreza, l.Gornja, {}, {}});
     list->Komadi.push_back(i);
   }
