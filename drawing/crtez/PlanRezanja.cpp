@@ -83,7 +83,7 @@ double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
   if (plan.empty()) return yGore;
   const double H = crtez.VisinaTeksta(), r = 2.2 * H;
   // Sheets, mesh, zone, pieces of one sheet, what is left: the width of the other schedules.
-  const std::array<double, 5> w{5 * H, 7 * H, 5 * H, 17 * H, 15.5 * H};
+  const std::array<double, 5> w{6 * H, 7 * H, 5 * H, 17 * H, 14.5 * H};
   std::array<double, 6> xs{x};  // column borders
   for (std::size_t i = 0; i < w.size(); ++i) xs[i + 1] = xs[i] + w[i];
   double y = yGore - 3.5 * H;

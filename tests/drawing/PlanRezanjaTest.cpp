@@ -59,10 +59,11 @@ TEST(PlanRezanja, NaListuBrojiListoveIKomadeIskaza) {
       const double y = e.Tocke[0].Y;
       if (y >= vrh || y <= dno) continue;
       const double x = e.Tocke[0].X;
-      const int stupac = x < x0 + 5 * H    ? 1
-                         : x < x0 + 12 * H ? 2
-                         : x < x0 + 17 * H ? 3
-                         : x < x0 + 34 * H ? 4
+      // Columns 6, 7, 5, 17 and 14,5 H wide.
+      const int stupac = x < x0 + 6 * H    ? 1
+                         : x < x0 + 13 * H ? 2
+                         : x < x0 + 18 * H ? 3
+                         : x < x0 + 35 * H ? 4
                                            : 5;
       redovi[y][stupac] = e.Tekst;
     }
