@@ -6,6 +6,7 @@
 #include "core/ZopraTypes.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zopra {
@@ -74,6 +75,12 @@ struct TListMreze {
   bool UzduzneX = false;
   bool Gornja = false;
   double Visina = 0;
+  // The whole sheet of the order the piece is cut from: 1, 2, ... over the whole result in the
+  // order laid. The mesh schedule counts these sheets; 0 for a piece laid by hand in a test.
+  std::int32_t List = 0;
+  // The piece's mark "M<Oznaka>": the same for pieces of one mesh and zone cut to one size (to
+  // the centimetre), numbered 1, 2, ... in the order first laid; 0 until marked.
+  std::int32_t Oznaka = 0;
 };
 
 // One line of the mesh schedule.
@@ -265,12 +272,47 @@ void DodajPoziciju(TRezultat& r, TPozicija p);
 
 // Lays mesh m over the rectangle [xMin, xMax] x [yMin, yMax] [m] in sheets of the input's size and
 // lap, the sheet length along x when uzduzneX; appends the pieces to Listovi and returns the
-// number of whole sheets to order (short pieces are cut several from one sheet).
+// number of whole sheets to order: a row along the length no longer than half a sheet is cut
+// several pieces from one sheet, any other piece takes a sheet of its own.
 int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
                  double xMin, double xMax, double yMin, double yMax);
 
 // Adds n sheets of mesh m in the given zone to the mesh schedule, with their mass.
 void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
                  const TKatalogMreza& katalog = Mreze);
+
+// ---- Mesh pieces: marks and the cutting plan ----
+
+// Size of a piece as it is cut from a sheet [m]: along the longitudinal wires (the sheet length)
+// and across them.
+double DuljinaKomada(const TListMreze& l);
+double SirinaKomada(const TListMreze& l);
+// The cut size in whole centimetres, {length, width}: what makes two pieces of one mesh and zone
+// the same piece.
+std::pair<long, long> KomadUCm(const TListMreze& l);
+// Marks the laid pieces (Oznaka), see TListMreze.
+void OznaciKomade(TRezultat& r);
+// "M3" of a marked piece.
+std::string OznakaKomada(const TListMreze& l);
+// "1,24x2,15": length x width of the cut piece [m], as marked.
+std::string DimenzijeKomada(const TListMreze& l);
+
+// One rectangle left of a sheet once its pieces are cut, m: length along the sheet length.
+struct TOstatakLista {
+  double Duljina = 0, Sirina = 0;
+};
+// One whole sheet of the order and what is cut from it. The pieces lie one after the other along
+// the sheet length, each cut from the full width and trimmed to its own: what is left is the
+// sheet's end beyond the last piece and the trimmings beside narrower pieces.
+struct TRezaniList {
+  std::int32_t Broj = 0;  // TListMreze::List
+  std::int32_t Mreza = -1;
+  bool Gornja = false;
+  std::vector<std::size_t> Komadi;     // indices into Listovi, in the order laid
+  std::vector<TOstatakLista> Ostatak;  // the end first, then the trimmings; none of zero size
+};
+// The cutting plan of the laid pieces, sheet after sheet in the order of their numbers; a piece
+// without a sheet (List 0) is in none.
+std::vector<TRezaniList> PlanRezanja(const TUlaz& u, const TRezultat& r);
 
 }  // namespace zopra

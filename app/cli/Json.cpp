@@ -107,9 +107,10 @@ Json PozicijaUJson(const TPozicija& p) {
 }
 
 Json ListUJson(const TListMreze& l) {
-  return {{"Mreza", l.Mreza},   {"X", l.X},          {"Y", l.Y},
-          {"Dx", l.Dx},         {"Dy", l.Dy},        {"UzduzneX", l.UzduzneX},
-          {"Gornja", l.Gornja}, {"Visina", l.Visina}};
+  return {{"Mreza", l.Mreza},   {"X", l.X},           {"Y", l.Y},
+          {"Dx", l.Dx},         {"Dy", l.Dy},         {"UzduzneX", l.UzduzneX},
+          {"Gornja", l.Gornja}, {"Visina", l.Visina}, {"List", l.List},
+          {"Oznaka", l.Oznaka}};
 }
 
 template <typename T, typename F>

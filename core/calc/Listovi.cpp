@@ -1,8 +1,12 @@
-// Welded-mesh sheets laid over the bottom zone and the top strips, and the mesh schedule.
+// Welded-mesh sheets laid over the bottom zone and the top strips, the sheet each piece is cut
+// from, the pieces' marks, the cutting plan and the mesh schedule.
 #include "core/calc/Interno.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace zopra {
 
@@ -12,30 +16,33 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
   const double duz = uzduzneX ? xMax - xMin : yMax - yMin;
   const double poprijeko = uzduzneX ? yMax - yMin : xMax - xMin;
   const double duz0 = uzduzneX ? xMin : yMin, poprijeko0 = uzduzneX ? yMin : xMin;
-  double a = 0, najduzi = 0;
-  int komada = 0;
+  // Every row along the length is cut from sheets of its own. A row no longer than half a sheet
+  // is cut several pieces from one sheet, one after the other along its length; a longer row
+  // takes a sheet per piece. The sheets to order are the sheets the pieces are given here.
+  const std::int32_t prviList = r.Listovi.empty() ? 1 : r.Listovi.back().List + 1;
+  std::int32_t list = prviList - 1;
+  double a = 0;
   for (;;) {
     const double e = std::min(duz - a, u.MrezaL);
-    najduzi = std::max(najduzi, e);
-    for (double b = 0;;) {
+    const int poListu =
+        e > 0 && u.MrezaL / 2 >= e ? static_cast<int>(std::min(std::trunc(u.MrezaL / e), 1e6)) : 1;
+    double b = 0;
+    for (int komad = 0;; ++komad) {
       const double w = std::min(poprijeko - b, u.MrezaB);
-      TListMreze list{m, 0, 0, 0, 0, uzduzneX, gornja, visina};
+      if (komad % poListu == 0) ++list;
+      TListMreze l{m, 0, 0, 0, 0, uzduzneX, gornja, visina, list};
       if (uzduzneX)
-        list.X = duz0 + a, list.Y = poprijeko0 + b, list.Dx = e, list.Dy = w;
+        l.X = duz0 + a, l.Y = poprijeko0 + b, l.Dx = e, l.Dy = w;
       else
-        list.X = poprijeko0 + b, list.Y = duz0 + a, list.Dx = w, list.Dy = e;
-      r.Listovi.push_back(list);
-      ++komada;
+        l.X = poprijeko0 + b, l.Y = duz0 + a, l.Dx = w, l.Dy = e;
+      r.Listovi.push_back(l);
       if (!(poprijeko - 1e-6 > b + w)) break;
       b += u.MrezaB - u.Preklop;
     }
     if (!(duz - 1e-6 > a + e)) break;
     a += u.MrezaL - u.Preklop;
   }
-  // Pieces no longer than half a sheet are cut several from one sheet.
-  double poListu = 1;
-  if (u.MrezaL / 2 >= duz && najduzi > 0) poListu = std::max(1.0, std::trunc(u.MrezaL / najduzi));
-  return CeilEps(komada / poListu);
+  return list - prviList + 1;
 }
 
 void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
@@ -50,6 +57,63 @@ void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,
     stavka->Listova += n;
     stavka->Masa = masaLista * stavka->Listova;
   }
+}
+
+double DuljinaKomada(const TListMreze& l) { return l.UzduzneX ? l.Dx : l.Dy; }
+double SirinaKomada(const TListMreze& l) { return l.UzduzneX ? l.Dy : l.Dx; }
+
+std::pair<long, long> KomadUCm(const TListMreze& l) {
+  return {std::lround(DuljinaKomada(l) * 100), std::lround(SirinaKomada(l) * 100)};
+}
+
+void OznaciKomade(TRezultat& r) {
+  // Mesh, zone, length and width [cm] of each mark given so far, in the order given.
+  std::vector<std::tuple<std::int32_t, bool, long, long>> oznake;
+  for (TListMreze& l : r.Listovi) {
+    const auto [duljina, sirina] = KomadUCm(l);
+    const auto kljuc = std::make_tuple(l.Mreza, l.Gornja, duljina, sirina);
+    auto i = std::find(oznake.begin(), oznake.end(), kljuc);
+    if (i == oznake.end()) i = oznake.insert(oznake.end(), kljuc);
+    l.Oznaka = static_cast<std::int32_t>(i - oznake.begin()) + 1;
+  }
+}
+
+std::string OznakaKomada(const TListMreze& l) { return "M" + std::to_string(l.Oznaka); }
+
+std::string DimenzijeKomada(const TListMreze& l) {
+  const auto [duljina, sirina] = KomadUCm(l);
+  return FmtZarez(2, static_cast<double>(duljina) / 100) + "x" +
+         FmtZarez(2, static_cast<double>(sirina) / 100);
+}
+
+std::vector<TRezaniList> PlanRezanja(const TUlaz& u, const TRezultat& r) {
+  std::vector<TRezaniList> plan;
+  for (std::size_t i = 0; i < r.Listovi.size(); ++i) {
+    const TListMreze& l = r.Listovi[i];
+    if (l.List <= 0) continue;
+    // The pieces of one sheet are laid one after another: mostly the last sheet is theirs.
+    auto list = !plan.empty() && plan.back().Broj == l.List
+                    ? plan.end() - 1
+                    : std::find_if(plan.begin(), plan.end(),
+                                   [&](const TRezaniList& p) { return p.Broj == l.List; });
+    if (list == plan.end()) list = plan.insert(plan.end(), {l.List, l.Mreza, l.Gornja, {}, {}});
+    list->Komadi.push_back(i);
+  }
+  std::sort(plan.begin(), plan.end(),
+            [](const TRezaniList& a, const TRezaniList& b) { return a.Broj < b.Broj; });
+  // Rectangles thinner than a tenth of a millimetre are the round-off of the subtraction.
+  constexpr double Nista = 1e-4;
+  for (TRezaniList& list : plan) {
+    double duljina = 0;
+    for (const std::size_t i : list.Komadi) duljina += DuljinaKomada(r.Listovi[i]);
+    if (u.MrezaL - duljina > Nista) list.Ostatak.push_back({u.MrezaL - duljina, u.MrezaB});
+    for (const std::size_t i : list.Komadi) {
+      const TListMreze& l = r.Listovi[i];
+      if (u.MrezaB - SirinaKomada(l) > Nista && DuljinaKomada(l) > Nista)
+        list.Ostatak.push_back({DuljinaKomada(l), u.MrezaB - SirinaKomada(l)});
+    }
+  }
+  return plan;
 }
 
 namespace calc {
@@ -91,6 +155,7 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
                                p.X1, p.X2, p.Y1, p.Y2);
     DodajURekap(u, r, l.Mreza, true, n, katalog);
   }
+  OznaciKomade(r);
 }
 
 }  // namespace calc

@@ -45,7 +45,8 @@ int ReprezentativnaSipka(const TUlaz& ulaz, const TPozicija& poz);
 // mark and the label are registered with it.
 void CrtajPoziciju(TCrtez& crtez, const TUlaz& ulaz, const TPozicija& poz, double x0, double y0,
                    TRasporedNatpisa* natpisi = nullptr);
-// One mesh sheet piece in the plan whose origin lies at (x0, y0): frame, diagonal and name.
+// One mesh sheet piece in the plan whose origin lies at (x0, y0): frame, diagonal and the
+// piece's mark with its mesh and cut size.
 void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
                const TKatalogMreza& katalog, TRasporedNatpisa* natpisi = nullptr);
 
@@ -71,6 +72,11 @@ void CelijaTablice(TCrtez& crtez, std::string_view tekst, bool centrirano, doubl
                    double w, double hc);
 // A schedule cell with the sketch of the bar's shape and its sizes in centimetres.
 void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, double w, double hc);
+// The cutting plan of the mesh sheets, its title 3,5 H below yGore and its left edge at x: for
+// the sheets cut alike, how many, the marked pieces cut from one and what is left of it. Returns
+// the y below it (yGore when no sheet is laid).
+double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
+                        const TKatalogMreza& katalog, double x, double yGore);
 // Bar schedule, recapitulation, mesh schedule, material take-off and notes below the section.
 void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog);

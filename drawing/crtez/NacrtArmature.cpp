@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace zopra {
 
@@ -202,18 +203,50 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
   const double x2 = x1 + Mm(list.Dx), y2 = y1 + Mm(list.Dy);
   crtez.DodajPravokutnik(SlojMreze, boja, x1, y1, x2, y2, 0.35, false, false);
   crtez.DodajLiniju(SlojMreze, boja, x1, y1, x2, y2, 0.18);
+  // The piece's mark, mesh and cut size (length along the longitudinal wires first), where it
+  // fits the piece: along those wires on one line, then with the size on a second line, then so
+  // across the wires (a short piece); a piece too small for any of these shows its mark alone
+  // along its longer side, the cutting plan giving the rest.
   const std::string& ime = MrezaKataloga(katalog, list.Mreza).Naziv;
-  const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
-  if (list.UzduzneX) {
-    crtez.DodajNatpis(ime, 1, sx, sy + 0.3 * H, H, 0, SlojMreze, boja);
-  } else {
-    crtez.DodajNatpis(ime, 1, sx - 0.3 * H, sy, H, 90, SlojMreze, boja);
+  const std::string oznaka = list.Oznaka > 0 ? OznakaKomada(list) + " " + ime : ime;
+  const std::string mjere = DimenzijeKomada(list);
+  const std::string jedanRed = oznaka + " " + mjere;
+  const double duzZica = 0.9 * Mm(DuljinaKomada(list)), preko = 0.9 * Mm(SirinaKomada(list));
+  const auto stane = [&](double uz, double poprijeko, bool jedan) {
+    if (jedan) return SirinaTeksta(jedanRed, H) <= uz && 1.4 * H <= poprijeko;
+    return std::max(SirinaTeksta(oznaka, H), SirinaTeksta(mjere, H)) <= uz && 2.9 * H <= poprijeko;
+  };
+  std::vector<std::string> redovi{OznakaKomada(list)};
+  bool uzZice = duzZica >= preko;
+  if (list.Oznaka <= 0) redovi = {ime};
+  for (const bool uz : {true, false}) {
+    const double d = uz ? duzZica : preko, p = uz ? preko : duzZica;
+    if (stane(d, p, true)) {
+      redovi = {jedanRed}, uzZice = uz;
+      break;
+    }
+    if (stane(d, p, false)) {
+      redovi = {oznaka, mjere}, uzZice = uz;
+      break;
+    }
   }
+  const bool uzX = uzZice == list.UzduzneX;
+  const double sx = (x1 + x2) / 2, sy = (y1 + y2) / 2;
+  const double kut = uzX ? 0 : 90;
+  // Baselines 0,3 H above the middle (one line) or symmetric about it (two); "up" is -x at 90.
+  const auto red = [&](const std::string& tekst, double gore) {
+    if (uzX)
+      crtez.DodajNatpis(tekst, 1, sx, sy + gore, H, kut, SlojMreze, boja);
+    else
+      crtez.DodajNatpis(tekst, 1, sx - gore, sy, H, kut, SlojMreze, boja);
+  };
+  red(redovi[0], 0.3 * H);
+  if (redovi.size() > 1) red(redovi[1], -1.3 * H);
   if (!natpisi) return;
-  // A name stays inside its sheet; where the sheet has no free place for it, it goes out with a
+  // A label stays inside its sheet; where the sheet has no free place for it, it goes out with a
   // leader to the sheet's middle.
-  TZahtjev& z = natpisi->DodajZadnje(
-      crtez, 1, prMreza, PomaciNatpisa(list.UzduzneX ? 0 : 90, H, 8, 0.8 * H, 4, -0.8 * H));
+  TZahtjev& z = natpisi->DodajZadnje(crtez, redovi.size(), prMreza,
+                                     PomaciNatpisa(kut, H, 8, 0.8 * H, 4, -0.8 * H));
   z.Ograniceno = true;
   z.Unutar = {std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
   z.SaSidrom = true;

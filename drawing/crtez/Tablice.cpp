@@ -182,7 +182,10 @@ void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
              l.Ys - 2.5 * Mm(0.4) - 9 * H,
              {4 * H, 14 * H, 4 * H, 6 * H, 5 * H, 8.5 * H, 8 * H}};
   if (!rez.Pozicije.empty()) IskazSipki(t, rez);
-  if (!rez.MrezeRekap.empty()) IskazMreza(t, ulaz, rez, katalog);
+  if (!rez.MrezeRekap.empty()) {
+    IskazMreza(t, ulaz, rez, katalog);
+    t.Yt = CrtajPlanRezanja(crtez, ulaz, rez, katalog, t.Xt, t.Yt);
+  }
   IskazMaterijala(t, ulaz, rez);
   t.Yt -= 2 * H;
   crtez.DodajNatpis("Napomene: zaštitni sloj c = " + FmtZarez(0, ulaz.cnom) +

@@ -1,4 +1,5 @@
-// Laid mesh sheet pieces: every wire a swept disk, one IFCREINFORCINGMESH per piece.
+// Laid mesh sheet pieces: every wire a swept disk, one IFCREINFORCINGMESH per piece, tagged
+// with the piece's mark.
 #include "ifc/model/Interno.h"
 
 #include <cmath>
@@ -25,10 +26,13 @@ void DodajList(TIzvoz& iz, const TRezultat& rez, std::size_t indeks, const TKata
   const TSmjestaj smjestaj = DodajSmjestaj(p, tijela);
 
   const std::string zona = l.Gornja ? "gornja zona" : "donja zona";
+  // The tag is the piece's mark on the drawing and in its cutting plan ("M3"); a piece laid
+  // without marks carries its mesh's name.
+  const std::string oznaka = l.Oznaka > 0 ? OznakaKomada(l) : m.Naziv;
   const std::int32_t mreza = p.DodajEntitet(
       "IFCREINFORCINGMESH(" + iz.Korijen() + "," + IfcTekst(m.Naziv) + "," +
       IfcTekst("Mreža, " + zona) + ",$," + Ref(smjestaj.Postavljanje) + "," + Ref(smjestaj.Oblik) +
-      "," + IfcTekst(m.Naziv) + ",'B500B'," + IfcBroj(duljina) + "," + IfcBroj(sirina) + "," +
+      "," + IfcTekst(oznaka) + ",'B500B'," + IfcBroj(duljina) + "," + IfcBroj(sirina) + "," +
       IfcBroj(m.FiUzduzne / 1000) + "," + IfcBroj(m.FiPoprecne / 1000) + "," +
       FmtTocka(8, PovrsinaZice(m.FiUzduzne)) + "," + FmtTocka(8, PovrsinaZice(m.FiPoprecne)) + "," +
       IfcBroj(m.RazmakUzduzne / 1000) + "," + IfcBroj(m.RazmakPoprecne / 1000) + ")");

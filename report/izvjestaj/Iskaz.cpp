@@ -2,6 +2,7 @@
 #include "report/izvjestaj/Interno.h"
 
 #include <cassert>
+#include <vector>
 
 namespace zopra::izvjestaj {
 namespace {
@@ -32,6 +33,28 @@ std::string OpisZica(double fi, double razmak) {
   return "%%c" + FmtZarez(1, fi) + "/" + FmtZarez(0, razmak / 10);
 }
 
+// The key to the pieces' marks on the plan: mesh, zone, cut size and how many are laid.
+void PisiKomadeMreza(TIzvjestaj& iz, const TRezultat& r, const TKatalogMreza& katalog) {
+  std::vector<int> komada;
+  for (const TListMreze& l : r.Listovi) {
+    if (l.Oznaka <= 0) continue;
+    if (komada.size() < static_cast<std::size_t>(l.Oznaka))
+      komada.resize(static_cast<std::size_t>(l.Oznaka), 0);
+    ++komada[static_cast<std::size_t>(l.Oznaka) - 1];
+  }
+  if (komada.empty()) return;
+  DodajTekst(iz, "Komadi mreža s oznakama na nacrtu armature (plan rezanja je na nacrtu):");
+  DodajTablicu(iz, "Oznaka komada|Mreža|Zona|Duljina x širina [m]|Kom", "1|1|1|2|1");
+  std::vector<bool> ispisana(komada.size(), false);
+  for (const TListMreze& l : r.Listovi) {
+    if (l.Oznaka <= 0 || ispisana[static_cast<std::size_t>(l.Oznaka) - 1]) continue;
+    ispisana[static_cast<std::size_t>(l.Oznaka) - 1] = true;
+    DodajRed(iz, Red({OznakaKomada(l), MrezaKataloga(katalog, l.Mreza).Naziv,
+                      l.Gornja ? "gornja" : "donja", DimenzijeKomada(l),
+                      std::to_string(komada[static_cast<std::size_t>(l.Oznaka) - 1])}));
+  }
+}
+
 void PisiIskazMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,
                     const TKatalogMreza& katalog) {
   DodajOdjeljak(iz, "7.3 Iskaz mreža (B500B)");
@@ -48,6 +71,7 @@ void PisiIskazMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,
   DodajRed(iz, "UKUPNO|||||||" + FmtZarez(2, r.MasaMreza));
   DodajNapomenu(
       iz, "Preklop mreža " + FmtZarez(0, u.Preklop * 100) + " cm. Broj listova uključuje rezanje.");
+  PisiKomadeMreza(iz, r, katalog);
 }
 
 void PisiMaterijale(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {

@@ -52,7 +52,7 @@ TEST_F(Listovi, KratkiKomadiSeRezuIzJednogLista) {
 }
 
 TEST_F(Listovi, ViseRedovaUzduzSaPreklopom) {
-  // 12,5 x 2,0 m: rows at 0, 5,7 and 11,4 m; the last 1,1 m long. No cutting: longer than L/2.
+  // 12,5 x 2,0 m: rows at 0, 5,7 and 11,4 m; the last 1,1 m long, its one piece a sheet alone.
   const int n = PolozListove(u, r, 6, true, false, 0.024, 0, 12.5, 0, 2.0);
   EXPECT_EQ(n, 3);
   ASSERT_EQ(r.Listovi.size(), 3u);

@@ -201,22 +201,51 @@ TEST(NacrtArmature, GornjiTlocrtDesnoOdDonjegISusjedaIJahaciSamoUGornjem) {
   }
 }
 
-TEST(NacrtArmature, ListMrezeSImenomPoSmjeruUzduznih) {
+// A piece's label: its mark, mesh and cut size along the longitudinal wires where it fits, on
+// one line or two, else across them, else the mark alone; a piece without a mark by its mesh.
+TEST(NacrtArmature, ListMrezeSOznakomIMjerama) {
+  UgradeneMreze();
+  const std::string ime = MrezaKataloga(Mreze, 0).Naziv;
+  const struct {
+    double dx, dy;
+    bool uzduzneX;
+    std::int32_t oznaka;
+    std::vector<std::string> redovi;
+    double kut;
+  } slucajevi[] = {
+      {6.0, 2.15, true, 3, {"M3 " + ime + " 6,00x2,15"}, 0},
+      {2.0, 1.0, false, 3, {"M3 " + ime, "1,00x2,00"}, 90},    // 1 m along the wires: two lines
+      {0.5, 2.15, true, 3, {"M3 " + ime + " 0,50x2,15"}, 90},  // across the wires
+      {0.17, 0.4, true, 3, {"M3"}, 90},                        // the mark alone
+      {2.0, 1.0, false, 0, {ime, "1,00x2,00"}, 90},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.redovi[0]);
+    TCrtez c(50);
+    TListMreze l;
+    l.Mreza = 0;
+    l.X = 0.1;
+    l.Y = 0.2;
+    l.Dx = s.dx;
+    l.Dy = s.dy;
+    l.UzduzneX = s.uzduzneX;
+    l.Oznaka = s.oznaka;
+    nacrt::CrtajList(c, l, 100, 0, Mreze);
+    ASSERT_EQ(c.Elementi.size(), 2 + s.redovi.size());
+    EXPECT_EQ(c.Elementi[0].Boja, BojaDonjihMreza);
+    const double sx = 100 + 1000 * (0.1 + s.dx / 2), sy = 1000 * (0.2 + s.dy / 2);
+    for (std::size_t i = 0; i < s.redovi.size(); ++i) {
+      const TElement& e = c.Elementi[2 + i];
+      EXPECT_EQ(e.Tekst, s.redovi[i]);
+      EXPECT_EQ(e.Kut, s.kut);
+      // The first line's baseline 0,3 H above the middle, the second's 1,3 H below it.
+      const double gore = (i == 0 ? 0.3 : -1.3) * 125;
+      EXPECT_DOUBLE_EQ(e.Tocke[0].X, s.kut == 0 ? sx : sx - gore);
+      EXPECT_DOUBLE_EQ(e.Tocke[0].Y, s.kut == 0 ? sy + gore : sy);
+    }
+  }
   TCrtez c(50);
   TListMreze l;
-  l.Mreza = 0;
-  l.X = 0.1;
-  l.Y = 0.2;
-  l.Dx = 2;
-  l.Dy = 1;
-  l.UzduzneX = false;
-  UgradeneMreze();
-  nacrt::CrtajList(c, l, 100, 0, Mreze);
-  ASSERT_EQ(c.Elementi.size(), 3u);
-  EXPECT_EQ(c.Elementi[0].Boja, BojaDonjihMreza);
-  EXPECT_EQ(c.Elementi[2].Tekst, MrezaKataloga(Mreze, 0).Naziv);
-  EXPECT_EQ(c.Elementi[2].Kut, 90);
-  EXPECT_DOUBLE_EQ(c.Elementi[2].Tocke[0].X, 100 + 1100 - 0.3 * 125);
   l.Mreza = static_cast<int>(Mreze.size());
   EXPECT_THROW(nacrt::CrtajList(c, l, 0, 0, Mreze), std::out_of_range);
 }

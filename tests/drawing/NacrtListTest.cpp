@@ -33,10 +33,11 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   UgradeneMreze();
   // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
   // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points and two chairs in the section; eleven
-  // schedule rows with their sketches. Meshes: 16 sheet pieces, U-bars in the top plan. Marks and
-  // labels set apart from their bars hang on leaders with a dot at the bar (3, 6 and 6). Every
-  // sheet: its edge and frame, a title block of 14 captioned cells (and its outline) of which
-  // the default project fills three: the drawing's title, the scales and the format.
+  // schedule rows with their sketches. Meshes: 16 sheet pieces, the four bottom ones labelled on
+  // one line, the twelve top ones on two, U-bars in the top plan, the cutting plan below the mesh
+  // schedule. Marks and labels set apart from their bars hang on leaders with a dot at the bar.
+  // Every sheet: its edge and frame, a title block of 14 captioned cells (and its outline) of
+  // which the default project fills three: the drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
        {"JAHACI", {92, 49, 1, 0}},
@@ -54,28 +55,28 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
       {{"ARMATURA", {12, 2, 0, 0}},
        {"JAHACI", {116, 62, 1, 0}},
        {"KOTE", {80, 0, 16, 0}},
-       {"MREZE", {19, 16, 18, 0}},
-       {"NASLOV", {0, 0, 8, 0}},
+       {"MREZE", {19, 16, 30, 0}},
+       {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {9, 0, 12, 8}},
+       {"POZICIJE", {15, 0, 12, 8}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {12, 0, 0, 6}},
-       {"TABLICA", {0, 83, 88, 0}},
+       {"RASPODJELA", {12, 0, 0, 0}},
+       {"TABLICA", {0, 125, 120, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {21, 2, 0, 10}},
        {"JAHACI", {116, 62, 1, 0}},
        {"KOTE", {80, 0, 16, 0}},
-       {"MREZE", {19, 16, 18, 0}},
-       {"NASLOV", {0, 0, 8, 0}},
+       {"MREZE", {19, 16, 30, 0}},
+       {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {11, 0, 18, 12}},
+       {"POZICIJE", {17, 0, 18, 12}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {18, 0, 0, 6}},
-       {"TABLICA", {0, 103, 106, 0}},
+       {"RASPODJELA", {18, 0, 0, 0}},
+       {"TABLICA", {0, 145, 138, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},

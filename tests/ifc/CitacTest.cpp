@@ -149,7 +149,7 @@ TEST_F(WebIfc, PlocaSMrezama) {
   for (std::size_t i = 0; i < r.Listovi.size(); ++i) {
     const TListMreze& l = r.Listovi[i];
     ASSERT_EQ(p.Mreze[i].size(), 3u);
-    EXPECT_EQ(p.Mreze[i][0], MrezaKataloga(Mreze, l.Mreza).Naziv);
+    EXPECT_EQ(p.Mreze[i][0], OznakaKomada(l));  // the mark of the drawing, "M3"
     EXPECT_NEAR(std::stod(p.Mreze[i][1]), l.UzduzneX ? l.Dx : l.Dy, 5e-6);
     EXPECT_NEAR(std::stod(p.Mreze[i][2]), l.UzduzneX ? l.Dy : l.Dx, 5e-6);
   }
