@@ -157,6 +157,9 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   p.Visina = dno;
   const double visinaU = vrh - dno;
   p.KukaA = std::max(NaCmNadolje(visinaU), 0.0);
+  // A U-bar is bent round a mandrel of at least 4 diameters (bars up to 16 mm), so its legs'
+  // axes lie at least 5 diameters apart; a lower U cannot be bent and leaves no room for it.
+  const double najmanjaVisinaU = 5 * l.FiU / 1000;
   p.Gornja = true;
   double sirina = 0;
   const double prvi = PocetakReda(u, r, rub, TSlojReda::Gornji, rs, sirina);
@@ -184,7 +187,8 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   }
   p.Opis = "U-šipke, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  DodajUDebljinu(u, r, std::move(p), visinaU);
+  const double visak = visinaU < 0 ? visinaU : p.KukaA - najmanjaVisinaU;
+  DodajUDebljinu(u, r, std::move(p), visak);
 }
 
 // Top bars over edge rub, from the outer end (with its hook down, if any) into the field.

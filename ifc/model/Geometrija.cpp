@@ -23,6 +23,9 @@ std::vector<TTocka3> Sipka(const TPozicija& poz, std::int32_t k) {
   const double v = poz.Visina;
   if (poz.Oblik == OblikU) {
     const double a = poz.KukaA;  // the U height
+    // A U without height (a design already refused for it) is written as its leg alone: a
+    // polyline doubling back on itself has zero-length segments that readers reject.
+    if (!(a > 0)) return {{x2, y2, v}, {x1, y1, v}};
     return {{x2, y2, v + a}, {x1, y1, v + a}, {x1, y1, v}, {x2, y2, v}};
   }
   const double s = poz.Gornja ? -1.0 : 1.0;

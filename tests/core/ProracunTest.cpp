@@ -162,6 +162,14 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       "veća debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: progib w = 53,3 mm > L/250 = 28,0 mm.",
+      // Around the Q-785 strips with their added bars and the bottom mesh, the U-bars of the
+      // free edges keep less than the 5 diameters their bend needs.
+      "GREŠKA: pozicija 3 (U-šipke, desni (x=Lx)) - debljina zopre nije dovoljna za zaštitne "
+      "slojeve i armaturu.",
+      "GREŠKA: pozicija 4 (U-šipke, donji (y=0)) - debljina zopre nije dovoljna za zaštitne "
+      "slojeve i armaturu.",
+      "GREŠKA: pozicija 5 (U-šipke, gornji (y=Ly)) - debljina zopre nije dovoljna za zaštitne "
+      "slojeve i armaturu.",
       // Between the U-bars' legs around 20 + 12 mm at the top and the bottom layers.
       "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",
       "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",

@@ -386,13 +386,15 @@ TEST(ProracunSavijanja, MinimalnaArmaturaZaPukotineGlavnihLokacija) {
 
 TEST(Savijanje, TankaZopraArmiraSeZaPukotineUSvimVrstama) {
   // h = 120 mm, C50/60: As,min,w = 0,4 x 4,0716 x 60 000 / 500 / 100 = 1,9544 cm2/m is more
-  // than As,min = 0,26 x 4,0716 / 500 x 1000 d (1,821 cm2/m at d = 86 mm) and than As1. (At
-  // 100 mm the U-bars of the mesh kinds would find no room around both meshes.)
+  // than As,min = 0,26 x 4,0716 / 500 x 1000 d (1,821 cm2/m at d = 86 mm) and than As1. The mesh
+  // kinds have their edges clamped: U-bars round both meshes would not have the 5 diameters their
+  // bend needs in so thin a slab.
   for (std::uint8_t tip = 0; tip <= 2; ++tip) {
     SCOPED_TRACE(static_cast<int>(tip));
     TUlaz u = ZadanaZopra();
     u.Lx = u.Ly = 2.0;
     u.h = 0.12;
+    if (tip > 0) PostaviRubove(u, "1111");
     u.cnom = 30;
     u.Beton = "C50/60";
     u.fck = 50;

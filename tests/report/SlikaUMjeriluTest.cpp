@@ -32,7 +32,7 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
       {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, 0},
       {"zadana", [](TUlaz&) {}, 100, 1},
       {"20 x 20 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 20, u.h = 0.4; }, 500, -1},
-      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, 1},
+      {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, -1},
       {"traka 0,5 x 20 m", [](TUlaz& u) { u.Lx = 0.5, u.Ly = 20, u.t = 0.1; }, 150, 0},
   };
   UgradeneMreze();
@@ -47,7 +47,7 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
     const TRasporedNacrtaIzvjestaja raspored = RasporedNacrtaIzvjestaja(u, r);
     const double M = raspored.Mjerilo;
     EXPECT_EQ(M, s.mjerilo);
-    // The 20 m square's plans side by side are within a label's width of the page's: either
+    // The 20 m slabs' plans side by side are within a label's width of the page's: either
     // layout may fit, as the labels fall.
     if (s.ispod >= 0) {
       EXPECT_EQ(raspored.JedanIspodDrugog, s.ispod == 1);
