@@ -169,6 +169,17 @@ TEST(Sudari, NajgusciListBezSudaraISvakaOznakaUTlocrtu) {
   EXPECT_EQ(uTlocrtu, oznake);
   ASSERT_LT(natpisaKomada, p.Rezultat.Listovi.size());
   EXPECT_TRUE(napomena);
+
+  // A meshes sheet whose every piece carries its mark says nothing of the kind.
+  const test::TPloca m = test::IzracunataPloca([](TUlaz& u) { u.TipArmature = 1; });
+  TCrtez cm(50);
+  CrtajNacrtArmature(m.Ulaz, m.Rezultat, cm, true, m.Katalog);
+  std::size_t oznacenih = 0;
+  for (const TElement& e : cm.Elementi) {
+    EXPECT_NE(e.Tekst, "Oznake su upisane na dio jednakih komada.");
+    oznacenih += e.Vrsta == veNatpis && e.Sloj == SlojMreze && e.Tekst.starts_with("M");
+  }
+  EXPECT_EQ(oznacenih, m.Rezultat.Listovi.size());
 }
 
 int BrojZopri() {
