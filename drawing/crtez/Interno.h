@@ -2,6 +2,8 @@
 // outside drawing/crtez and its tests includes this header.
 #pragma once
 
+#include <optional>
+
 #include "drawing/ZopraCrtez.h"
 
 #include <cstdint>
@@ -77,6 +79,11 @@ void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, dou
 // the y below it (yGore when no sheet is laid).
 double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
                         const TKatalogMreza& katalog, double x, double yGore);
+// The note that marks were written on only some of the identical mesh pieces (their labels found
+// no free place), on the cutting plan's title line right of the title; nothing for a sheet
+// without a cutting plan. Built, not drawn: its place is kept free before the labels are placed
+// and it is drawn only when some label was left out.
+std::optional<TElement> NapomenaIzostavljenihOznaka(const TCrtez& crtez);
 // Bar schedule, recapitulation, mesh schedule, material take-off and notes below the section.
 void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog);

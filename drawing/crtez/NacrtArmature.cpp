@@ -255,6 +255,8 @@ void CrtajList(TCrtez& crtez, const TListMreze& list, double x0, double y0,
     for (int j = 1; j < 4; ++j)
       z.DrugaSidra.push_back({x1 + (x2 - x1) * i / 8, y1 + (y2 - y1) * j / 4});
   z.BojaVodilice = boja;
+  // A mark belongs to one mesh in one zone, so to one plan: identical pieces share it.
+  z.Skupina = list.Oznaka > 0 ? list.Oznaka : 0;
 }
 
 namespace {
@@ -394,8 +396,12 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   nacrt::OznakePresjeka(crtez, natpisi, l);
   nacrt::CrtajPresjek(crtez, ulaz, rez, l, katalog, natpisi);
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
+  const std::optional<TElement> napomena =
+      saTablicama ? nacrt::NapomenaIzostavljenihOznaka(crtez) : std::nullopt;
+  if (napomena) natpisi.DodajPrepreku(nacrt::OkvirElementa(*napomena));
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
+  if (napomena && natpisi.Izostavljeno() > 0) crtez.Elementi.push_back(*napomena);
   if (saTablicama)
     nacrt::DodajListIZaglavlje(crtez, ulaz,
                                "1:" + FmtZarez(0, mjerilo) + ", 1:" + FmtZarez(0, mjerilo / l.k));

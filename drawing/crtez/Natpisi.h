@@ -92,6 +92,9 @@ struct TZahtjev {
   // every place inside it, leaders included, is tried before any place outside it.
   bool UPodrucju = false;
   TOkvir Podrucje;
+  // Labels of identical pieces (one mark in one plan) share a group > 0: a label of the group
+  // that finds no free place is left out when another of the group is placed (see Rasporedi).
+  std::int32_t Skupina = 0;
 };
 
 // Offsets in the order a label tries them: along its text (0, +1, -1, +2, -2 ... steps of
@@ -103,7 +106,10 @@ std::vector<TTocka> PomaciNatpisa(double kut, double korakUz, int brojUz, double
 
 // The placer: labels are registered while the sheet is drawn and placed once all linework is
 // there. Greedy by priority (ties in the order registered), first free candidate, then the
-// nearest free place with a leader, else the preferred place. The same input gives the same
+// nearest free place with a leader (a bounded search per sheet), then a search without bound
+// further and further out. A label of identical pieces that finds no place within the bound is
+// left out when another of its group is placed. No label ends on another text: one that finds
+// no free place at all is left out too and counted in Nerijeseno. The same input gives the same
 // drawing; a label whose preferred place is free is not touched.
 class TRasporedNatpisa {
  public:
@@ -123,14 +129,19 @@ class TRasporedNatpisa {
   void PostaviPodrucje(std::size_t odZahtjeva, std::size_t doZahtjeva, const TOkvir& podrucje);
   int Premjesteno() const { return Premjesteno_; }
   int SaVodilicom() const { return SaVodilicom_; }
-  int Nerijeseno() const { return Nerijeseno_; }  // left at their preferred place, not free
+  // Labels left out: of identical pieces, another of the group being placed.
+  int Izostavljeno() const { return Izostavljeno_; }
+  // Labels that found no free place anywhere and were left out (none on any sheet measured).
+  int Nerijeseno() const { return Nerijeseno_; }
+  // Labels placed by the search beyond the bound.
+  int IzvanGranice() const { return IzvanGranice_; }
 
   std::vector<TZahtjev>& Zahtjevi() { return Zahtjevi_; }
 
  private:
   std::vector<TZahtjev> Zahtjevi_;
   std::vector<TOkvir> Prepreke_;
-  int Premjesteno_ = 0, SaVodilicom_ = 0, Nerijeseno_ = 0;
+  int Premjesteno_ = 0, SaVodilicom_ = 0, Nerijeseno_ = 0, Izostavljeno_ = 0, IzvanGranice_ = 0;
 };
 
 // A dimension (TCrtez::DodajKotu) whose text takes part in the placement: along its line, then

@@ -6,11 +6,17 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zopra::nacrt {
 namespace {
+
+constexpr const char* NaslovPlanaRezanja = "PLAN REZANJA MREŽA";
+// Sheets, mesh, zone, pieces of one sheet, what is left, in text heights: the width of the other
+// schedules.
+constexpr std::array<double, 5> SirineStupaca{6, 7, 5, 17, 14.5};
 
 // Sheets cut alike: one mesh and zone, the same marks.
 struct TNacinRezanja {
@@ -82,12 +88,12 @@ double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
   const std::vector<TRezaniList> plan = PlanRezanja(ulaz, rez);
   if (plan.empty()) return yGore;
   const double H = crtez.VisinaTeksta(), r = 2.2 * H;
-  // Sheets, mesh, zone, pieces of one sheet, what is left: the width of the other schedules.
-  const std::array<double, 5> w{6 * H, 7 * H, 5 * H, 17 * H, 14.5 * H};
+  std::array<double, 5> w{};
+  for (std::size_t i = 0; i < w.size(); ++i) w[i] = SirineStupaca[i] * H;
   std::array<double, 6> xs{x};  // column borders
   for (std::size_t i = 0; i < w.size(); ++i) xs[i + 1] = xs[i] + w[i];
   double y = yGore - 3.5 * H;
-  crtez.DodajNatpis("PLAN REZANJA MREŽA", 0, x, y + 0.8 * H, 1.3 * H, 0, SlojNaslov, BojaCrna);
+  crtez.DodajNatpis(NaslovPlanaRezanja, 0, x, y + 0.8 * H, 1.3 * H, 0, SlojNaslov, BojaCrna);
   const auto red = [&](const std::array<std::string, 5>& tekstovi, bool lijevo) {
     for (std::size_t i = 0; i < w.size(); ++i) {
       if (tekstovi[i].empty())  // the frame alone: no empty text entity in the DXF
@@ -115,6 +121,22 @@ double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
   CelijaTablice(crtez, std::to_string(ukupno), true, xs[0], y, w[0], r);
   CelijaTablice(crtez, "UKUPNO LISTOVA", false, xs[1], y, xs[5] - xs[1], r);
   return y - r;
+}
+
+std::optional<TElement> NapomenaIzostavljenihOznaka(const TCrtez& crtez) {
+  const auto naslov =
+      std::find_if(crtez.Elementi.begin(), crtez.Elementi.end(), [](const TElement& e) {
+        return e.Vrsta == veNatpis && e.Sloj == SlojNaslov && e.Tekst == NaslovPlanaRezanja;
+      });
+  if (naslov == crtez.Elementi.end() || naslov->Tocke.empty()) return std::nullopt;
+  const double H = crtez.VisinaTeksta();
+  // Right-aligned to the table's right border (the columns' widths), on the title's baseline.
+  double desno = naslov->Tocke[0].X;
+  for (const double s : SirineStupaca) desno += s * H;
+  TCrtez c(crtez.Mjerilo);
+  c.DodajNatpis("Oznake su upisane na dio jednakih komada.", 2, desno, naslov->Tocke[0].Y, H, 0,
+                SlojTekst, BojaCrna);
+  return c.Elementi.back();
 }
 
 }  // namespace zopra::nacrt

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <numeric>
+#include <set>
 
 namespace zopra::nacrt {
 
@@ -241,16 +243,22 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
   };
   prstenovi(0.5 * H, 40, 0);
   prstenovi(2 * H, 40, 10);
-
   // The search for a free place far from the preferred one is bounded per sheet, so that a sheet
   // crowded beyond any free place (thousands of sheet pieces under the densest chair grid) still
-  // builds in well under a second; labels past the bound keep their preferred place.
+  // builds in well under a second.
   constexpr long NajviseTrazenja = 200000;
   const double razmak = 0.15 * H;
   long trazenja = 0;
-  for (const std::size_t k : redoslijed) {
-    const TZahtjev& z = Zahtjevi_[k];
-    zauzeto.Postavljaj(k);
+  // A piece whose mark another identical piece already shows may still go out of itself with a
+  // leader, but its search is bounded tighter: such a label adds nothing the other piece and the
+  // cutting plan do not say, and on a crowded sheet thousands of them would spend the bound. No
+  // sheet of the random sweep comes near it.
+  constexpr long NajviseTrazenjaJednakih = 50000;
+  long trazenjaJednakih = 0;
+  // What placed labels and their leaders cover, drawn area included: beyond it the paper is free.
+  TOkvir zauzetoDo{g.MinX, g.MinY, g.MaxX, g.MaxY};
+
+  const auto labela = [&](const TZahtjev& z) {
     TLabela l;
     for (const std::size_t i : z.Elementi) {
       const TElement& e = el[i];
@@ -264,78 +272,115 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
     }
     for (const std::size_t i : z.Vodilice)
       if (MozeSeNacrtati(el[i])) l.Vodilice.push_back({el[i].Tocke.front(), el[i].Tocke.back()});
+    for (const TOkvir& o : l.Okviri)
+      l.Ukupno = {std::min(l.Ukupno.MinX, o.MinX), std::min(l.Ukupno.MinY, o.MinY),
+                  std::max(l.Ukupno.MaxX, o.MaxX), std::max(l.Ukupno.MaxY, o.MaxY)};
+    return l;
+  };
 
+  struct TMjesto {
+    TTocka d{0, 0}, sidro;
     bool vodilica = false;
-    TTocka d{0, 0}, sidro = z.Sidro;
-    // The label's candidates, then the nearest free place with a leader; Ograniceno holds for
-    // the candidates only.
-    const auto trazi = [&](const TZahtjev& zz) {
-      for (const TTocka& p : zz.Pomaci) {
-        if (!Slobodna(zauzeto, l, p, zz, razmak)) continue;
-        // A candidate that leaves the label well apart from its bar takes a leader to the
-        // nearest point of the bar whose leader crosses no text; without one it is no place.
-        if (z.SaSidrom && !z.Ograniceno && (p.X != 0 || p.Y != 0)) {
-          bool blizu = false, ima = false;
-          double najblize = 1e300;
-          TTocka najblizeSidro = z.Sidro;
-          for (std::size_t i = 0; i <= z.DrugaSidra.size() && !blizu; ++i) {
-            const TTocka s = i == 0 ? z.Sidro : z.DrugaSidra[i - 1];
-            const TTocka dodir = KrajVodilice(crtez, z, l, p, s);
-            const double r = std::hypot(dodir.X - s.X, dodir.Y - s.Y);
-            blizu = r < 1.5 * H;  // near enough to its bar to read without one
-            if (!blizu && r < najblize && zauzeto.SlobodnaCrta({s, dodir})) {
-              najblize = r;
-              najblizeSidro = s;
-              ima = true;
-            }
-          }
-          if (!blizu) {
-            if (!ima) continue;
-            sidro = najblizeSidro;
-            vodilica = true;
+  };
+  // A place off the label's candidates: free, and, for a label with an anchor, with a leader from
+  // the anchor (or the first of the other anchors) that crosses no other text.
+  const auto uPrstenu = [&](const TZahtjev& z, const TZahtjev& bez, const TLabela& l, TTocka p,
+                            TMjesto& m) {
+    if (!Slobodna(zauzeto, l, p, bez, razmak)) return false;
+    if (z.SaSidrom) {
+      bool cista = zauzeto.SlobodnaCrta({z.Sidro, KrajVodilice(crtez, z, l, p, z.Sidro)});
+      m.sidro = z.Sidro;
+      for (std::size_t i = 0; !cista && i < z.DrugaSidra.size(); ++i) {
+        m.sidro = z.DrugaSidra[i];
+        cista = zauzeto.SlobodnaCrta({m.sidro, KrajVodilice(crtez, z, l, p, m.sidro)});
+      }
+      if (!cista) return false;
+    }
+    m.d = p;
+    m.vodilica = z.SaSidrom;
+    return true;
+  };
+  // The label's candidates, then the nearest free place with a leader while the sheet's bound
+  // lasts (for a piece whose mark another identical piece already shows, the smaller bound of
+  // those); Ograniceno holds for the candidates only.
+  const auto trazi = [&](const TZahtjev& z, const TZahtjev& zz, const TLabela& l, TMjesto& m,
+                         bool jednak) {
+    m.sidro = z.Sidro;
+    for (const TTocka& p : zz.Pomaci) {
+      if (!Slobodna(zauzeto, l, p, zz, razmak)) continue;
+      // A candidate that leaves the label well apart from its bar takes a leader to the
+      // nearest point of the bar whose leader crosses no text; without one it is no place.
+      if (z.SaSidrom && !z.Ograniceno && (p.X != 0 || p.Y != 0)) {
+        bool blizu = false, ima = false;
+        double najblize = 1e300;
+        TTocka najblizeSidro = z.Sidro;
+        for (std::size_t i = 0; i <= z.DrugaSidra.size() && !blizu; ++i) {
+          const TTocka s = i == 0 ? z.Sidro : z.DrugaSidra[i - 1];
+          const TTocka dodir = KrajVodilice(crtez, z, l, p, s);
+          const double r = std::hypot(dodir.X - s.X, dodir.Y - s.Y);
+          blizu = r < 1.5 * H;  // near enough to its bar to read without one
+          if (!blizu && r < najblize && zauzeto.SlobodnaCrta({s, dodir})) {
+            najblize = r;
+            najblizeSidro = s;
+            ima = true;
           }
         }
-        d = p;
-        return true;
-      }
-      if (trazenja >= NajviseTrazenja) return false;
-      TZahtjev bez = zz;
-      bez.Ograniceno = false;
-      for (const TTocka& p : prsten) {
-        if (++trazenja > NajviseTrazenja) break;
-        if (!Slobodna(zauzeto, l, p, bez, razmak)) continue;
-        if (z.SaSidrom) {
-          // The leader from the anchor to the moved label must cross no other text; the first
-          // anchor whose leader is clear becomes the label's anchor.
-          bool cista = zauzeto.SlobodnaCrta({z.Sidro, KrajVodilice(crtez, z, l, p, z.Sidro)});
-          sidro = z.Sidro;
-          for (std::size_t i = 0; !cista && i < z.DrugaSidra.size(); ++i) {
-            sidro = z.DrugaSidra[i];
-            cista = zauzeto.SlobodnaCrta({sidro, KrajVodilice(crtez, z, l, p, sidro)});
-          }
-          if (!cista) continue;
+        if (!blizu) {
+          if (!ima) continue;
+          m.sidro = najblizeSidro;
+          m.vodilica = true;
         }
-        d = p;
-        vodilica = z.SaSidrom;
-        return true;
       }
+      m.d = p;
+      return true;
+    }
+    if (trazenja >= NajviseTrazenja || (jednak && trazenjaJednakih >= NajviseTrazenjaJednakih))
       return false;
-    };
-    // Inside the label's own view first, with a leader if need be; beside another view only
-    // where its own has no free place.
-    bool nadjeno = z.UPodrucju && trazi(z);
-    if (!nadjeno) {
-      TZahtjev bez = z;
-      bez.UPodrucju = false;
-      nadjeno = trazi(bez);
+    TZahtjev bez = zz;
+    bez.Ograniceno = false;
+    for (const TTocka& p : prsten) {
+      if (++trazenja > NajviseTrazenja) break;
+      if (jednak && ++trazenjaJednakih > NajviseTrazenjaJednakih) break;
+      if (uPrstenu(z, bez, l, p, m)) return true;
     }
-    if (!nadjeno) {
-      d = {0, 0};
-      ++Nerijeseno_;
+    return false;
+  };
+  // Past the bound: square rings two text heights apart beyond the nearer ones, nearest first in
+  // each, out to where the label lies clear of everything on the sheet. Anywhere on the sheet;
+  // only a leader that cannot reach the label without crossing a text leaves it without a place.
+  const auto traziDalje = [&](const TZahtjev& z, const TLabela& l, TMjesto& m) {
+    TZahtjev bez = z;
+    bez.Ograniceno = bez.UPodrucju = false;
+    const double korak = 2 * H;
+    const double dalje = std::max({l.Ukupno.MaxX - zauzetoDo.MinX, zauzetoDo.MaxX - l.Ukupno.MinX,
+                                   l.Ukupno.MaxY - zauzetoDo.MinY, zauzetoDo.MaxY - l.Ukupno.MinY});
+    std::vector<TTocka> v;
+    for (int n = 41; (n - 1) * korak <= dalje + korak; ++n) {
+      v.clear();
+      for (int i = -n; i <= n; ++i) {
+        v.push_back({i * korak, -n * korak});
+        v.push_back({i * korak, n * korak});
+        if (std::abs(i) < n) {
+          v.push_back({-n * korak, i * korak});
+          v.push_back({n * korak, i * korak});
+        }
+      }
+      std::stable_sort(v.begin(), v.end(), [](TTocka a, TTocka b) {
+        return a.X * a.X + a.Y * a.Y < b.X * b.X + b.Y * b.Y;
+      });
+      for (const TTocka& p : v)
+        if (uPrstenu(z, bez, l, p, m)) return true;
     }
-    const TTocka kraj = vodilica ? KrajVodilice(crtez, z, l, d, sidro) : TTocka{};
+    return false;
+  };
+
+  const auto postavi = [&](std::size_t k, const TLabela& l, const TMjesto& m) {
+    const TZahtjev& z = Zahtjevi_[k];
+    const TTocka d = m.d;
+    bool vodilica = m.vodilica;
+    const TTocka kraj = vodilica ? KrajVodilice(crtez, z, l, d, m.sidro) : TTocka{};
     // A label still on (or touching) its anchor needs no leader.
-    if (vodilica && std::hypot(kraj.X - sidro.X, kraj.Y - sidro.Y) < 0.25 * H) vodilica = false;
+    if (vodilica && std::hypot(kraj.X - m.sidro.X, kraj.Y - m.sidro.Y) < 0.25 * H) vodilica = false;
     if (d.X != 0 || d.Y != 0) {
       ++Premjesteno_;
       for (const std::size_t i : z.Elementi)
@@ -345,7 +390,14 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
         t = {t.X + d.X, t.Y + d.Y};
       }
     }
-    for (const TOkvir& o : l.Okviri) zauzeto.DodajOkvir(o.Pomaknut(d));
+    const auto obuhvati = [&](const TOkvir& o) {
+      zauzetoDo = {std::min(zauzetoDo.MinX, o.MinX), std::min(zauzetoDo.MinY, o.MinY),
+                   std::max(zauzetoDo.MaxX, o.MaxX), std::max(zauzetoDo.MaxY, o.MaxY)};
+    };
+    for (const TOkvir& o : l.Okviri) {
+      zauzeto.DodajOkvir(o.Pomaknut(d));
+      obuhvati(o.Pomaknut(d));
+    }
     for (const TDuzina& c : l.Crte)
       zauzeto.DodajDuzinu(
           {{c.first.X + d.X, c.first.Y + d.Y}, {c.second.X + d.X, c.second.Y + d.Y}});
@@ -354,14 +406,100 @@ void TRasporedNatpisa::Rasporedi(TCrtez& crtez) {
     zauzeto.Postavljen(k);
     if (vodilica) {
       // A leader as heavy as a distribution line, with a dot where it meets its bar.
-      crtez.DodajLiniju(SlojPozicije, z.BojaVodilice, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.35);
+      const TTocka sidro = m.sidro;
+      const std::int32_t boja = z.BojaVodilice;
+      crtez.DodajLiniju(SlojPozicije, boja, sidro.X, sidro.Y, kraj.X, kraj.Y, 0.35);
       const double r = 0.15 * H;
-      crtez.DodajKrug(SlojRaspodjela, z.BojaVodilice, sidro.X, sidro.Y, r, 0.18, true);
+      crtez.DodajKrug(SlojRaspodjela, boja, sidro.X, sidro.Y, r, 0.18, true);
       zauzeto.DodajDuzinu({sidro, kraj});
       zauzeto.DodajOkvir({sidro.X - r, sidro.Y - r, sidro.X + r, sidro.Y + r}, true);
+      obuhvati(OkvirDuzine({sidro, kraj}));
       ++SaVodilicom_;
     }
+  };
+
+  // Identical pieces (one mark in one plan) need their mark only where it can be read: the
+  // cutting plan lists every piece of a mark with its size, and the pieces lie alike in plan.
+  // So a piece label with no free place within the bound waits until every other label is
+  // placed; if another piece of its mark then carries the mark, it is left out, else the first
+  // such piece (or, where its leader cannot get clear, the next, up to a few) is searched for
+  // without bound and takes a leader.
+  std::vector<bool> izostavljen(Zahtjevi_.size(), false);
+  std::vector<std::size_t> odgodjeni;
+  std::set<std::int32_t> oznacene;
+  for (const std::size_t k : redoslijed) {
+    const TZahtjev& z = Zahtjevi_[k];
+    zauzeto.Postavljaj(k);
+    const TLabela l = labela(z);
+    TMjesto m;
+    // Inside the label's own view first, with a leader if need be; beside another view only
+    // where its own has no free place.
+    const bool jednak = z.Skupina > 0 && oznacene.count(z.Skupina);
+    bool nadjeno = z.UPodrucju && trazi(z, z, l, m, jednak);
+    if (!nadjeno) {
+      TZahtjev bez = z;
+      bez.UPodrucju = false;
+      m = {};
+      nadjeno = trazi(z, bez, l, m, jednak);
+    }
+    if (!nadjeno && z.Skupina > 0) {
+      odgodjeni.push_back(k);
+      continue;
+    }
+    if (!nadjeno) {
+      m = {};
+      nadjeno = traziDalje(z, l, m);
+      IzvanGranice_ += nadjeno;
+    }
+    if (!nadjeno) {
+      // No free place anywhere: left out rather than written over another text.
+      izostavljen[k] = true;
+      zauzeto.Postavljen(k);
+      ++Nerijeseno_;
+      continue;
+    }
+    postavi(k, l, m);
+    if (z.Skupina > 0) oznacene.insert(z.Skupina);
   }
+  constexpr int NajvisePokusaja = 3;
+  std::map<std::int32_t, int> pokusaja;
+  for (const std::size_t k : odgodjeni) {
+    const TZahtjev& z = Zahtjevi_[k];
+    izostavljen[k] = true;
+    if (oznacene.count(z.Skupina) || pokusaja[z.Skupina] >= NajvisePokusaja) continue;
+    ++pokusaja[z.Skupina];
+    zauzeto.Postavljaj(k);
+    const TLabela l = labela(z);
+    TMjesto m;
+    if (!traziDalje(z, l, m)) continue;
+    izostavljen[k] = false;
+    ++IzvanGranice_;
+    postavi(k, l, m);
+    oznacene.insert(z.Skupina);
+  }
+  for (const std::size_t k : odgodjeni) {
+    if (!izostavljen[k]) continue;
+    if (oznacene.count(Zahtjevi_[k].Skupina))
+      ++Izostavljeno_;
+    else
+      ++Nerijeseno_;  // no piece of its mark could show it
+  }
+
+  // The labels left out leave the drawing, with their leaders.
+  std::vector<bool> brisi(el.size(), false);
+  for (std::size_t k = 0; k < Zahtjevi_.size(); ++k) {
+    if (!izostavljen[k]) continue;
+    for (const std::size_t i : Zahtjevi_[k].Elementi) brisi[i] = true;
+    for (const std::size_t i : Zahtjevi_[k].Vodilice) brisi[i] = true;
+  }
+  if (std::find(brisi.begin(), brisi.end(), true) == brisi.end()) return;
+  std::size_t j = 0;
+  for (std::size_t i = 0; i < el.size(); ++i) {
+    if (i < brisi.size() && brisi[i]) continue;
+    if (i != j) el[j] = std::move(el[i]);
+    ++j;
+  }
+  el.resize(j);
 }
 
 }  // namespace zopra::nacrt

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <set>
+#include <string>
 
 namespace zopra {
 namespace {
@@ -133,6 +135,51 @@ TEST(Sudari, NajgoreZopreSuCiste) {
     EXPECT_EQ(sudari.Preklopi + sudari.Prelasci, 0) << s.ime << ": " << Izvjestaj(sudari);
     NatpisiUSvomPogledu(p.Ulaz, p.Rezultat, p.Katalog, s.ime);
   }
+}
+
+// The densest sheet valid input allows: a 20 m square of 1,0 x 0,5 m meshes with a 0,25 m lap
+// under the densest chair grid, thousands of pieces and far too little paper to name them all.
+// No text lies on another; identical pieces left without their mark are said so on the sheet,
+// and every mark of the cutting plan stands on at least one piece in plan.
+TEST(Sudari, NajgusciListBezSudaraISvakaOznakaUTlocrtu) {
+  const test::TPloca p = test::IzracunataPloca([](TUlaz& u) {
+    u.Lx = u.Ly = 20, u.h = 0.5, u.t = 0;
+    for (int i = 1; i <= 4; ++i) u.Rub[i] = {1, 20};
+    u.TipArmature = 1;
+    u.MrezaL = 1, u.MrezaB = 0.5, u.Preklop = 0.25;
+    u.Jahaci = 16;
+  });
+  ASSERT_FALSE(PrvaGreskaUlaza(p.Ulaz));
+  TCrtez c(50);
+  CrtajNacrtArmature(p.Ulaz, p.Rezultat, c, true, p.Katalog);
+  const TSudari sudari = ProvjeriSudare(c);
+  EXPECT_EQ(sudari.Preklopi + sudari.Prelasci, 0) << Izvjestaj(sudari);
+
+  std::set<std::string> oznake, uTlocrtu;
+  for (const TListMreze& l : p.Rezultat.Listovi) oznake.insert(OznakaKomada(l));
+  std::size_t natpisaKomada = 0;
+  bool napomena = false;
+  for (const TElement& e : c.Elementi) {
+    if (e.Vrsta != veNatpis) continue;
+    napomena = napomena || e.Tekst == "Oznake su upisane na dio jednakih komada.";
+    if (e.Sloj != SlojMreze || !e.Tekst.starts_with("M")) continue;
+    ++natpisaKomada;
+    uTlocrtu.insert(e.Tekst.substr(0, e.Tekst.find(' ')));
+  }
+  EXPECT_EQ(uTlocrtu, oznake);
+  ASSERT_LT(natpisaKomada, p.Rezultat.Listovi.size());
+  EXPECT_TRUE(napomena);
+
+  // A meshes sheet whose every piece carries its mark says nothing of the kind.
+  const test::TPloca m = test::IzracunataPloca([](TUlaz& u) { u.TipArmature = 1; });
+  TCrtez cm(50);
+  CrtajNacrtArmature(m.Ulaz, m.Rezultat, cm, true, m.Katalog);
+  std::size_t oznacenih = 0;
+  for (const TElement& e : cm.Elementi) {
+    EXPECT_NE(e.Tekst, "Oznake su upisane na dio jednakih komada.");
+    oznacenih += e.Vrsta == veNatpis && e.Sloj == SlojMreze && e.Tekst.starts_with("M");
+  }
+  EXPECT_EQ(oznacenih, m.Rezultat.Listovi.size());
 }
 
 int BrojZopri() {
