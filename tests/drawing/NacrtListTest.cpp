@@ -35,9 +35,10 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points and two chairs in the section; eleven
   // schedule rows with their sketches. Meshes: 16 sheet pieces, the four bottom ones labelled on
   // one line, the twelve top ones on two, U-bars in the top plan, the cutting plan below the mesh
-  // schedule. Marks and labels set apart from their bars hang on leaders with a dot at the bar.
-  // Every sheet: its edge and frame, a title block of 14 captioned cells (and its outline) of
-  // which the default project fills three: the drawing's title, the scales and the format.
+  // schedule. Marks and labels set apart from their bars hang on leaders with a dot at the bar (2,
+  // 18 and 17). Every sheet: its edge and frame, a title block of 14 captioned cells (and its
+  // outline) of which the default project fills three: the drawing's title, the scales and the
+  // format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
        {"JAHACI", {92, 49, 1, 0}},
@@ -45,9 +46,9 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {10, 0, 28, 18}},
+       {"POZICIJE", {9, 0, 28, 18}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {30, 0, 0, 3}},
+       {"RASPODJELA", {30, 0, 0, 2}},
        {"TABLICA", {0, 119, 110, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
@@ -59,9 +60,9 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {15, 0, 12, 8}},
+       {"POZICIJE", {21, 0, 12, 8}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {12, 0, 0, 0}},
+       {"RASPODJELA", {12, 0, 0, 18}},
        {"TABLICA", {0, 125, 120, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
@@ -73,9 +74,9 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {17, 0, 18, 12}},
+       {"POZICIJE", {22, 0, 18, 12}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {18, 0, 0, 0}},
+       {"RASPODJELA", {18, 0, 0, 17}},
        {"TABLICA", {0, 145, 138, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
