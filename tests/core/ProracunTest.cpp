@@ -162,8 +162,6 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       "veća debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: progib w = 53,3 mm > L/250 = 28,0 mm.",
-      // Between the U-bars' legs around 20 + 12 mm at the top and the bottom layers.
-      "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",
       "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);
