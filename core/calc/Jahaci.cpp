@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zopra::calc {
@@ -154,13 +155,15 @@ TPravokutnik TlocrtJahaca(double x, double y, double sirina, bool cijeli, double
 // How far beside a chair [m] the layer it holds is looked for: a bar spacing of up to 0,5 m.
 constexpr double UzJahac = 0.25;
 
-// Level [m] of the underside of the lowest wire of the top mesh sheet `list` within rectangle o;
-// none there: above the slab. The wires as the model lays them: the main ones at the sheet's level
-// from its border at their spacing across it, the cross wires under them from its start along it.
-double DnoListaU(const TUlaz& u, const TListMreze& list, const TKatalogMreza& katalog,
-                 const TPravokutnik& o) {
+// Level [m] of the face towards the slab's middle of the innermost wire of mesh sheet `list`
+// within rectangle o: the underside of a top sheet's lowest wire, the top of a bottom sheet's
+// highest; none there: NaN. The wires as the model lays them: the main ones at the sheet's level
+// from its border at their spacing across it, the cross wires on their inner side from its start
+// along it.
+double LiceListaU(const TListMreze& list, const TKatalogMreza& katalog, const TPravokutnik& o) {
   const TMreza& m = MrezaKataloga(katalog, list.Mreza);
-  double dno = u.h;
+  const double s0 = list.Gornja ? -1.0 : 1.0;  // towards the middle
+  double lice = std::numeric_limits<double>::quiet_NaN();
   const auto smjer = [&](bool uzX, double razmakMm, double z, double fi) {
     const double rz = fi / 2000, duljina = uzX ? list.Dx : list.Dy,
                  sirina = uzX ? list.Dy : list.Dx;
@@ -173,15 +176,16 @@ double DnoListaU(const TUlaz& u, const TListMreze& list, const TKatalogMreza& ka
     for (int k = 0; k < n; ++k) {
       const double c = od + k * s;
       if (c + rz > poOd && c - rz < poDo) {
-        dno = std::min(dno, z - rz);
+        const double l = z + s0 * rz;
+        if (!(s0 * (lice - l) >= 0)) lice = l;
         return;
       }
     }
   };
   const double pomak = (m.FiUzduzne + m.FiPoprecne) / 2000;
   smjer(list.UzduzneX, m.RazmakUzduzne, list.Visina, m.FiUzduzne);
-  smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina - pomak, m.FiPoprecne);
-  return dno;
+  smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina + s0 * pomak, m.FiPoprecne);
+  return lice;
 }
 
 // Where a chair stands [m]: its feet on the highest bottom layer, its top bar under the lowest top
@@ -196,7 +200,8 @@ TRazina RazinaJahaca(const TUlaz& u, const TRezultat& r, const TKatalogMreza& ka
                      double y) {
   const TPravokutnik cijeli = TlocrtJahaca(x, y, 0, true, UzJahac);
   const TPravokutnik vrh = TlocrtJahaca(x, y, 0, false, UzJahac);
-  TRazina z{VrhDonjihSlojeva(u, r, katalog), u.h - u.cnom / 1000};
+  // No bottom body near (past an edge where the next field goes on): that field's bottom layers.
+  TRazina z{-1, u.h - u.cnom / 1000};
   for (const TPozicija& p : r.Pozicije) {
     if (p.Oblik == 2 || p.Oblik == 3) continue;
     if (!p.Gornja && Sijeku(ObuhvatPozicije(p), cijeli))
@@ -204,8 +209,15 @@ TRazina RazinaJahaca(const TUlaz& u, const TRezultat& r, const TKatalogMreza& ka
     if (p.Gornja && Sijeku(ObuhvatPozicije(p), vrh))
       z.Vrh = std::min(z.Vrh, p.Visina - p.Fi / 2000);
   }
-  for (const TListMreze& list : r.Listovi)
-    if (list.Gornja) z.Vrh = std::min(z.Vrh, DnoListaU(u, list, katalog, vrh));
+  for (const TListMreze& list : r.Listovi) {
+    const double lice = LiceListaU(list, katalog, list.Gornja ? vrh : cijeli);
+    if (std::isnan(lice)) continue;
+    if (list.Gornja)
+      z.Vrh = std::min(z.Vrh, lice);
+    else
+      z.Dno = std::max(z.Dno, lice);
+  }
+  if (z.Dno < 0) z.Dno = VrhDonjihSlojeva(u, r, katalog);
   return z;
 }
 

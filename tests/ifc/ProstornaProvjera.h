@@ -58,7 +58,7 @@ struct TSegment {
   TTocka3 A, B;
   double R = 0;
   std::int32_t Pozicija = 0, List = -1;
-  bool Jahac = false;
+  bool Jahac = false, U = false;
   std::string Vrsta;  // what the body is, for the report
   double XMin() const { return std::min(A.X, B.X) - R; }
   double XMax() const { return std::max(A.X, B.X) + R; }
@@ -115,9 +115,10 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
   using namespace prostor;
   ++n.zopri;
   std::vector<TSegment> segmenti;
-  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta) {
+  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta, bool uSipka) {
     for (std::size_t i = 1; i < l.Tocke.size(); ++i)
-      segmenti.push_back({l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, vrsta});
+      segmenti.push_back(
+          {l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, uSipka, vrsta});
   };
   std::vector<std::vector<TSrednjaLinija>> jahaci;
   for (const TPozicija& p : r.Pozicije) {
@@ -128,12 +129,12 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
                 std::to_string(linije.size()) + ", u iskazu " + std::to_string(p.Komada));
     }
     const std::string vrsta = p.Opis.substr(0, p.Opis.find_first_of(",-(") - 0);
-    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta);
+    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta, p.Oblik == 2);
     if (p.Oblik == 3) jahaci.push_back(linije);
   }
   for (std::size_t i = 0; i < r.Listovi.size(); ++i)
     for (const TSrednjaLinija& l : ZiceLista(r, i, katalog))
-      dodaj(l, false, r.Listovi[i].Gornja ? "gornja mreža" : "donja mreža");
+      dodaj(l, false, r.Listovi[i].Gornja ? "gornja mreža" : "donja mreža", false);
 
   // Cover: the concrete's faces, an edge's outer face only where no neighbouring field goes on.
   const double c = u.cnom / 1000 - 1e-6, t2 = u.t / 2;
@@ -221,10 +222,11 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
           pa.Z = pb.Z = sa.Z = sb.Z = 0;
           return Udaljenost(pa, pb, sa, sb) < 1e-9;
         };
-        // The layer: bodies over the chair or beside it within 0,25 m.
+        // The layer: bodies over the chair or beside it within 0,25 m; not the legs of a U-bar,
+        // which hold the top layer in their own reach and neither carry nor rest on a chair.
         const auto uzSloj = [&](TTocka3 a, TTocka3 b) {
           const double y = a.Y;
-          return std::min(s.A.X, s.B.X) - s.R < std::max(a.X, b.X) + 0.25 &&
+          return !s.U && std::min(s.A.X, s.B.X) - s.R < std::max(a.X, b.X) + 0.25 &&
                  std::max(s.A.X, s.B.X) + s.R > std::min(a.X, b.X) - 0.25 &&
                  std::min(s.A.Y, s.B.Y) - s.R < y + 0.25 && std::max(s.A.Y, s.B.Y) + s.R > y - 0.25;
         };
