@@ -145,6 +145,20 @@ bool Sijeku(const TPravokutnik& a, const TPravokutnik& b) {
   return a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2;
 }
 
+// Some bar of position p, grown by its radius, reaches into rectangle o.
+bool SipkaU(const TPozicija& p, const TPravokutnik& o) {
+  if (!Sijeku(ObuhvatPozicije(p), o)) return false;
+  const double rs = p.Fi / 2000;
+  for (int k = 0; k < p.Komada; ++k) {
+    const double x1 = p.X1 + k * p.KorakX, x2 = p.X2 + k * p.KorakX;
+    const double y1 = p.Y1 + k * p.KorakY, y2 = p.Y2 + k * p.KorakY;
+    const TPravokutnik s{std::min(x1, x2) - rs, std::max(x1, x2) + rs, std::min(y1, y2) - rs,
+                         std::max(y1, y2) + rs};
+    if (Sijeku(s, o)) return true;
+  }
+  return false;
+}
+
 // Plan of the chair over (x, y) [m]: the top bar (0,2 m) or the whole chair, its bar's width
 // `sirina`, grown by `oko` on every side.
 TPravokutnik TlocrtJahaca(double x, double y, double sirina, bool cijeli, double oko = 0) {
@@ -204,10 +218,8 @@ TRazina RazinaJahaca(const TUlaz& u, const TRezultat& r, const TKatalogMreza& ka
   TRazina z{-1, u.h - u.cnom / 1000};
   for (const TPozicija& p : r.Pozicije) {
     if (p.Oblik == 2 || p.Oblik == 3) continue;
-    if (!p.Gornja && Sijeku(ObuhvatPozicije(p), cijeli))
-      z.Dno = std::max(z.Dno, p.Visina + p.Fi / 2000);
-    if (p.Gornja && Sijeku(ObuhvatPozicije(p), vrh))
-      z.Vrh = std::min(z.Vrh, p.Visina - p.Fi / 2000);
+    if (!p.Gornja && SipkaU(p, cijeli)) z.Dno = std::max(z.Dno, p.Visina + p.Fi / 2000);
+    if (p.Gornja && SipkaU(p, vrh)) z.Vrh = std::min(z.Vrh, p.Visina - p.Fi / 2000);
   }
   for (const TListMreze& list : r.Listovi) {
     const double lice = LiceListaU(list, katalog, list.Gornja ? vrh : cijeli);
