@@ -292,7 +292,7 @@ void Jahaci(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const T
                       0, XG - a + 3.6 * H, yLegende, H, 0, SlojJahaci, BojaKota);
     // Symbol, mark and text move together.
     natpisi.DodajZadnje(crtez, 4, prOznaka, PomaciNatpisa(0, 2 * H, 4, 1.2 * H, 4, -1.2 * H));
-    yLegende -= 1.6 * H;  // chairs of another height: the next line
+    yLegende += 1.6 * H;  // chairs of another height: the line above
   }
 }
 

@@ -61,10 +61,9 @@ void Ploca(const TPresjek& p) {
 void Jahaci(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez, const TPozicija& poz) {
   TCrtez& c = p.Crtez;
   const double H = p.L.H;
+  // The row nearest the section line, of all chairs: those of other heights on it are cut too.
   double dmin = 1e9;
-  for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i)
-    if (JahacPozicije(rez, poz, i))
-      dmin = std::min(dmin, std::abs(rez.JahaciTocke[i].Y - ulaz.Ly / 2));
+  for (const TTocka& t : rez.JahaciTocke) dmin = std::min(dmin, std::abs(t.Y - ulaz.Ly / 2));
   const double zc = p.Z(poz.Visina), noga = p.X(poz.KukaA);
   bool prvi = true;
   for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i) {
