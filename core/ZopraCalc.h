@@ -139,7 +139,10 @@ struct TRezultat {
   std::vector<TMrezaStavka> MrezeRekap;
   std::vector<TSipkaStavka> SipkeRekap;
   std::vector<TTocka> JahaciTocke;
-  double HJahaca = 0, AJahaca = 0;
+  // Schedule position of the chair at each of JahaciTocke (chairs of different heights are
+  // different positions); empty: every chair belongs to every chair position.
+  std::vector<std::int32_t> JahaciPozicije;
+  double HJahaca = 0, AJahaca = 0;  // the tallest chair [m]; area under the top reinforcement
   double MasaSipki = 0, MasaMreza = 0, VBetona = 0, AOplate = 0;
   // 7 / Lmin for spans over 7 m carrying partitions liable to damage, else 1: the factor of the
   // limiting slenderness LdGr.
@@ -252,6 +255,12 @@ double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double f
 double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi);
 // Developed length of one bar of the position [m].
 double DuljinaSipke(const TPozicija& p);
+// A chair's height [m] in cm as the schedule writes it: bent to 5 mm, "6" or "6,5".
+std::string VisinaJahacaCm(double m);
+// Chair i of rez.JahaciTocke is one of position poz.
+inline bool JahacPozicije(const TRezultat& rez, const TPozicija& poz, std::size_t i) {
+  return i >= rez.JahaciPozicije.size() || rez.JahaciPozicije[i] == poz.Broj;
+}
 // Shape text of the schedule: "ravna", "2 kuke 12 cm gore", "U 45/14/45 cm", "jahač H=10 cm".
 std::string OpisOblika(const TPozicija& p);
 

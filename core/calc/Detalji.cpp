@@ -45,6 +45,11 @@ double DuljinaSipke(const TPozicija& p) {
   }
 }
 
+std::string VisinaJahacaCm(double m) {
+  const double cm = 100 * m;
+  return FmtZarez(std::abs(cm - std::round(cm)) < 1e-6 ? 0 : 1, cm);
+}
+
 std::string OpisOblika(const TPozicija& p) {
   const std::string smjer = p.Gornja ? " cm dolje" : " cm gore";
   switch (p.Oblik) {
@@ -54,7 +59,7 @@ std::string OpisOblika(const TPozicija& p) {
     case 2:
       return "U " + Cm(p.Duljina) + "/" + Cm(p.KukaA) + "/" + Cm(p.Duljina) + " cm";
     case 3:
-      return "jahač H=" + Cm(p.KukaA) + " cm";
+      return "jahač H=" + VisinaJahacaCm(p.KukaA) + " cm";
     default:
       return "ravna";
   }

@@ -39,7 +39,7 @@ void ProvjeriProgib(const TUlaz& u, TRezultat& r);
 void ProvjeriVitkost(const TUlaz& u, TRezultat& r);
 // Detailing lengths of the top reinforcement and U-bars.
 void DuljineArmature(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
-// Empties Pozicije, Listovi and MrezeRekap, then lays out the bar positions and the chairs.
+// Empties Pozicije, Listovi and MrezeRekap, then lays out the bar positions.
 void PopisPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Bottom mesh sheets, then top meshes over edges 1..4, and the mesh schedule.
 void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
@@ -175,7 +175,8 @@ enum class TSlojReda { DonjiPrvi, DonjiDrugi, Gornji };
 // along it, the first of a row: inside the cover and inside the hooks and webs it meets there.
 double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, double rs);
 
-// Chairs under the top reinforcement: area, grid points, height and their schedule position.
+// Chairs under the top reinforcement, once the bars and the mesh sheets lie: area, grid points,
+// heights and their schedule positions.
 void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
 }  // namespace zopra::calc

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace zopra::calc {
@@ -130,25 +131,115 @@ void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja
   }
 }
 
-// Level [m] of the top of the highest body in the bottom zone: the bottom layers and every
-// bottom bar and U-bar lower leg of the schedule.
-double VrhDonjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
-  double v = VrhDonjihSlojeva(u, r, katalog);
-  for (const TPozicija& p : r.Pozicije)
-    if (!p.Gornja || p.Oblik == 2) v = std::max(v, p.Visina + p.Fi / 2000);
-  return v;
+// Plan rectangle of every bar of position p, grown by its radius [m].
+TPravokutnik ObuhvatPozicije(const TPozicija& p) {
+  const double n = std::max(p.Komada - 1, 0), rs = p.Fi / 2000;
+  const double dx = n * p.KorakX, dy = n * p.KorakY;
+  return {std::min({p.X1, p.X2, p.X1 + dx, p.X2 + dx}) - rs,
+          std::max({p.X1, p.X2, p.X1 + dx, p.X2 + dx}) + rs,
+          std::min({p.Y1, p.Y2, p.Y1 + dy, p.Y2 + dy}) - rs,
+          std::max({p.Y1, p.Y2, p.Y1 + dy, p.Y2 + dy}) + rs};
 }
 
-// Level [m] of the underside of the lowest body in the top zone: the top layers and every top
-// bar and U-bar upper leg of the schedule (a second layer lies lower than its own depth says).
-double DnoGornjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
-  double v = DnoGornjihSlojeva(u, r, katalog);
-  for (const TPozicija& p : r.Pozicije) {
-    if (!p.Gornja) continue;
-    const double vrh = p.Oblik == 2 ? p.Visina + p.KukaA : p.Visina;
-    v = std::min(v, vrh - p.Fi / 2000);
+bool Sijeku(const TPravokutnik& a, const TPravokutnik& b) {
+  return a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2;
+}
+
+// Some bar of position p, grown by its radius, reaches into rectangle o.
+bool SipkaU(const TPozicija& p, const TPravokutnik& o) {
+  if (!Sijeku(ObuhvatPozicije(p), o)) return false;
+  const double rs = p.Fi / 2000;
+  for (int k = 0; k < p.Komada; ++k) {
+    const double x1 = p.X1 + k * p.KorakX, x2 = p.X2 + k * p.KorakX;
+    const double y1 = p.Y1 + k * p.KorakY, y2 = p.Y2 + k * p.KorakY;
+    const TPravokutnik s{std::min(x1, x2) - rs, std::max(x1, x2) + rs, std::min(y1, y2) - rs,
+                         std::max(y1, y2) + rs};
+    if (Sijeku(s, o)) return true;
   }
-  return v;
+  return false;
+}
+
+// Plan of the chair over (x, y) [m]: the top bar (0,2 m) or the whole chair, its bar's width
+// `sirina`, grown by `oko` on every side.
+TPravokutnik TlocrtJahaca(double x, double y, double sirina, bool cijeli, double oko = 0) {
+  const double pola = (cijeli ? PolaJahaca : 0.1) + oko, poprijeko = sirina / 2 + oko;
+  return {x - pola, x + pola, y - poprijeko, y + poprijeko};
+}
+
+// How far beside a chair [m] the layer it holds is looked for: a bar spacing of up to 0,5 m.
+constexpr double UzJahac = 0.25;
+
+// Level [m] of the face towards the slab's middle of the innermost wire of mesh sheet `list`
+// within rectangle o: the underside of a top sheet's lowest wire, the top of a bottom sheet's
+// highest; none there: NaN. The wires as the model lays them: the main ones at the sheet's level
+// from its border at their spacing across it, the cross wires on their inner side from its start
+// along it.
+double LiceListaU(const TListMreze& list, const TKatalogMreza& katalog, const TPravokutnik& o) {
+  const TMreza& m = MrezaKataloga(katalog, list.Mreza);
+  const double s0 = list.Gornja ? -1.0 : 1.0;  // towards the middle
+  double lice = std::numeric_limits<double>::quiet_NaN();
+  const auto smjer = [&](bool uzX, double razmakMm, double z, double fi) {
+    const double rz = fi / 2000, duljina = uzX ? list.Dx : list.Dy,
+                 sirina = uzX ? list.Dy : list.Dx;
+    const double s = razmakMm / 1000;
+    const int n = s > 0 ? static_cast<int>(std::trunc(sirina / s + 1e-6)) + 1 : 1;
+    const double od = uzX ? list.Y : list.X, duz0 = uzX ? list.X : list.Y;
+    const double duzOd = uzX ? o.X1 : o.Y1, duzDo = uzX ? o.X2 : o.Y2;
+    const double poOd = uzX ? o.Y1 : o.X1, poDo = uzX ? o.Y2 : o.X2;
+    if (duz0 - rz >= duzDo || duz0 + duljina + rz <= duzOd) return;
+    for (int k = 0; k < n; ++k) {
+      const double c = od + k * s;
+      if (c + rz > poOd && c - rz < poDo) {
+        const double l = z + s0 * rz;
+        if (!(s0 * (lice - l) >= 0)) lice = l;
+        return;
+      }
+    }
+  };
+  const double pomak = (m.FiUzduzne + m.FiPoprecne) / 2000;
+  smjer(list.UzduzneX, m.RazmakUzduzne, list.Visina, m.FiUzduzne);
+  smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina + s0 * pomak, m.FiPoprecne);
+  return lice;
+}
+
+// Where a chair stands [m]: its feet on the highest bottom layer, its top bar under the lowest top
+// layer there: of the bars of the schedule and the top mesh strips, those over the chair or
+// beside it within a quarter metre (a layer whose bars run along the chair's top bar lies on it
+// only where one meets it; the chair holds the layer's level and runs through none of its bars).
+struct TRazina {
+  double Dno = 0, Vrh = 0;
+};
+
+TRazina RazinaJahaca(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, double x,
+                     double y) {
+  const TPravokutnik cijeli = TlocrtJahaca(x, y, 0, true, UzJahac);
+  const TPravokutnik vrh = TlocrtJahaca(x, y, 0, false, UzJahac);
+  // No bottom body near (past an edge where the next field goes on): that field's bottom layers.
+  TRazina z{-1, u.h - u.cnom / 1000};
+  for (const TPozicija& p : r.Pozicije) {
+    if (p.Oblik == 2 || p.Oblik == 3) continue;
+    if (!p.Gornja && SipkaU(p, cijeli)) z.Dno = std::max(z.Dno, p.Visina + p.Fi / 2000);
+    if (p.Gornja && SipkaU(p, vrh)) z.Vrh = std::min(z.Vrh, p.Visina - p.Fi / 2000);
+  }
+  for (const TListMreze& list : r.Listovi) {
+    const double lice = LiceListaU(list, katalog, list.Gornja ? vrh : cijeli);
+    if (std::isnan(lice)) continue;
+    if (list.Gornja)
+      z.Vrh = std::min(z.Vrh, lice);
+    else
+      z.Dno = std::max(z.Dno, lice);
+  }
+  if (z.Dno < 0) z.Dno = VrhDonjihSlojeva(u, r, katalog);
+  return z;
+}
+
+// Within the reach of a U-bar: its legs enclose the layers there and carry the top
+// reinforcement, so no chair stands there (a chair there would stand on the lower leg).
+bool UDosegu(const TRezultat& r, double x, double y, double rj) {
+  const TPravokutnik cijeli = TlocrtJahaca(x, y, 2 * rj, true);
+  return std::any_of(r.Pozicije.begin(), r.Pozicije.end(), [&](const TPozicija& p) {
+    return p.Oblik == 2 && Sijeku(ObuhvatPozicije(p), cijeli);
+  });
 }
 
 }  // namespace
@@ -156,47 +247,76 @@ double DnoGornjih(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
 void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   if (u.Jahaci <= 0) return;
   r.JahaciTocke.clear();
+  r.JahaciPozicije.clear();
   r.HJahaca = r.AJahaca = 0;
   const std::vector<TPravokutnik> podrucja = PodrucjaJahaca(u, r);
   if (podrucja.empty()) return;
 
-  // Clear height between the bottom reinforcement and the top reinforcement less the chair bar,
-  // mm: the chairs stand on the highest bottom body and carry the lowest top one, so that they
-  // run through no bar of the slab.
-  const double donje = VrhDonjih(u, r, katalog);
-  const double prostor = 1000 * (DnoGornjih(u, r, katalog) - donje) - u.FiJahaca;
+  const TPravokutnik o = Obuhvat(podrucja);
+  std::vector<TTocka> tocke = TockeJahaca(u, podrucja, o);
+  DodajUskePojaseve(u, podrucja, tocke);
+  const double rj = u.FiJahaca / 2000.0;
+  // Each chair takes the height of the room where it stands, between the highest bottom body and
+  // the lowest top body there, less its own bar. It is bent to 5 mm, the next 5 mm down: never
+  // taller than the room, so it lifts no bar out of place, and the top layer settles onto it
+  // through the gap of less than 5 mm under its own weight and the tying.
+  struct TJahac {
+    TTocka T;
+    double Dno, H;  // level of the feet and height, m
+  };
+  std::vector<TJahac> jahaci;
+  double najmanji = 1e9;
+  for (const TTocka& t : tocke) {
+    if (UDosegu(r, t.X, t.Y, rj)) continue;
+    const TRazina z = RazinaJahaca(u, r, katalog, t.X, t.Y);
+    const double prostor = 1000 * (z.Vrh - z.Dno) - u.FiJahaca;  // mm
+    najmanji = std::min(najmanji, prostor);
+    jahaci.push_back({t, z.Dno, std::floor(prostor / 5 + 1e-6) * 5 / 1000});
+  }
   // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
   // out of its place and into its cover.
-  if (prostor < 30 - 1e-6) {
+  if (najmanji < 30 - 1e-6) {
     DodajPoruku(r,
                 "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
                 "povećajte debljinu zopre.");
     r.Zadovoljava = false;
     return;
   }
-  r.HJahaca = std::trunc(prostor / 10 + 1e-6) / 100;  // whole cm
-
-  const TPravokutnik o = Obuhvat(podrucja);
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);
-  r.JahaciTocke = TockeJahaca(u, podrucja, o);
-  DodajUskePojaseve(u, podrucja, r.JahaciTocke);
   // The schedule lists the chairs that are placed, each at a point of the plan and the model: the
   // grid at the rate's step gives the rate wherever the area is wider than a step, and a narrower
   // strip gets its own row, so a count from area x rate would only order chairs nobody places.
-  const int komada = static_cast<int>(r.JahaciTocke.size());
-  if (komada <= 0) return;
-  TPozicija p;
-  p.Fi = u.FiJahaca;
-  p.Oblik = 3;
-  p.Komada = komada;
-  p.X2 = 0.2;  // top bar under the top reinforcement
-  p.KukaA = r.HJahaca;
-  p.KukaB = 0.15;  // feet
-  p.Visina = donje + u.FiJahaca / 2000.0;
-  p.Gornja = true;
-  p.Lokacija = -1;
-  p.Opis = "jahači - držači gornje armature (" + FmtZarez(0, u.Jahaci) + " kom/m2)";
-  DodajPoziciju(r, std::move(p));
+  // Chairs of one height standing on one level are one position, the lowest first.
+  const auto isti = [](const TJahac& a, const TJahac& b) {
+    return std::abs(a.H - b.H) < 1e-9 && std::abs(a.Dno - b.Dno) < 1e-9;
+  };
+  std::vector<TJahac> vrste = jahaci;
+  std::sort(vrste.begin(), vrste.end(), [](const TJahac& a, const TJahac& b) {
+    return a.H < b.H - 1e-9 || (a.H < b.H + 1e-9 && a.Dno < b.Dno - 1e-9);
+  });
+  vrste.erase(std::unique(vrste.begin(), vrste.end(), isti), vrste.end());
+  r.JahaciTocke.reserve(jahaci.size());
+  r.JahaciPozicije.assign(jahaci.size(), 0);
+  for (const TJahac& j : jahaci) r.JahaciTocke.push_back(j.T);
+  for (const TJahac& v : vrste) {
+    TPozicija p;
+    p.Fi = u.FiJahaca;
+    p.Oblik = 3;
+    p.Komada = static_cast<int>(
+        std::count_if(jahaci.begin(), jahaci.end(), [&](const TJahac& j) { return isti(j, v); }));
+    p.X2 = 0.2;      // top bar under the top reinforcement
+    p.KukaB = 0.15;  // feet
+    p.Visina = v.Dno + u.FiJahaca / 2000.0;
+    p.Gornja = true;
+    p.Lokacija = -1;
+    p.Opis = "jahači - držači gornje armature (" + FmtZarez(0, u.Jahaci) + " kom/m2)";
+    DodajPoziciju(r, std::move(p));
+    TPozicija& dodana = r.Pozicije.back();
+    dodana.KukaA = v.H;  // to 5 mm, not rounded to the centimetre like a hook
+    for (std::size_t i = 0; i < jahaci.size(); ++i)
+      if (isti(jahaci[i], v)) r.JahaciPozicije[i] = dodana.Broj;
+    r.HJahaca = std::max(r.HJahaca, v.H);
+  }
 }
 
 }  // namespace zopra::calc

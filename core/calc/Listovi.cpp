@@ -145,12 +145,14 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     const TLokacija& l = LokacijaRuba(r, rub);
     if (!l.Aktivna || l.Mreza < 0) continue;
     TPravokutnik p = PodrucjeGornje(u, r, rub);
-    // Along the edge the strip's border wires keep cnom to the crossing edges' outer faces.
+    // Along the edge the strip's border wires start inside the cover and inside the hooks and
+    // U-bar webs standing at the crossing edges.
     const double rz = PolumjerZice(katalog, l.Mreza);
+    const auto prvi = [&](int k) { return PrviUzRub(u, r, k, TSlojReda::Gornji, rz); };
     if (rub <= 2)
-      p.Y1 = std::max(p.Y1, UzRub(u, 3, rz)), p.Y2 = std::min(p.Y2, UzRub(u, 4, rz));
+      p.Y1 = std::max(p.Y1, prvi(3)), p.Y2 = std::min(p.Y2, prvi(4));
     else
-      p.X1 = std::max(p.X1, UzRub(u, 1, rz)), p.X2 = std::min(p.X2, UzRub(u, 2, rz));
+      p.X1 = std::max(p.X1, prvi(1)), p.X2 = std::min(p.X2, prvi(2));
     const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, DubinaGornjeMreze(l, katalog) / 1000,
                                p.X1, p.X2, p.Y1, p.Y2);
     DodajURekap(u, r, l.Mreza, true, n, katalog);

@@ -289,7 +289,6 @@ void PopisPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, katalog, rub);
   for (int rub = 1; rub <= 4; ++rub) GornjaPozicija(u, r, katalog, rub);
   for (int rub = 1; rub <= 4; ++rub) RazdjelnaPozicija(u, r, katalog, rub);
-  PostaviJahace(u, r, katalog);
 }
 
 }  // namespace calc

@@ -35,6 +35,7 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
   calc::DuljineArmature(u, r, katalog);
   calc::PopisPozicija(u, r, katalog);
   calc::PolozMreze(u, r, katalog);
+  calc::PostaviJahace(u, r, katalog);  // they stand under the top bars and the top mesh sheets
   calc::Kolicine(u, r);
   NapomenaOmjera(r);
 }

@@ -303,10 +303,12 @@ void DonjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
 void Jahaci(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
             const TListNacrta& l) {
   const double H = l.H, XG = l.XG, a = l.a;
-  const double yLegende = -a - l.S[3] - 9.6 * H;
+  double yLegende = -a - l.S[3] - 9.6 * H;
   for (const TPozicija& poz : rez.Pozicije) {
     if (poz.Oblik != 3) continue;
-    for (const TTocka& t : rez.JahaciTocke) {
+    for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i) {
+      if (!JahacPozicije(rez, poz, i)) continue;
+      const TTocka& t = rez.JahaciTocke[i];
       const double px = XG + Mm(t.X), py = Mm(t.Y), d = 0.45 * H;
       crtez.DodajPravokutnik(SlojJahaci, BojaKota, px - d, py - d, px + d, py + d, 0.25, false,
                              false);
@@ -315,16 +317,17 @@ void Jahaci(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const T
     }
     crtez.DodajPravokutnik(SlojJahaci, BojaKota, XG - a, yLegende, XG - a + 0.9 * H,
                            yLegende + 0.9 * H, 0.25, false, false);
-    crtez.DodajOznakuPozicije(poz.Broj, BojaKota, XG - a + 2.3 * H, -a - l.S[3] - 9.15 * H);
+    crtez.DodajOznakuPozicije(poz.Broj, BojaKota, XG - a + 2.3 * H, yLegende + 0.45 * H);
     // Fewer points drawn than chairs scheduled: the plan says that it shows them schematically.
     const bool shematski = poz.Komada > static_cast<int>(rez.JahaciTocke.size());
     crtez.DodajNatpis("jahači " + std::to_string(poz.Komada) + " kom %%c" + FmtZarez(0, poz.Fi) +
-                          ", H = " + FmtZarez(0, rez.HJahaca * 100) + " cm (" +
+                          ", H = " + VisinaJahacaCm(poz.KukaA) + " cm (" +
                           FmtZarez(0, ulaz.Jahaci) + " kom/m2)" +
                           (shematski ? ", shematski prikaz" : ""),
                       0, XG - a + 3.6 * H, yLegende, H, 0, SlojJahaci, BojaKota);
     // Symbol, mark and text move together.
     natpisi.DodajZadnje(crtez, 4, prOznaka, PomaciNatpisa(0, 2 * H, 4, 1.2 * H, 4, -1.2 * H));
+    yLegende += 1.6 * H;  // chairs of another height: the line above
   }
 }
 

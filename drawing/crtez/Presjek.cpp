@@ -61,11 +61,14 @@ void Ploca(const TPresjek& p) {
 void Jahaci(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez, const TPozicija& poz) {
   TCrtez& c = p.Crtez;
   const double H = p.L.H;
+  // The row nearest the section line, of all chairs: those of other heights on it are cut too.
   double dmin = 1e9;
   for (const TTocka& t : rez.JahaciTocke) dmin = std::min(dmin, std::abs(t.Y - ulaz.Ly / 2));
   const double zc = p.Z(poz.Visina), noga = p.X(poz.KukaA);
   bool prvi = true;
-  for (const TTocka& t : rez.JahaciTocke) {
+  for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i) {
+    const TTocka& t = rez.JahaciTocke[i];
+    if (!JahacPozicije(rez, poz, i)) continue;
     if (!(std::abs(std::abs(t.Y - ulaz.Ly / 2) - dmin) < 1e-6)) continue;
     const double P = p.X(t.X);
     c.DodajPoliliniju({P - p.X(poz.KukaB + 0.1), zc, P - p.X(0.1), zc, P - p.X(0.1), zc + noga,

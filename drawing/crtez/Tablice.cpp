@@ -41,7 +41,8 @@ void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, dou
     crta({x + 0.08 * w, y0, x + 0.3 * w, y0, x + 0.3 * w, y0 + s, x + 0.7 * w, y0 + s, x + 0.7 * w,
           y0, x + 0.92 * w, y0});
     mjera(poz.Duljina, 1, x + 0.5 * w, y0 + s + 0.3 * H);
-    mjera(poz.KukaA, 0, x + 0.33 * w, y0 + 0.55 * H);
+    crtez.DodajNatpis(VisinaJahacaCm(poz.KukaA), 0, x + 0.33 * w, y0 + 0.55 * H, 0.8 * H, 0,
+                      SlojTablica, BojaCrna);
     mjera(poz.KukaB, 1, x + 0.19 * w, y0 + 0.35 * H);
     return;
   }

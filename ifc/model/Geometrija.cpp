@@ -72,7 +72,9 @@ std::vector<TSrednjaLinija> LinijePozicije(const TPozicija& poz, const TRezultat
   std::vector<TSrednjaLinija> linije;
   const double r = poz.Fi / 2000;
   if (poz.Oblik == OblikJahac) {
-    for (const TTocka& c : rez.JahaciTocke) linije.push_back({poz.Broj, -1, r, Jahac(poz, c)});
+    for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i)
+      if (JahacPozicije(rez, poz, i))
+        linije.push_back({poz.Broj, -1, r, Jahac(poz, rez.JahaciTocke[i])});
     return linije;
   }
   for (std::int32_t k = 0; k < poz.Komada; ++k) linije.push_back({poz.Broj, -1, r, Sipka(poz, k)});

@@ -55,9 +55,14 @@ void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   }
   // The schedule counts the chairs placed: the sentence gives that count and the grid whose
   // step follows from the rate entered, over the area it covers.
+  // Each chair has the height of the room where it stands: one height per chair position.
   if (u.Jahaci > 0 && !r.JahaciTocke.empty()) {
+    std::string visine;
+    for (const TPozicija& p : r.Pozicije)
+      if (p.Oblik == 3) visine += (visine.empty() ? "" : " / ") + VisinaJahacaCm(p.KukaA);
+    if (visine.empty()) visine = VisinaJahacaCm(r.HJahaca);
     DodajTekst(iz, "Gornja armatura se podupire jahačima %%c" + std::to_string(u.FiJahaca) +
-                       " visine H = " + FmtZarez(0, r.HJahaca * 100) + " cm: postavljeno je " +
+                       " visine H = " + visine + " cm: postavljeno je " +
                        std::to_string(r.JahaciTocke.size()) + " kom u rasteru " +
                        FmtZarez(2, 1 / std::sqrt(u.Jahaci)) + " m (prema " + FmtZarez(0, u.Jahaci) +
                        " kom/m2) po površini pod gornjom armaturom (" + FmtZarez(2, r.AJahaca) +

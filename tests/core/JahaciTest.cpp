@@ -8,7 +8,8 @@ using namespace zopra;
 namespace {
 
 // A 4,0 x 3,2 m slab on 0,2 m supports with 10 mm top bars over edge 1 only, reaching 1,1 m
-// into the field and 0,1 m over the support; 10 mm bottom bars both ways.
+// into the field and 0,1 m over the support, their distribution bars along y under them; 10 mm
+// bottom bars both ways.
 class Jahaci : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -23,6 +24,18 @@ class Jahaci : public ::testing::Test {
     l.DuljinaSusjed = 0.1;
     l.d = 1000 * u.h - u.cnom - l.Fi / 2;  // the outer layer
   }
+  // Top bars along y at level `visina` [m] from x = 0,15 m at 0,25 m steps, y from y1 to 3,1 m.
+  void Razdjelne(double fi, double visina, double y1 = 0.1) {
+    TPozicija p;
+    p.Fi = fi, p.Komada = 4, p.X1 = p.X2 = 0.15, p.KorakX = 0.25, p.Y1 = y1, p.Y2 = 3.1;
+    p.Visina = visina, p.Gornja = true;
+    DodajPoziciju(r, p);
+  }
+  void Postavi() {
+    const TLokacija& l = r.Lok[2];
+    Razdjelne(l.FiRazdjelne, (l.d - l.Fi / 2 - l.FiRazdjelne / 2) / 1000);
+    calc::PostaviJahace(u, r, Mreze);
+  }
   const TPozicija* Jahac() const {
     for (const TPozicija& p : r.Pozicije)
       if (p.Oblik == 3) return &p;
@@ -35,7 +48,7 @@ class Jahaci : public ::testing::Test {
 }  // namespace
 
 TEST_F(Jahaci, CetiriPoM2DajuMrezu50cmUnutarPodrucja) {
-  calc::PostaviJahace(u, r, Mreze);
+  Postavi();
   // Cells clear of the support: x from 0,1 to 1,1 less the 5 cm grid's first column, 20 x 60.
   EXPECT_NEAR(r.AJahaca, 3.0, 1e-9);
   ASSERT_EQ(r.JahaciTocke.size(), 12u);  // 2 columns x 6 rows, 0,5 m apart
@@ -49,7 +62,7 @@ TEST_F(Jahaci, CetiriPoM2DajuMrezu50cmUnutarPodrucja) {
   EXPECT_EQ(p->Komada, 12);  // the placed points, each in the model
   EXPECT_EQ(p->Opis, "jahači - držači gornje armature (4 kom/m2)");
   EXPECT_EQ(p->Lokacija, -1);
-  EXPECT_DOUBLE_EQ(r.HJahaca, 0.09);  // 180 - 40 - 20 - 18 - 8 = 94 mm, whole cm
+  EXPECT_DOUBLE_EQ(r.HJahaca, 0.09);  // 180 - 40 - 20 - 18 - 8 = 94 mm, 5 mm down
   EXPECT_DOUBLE_EQ(p->KukaA, 0.09);
   EXPECT_DOUBLE_EQ(p->Visina, 0.044);  // on the bottom layers: 20 + 20 + 4 mm
   EXPECT_DOUBLE_EQ(DuljinaSipke(*p), 0.2 + 2 * 0.09 + 2 * 0.15);
@@ -75,12 +88,45 @@ TEST_F(Jahaci, NajmanjeTriCentimetraInaceNemaMjesta) {
     r.Zadovoljava = true;
     r.Lok[2].Fi = r.Lok[2].FiRazdjelne = 25;
     r.Lok[2].d = 1000 * u.h - u.cnom - 12.5;
-    calc::PostaviJahace(u, r, Mreze);
+    Postavi();
     EXPECT_DOUBLE_EQ(r.HJahaca, s.visina);
     EXPECT_EQ(Jahac() == nullptr, s.greska);
     EXPECT_EQ(r.Zadovoljava, !s.greska);
     EXPECT_EQ(r.Poruke.size(), s.greska ? 1u : 0u);
   }
+}
+
+// Each chair takes the height of the room where it stands: under a lower layer over y >= 2 m
+// (8 mm bars at 136 mm, 92 - 8 mm room) the chairs within 0,25 m of it are 8 cm, the others 9 cm;
+// none stands within the reach of the U-bars at edge 1 (x up to 0,45 m), whose legs hold the top
+// reinforcement there.
+TEST_F(Jahaci, VisinaPremaMjestuBezJahacaUDosegaU) {
+  TPozicija uSipke;
+  uSipke.Fi = 8, uSipke.Oblik = 2, uSipke.Komada = 15, uSipke.X1 = -0.07, uSipke.X2 = 0.45;
+  uSipke.Y1 = uSipke.Y2 = 0.15, uSipke.KorakY = 0.2, uSipke.KukaA = 0.1, uSipke.Visina = 0.044;
+  uSipke.Gornja = true;
+  DodajPoziciju(r, uSipke);
+  Razdjelne(8, 0.136, 2.0);
+  Postavi();
+  ASSERT_EQ(r.JahaciTocke.size(), 6u);  // the column at x = 0,85 m only
+  ASSERT_EQ(r.JahaciPozicije.size(), 6u);
+  std::vector<const TPozicija*> jahaci;
+  for (const TPozicija& p : r.Pozicije)
+    if (p.Oblik == 3) jahaci.push_back(&p);
+  ASSERT_EQ(jahaci.size(), 2u);
+  EXPECT_DOUBLE_EQ(jahaci[0]->KukaA, 0.08);
+  EXPECT_DOUBLE_EQ(jahaci[1]->KukaA, 0.09);
+  EXPECT_EQ(jahaci[0]->Komada, 3);
+  EXPECT_EQ(jahaci[1]->Komada, 3);
+  EXPECT_DOUBLE_EQ(r.HJahaca, 0.09);
+  for (std::size_t i = 0; i < r.JahaciTocke.size(); ++i) {
+    EXPECT_NEAR(r.JahaciTocke[i].X, 0.85, 1e-12);
+    const bool nize = r.JahaciTocke[i].Y > 2.0 - 0.25;
+    EXPECT_EQ(r.JahaciPozicije[i], (nize ? jahaci[0] : jahaci[1])->Broj);
+    EXPECT_TRUE(JahacPozicije(r, nize ? *jahaci[0] : *jahaci[1], i));
+    EXPECT_FALSE(JahacPozicije(r, nize ? *jahaci[1] : *jahaci[0], i));
+  }
+  EXPECT_EQ(OpisOblika(*jahaci[0]), "jahač H=8 cm");
 }
 
 TEST_F(Jahaci, BezGornjeArmatureIliBezJahacaNemaPozicije) {

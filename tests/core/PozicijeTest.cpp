@@ -139,8 +139,12 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
               0.025, 0, 1.15 / 5, 0.14, true},
              {8, 0, 2.68, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, 0.908, 4.825, 3.592,
               4.825, 0, 1.15 / 5, 0.14, true},
-             // Up to the distribution bars under the top bars of edges 3 and 4.
-             {8, 3, 0.2, 0.09, 0.15, 46, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             // On the bottom bars (20 + 8 + 8 mm), up to the distribution bars under the top
+             // bars: of edges 3 and 4 (136 mm: 100 - 8 mm room, 9 cm), of edges 1 and 2 (144 mm:
+             // 108 - 8 mm, 10 cm).
+             {8, 3, 0.2, 0.09, 0.15, 29, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.040, true},
+             {8, 3, 0.2, 0.10, 0.15, 17, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.040, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");
@@ -168,9 +172,11 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
               0, 0.044, true},
              {8, 2, 0.38, 0.08, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.0 + w, k, 5.725,
               4.25 / 29, 0, 0.044, true},
-             // Standing on the inner U-bars' lower legs, under their upper legs.
-             {8, 3, 0.2, 0.06, 0.15, 58, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
-              0.2, 0, 0, 0, 0.052, true},
+             // Clear of the U-bars' reach, on the bottom mesh, up to the strips' lower wires.
+             {8, 3, 0.2, 0.10, 0.15, 37, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.036, true},
+             {8, 3, 0.2, 0.11, 0.15, 10, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.036, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/10/38 cm");
 }
@@ -180,7 +186,7 @@ TEST_F(ZadanaZopra, MrezePlusSipkeDonjeSipkeMeduZicama) {
   u.TipArmature = 2;
   Proracunaj(u, r);
   ASSERT_EQ(r.MrezaDonja, 2);
-  ASSERT_EQ(r.Pozicije.size(), 7u);
+  ASSERT_EQ(r.Pozicije.size(), 8u);
   const TPozicija& x = r.Pozicije[0];
   EXPECT_EQ(x.Opis, "donja zona, smjer x");
   EXPECT_EQ(x.Komada, 14);
@@ -189,8 +195,11 @@ TEST_F(ZadanaZopra, MrezePlusSipkeDonjeSipkeMeduZicama) {
   EXPECT_EQ(r.Pozicije[1].Opis, "donja zona, smjer y");
   // On the bottom mesh Q-196 (2 x 5 mm) and both bottom bars (2 x 8 mm): 20 + 10 + 16 + 4 mm.
   EXPECT_NEAR(r.Pozicije[2].Visina, 0.050, 1e-12);
+  // Chairs clear of the U-bars' reach, up to the strips' lower wires: bent to 5 mm.
   EXPECT_EQ(r.Pozicije[6].Oblik, 3);
-  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.04, 1e-12);  // between the inner U-bars' legs
+  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.085, 1e-12);
+  EXPECT_NEAR(r.Pozicije[7].KukaA, 0.095, 1e-12);
+  EXPECT_EQ(OpisOblika(r.Pozicije[6]), "jahač H=8,5 cm");
 }
 
 TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {

@@ -170,8 +170,6 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       "slojeve i armaturu.",
       "GREŠKA: pozicija 5 (U-šipke, gornji (y=Ly)) - debljina zopre nije dovoljna za zaštitne "
       "slojeve i armaturu.",
-      // Between the U-bars' legs around 20 + 12 mm at the top and the bottom layers.
-      "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",
       "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);

@@ -169,6 +169,7 @@ TEST(NacrtArmature, GornjiTlocrtDesnoOdDonjegISusjedaIJahaciSamoUGornjem) {
   TPozicija jahaci = Pozicija(24, false);  // chairs show in the top plan whatever their zone
   jahaci.Oblik = 3;
   jahaci.Fi = 8;
+  jahaci.KukaA = 0.12;  // the legend gives the height of its position
   r.Pozicije = {jahaci};
   r.JahaciTocke = {{1.0, 1.5}, {3.5, 4.5}};
   r.HJahaca = 0.12;

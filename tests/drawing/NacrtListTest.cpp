@@ -41,7 +41,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
-       {"JAHACI", {92, 49, 1, 0}},
+       {"JAHACI", {92, 50, 2, 0}},
        {"KOTE", {70, 0, 14, 0}},
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
@@ -54,7 +54,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {12, 2, 0, 0}},
-       {"JAHACI", {116, 62, 1, 0}},
+       {"JAHACI", {94, 51, 2, 0}},
        {"KOTE", {80, 0, 16, 0}},
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
@@ -68,7 +68,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {21, 2, 0, 10}},
-       {"JAHACI", {116, 62, 1, 0}},
+       {"JAHACI", {94, 51, 2, 0}},
        {"KOTE", {80, 0, 16, 0}},
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},

@@ -86,7 +86,7 @@ struct WebIfc : ::testing::Test {
 std::size_t BrojSipki(const TRezultat& r) {
   std::size_t n = 0;
   for (const TPozicija& p : r.Pozicije)
-    n += p.Oblik == 3 ? r.JahaciTocke.size() : static_cast<std::size_t>(p.Komada);
+    n += p.Oblik == 3 ? LinijePozicije(p, r).size() : static_cast<std::size_t>(p.Komada);
   return n;
 }
 
@@ -121,7 +121,7 @@ TEST_F(WebIfc, ZadanaPlocaSaSipkamaIJahacima) {
   std::size_t i = 0;
   for (const TPozicija& poz : r.Pozicije) {
     const std::size_t komada =
-        poz.Oblik == 3 ? r.JahaciTocke.size() : static_cast<std::size_t>(poz.Komada);
+        poz.Oblik == 3 ? LinijePozicije(poz, r).size() : static_cast<std::size_t>(poz.Komada);
     for (std::size_t k = 0; k < komada; ++k, ++i) {
       ASSERT_EQ(p.Sipke[i].size(), 4u);
       EXPECT_EQ(p.Sipke[i][0], std::to_string(poz.Broj));

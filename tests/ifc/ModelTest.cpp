@@ -111,7 +111,7 @@ TEST_F(ZadanaPloca, SvakaSipkaIJahacJedanEntitet) {
   const std::string m = Model();
   std::size_t sipki = 0;
   for (const TPozicija& p : r.Pozicije)
-    sipki += p.Oblik == 3 ? r.JahaciTocke.size() : static_cast<std::size_t>(p.Komada);
+    sipki += p.Oblik == 3 ? LinijePozicije(p, r).size() : static_cast<std::size_t>(p.Komada);
   ASSERT_GT(sipki, 0u);
   EXPECT_EQ(Entiteti(m, "IFCREINFORCINGBAR(").size(), sipki);
   EXPECT_EQ(Entiteti(m, "IFCREINFORCINGMESH(").size(), r.Listovi.size());

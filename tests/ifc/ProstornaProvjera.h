@@ -17,11 +17,16 @@ namespace zopra::test {
 
 struct TNalaz {
   int zopri = 0;
-  int izvanZastite = 0;     // bodies closer than cnom to a concrete face (or outside it)
-  int krivBroj = 0;         // positions whose model bars differ in number from the schedule
-  int sudara = 0;           // pairs of bodies of different positions that intersect
-  int jahacaBezDodira = 0;  // chairs not touching the bars below or above them
-  int sudaraJahaca = 0;     // of sudara: those of a chair
+  int izvanZastite = 0;  // bodies closer than cnom to a concrete face (or outside it)
+  int krivBroj = 0;      // positions whose model bars differ in number from the schedule
+  int sudara = 0;        // pairs of bodies of different positions that intersect
+  // Chairs whose top is not at the underside of the lowest top layer near them (over them or
+  // beside them within 0,25 m) or whose feet are not on the highest bottom layer.
+  int jahacaIzvanSloja = 0;
+  // Chairs that carry no bar: none crosses their top bar (or their feet) at the contact level.
+  int jahacaBezDodira = 0;
+  int jahaca = 0;
+  int sudaraJahaca = 0;  // of sudara: those of a chair
   // Of sudara: a top mesh strip's wire and a bar (the strips start from the cover at the
   // crossing edges, not inside the hooks standing there).
   int sudaraGornjihMreza = 0;
@@ -34,8 +39,10 @@ struct TNalaz {
   std::string Izvjestaj() const {
     std::string s = std::to_string(izvanZastite) + " tijela bez zaštitnog sloja, " +
                     std::to_string(krivBroj) + " pozicija s krivim brojem šipki, " +
-                    std::to_string(sudara) + " sudara, " + std::to_string(jahacaBezDodira) +
-                    " jahača bez dodira na " + std::to_string(zopri) + " zopri";
+                    std::to_string(sudara) + " sudara, " + std::to_string(jahacaIzvanSloja) +
+                    " jahača izvan sloja, " + std::to_string(jahacaBezDodira) +
+                    " jahača bez dodira sa šipkom koja ga križa (od " + std::to_string(jahaca) +
+                    "), na " + std::to_string(zopri) + " zopri";
     for (const auto& [vrsta, broj] : izvanPoVrsti)
       s += "\n  bez zaštitnog sloja: " + vrsta + ": " + std::to_string(broj);
     for (const auto& [vrsta, broj] : sudaraPoVrsti)
@@ -51,7 +58,7 @@ struct TSegment {
   TTocka3 A, B;
   double R = 0;
   std::int32_t Pozicija = 0, List = -1;
-  bool Jahac = false;
+  bool Jahac = false, U = false;
   std::string Vrsta;  // what the body is, for the report
   double XMin() const { return std::min(A.X, B.X) - R; }
   double XMax() const { return std::max(A.X, B.X) + R; }
@@ -108,9 +115,10 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
   using namespace prostor;
   ++n.zopri;
   std::vector<TSegment> segmenti;
-  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta) {
+  auto dodaj = [&](const TSrednjaLinija& l, bool jahac, const std::string& vrsta, bool uSipka) {
     for (std::size_t i = 1; i < l.Tocke.size(); ++i)
-      segmenti.push_back({l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, vrsta});
+      segmenti.push_back(
+          {l.Tocke[i - 1], l.Tocke[i], l.R, l.Pozicija, l.List, jahac, uSipka, vrsta});
   };
   std::vector<std::vector<TSrednjaLinija>> jahaci;
   for (const TPozicija& p : r.Pozicije) {
@@ -121,12 +129,12 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
                 std::to_string(linije.size()) + ", u iskazu " + std::to_string(p.Komada));
     }
     const std::string vrsta = p.Opis.substr(0, p.Opis.find_first_of(",-(") - 0);
-    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta);
+    for (const TSrednjaLinija& l : linije) dodaj(l, p.Oblik == 3, vrsta, p.Oblik == 2);
     if (p.Oblik == 3) jahaci.push_back(linije);
   }
   for (std::size_t i = 0; i < r.Listovi.size(); ++i)
     for (const TSrednjaLinija& l : ZiceLista(r, i, katalog))
-      dodaj(l, false, r.Listovi[i].Gornja ? "gornja mreža" : "donja mreža");
+      dodaj(l, false, r.Listovi[i].Gornja ? "gornja mreža" : "donja mreža", false);
 
   // Cover: the concrete's faces, an edge's outer face only where no neighbouring field goes on.
   const double c = u.cnom / 1000 - 1e-6, t2 = u.t / 2;
@@ -170,7 +178,9 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
     const TSegment& a = segmenti[i];
     for (std::size_t j = i + 1; j < segmenti.size() && segmenti[j].XMin() <= a.XMax(); ++j) {
       const TSegment& b = segmenti[j];
-      if (a.Pozicija == b.Pozicija) continue;
+      // Chairs among themselves neither: those of a row lie one after another at the grid's
+      // step, their feet side by side.
+      if (a.Pozicija == b.Pozicija || (a.Jahac && b.Jahac)) continue;
       const double rr = a.R + b.R;
       if (std::min(a.A.Y, a.B.Y) - rr > std::max(b.A.Y, b.B.Y) ||
           std::min(b.A.Y, b.B.Y) - rr > std::max(a.A.Y, a.B.Y) ||
@@ -194,12 +204,17 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
   }
 
   // Chairs: the feet rest on the highest body under them, the top bar carries the lowest one
-  // over it (within 0,5 mm).
+  // over it. A chair is bent to 5 mm and never taller than its room: a gap of less than 5 mm
+  // over it counts as contact (the top layer settles onto it), nothing else does.
+  const auto dodir = [](double ispod, double iznad) {
+    return std::abs(ispod) <= 0.0005 && iznad >= -0.0005 && iznad < 0.005 + 1e-6;
+  };
   for (const std::vector<TSrednjaLinija>& linije : jahaci) {
     for (const TSrednjaLinija& j : linije) {
       const TTocka3 &stopa0 = j.Tocke[0], &stopa1 = j.Tocke[1], &vrh0 = j.Tocke[2],
-                    &vrh1 = j.Tocke[3];
-      double razmakIspod = 1e9, razmakIznad = 1e9;
+                    &vrh1 = j.Tocke[3], &kraj = j.Tocke.back();
+      double ispod = 1e9, iznad = 1e9, ispodSloja = 1e9, iznadSloja = 1e9;
+      std::string nosi;  // what the chair carries
       for (const TSegment& s : segmenti) {
         if (s.Jahac || std::abs(s.A.Z - s.B.Z) > 1e-9) continue;
         const auto preko = [&](TTocka3 a, TTocka3 b) {
@@ -207,16 +222,36 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
           pa.Z = pb.Z = sa.Z = sb.Z = 0;
           return Udaljenost(pa, pb, sa, sb) < 1e-9;
         };
-        if (s.A.Z < stopa0.Z && preko(stopa0, stopa1))
-          razmakIspod = std::min(razmakIspod, stopa0.Z - j.R - s.A.Z - s.R);
-        if (s.A.Z > vrh0.Z && preko(vrh0, vrh1))
-          razmakIznad = std::min(razmakIznad, s.A.Z - s.R - vrh0.Z - j.R);
+        // The layer: bodies over the chair or beside it within 0,25 m; not the legs of a U-bar,
+        // which hold the top layer in their own reach and neither carry nor rest on a chair.
+        const auto uzSloj = [&](TTocka3 a, TTocka3 b) {
+          const double y = a.Y;
+          return !s.U && std::min(s.A.X, s.B.X) - s.R < std::max(a.X, b.X) + 0.25 &&
+                 std::max(s.A.X, s.B.X) + s.R > std::min(a.X, b.X) - 0.25 &&
+                 std::min(s.A.Y, s.B.Y) - s.R < y + 0.25 && std::max(s.A.Y, s.B.Y) + s.R > y - 0.25;
+        };
+        const double pod = stopa0.Z - j.R - s.A.Z - s.R, nad = s.A.Z - s.R - vrh0.Z - j.R;
+        if (s.A.Z < stopa0.Z) {
+          if (preko(stopa0, stopa1)) ispod = std::min(ispod, pod);
+          if (uzSloj(stopa0, kraj)) ispodSloja = std::min(ispodSloja, pod);
+        }
+        if (s.A.Z > vrh0.Z) {
+          if (preko(vrh0, vrh1)) iznad = std::min(iznad, nad);
+          if (uzSloj(vrh0, vrh1) && nad < iznadSloja) iznadSloja = nad, nosi = s.Vrsta;
+        }
       }
-      if (std::abs(razmakIspod) > 0.0005 || std::abs(razmakIznad) > 0.0005) {
-        ++n.jahacaBezDodira;
+      ++n.jahaca;
+      if (!dodir(ispod, iznad)) ++n.jahacaBezDodira;
+      // Past an edge where the next field goes on the feet stand on that field's bottom
+      // reinforcement, which this model does not hold.
+      const bool uSusjedu = vrh0.X < 0 || vrh0.X > u.Lx || vrh0.Y < 0 || vrh0.Y > u.Ly;
+      if (uSusjedu) ispodSloja = ispod = 0;
+      if (!dodir(ispodSloja, iznadSloja)) {
+        ++n.jahacaIzvanSloja;
         n.Primjer(oznaka + ": jahač kod (" + std::to_string(vrh0.X) + ", " +
-                  std::to_string(vrh0.Y) + ") razmak ispod " + std::to_string(razmakIspod * 1000) +
-                  " mm, iznad " + std::to_string(razmakIznad * 1000) + " mm");
+                  std::to_string(vrh0.Y) + ") razmak do sloja ispod " +
+                  std::to_string(ispodSloja * 1000) + " mm, iznad " +
+                  std::to_string(iznadSloja * 1000) + " mm (" + nosi + ")");
       }
     }
   }

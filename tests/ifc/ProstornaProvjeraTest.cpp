@@ -52,12 +52,16 @@ TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
                       nalaz);
   }
   // Every body keeps its cover; every position has its bars in the model; no two bars of
-  // different positions run through each other, at the edges and corners included.
+  // different positions run through each other, at the edges and corners and the top mesh
+  // strips included; every chair stands on the bottom layer and holds the top layer within the
+  // 5 mm its height is bent to.
   EXPECT_EQ(nalaz.izvanZastite, 0) << nalaz.Izvjestaj();
   EXPECT_EQ(nalaz.krivBroj, 0) << nalaz.Izvjestaj();
-  EXPECT_EQ(nalaz.sudara - nalaz.sudaraGornjihMreza, 0) << nalaz.Izvjestaj();
-  // Not yet held, measured: top mesh strips whose border wires meet the hooks at the crossing
-  // edges, and chairs whose whole-centimetre height leaves a gap to the layer they carry.
+  EXPECT_EQ(nalaz.sudara, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.jahacaIzvanSloja, 0) << nalaz.Izvjestaj();
+  EXPECT_GT(nalaz.jahaca, 0);
+  // Measured, not held: chairs whose top bar (0,2 m along x) no bar crosses at its level, where
+  // the layer they hold runs along their top bar or its bars are farther apart than 0,2 m.
   RecordProperty("nalaz", nalaz.Izvjestaj());
 }
 
@@ -116,7 +120,7 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
 
     int jahaca = 0;
     for (const TPozicija& p : r.Pozicije)
-      if (p.Oblik == 3) jahaca = p.Komada;
+      if (p.Oblik == 3) jahaca += p.Komada;
     EXPECT_GE(jahaca, s.jahacaBarem);
     EXPECT_EQ(static_cast<std::size_t>(jahaca), r.JahaciTocke.size());
     EXPECT_EQ(ChairsInText(IfcModel(u, r, "z.ifc", FiksnoVrijeme())), jahaca);
