@@ -32,13 +32,13 @@ std::string Ispis(const TBrojevi& b) {
 TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   UgradeneMreze();
   // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
-  // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points and two chairs in the section; eleven
-  // schedule rows with their sketches. Meshes: 16 sheet pieces, the four bottom ones labelled on
-  // one line, the twelve top ones on two, U-bars in the top plan, the cutting plan below the mesh
-  // schedule. Marks and labels set apart from their bars hang on leaders with a dot at the bar (2,
-  // 18 and 17). Every sheet: its edge and frame, a title block of 14 captioned cells (and its
-  // outline) of which the default project fills three: the drawing's title, the scales and the
-  // format.
+  // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points of two heights and their chairs in the
+  // section; the schedule rows (a chair row per height) with their sketches. Meshes: 16 sheet
+  // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
+  // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
+  // hang on leaders with a dot at the bar (2, 16 and 15). Every sheet: its edge and frame, a title
+  // block of 14 captioned cells (and its outline) of which the default project fills three: the
+  // drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
        {"JAHACI", {92, 50, 2, 0}},
@@ -46,10 +46,10 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {9, 0, 28, 18}},
+       {"POZICIJE", {9, 0, 29, 19}},
        {"PRESJEK", {2, 0, 2, 0}},
        {"RASPODJELA", {30, 0, 0, 2}},
-       {"TABLICA", {0, 119, 110, 0}},
+       {"TABLICA", {0, 127, 119, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
@@ -60,10 +60,10 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {21, 0, 12, 8}},
+       {"POZICIJE", {19, 0, 13, 9}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {12, 0, 0, 18}},
-       {"TABLICA", {0, 125, 120, 0}},
+       {"RASPODJELA", {12, 0, 0, 16}},
+       {"TABLICA", {0, 133, 129, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
@@ -74,10 +74,10 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {22, 0, 18, 12}},
+       {"POZICIJE", {20, 0, 19, 13}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {18, 0, 0, 17}},
-       {"TABLICA", {0, 145, 138, 0}},
+       {"RASPODJELA", {18, 0, 0, 15}},
+       {"TABLICA", {0, 153, 147, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
