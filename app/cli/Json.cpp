@@ -250,6 +250,7 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
                               [](const TTocka& t) {
                                 return Json{{"X", t.X}, {"Y", t.Y}};
                               })},
+          {"JahaciPozicije", r.JahaciPozicije},
           {"HJahaca", r.HJahaca},
           {"AJahaca", r.AJahaca},
           {"MasaSipki", r.MasaSipki},

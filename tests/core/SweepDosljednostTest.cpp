@@ -178,12 +178,13 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
     u.Konstruktivna = s.konstruktivna;
     u.wk = s.wk;
     u.Jahaci = 0;  // the thinnest leave no room for a 3 cm chair, which is not checked here
+    u.FiU = 6;     // nor for the 40 mm bend of an 8 mm U-bar
     ASSERT_FALSE(PrvaGreskaUlaza(u));
     const TRezultat r = Izracunaj(u);
     TNeslaganja n;
     ProvjeriDosljednost(u, r, s.opis, n);
     EXPECT_EQ(n.krivaVisina + n.manjak, 0) << Izvjestaj(n);
-    EXPECT_TRUE(r.Zadovoljava);
+    EXPECT_TRUE(r.Zadovoljava) << testing::PrintToString(r.Poruke);
     EXPECT_EQ(r.Lok[static_cast<std::size_t>(s.lokacija)].Opis, s.opisArmature);
   }
 }

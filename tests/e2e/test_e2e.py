@@ -223,7 +223,12 @@ class KrajDoKraja(unittest.TestCase):
                 self.assertEqual(c["Shema"], "IFC2X3")
                 sipki = collections.Counter()
                 for p in rez["Pozicije"]:
-                    komada = len(rez["JahaciTocke"]) if p["Oblik"] == OBLIK_JAHAC else p["Komada"]
+                    komada = p["Komada"]
+                    if p["Oblik"] == OBLIK_JAHAC:
+                        # The chairs of a position are the points given its number; the schedule
+                        # counts exactly those.
+                        komada = rez["JahaciPozicije"].count(p["Broj"])
+                        self.assertEqual(komada, p["Komada"])
                     sipki[str(p["Broj"])] += komada
                 self.assertEqual(collections.Counter(c["Sipka"]), +sipki)
                 self.assertEqual(c["Broj"]["IFCREINFORCINGBAR"], sum(sipki.values()))
