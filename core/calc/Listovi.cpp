@@ -78,7 +78,12 @@ void OznaciKomade(TRezultat& r) {
   }
 }
 
-std::string OznakaKomada(const TListMreze& l) { return "M" + std::to_string(l.Oznaka); }
+std::string OznakaKomada(const TListMreze& l) {
+  // Appended rather than "M" + ...: GCC 12 at -O2 sees a false overlap in the one-letter insert.
+  std::string oznaka(1, 'M');
+  oznaka += std::to_string(l.Oznaka);
+  return oznaka;
+}
 
 std::string DimenzijeKomada(const TListMreze& l) {
   const auto [duljina, sirina] = KomadUCm(l);
