@@ -78,13 +78,23 @@ QStringList PrelomiRedove(const QStringList& redovi, int znakova) {
   return rezultat;
 }
 
+namespace {
+
+// Starts painting on the printer, or says why it cannot: no printer, or a file that cannot be
+// written.
+void ZapocniIspis(QPainter& slikar, QPrinter& pisac) {
+  if (slikar.begin(&pisac)) return;
+  throw std::runtime_error(pisac.outputFileName().isEmpty()
+                               ? "Ispis nije moguće započeti."
+                               : "Ispis u datoteku " + pisac.outputFileName().toStdString() +
+                                     " nije moguć.");
+}
+
+}  // namespace
+
 void IspisiProracun(QPrinter& pisac, const QStringList& ulaz, const TNacrtZaIspis& nacrt) {
   QPainter slikar;
-  if (!slikar.begin(&pisac))
-    throw std::runtime_error(pisac.outputFileName().isEmpty()
-                                 ? "Ispis nije moguće započeti."
-                                 : "Ispis u datoteku " + pisac.outputFileName().toStdString() +
-                                       " nije moguć.");
+  ZapocniIspis(slikar, pisac);
   // The painter's origin is the corner of the printable area, within the margins.
   const QRectF stranica(QPointF(0, 0),
                         pisac.pageLayout().paintRectPixels(pisac.resolution()).size());
@@ -173,11 +183,7 @@ void TfrmGlavna::IspisNacrta() {
   Naredba([&] {
     const TEmfSlika slika = EmfSlika(crtez, list.Sirina + 4, list.Visina + 4);
     QPainter slikar;
-    if (!slikar.begin(&pisac))
-      throw std::runtime_error(pisac.outputFileName().isEmpty()
-                                   ? "Ispis nije moguće započeti."
-                                   : "Ispis u datoteku " + pisac.outputFileName().toStdString() +
-                                         " nije moguć.");
+    ZapocniIspis(slikar, pisac);
     // The painter's origin is the paper's corner (the whole page): the sheet at its scale.
     IgrajEmfUMjerilu(slikar, slika.Bajtovi, list.Sirina, list.Visina, pisac.resolution() / 25.4);
     slikar.end();
