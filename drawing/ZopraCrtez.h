@@ -192,15 +192,30 @@ void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view
 // "U 24%%c8/15  L=1,10 m" (count, diameter, spacing in cm, developed length of one bar).
 std::string OpisSipke(const TPozicija& poz);
 
-// The reinforcement sheet "Nacrt armature" at 1:mjerilo (1:50 on the sheet; the report takes the
-// standard scale its page holds): the bottom and top plans with bar positions, mesh sheets and
-// chairs, section A-A 2,5 times larger below them and, with saTablicama, the bar and mesh
-// schedules, the material take-off and the notes. Texts are 2,5 mm high on paper at any scale,
-// and every one is placed clear of the others and of the linework. The window and the DXF export
-// draw it with the tables, the report's picture without. With the tables it is an issued sheet:
-// the smallest standard format (crtez.Format) that holds it at its scale, its frame and the title
-// block with ulaz.Projekt in the lower right corner.
+// The scales of the reinforcement sheet, as denominators: the plans at 1:Tlocrt, section A-A at
+// 1:Presjek.
+struct TMjerilaNacrta {
+  double Tlocrt = 50, Presjek = 20;
+  bool operator==(const TMjerilaNacrta&) const = default;
+};
+// A slab measured over its supports (span plus support width) is drawn at 1:50 with its section
+// at 1:20. Where its longer side is at most NajvecaSitnaZopra, the plans at 1:50 would be no
+// longer than one bar label with its mark (about 40 mm), so no bar could carry its label: such a
+// slab is drawn at 1:20 with its section at 1:10. The one place that decides; the sheet, its
+// title block and format, the DXF, the PDF and the report's picture all read it.
+inline constexpr double NajvecaSitnaZopra = 2.0;  // m
+TMjerilaNacrta MjerilaNacrta(const TUlaz& ulaz);
+
+// The reinforcement sheet "Nacrt armature" at its scales (MjerilaNacrta; the report draws the
+// plan apart, at the standard scale its page holds): the bottom and top plans with bar
+// positions, mesh sheets and chairs, section A-A at its larger scale below them and, with
+// saTablicama, the bar and mesh schedules, the material take-off and the notes. crtez.Mjerilo
+// becomes the plans' scale. Texts are 2,5 mm high on paper at either scale, and every one is
+// placed clear of the others and of the linework. The window and the DXF export draw it with the
+// tables, the report's picture without. With the tables it is an issued sheet: the smallest
+// standard format (crtez.Format) that holds it at its scale, its frame and the title block with
+// ulaz.Projekt in the lower right corner.
 void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                        const TKatalogMreza& katalog = Mreze, double mjerilo = 50);
+                        const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

@@ -106,6 +106,27 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   }
 }
 
+// A slab at most 2,0 m over its supports both ways is drawn at 1:20 (section 1:10), any larger
+// one at 1:50 (section 1:20), however narrow: the longer side decides.
+TEST(NacrtList, MjeriloSitneZopreIzDuljeStrane) {
+  struct TSlucaj {
+    double lx, ly, t;
+    TMjerilaNacrta mjerila;
+  };
+  const TSlucaj slucajevi[] = {
+      {0.5, 0.5, 0.1, {20, 10}},  {1.9, 0.5, 0.1, {20, 10}}, {0.5, 1.8, 0.2, {20, 10}},
+      {1.95, 0.5, 0.1, {50, 20}}, {0.5, 20, 0.1, {50, 20}},  {4.75, 6.25, 0.25, {50, 20}},
+  };
+  for (const TSlucaj& s : slucajevi) {
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.Lx = s.lx, u.Ly = s.ly, u.t = s.t;
+    const TMjerilaNacrta m = MjerilaNacrta(u);
+    EXPECT_EQ(m.Tlocrt, s.mjerila.Tlocrt) << s.lx << " x " << s.ly << ", t " << s.t;
+    EXPECT_EQ(m.Presjek, s.mjerila.Presjek) << s.lx << " x " << s.ly << ", t " << s.t;
+  }
+}
+
 // The titles of the two plans, and the bottom plan's subtitle, must not run into the other plan
 // however narrow the slab or long its name: the top plan moves right as far as they need.
 TEST(NacrtList, NasloviUskeTrakeIDugogNazivaSeNePreklapaju) {

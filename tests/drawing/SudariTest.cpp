@@ -74,9 +74,8 @@ TSudari SudariNacrta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k)
 
 // Each plan's bar labels stand on its own side of the sheet, under the plans' titles: a bottom
 // label nearer the bottom plan's title than the top plan's, a top label the other way round.
-// iznadNaslova: how many labels a known crowded fixture still sets above the titles.
 void NatpisiUSvomPogledu(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k,
-                         const char* ime, int iznadNaslova = 0) {
+                         const char* ime) {
   TCrtez c(50);
   CrtajNacrtArmature(u, r, c, true, k);
   const TElement *donja = nullptr, *gornja = nullptr;
@@ -92,10 +91,7 @@ void NatpisiUSvomPogledu(const TUlaz& u, const TRezultat& r, const TKatalogMreza
     if (e.Vrsta != veNatpis || e.Sloj != SlojPozicije || e.Tekst.find("%%c") == std::string::npos)
       continue;
     const TOkvir o = nacrt::OkvirElementa(e);
-    if (o.MaxY > vrh) {
-      --iznadNaslova;
-      EXPECT_GE(iznadNaslova, 0) << ime << ": " << e.Tekst << " iznad naslova";
-    }
+    EXPECT_LE(o.MaxY, vrh) << ime << ": " << e.Tekst << " iznad naslova";
     const double x = (o.MinX + o.MaxX) / 2;
     if (e.Boja == BojaCrvena) {
       EXPECT_LT(x, medja) << ime << ": " << e.Tekst;
@@ -111,17 +107,13 @@ TEST(Sudari, NajgoreZopreSuCiste) {
   struct TSlucaj {
     const char* ime;
     std::function<void(TUlaz&)> mijenjaj;
-    // Ten positions on a plan 12 mm square at 1:50: two top labels find a clear place with a
-    // clear leader only above the titles. A larger plan scale for so small a slab is the cure.
-    int iznadNaslova = 0;
   };
   const TSlucaj slucajevi[] = {
       {"0,5 x 0,5 m",
        [](TUlaz& u) {
          u.Lx = u.Ly = 0.5;
          u.t = 0.1;
-       },
-       2},
+       }},
       {"mreže + šipke, kontinuirana",
        [](TUlaz& u) {
          u.TipArmature = 2;
@@ -141,7 +133,7 @@ TEST(Sudari, NajgoreZopreSuCiste) {
     ASSERT_FALSE(PrvaGreskaUlaza(p.Ulaz)) << s.ime;
     const TSudari sudari = SudariNacrta(p.Ulaz, p.Rezultat, p.Katalog);
     EXPECT_EQ(sudari.Preklopi + sudari.Prelasci, 0) << s.ime << ": " << Izvjestaj(sudari);
-    NatpisiUSvomPogledu(p.Ulaz, p.Rezultat, p.Katalog, s.ime, s.iznadNaslova);
+    NatpisiUSvomPogledu(p.Ulaz, p.Rezultat, p.Katalog, s.ime);
   }
 }
 
