@@ -198,12 +198,13 @@ struct TMjerilaNacrta {
   double Tlocrt = 50, Presjek = 20;
   bool operator==(const TMjerilaNacrta&) const = default;
 };
-// A slab measured over its supports (span plus support width) is drawn at 1:50 with its section
-// at 1:20. Where its longer side is at most NajvecaSitnaZopra, the plans at 1:50 would be no
-// longer than one bar label with its mark (about 40 mm), so no bar could carry its label: such a
-// slab is drawn at 1:20 with its section at 1:10. The one place that decides; the sheet, its
+// A bar label with its mark ("12Ø10/15  L=4,85 m" at 2,5 mm) is about 40 mm long on paper: a plan
+// whose longer side is no longer than that has no bar that could carry its label. The sheet
+// takes the first of 1:50 (section 1:20), 1:20 (1:10) and 1:10 (1:5) at which the slab's longer
+// side over its supports (span plus support width) is longer than NajkracaDuljaStranaPlana on
+// paper: 1:20 from 2,0 m down, 1:10 from 0,8 m down. The one place that decides; the sheet, its
 // title block and format, the DXF, the PDF and the report's picture all read it.
-inline constexpr double NajvecaSitnaZopra = 2.0;  // m
+inline constexpr double NajkracaDuljaStranaPlana = 40;  // paper mm
 TMjerilaNacrta MjerilaNacrta(const TUlaz& ulaz);
 
 // The reinforcement sheet "Nacrt armature" at its scales (MjerilaNacrta; the report draws the

@@ -22,9 +22,11 @@ std::string OpisSipke(const TPozicija& poz) {
 }
 
 TMjerilaNacrta MjerilaNacrta(const TUlaz& ulaz) {
-  const double dulja = std::max(ulaz.Lx, ulaz.Ly) + ulaz.t;
-  if (dulja <= NajvecaSitnaZopra + 1e-9) return {20, 10};
-  return {50, 20};
+  const double dulja = Mm(std::max(ulaz.Lx, ulaz.Ly) + ulaz.t);
+  static constexpr TMjerilaNacrta Mjerila[] = {{50, 20}, {20, 10}};
+  for (const TMjerilaNacrta& m : Mjerila)
+    if (dulja / m.Tlocrt > NajkracaDuljaStranaPlana + 1e-9) return m;
+  return {10, 5};
 }
 
 namespace nacrt {

@@ -53,7 +53,7 @@ bool MozeStati(const TUlaz& ulaz, double mjerilo, bool ispod, const TVelicinaSli
 // none fits, the one that overflows least: the title still states the true scale.
 TRasporedNacrtaIzvjestaja NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez,
                                           const TKatalogMreza& katalog, TCrtez& crtez) {
-  static constexpr double Mjerila[] = {20, 50, 75, 100, 150, 200, 250, 500, 1000, 2000};
+  static constexpr double Mjerila[] = {10, 20, 50, 75, 100, 150, 200, 250, 500, 1000, 2000};
   const TVelicinaSlike okvir = OkvirSlike(2);
   const double mjeriloLista = MjerilaNacrta(ulaz).Tlocrt;
   TRasporedNacrtaIzvjestaja najbolji{std::end(Mjerila)[-1], false};

@@ -106,16 +106,17 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   }
 }
 
-// A slab at most 2,0 m over its supports both ways is drawn at 1:20 (section 1:10), any larger
-// one at 1:50 (section 1:20), however narrow: the longer side decides.
+// A slab more than 2,0 m long over its supports is drawn at 1:50 (section 1:20) however narrow,
+// one from 2,0 m down at 1:20 (1:10), one from 0,8 m down at 1:10 (1:5): the longer side decides.
 TEST(NacrtList, MjeriloSitneZopreIzDuljeStrane) {
   struct TSlucaj {
     double lx, ly, t;
     TMjerilaNacrta mjerila;
   };
   const TSlucaj slucajevi[] = {
-      {0.5, 0.5, 0.1, {20, 10}},  {1.9, 0.5, 0.1, {20, 10}}, {0.5, 1.8, 0.2, {20, 10}},
-      {1.95, 0.5, 0.1, {50, 20}}, {0.5, 20, 0.1, {50, 20}},  {4.75, 6.25, 0.25, {50, 20}},
+      {0.5, 0.5, 0.1, {10, 5}},  {0.7, 0.5, 0.1, {10, 5}},     {0.75, 0.5, 0.1, {20, 10}},
+      {1.9, 0.5, 0.1, {20, 10}}, {0.5, 1.8, 0.2, {20, 10}},    {1.95, 0.5, 0.1, {50, 20}},
+      {0.5, 20, 0.1, {50, 20}},  {4.75, 6.25, 0.25, {50, 20}},
   };
   for (const TSlucaj& s : slucajevi) {
     TUlaz u;

@@ -101,8 +101,8 @@ void NatpisiUSvomPogledu(const TUlaz& u, const TRezultat& r, const TKatalogMreza
   }
 }
 
-// The worst slabs found: the smallest slab, a meshes + bars slab continuous on every edge, a
-// 0,5 m strip 20 m long, and the default slab.
+// The worst slabs found: the smallest slab (drawn at 1:10), a meshes + bars slab continuous on
+// every edge, a 0,5 m strip 20 m long, the default slab and a small slab drawn at 1:20.
 TEST(Sudari, NajgoreZopreSuCiste) {
   struct TSlucaj {
     const char* ime;
@@ -127,6 +127,13 @@ TEST(Sudari, NajgoreZopreSuCiste) {
          u.TipArmature = 1;
        }},
       {"zadana", [](TUlaz&) {}},
+      {"1,5 x 1,2 m, mreže + šipke, M 1:20",
+       [](TUlaz& u) {
+         u.Lx = 1.5;
+         u.Ly = 1.2;
+         u.t = 0.2;
+         u.TipArmature = 2;
+       }},
   };
   for (const TSlucaj& s : slucajevi) {
     const test::TPloca p = test::IzracunataPloca(s.mijenjaj);

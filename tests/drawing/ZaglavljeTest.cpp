@@ -153,7 +153,7 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          u.h = 0.08;
          u.t = 0;
        },
-       "A3", 297, 420, 20, 10},
+       "A4×3", 297, 630, 10, 5},
       {"zadana", [](TUlaz&) {}, "A2", 420, 594},
       {"mreže i šipke, kontinuirani rubovi",
        [](TUlaz& u) {

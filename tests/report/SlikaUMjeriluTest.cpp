@@ -57,7 +57,7 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
     CrtajNacrtArmatureZaTisak(u, r, c, Mreze, M, 2, raspored.JedanIspodDrugog);
     EXPECT_TRUE(ImaNatpis(c, "DONJA ZONA  M 1:" + FmtZarez(0, M)));
     EXPECT_TRUE(ImaNatpis(c, "GORNJA ZONA  M 1:" + FmtZarez(0, M)));
-    // The section as much larger than the plans as on the sheet: 1:20 on 1:50, 1:10 on 1:20.
+    // The section as much larger than the plans as on the sheet: 1:20 on 1:50, 1:5 on 1:10.
     const TMjerilaNacrta list = MjerilaNacrta(u);
     EXPECT_TRUE(ImaNatpis(c, "PRESJEK A-A  M 1:" + FmtZarez(0, M * list.Presjek / list.Tlocrt)));
     // Printed size without the picture's 2 mm margins over the model size is 1 : M, to 0,1 mm
