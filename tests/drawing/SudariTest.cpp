@@ -189,22 +189,25 @@ TEST(Sudari, NajgusciListBezSudaraISvakaOznakaUTlocrtu) {
   EXPECT_EQ(oznacenih, m.Rezultat.Listovi.size());
 }
 
-int BrojZopri() {
+// Slabs of the main sweep; ZOPRA_SWEEP_ZOPRA sets the number for a longer search.
+int BrojZopri(int zadano) {
   if (const char* n = std::getenv("ZOPRA_SWEEP_ZOPRA")) return std::max(1, std::atoi(n));
-  return 1000;
+  return zadano;
 }
 
-// Random valid slabs of every kind, edge type and size (0,5 m strips to 20 m slabs), with chairs
-// from none to 8 per m2; seeds 0, 1, 2, ...
-TEST(Sudari, SlucajneZopreNemajuSudara) {
+// n random valid slabs from seed sjeme on, each changed by prilagodi before validation (those it
+// makes invalid are left out): no text on another, none struck through.
+void SlucajneBezSudara(int n, std::uint64_t sjeme,
+                       const std::function<void(test::TSlucajni&, TUlaz&)>& prilagodi) {
   UgradeneMreze();
   TSudari ukupno;
   int zopriSaSudarom = 0, zopri = 0;
   std::string primjeri;
-  for (int k = 0, n = BrojZopri(); k < n; ++k) {
-    test::TSlucajni s(static_cast<std::uint64_t>(k) + 7000);
+  for (int k = 0; k < n; ++k) {
+    test::TSlucajni s(static_cast<std::uint64_t>(k) + sjeme);
     TUlaz u = test::SlucajnaZopra(s);
     u.Jahaci = s.Realni(0, 8, 1);
+    prilagodi(s, u);
     if (PrvaGreskaUlaza(u)) continue;
     TRezultat r;
     Proracunaj(u, r);
@@ -220,9 +223,25 @@ TEST(Sudari, SlucajneZopreNemajuSudara) {
                     "): " + t.Primjeri.front();
     }
   }
-  EXPECT_GE(zopri, 950);
+  EXPECT_GE(zopri, n * 9 / 10);
   EXPECT_EQ(ukupno.Preklopi + ukupno.Prelasci, 0)
       << zopriSaSudarom << " od " << zopri << " listova: " << Izvjestaj(ukupno) << primjeri;
+}
+
+// Random valid slabs of every kind, edge type and size (0,5 m strips to 20 m slabs), with chairs
+// from none to 8 per m2; seeds 7000, 7001, ...
+TEST(Sudari, SlucajneZopreNemajuSudara) {
+  SlucajneBezSudara(BrojZopri(1000), 7000, [](test::TSlucajni&, TUlaz&) {});
+}
+
+// Few random slabs are small enough for the larger scales: slabs of 0,5 to 1,9 m, drawn at 1:20
+// and at 1:10, in a sweep of their own, a fifth as long as the main one.
+TEST(Sudari, SitneZopreNemajuSudara) {
+  SlucajneBezSudara(std::max(1, BrojZopri(1000) / 5), 9000, [](test::TSlucajni& s, TUlaz& u) {
+    u.Lx = s.Realni(0.5, 1.9, 0.05);
+    u.Ly = s.Da(25) ? u.Lx : s.Realni(0.5, 1.9, 0.05);
+    u.t = s.Realni(0.0, std::min(0.4, std::min(u.Lx, u.Ly) / 2), 0.05);
+  });
 }
 
 }  // namespace
