@@ -199,12 +199,17 @@ struct TMjerilaNacrta {
   bool operator==(const TMjerilaNacrta&) const = default;
 };
 // A bar label with its mark ("12Ø10/15  L=4,85 m" at 2,5 mm) is about 40 mm long on paper: a plan
-// whose longer side is no longer than that has no bar that could carry its label. The sheet
-// takes the first of 1:50 (section 1:20), 1:20 (1:10) and 1:10 (1:5) at which the slab's longer
-// side over its supports (span plus support width) is longer than NajkracaDuljaStranaPlana on
-// paper: 1:20 from 2,0 m down, 1:10 from 0,8 m down. The one place that decides; the sheet, its
-// title block and format, the DXF, the PDF and the report's picture all read it.
+// whose longer side is no longer than that has no bar that could carry its label. The sheet is
+// drawn at 1:50 (section 1:20), at 1:20 (1:10) or at 1:10 (1:5): it takes the next larger scale
+// while the slab's longer side over its supports (span plus support width) measures at most
+// NajkracaDuljaStranaPlana at the current one (1:20 from 2,0 m down, 1:10 from 0,8 m down), as
+// long as its views with the neighbouring fields' stubs stay within NajveciUvecaniPogled at the
+// larger scales (section A-A across, the plans along y; about the default slab's section at
+// 1:20): a small slab between long clamped neighbours keeps a sheet of ordinary size. The one
+// place that decides; the sheet, its title block and format, the DXF, the PDF and the report's
+// picture all read it.
 inline constexpr double NajkracaDuljaStranaPlana = 40;  // paper mm
+inline constexpr double NajveciUvecaniPogled = 250;     // paper mm
 TMjerilaNacrta MjerilaNacrta(const TUlaz& ulaz);
 
 // The reinforcement sheet "Nacrt armature" at its scales (MjerilaNacrta; the report draws the

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,20 @@ std::string OpisSipke(const TPozicija& poz) {
 }
 
 TMjerilaNacrta MjerilaNacrta(const TUlaz& ulaz) {
-  const double dulja = Mm(std::max(ulaz.Lx, ulaz.Ly) + ulaz.t);
-  static constexpr TMjerilaNacrta Mjerila[] = {{50, 20}, {20, 10}};
-  for (const TMjerilaNacrta& m : Mjerila)
-    if (dulja / m.Tlocrt > NajkracaDuljaStranaPlana + 1e-9) return m;
-  return {10, 5};
+  static constexpr TMjerilaNacrta Mjerila[] = {{50, 20}, {20, 10}, {10, 5}};
+  const double ploca = Mm(std::max(ulaz.Lx, ulaz.Ly) + ulaz.t);
+  // Section A-A spans the x extent with the stubs beyond edges 1 and 2 at its scale; the plans
+  // add the y extent with the stubs beyond edges 3 and 4 at theirs.
+  const double x = Mm(ulaz.Lx + ulaz.t) + DuljinaSusjeda(ulaz, 1) + DuljinaSusjeda(ulaz, 2);
+  const double y = Mm(ulaz.Ly + ulaz.t) + DuljinaSusjeda(ulaz, 3) + DuljinaSusjeda(ulaz, 4);
+  const auto stane = [&](const TMjerilaNacrta& m) {
+    return std::max(x / m.Presjek, y / m.Tlocrt) <= NajveciUvecaniPogled + 1e-9;
+  };
+  std::size_t i = 0;
+  while (i + 1 < std::size(Mjerila) &&
+         ploca / Mjerila[i].Tlocrt <= NajkracaDuljaStranaPlana + 1e-9 && stane(Mjerila[i + 1]))
+    ++i;
+  return Mjerila[i];
 }
 
 namespace nacrt {
