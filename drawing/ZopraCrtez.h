@@ -192,15 +192,36 @@ void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view
 // "U 24%%c8/15  L=1,10 m" (count, diameter, spacing in cm, developed length of one bar).
 std::string OpisSipke(const TPozicija& poz);
 
-// The reinforcement sheet "Nacrt armature" at 1:mjerilo (1:50 on the sheet; the report takes the
-// standard scale its page holds): the bottom and top plans with bar positions, mesh sheets and
-// chairs, section A-A 2,5 times larger below them and, with saTablicama, the bar and mesh
-// schedules, the material take-off and the notes. Texts are 2,5 mm high on paper at any scale,
-// and every one is placed clear of the others and of the linework. The window and the DXF export
-// draw it with the tables, the report's picture without. With the tables it is an issued sheet:
-// the smallest standard format (crtez.Format) that holds it at its scale, its frame and the title
-// block with ulaz.Projekt in the lower right corner.
+// The scales of the reinforcement sheet, as denominators: the plans at 1:Tlocrt, section A-A at
+// 1:Presjek.
+struct TMjerilaNacrta {
+  double Tlocrt = 50, Presjek = 20;
+  bool operator==(const TMjerilaNacrta&) const = default;
+};
+// A bar label with its mark ("12Ø10/15  L=4,85 m" at 2,5 mm) is about 40 mm long on paper: a plan
+// whose longer side is no longer than that has no bar that could carry its label. The sheet is
+// drawn at 1:50 (section 1:20), at 1:20 (1:10) or at 1:10 (1:5): it takes the next larger scale
+// while the slab's longer side over its supports (span plus support width) measures at most
+// NajkracaDuljaStranaPlana at the current one (1:20 from 2,0 m down, 1:10 from 0,8 m down), as
+// long as its views with the neighbouring fields' stubs stay within NajveciUvecaniPogled at the
+// larger scales (section A-A across, the plans along y; about the default slab's section at
+// 1:20): a small slab between long clamped neighbours keeps a sheet of ordinary size. The one
+// place that decides; the sheet, its title block and format, the DXF, the PDF and the report's
+// picture all read it.
+inline constexpr double NajkracaDuljaStranaPlana = 40;  // paper mm
+inline constexpr double NajveciUvecaniPogled = 250;     // paper mm
+TMjerilaNacrta MjerilaNacrta(const TUlaz& ulaz);
+
+// The reinforcement sheet "Nacrt armature" at its scales (MjerilaNacrta; the report draws the
+// plan apart, at the standard scale its page holds): the bottom and top plans with bar
+// positions, mesh sheets and chairs, section A-A at its larger scale below them and, with
+// saTablicama, the bar and mesh schedules, the material take-off and the notes. crtez.Mjerilo
+// becomes the plans' scale. Texts are 2,5 mm high on paper at either scale, and every one is
+// placed clear of the others and of the linework. The window and the DXF export draw it with the
+// tables, the report's picture without. With the tables it is an issued sheet: the smallest
+// standard format (crtez.Format) that holds it at its scale, its frame and the title block with
+// ulaz.Projekt in the lower right corner.
 void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                        const TKatalogMreza& katalog = Mreze, double mjerilo = 50);
+                        const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

@@ -7,10 +7,10 @@
 namespace zopra {
 
 // The reinforcement plan without its schedules, meant to be printed at 1:mjerilo (its titles
-// state it, its section 2,5 times larger) with standard texts visinaTekstaMm high on paper (marks'
-// numbers 0,9 of that). Its TCrtez::Mjerilo is the scale at which its texts would be 2,5 mm.
-// jedanIspodDrugog sets the top plan under the bottom plan (section A-A under both) in place of
-// beside it, for a page too narrow for the two side by side.
+// state it, its section as much larger as on the sheet) with standard texts visinaTekstaMm high on
+// paper (marks' numbers 0,9 of that). Its TCrtez::Mjerilo is the scale at which its texts would be
+// 2,5 mm. jedanIspodDrugog sets the top plan under the bottom plan (section A-A under both) in
+// place of beside it, for a page too narrow for the two side by side.
 void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
                                const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
                                bool jedanIspodDrugog = false);

@@ -31,10 +31,10 @@ struct TRasporedNacrtaIzvjestaja {
   double Mjerilo = 50;
   bool JedanIspodDrugog = false;
 };
-// The first standard scale (50, 75, 100, 150, 200, else 250, 500, 1000, 2000) at which the
-// reinforcement plan, margins included, fits its picture, the two plans side by side or else one
-// under the other: the plan is printed so and its titles state the scale. Where nothing fits,
-// the layout that overflows least.
+// The first standard scale from the sheet's own (MjerilaNacrta: 10 or 20 for a small slab, else
+// 50; then 75, 100, 150, 200, else 250, 500, 1000, 2000) at which the reinforcement plan, margins
+// included, fits its picture, the two plans side by side or else one under the other: the plan is
+// printed so and its titles state the scale. Where nothing fits, the layout that overflows least.
 TRasporedNacrtaIzvjestaja RasporedNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
                                                    const TKatalogMreza& katalog = Mreze);
 // Its scale alone.

@@ -28,9 +28,12 @@ void PisiCrteze(const zopra::TUlaz& ulaz, const zopra::TRezultat& rez, TIzlaziRa
   // The sheet at its scale: 2 mm blank around it make the picture's box.
   const zopra::TFormatLista& list = crtez.Format;
   PisiCrtez(crtez, izlazi, "nacrt_armature", list.Sirina + 4, list.Visina + 4, png);
-  if (pdf) izlazi.DodajPdf("nacrt_armature.emf", "nacrt_armature.pdf", list.Sirina, list.Visina);
-  zopra::TIzlaznaDatoteka dxf =
-      izlazi.Otvori("Crtež", "nacrt_armature.dxf", " (model u mm, za ispis u mjerilu 1:50)");
+  if (pdf)
+    izlazi.DodajPdf("nacrt_armature.emf", "nacrt_armature.pdf", list.Sirina, list.Visina,
+                    crtez.Mjerilo);
+  zopra::TIzlaznaDatoteka dxf = izlazi.Otvori(
+      "Crtež", "nacrt_armature.dxf",
+      " (model u mm, za ispis u mjerilu 1:" + zopra::FmtZarez(0, crtez.Mjerilo) + ")");
   zopra::PisiDxf(crtez, dxf);
   dxf.Zatvori();
 }

@@ -79,8 +79,8 @@ void TIzlaziRada::DodajPng(const std::string& imeEmf, const std::string& imePng)
 }
 
 void TIzlaziRada::DodajPdf(const std::string& imeEmf, const std::string& imePdf, double sirinaMm,
-                           double visinaMm) {
-  pdf_.push_back({imeEmf, imePdf, sirinaMm, visinaMm});
+                           double visinaMm, double mjerilo) {
+  pdf_.push_back({imeEmf, imePdf, sirinaMm, visinaMm, mjerilo});
 }
 
 fs::path TIzlaziRada::PrivremenaEmf(const std::string& imeEmf) const {
@@ -118,8 +118,9 @@ void TIzlaziRada::NapraviSlike(double pikselaPoMm, std::ostream& izvjesce) {
                                        zopra::FmtTocka(2, p.Visina), emf.string()});
     const fs::path cilj = Cilj("Nacrt PDF", p.Pdf);
     zapisi_.back().Privremena = skup_.Privremena(cilj);
-    zapisi_.back().Napomena = " (mjerilo 1:50 na listu " + zopra::FmtZarez(0, p.Sirina) + " x " +
-                              zopra::FmtZarez(0, p.Visina) + " mm)";
+    zapisi_.back().Napomena = " (mjerilo 1:" + zopra::FmtZarez(0, p.Mjerilo) + " na listu " +
+                              zopra::FmtZarez(0, p.Sirina) + " x " + zopra::FmtZarez(0, p.Visina) +
+                              " mm)";
     argumenti.push_back(zapisi_.back().Privremena.string());
   }
   std::vector<char*> argv;

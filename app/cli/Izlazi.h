@@ -44,10 +44,10 @@ class TIzlaziRada {
                                  std::string_view napomena = {});
   // A PNG of an EMF picture of this run (written before by Pisi), rendered at Potvrdi.
   void DodajPng(const std::string& imeEmf, const std::string& imePng);
-  // A one-page PDF of sirinaMm x visinaMm of an EMF sheet of this run, rendered at Potvrdi; without
-  // the renderer Potvrdi fails.
+  // A one-page PDF of sirinaMm x visinaMm of an EMF sheet of this run drawn at 1:mjerilo, rendered
+  // at Potvrdi; without the renderer Potvrdi fails.
   void DodajPdf(const std::string& imeEmf, const std::string& imePdf, double sirinaMm,
-                double visinaMm);
+                double visinaMm, double mjerilo);
 
   // Renders the PNG pictures, renames every output into place and names each on izvjesce. The
   // set owns imenaSkupa: one of them this run does not write leaves with the same commit (a
@@ -74,6 +74,7 @@ class TIzlaziRada {
   struct TPdf {
     std::string Emf, Pdf;
     double Sirina = 0, Visina = 0;  // page, mm
+    double Mjerilo = 50;            // the sheet's scale denominator
   };
   std::vector<TPdf> pdf_;
 };

@@ -82,8 +82,9 @@ void TfrmGlavna::IzvozDxf() {
     TCrtez crtez(50);
     CrtajNacrtArmature(Ulaz_, Rezultat_, crtez, true);
     CrtezUDxf(crtez, Put(put));
-    PostaviStatus("  DXF spremljen: " + QDir::toNativeSeparators(put) +
-                  "  (jedinice mm, mjerilo 1:50)");
+    PostaviStatus(
+        "  DXF spremljen: " + QDir::toNativeSeparators(put) +
+        QString::fromStdString("  (jedinice mm, mjerilo 1:" + FmtZarez(0, crtez.Mjerilo) + ")"));
   });
 }
 

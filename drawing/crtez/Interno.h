@@ -22,7 +22,7 @@ struct TListNacrta {
   TNiz1<double> S;             // neighbour stubs beyond edges 1..4
   double H = 0;                // standard text height
   double XG = 0;               // origin of the top plan
-  double k = 2.5;              // section A-A at 1:20 drawn on the 1:50 sheet
+  double k = 2.5;              // section A-A this much larger than the plans (1:20 on 1:50)
   double hPresjeka = 0;        // slab thickness in the section
   double Ys = 0;               // underside of the slab in the section
   double MjeriloNaslova = 50;  // the scale the titles state (the drawing's, unless printed apart)
@@ -80,10 +80,12 @@ void CrtajOblik(TCrtez& crtez, const TPozicija& poz, double x, double yGore, dou
 double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
                         const TKatalogMreza& katalog, double x, double yGore);
 // The note that marks were written on only some of the identical mesh pieces (their labels found
-// no free place), on the cutting plan's title line right of the title; nothing for a sheet
-// without a cutting plan. Built, not drawn: its place is kept free before the labels are placed
-// and it is drawn only when some label was left out.
-std::optional<TElement> NapomenaIzostavljenihOznaka(const TCrtez& crtez);
+// no free place): on the cutting plan's title line right of the title or, on a plan drawn without
+// its schedules, where they would begin below section A-A. Built, not drawn: its place is kept
+// free before the labels are placed and it is drawn only when some label was left out.
+inline constexpr std::string_view NapomenaJednakihKomada =
+    "Oznake su upisane na dio jednakih komada.";
+TElement NapomenaIzostavljenihOznaka(const TCrtez& crtez, const TListNacrta& l);
 // Bar schedule, recapitulation, mesh schedule, material take-off and notes below the section.
 void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog);

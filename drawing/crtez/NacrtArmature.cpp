@@ -1,5 +1,5 @@
-// The reinforcement sheet at 1:50: the bottom plan, the top plan beside it with the chairs, the
-// section marks; section A-A and the schedules follow from their own files.
+// The reinforcement sheet at its scale: the bottom plan, the top plan beside it with the chairs,
+// the section marks; section A-A and the schedules follow from their own files.
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraTisak.h"
 #include "drawing/crtez/Interno.h"
@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,23 @@ std::string OpisSipke(const TPozicija& poz) {
   if (const auto i = s.find(",0  L"); i != std::string::npos) s.replace(i, 5, "  L");
   if (poz.Oblik == 2) s.insert(0, "U ");
   return s;
+}
+
+TMjerilaNacrta MjerilaNacrta(const TUlaz& ulaz) {
+  static constexpr TMjerilaNacrta Mjerila[] = {{50, 20}, {20, 10}, {10, 5}};
+  const double ploca = Mm(std::max(ulaz.Lx, ulaz.Ly) + ulaz.t);
+  // Section A-A spans the x extent with the stubs beyond edges 1 and 2 at its scale; the plans
+  // add the y extent with the stubs beyond edges 3 and 4 at theirs.
+  const double x = Mm(ulaz.Lx + ulaz.t) + DuljinaSusjeda(ulaz, 1) + DuljinaSusjeda(ulaz, 2);
+  const double y = Mm(ulaz.Ly + ulaz.t) + DuljinaSusjeda(ulaz, 3) + DuljinaSusjeda(ulaz, 4);
+  const auto stane = [&](const TMjerilaNacrta& m) {
+    return std::max(x / m.Presjek, y / m.Tlocrt) <= NajveciUvecaniPogled + 1e-9;
+  };
+  std::size_t i = 0;
+  while (i + 1 < std::size(Mjerila) &&
+         ploca / Mjerila[i].Tlocrt <= NajkracaDuljaStranaPlana + 1e-9 && stane(Mjerila[i + 1]))
+    ++i;
+  return Mjerila[i];
 }
 
 namespace nacrt {
@@ -42,6 +60,8 @@ std::string PodnaslovLista(const TUlaz& ulaz) {
 TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjeriloNaslova) {
   TListNacrta l;
   l.MjeriloNaslova = mjeriloNaslova > 0 ? mjeriloNaslova : crtez.Mjerilo;
+  const TMjerilaNacrta mjerila = MjerilaNacrta(ulaz);
+  l.k = mjerila.Tlocrt / mjerila.Presjek;
   l.a = Mm(ulaz.t / 2);
   l.Lx = Mm(ulaz.Lx);
   l.Ly = Mm(ulaz.Ly);
@@ -399,8 +419,10 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   nacrt::OznakePresjeka(crtez, natpisi, l);
   nacrt::CrtajPresjek(crtez, ulaz, rez, l, katalog, natpisi);
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
+  // Only mesh pieces share marks, so only a sheet with them may have to say some are left out.
   const std::optional<TElement> napomena =
-      saTablicama ? nacrt::NapomenaIzostavljenihOznaka(crtez) : std::nullopt;
+      rez.Listovi.empty() ? std::nullopt
+                          : std::optional(nacrt::NapomenaIzostavljenihOznaka(crtez, l));
   if (napomena) natpisi.DodajPrepreku(nacrt::OkvirElementa(*napomena));
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
@@ -413,8 +435,8 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
 }  // namespace
 
 void CrtajNacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
-                        const TKatalogMreza& katalog, double mjerilo) {
-  NacrtArmature(ulaz, rez, crtez, saTablicama, katalog, mjerilo, 2.5);
+                        const TKatalogMreza& katalog) {
+  NacrtArmature(ulaz, rez, crtez, saTablicama, katalog, MjerilaNacrta(ulaz).Tlocrt, 2.5);
 }
 
 void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,

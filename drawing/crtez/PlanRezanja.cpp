@@ -123,19 +123,23 @@ double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
   return y - r;
 }
 
-std::optional<TElement> NapomenaIzostavljenihOznaka(const TCrtez& crtez) {
+TElement NapomenaIzostavljenihOznaka(const TCrtez& crtez, const TListNacrta& l) {
   const auto naslov =
       std::find_if(crtez.Elementi.begin(), crtez.Elementi.end(), [](const TElement& e) {
         return e.Vrsta == veNatpis && e.Sloj == SlojNaslov && e.Tekst == NaslovPlanaRezanja;
       });
-  if (naslov == crtez.Elementi.end() || naslov->Tocke.empty()) return std::nullopt;
   const double H = crtez.VisinaTeksta();
+  TCrtez c(crtez.Mjerilo);
+  if (naslov == crtez.Elementi.end() || naslov->Tocke.empty()) {
+    // Left-aligned where the schedules' top left corner would be.
+    c.DodajNatpis(NapomenaJednakihKomada, 0, -l.a - l.S[1], l.Ys - l.k * Mm(0.4) - 9 * H, H, 0,
+                  SlojTekst, BojaCrna);
+    return c.Elementi.back();
+  }
   // Right-aligned to the table's right border (the columns' widths), on the title's baseline.
   double desno = naslov->Tocke[0].X;
   for (const double s : SirineStupaca) desno += s * H;
-  TCrtez c(crtez.Mjerilo);
-  c.DodajNatpis("Oznake su upisane na dio jednakih komada.", 2, desno, naslov->Tocke[0].Y, H, 0,
-                SlojTekst, BojaCrna);
+  c.DodajNatpis(NapomenaJednakihKomada, 2, desno, naslov->Tocke[0].Y, H, 0, SlojTekst, BojaCrna);
   return c.Elementi.back();
 }
 

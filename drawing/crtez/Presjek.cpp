@@ -1,5 +1,6 @@
-// Section A-A through y = Ly/2, drawn at 1:20 on the 1:50 sheet: the plan's x axis stretched by
-// k = 2,5, heights measured up from the slab's underside at y = Ys.
+// Section A-A through y = Ly/2, drawn k times larger than the plans (1:20 on a 1:50 sheet, 1:10
+// on a 1:20 one): the plan's x axis stretched by k, heights measured up from the slab's underside
+// at y = Ys.
 #include "drawing/crtez/Interno.h"
 #include "drawing/crtez/Natpisi.h"
 
@@ -191,7 +192,7 @@ void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
   crtez.DodajKotu(FmtZarez(0, ulaz.h * 100), -k * l.a, l.Ys, -k * l.a, l.Ys + l.hPresjeka, 3 * H);
   if (crtez.Elementi.size() > prije)
     natpisi.DodajZadnje(crtez, 1, prKota, PomaciNatpisa(90, H, 4, H, 3, -1.7 * H));
-  // The section is drawn 2,5 times larger than the plans: 1:20 on a 1:50 sheet.
+  // The section is drawn k times larger than the plans: its own scale.
   KotaZastitnogSloja(crtez, natpisi, ulaz, l);
   crtez.DodajNatpis("PRESJEK A-A  M 1:" + FmtZarez(0, l.MjeriloNaslova / k), 1, k * l.Lx / 2,
                     l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0, SlojNaslov, BojaCrna);

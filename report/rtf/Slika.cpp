@@ -38,25 +38,29 @@ TVelicinaSlike VelicinaUMjerilu(const TCrtez& crtez, double mjerilo) {
 }
 
 // Whether the plan at 1:mjerilo might fit the picture at all, from its linework alone: section
-// A-A, 2,5 times larger, spans the slab's width over the supports, and one plan (two, one under
-// the other) its depth. Spares drawing and placing the labels of a large slab's plan at scales
-// it can never take.
+// A-A, as much larger than the plans as on the sheet, spans the slab's width over the supports,
+// and one plan (two, one under the other) its depth. Spares drawing and placing the labels of a
+// large slab's plan at scales it can never take.
 bool MozeStati(const TUlaz& ulaz, double mjerilo, bool ispod, const TVelicinaSlike& okvir) {
-  const double sirina = 2.5 * Mm(ulaz.Lx + ulaz.t) / mjerilo;
+  const TMjerilaNacrta list = MjerilaNacrta(ulaz);
+  const double sirina = list.Tlocrt / list.Presjek * Mm(ulaz.Lx + ulaz.t) / mjerilo;
   const double visina = (ispod ? 2 : 1) * Mm(ulaz.Ly + ulaz.t) / mjerilo;
   return sirina <= okvir.Sirina && visina <= okvir.Visina;
 }
 
-// Draws the plan at the first standard scale at which it fits its picture, the two plans side by
-// side or else one under the other; returns the layout. Where none fits, the one that overflows
-// least: the title still states the true scale.
+// Draws the plan at the first standard scale, from the sheet's own on, at which it fits its
+// picture, the two plans side by side or else one under the other; returns the layout. Where
+// none fits, the one that overflows least: the title still states the true scale.
 TRasporedNacrtaIzvjestaja NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez,
                                           const TKatalogMreza& katalog, TCrtez& crtez) {
-  static constexpr double Mjerila[] = {50, 75, 100, 150, 200, 250, 500, 1000, 2000};
+  static constexpr double Mjerila[] = {10, 20, 50, 75, 100, 150, 200, 250, 500, 1000, 2000};
   const TVelicinaSlike okvir = OkvirSlike(2);
+  const double mjeriloLista = MjerilaNacrta(ulaz).Tlocrt;
   TRasporedNacrtaIzvjestaja najbolji{std::end(Mjerila)[-1], false};
   double najmanjiVisak = 1e300;
   for (const double m : Mjerila) {
+    // A plan is never printed larger than its sheet draws it.
+    if (m < mjeriloLista) continue;
     for (const bool ispod : {false, true}) {
       if (!MozeStati(ulaz, m, ispod, okvir)) continue;
       // Texts keep their printed height at every scale, so the plan is drawn again for each.

@@ -22,6 +22,24 @@ TEST(PisiCrteze, EmfIDxfUMapuTekPoPotvrdi) {
   const auto mapa = fs::temp_directory_path() / "zopra_crteze_test";
   fs::remove_all(mapa);
 
+  // The DXF is said to plot at the sheet's own scale: a 0,5 m slab's at 1:10.
+  {
+    TUlaz m = u;
+    m.Lx = m.Ly = 0.5, m.t = 0.1;
+    TRezultat rm;
+    Proracunaj(m, rm);
+    std::ostringstream izvjesce;
+    TIzlaziRada izlazi(mapa);
+    PisiCrteze(m, rm, izlazi, false);
+    izlazi.Potvrdi(PikselaPoMm, izvjesce);
+    EXPECT_NE(izvjesce.str().find("nacrt_armature.dxf (model u mm, za ispis u mjerilu 1:10)\n"),
+              std::string::npos)
+        << izvjesce.str();
+    EXPECT_NE(CitajDatoteku(mapa / "nacrt_armature.dxf").find("GORNJA ZONA  M 1:10"),
+              std::string::npos);
+    fs::remove_all(mapa);
+  }
+
   std::ostringstream izvjesce;
   {
     TIzlaziRada izlazi(mapa);

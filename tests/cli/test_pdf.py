@@ -1,4 +1,4 @@
-"""zopra-cli --pdf: the issued sheet as a PDF page of its format at 1:50, read by poppler's tools
+"""zopra-cli --pdf: the issued sheet as a PDF page of its format at its scale, read by poppler's tools
 (pdfinfo, pdffonts, pdftotext, pdftoppm), which we did not write."""
 import json
 import os
@@ -79,15 +79,16 @@ class NacrtPdf(unittest.TestCase):
             f.write(tekst.encode("cp1250"))
         return put
 
-    def provjeri(self, projekt, sirina, visina):
+    def provjeri(self, projekt, sirina, visina, m=50, mjerila="1:50, 1:20"):
         izlaz = os.path.join(self.mapa, "izlaz")
         r = pokreni(projekt, "--izlaz", izlaz, "--pdf")
         self.assertEqual(r.returncode, 0, r.stderr.decode())
+        self.assertIn(f"(mjerilo 1:{m} na listu {sirina} x {visina} mm)", r.stdout.decode())
         pdf = os.path.join(izlaz, "nacrt_armature.pdf")
         (x0, y0), (x1, y1) = granice_lista(os.path.join(izlaz, "nacrt_armature.dxf"))
-        # The DXF's sheet is the format at 1:50.
-        self.assertAlmostEqual((x1 - x0) / 50, sirina, delta=0.01)
-        self.assertAlmostEqual((y1 - y0) / 50, visina, delta=0.01)
+        # The DXF's sheet is the format at the sheet's scale.
+        self.assertAlmostEqual((x1 - x0) / m, sirina, delta=0.01)
+        self.assertAlmostEqual((y1 - y0) / m, visina, delta=0.01)
 
         info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
         self.assertRegex(info, r"Pages:\s+1\n")
@@ -103,7 +104,7 @@ class NacrtPdf(unittest.TestCase):
 
         tekst = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True).stdout
         tekst = tekst.decode("utf-8")
-        for v in [*PODACI.values(), "Nacrt armature – POZ 201 - Ploča", "1:50, 1:20",
+        for v in [*PODACI.values(), "Nacrt armature – POZ 201 - Ploča", mjerila,
                   "Investitor", "Kontrolirao", "Potpis"]:
             self.assertIn(v, tekst)
         rijeci = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True).stdout
@@ -114,7 +115,7 @@ class NacrtPdf(unittest.TestCase):
         for p in pozicije:
             self.assertIn(str(p["Broj"]), rijeci)
 
-        # The frame measured on the page: its top edge, (W - 30) * 50 model mm long in the DXF,
+        # The frame measured on the page: its top edge, (W - 30) * m model mm long in the DXF,
         # lies 20 mm from the left edge of the page and 10 mm from the right (5 pixels per mm).
         ppm = os.path.join(self.mapa, "stranica")
         subprocess.run(["pdftoppm", "-r", "127", "-gray", pdf, ppm], check=True)
@@ -126,7 +127,7 @@ class NacrtPdf(unittest.TestCase):
         lijevo = min(centri, key=lambda c: abs(c - 20))
         desno = min(centri, key=lambda c: abs(c - (sirina - 10)))
         self.assertAlmostEqual(lijevo, 20, delta=0.5)
-        self.assertAlmostEqual(desno - lijevo, (x1 - x0 - 30 * 50) / 50, delta=0.5)
+        self.assertAlmostEqual(desno - lijevo, (x1 - x0 - 30 * m) / m, delta=0.5)
         os.remove(pgm)
         return pdf
 
@@ -136,6 +137,10 @@ class NacrtPdf(unittest.TestCase):
     def test_mreze_i_sipke_s_kontinuiranim_rubovima(self):
         self.provjeri(self.projekt("[Rub1]\r\nTip=1\r\nLSusjed=4.5\r\n[Rub4]\r\nTip=1\r\n"
                                    "LSusjed=6\r\n[Armatura]\r\nTip=2\r\n"), 841, 594)
+
+    def test_najmanja_ploca_u_mjerilu_1_10(self):
+        self.provjeri(self.projekt("[Geometrija]\r\nLx=0.5\r\nLy=0.5\r\nt=0.1\r\n"), 297, 630,
+                      10, "1:10, 1:5")
 
     def test_bez_programa_za_slike(self):
         """Without the renderer --pdf fails with a message and writes nothing."""

@@ -106,6 +106,36 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   }
 }
 
+// A slab more than 2,0 m long over its supports is drawn at 1:50 (section 1:20) however narrow,
+// one from 2,0 m down at 1:20 (1:10), one from 0,8 m down at 1:10 (1:5): the longer side decides.
+// Clamped neighbours, whose stubs the views draw, hold a small slab at the scale at which its
+// section stays within 250 mm.
+TEST(NacrtList, MjeriloSitneZopreIzDuljeStrane) {
+  struct TSlucaj {
+    double lx, ly, t;
+    TMjerilaNacrta mjerila;
+    double susjed = 0;  // span of the clamped neighbours beyond edges 1 and 3
+  };
+  const TSlucaj slucajevi[] = {
+      {0.5, 0.5, 0.1, {10, 5}},       {0.7, 0.5, 0.1, {10, 5}},     {0.75, 0.5, 0.1, {20, 10}},
+      {1.9, 0.5, 0.1, {20, 10}},      {0.5, 1.8, 0.2, {20, 10}},    {1.95, 0.5, 0.1, {50, 20}},
+      {0.5, 20, 0.1, {50, 20}},       {4.75, 6.25, 0.25, {50, 20}}, {0.5, 0.5, 0.1, {10, 5}, 0.3},
+      {0.5, 0.5, 0.1, {20, 10}, 1.5}, {0.5, 0.5, 0.1, {20, 10}, 3}, {0.5, 0.5, 0.1, {50, 20}, 20},
+      {1.5, 1.0, 0.2, {50, 20}, 6},
+  };
+  for (const TSlucaj& s : slucajevi) {
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.Lx = s.lx, u.Ly = s.ly, u.t = s.t;
+    if (s.susjed > 0) u.Rub[1] = u.Rub[3] = {1, s.susjed};
+    const TMjerilaNacrta m = MjerilaNacrta(u);
+    SCOPED_TRACE(std::to_string(s.lx) + " x " + std::to_string(s.ly) + ", t " +
+                 std::to_string(s.t) + ", susjedi " + std::to_string(s.susjed));
+    EXPECT_EQ(m.Tlocrt, s.mjerila.Tlocrt);
+    EXPECT_EQ(m.Presjek, s.mjerila.Presjek);
+  }
+}
+
 // The titles of the two plans, and the bottom plan's subtitle, must not run into the other plan
 // however narrow the slab or long its name: the top plan moves right as far as they need.
 TEST(NacrtList, NasloviUskeTrakeIDugogNazivaSeNePreklapaju) {

@@ -74,9 +74,8 @@ TSudari SudariNacrta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k)
 
 // Each plan's bar labels stand on its own side of the sheet, under the plans' titles: a bottom
 // label nearer the bottom plan's title than the top plan's, a top label the other way round.
-// iznadNaslova: how many labels a known crowded fixture still sets above the titles.
 void NatpisiUSvomPogledu(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k,
-                         const char* ime, int iznadNaslova = 0) {
+                         const char* ime) {
   TCrtez c(50);
   CrtajNacrtArmature(u, r, c, true, k);
   const TElement *donja = nullptr, *gornja = nullptr;
@@ -92,10 +91,7 @@ void NatpisiUSvomPogledu(const TUlaz& u, const TRezultat& r, const TKatalogMreza
     if (e.Vrsta != veNatpis || e.Sloj != SlojPozicije || e.Tekst.find("%%c") == std::string::npos)
       continue;
     const TOkvir o = nacrt::OkvirElementa(e);
-    if (o.MaxY > vrh) {
-      --iznadNaslova;
-      EXPECT_GE(iznadNaslova, 0) << ime << ": " << e.Tekst << " iznad naslova";
-    }
+    EXPECT_LE(o.MaxY, vrh) << ime << ": " << e.Tekst << " iznad naslova";
     const double x = (o.MinX + o.MaxX) / 2;
     if (e.Boja == BojaCrvena) {
       EXPECT_LT(x, medja) << ime << ": " << e.Tekst;
@@ -105,23 +101,19 @@ void NatpisiUSvomPogledu(const TUlaz& u, const TRezultat& r, const TKatalogMreza
   }
 }
 
-// The worst slabs found: the smallest slab, a meshes + bars slab continuous on every edge, a
-// 0,5 m strip 20 m long, and the default slab.
+// The worst slabs found: the smallest slab (drawn at 1:10), a meshes + bars slab continuous on
+// every edge, a 0,5 m strip 20 m long, the default slab and a small slab drawn at 1:20.
 TEST(Sudari, NajgoreZopreSuCiste) {
   struct TSlucaj {
     const char* ime;
     std::function<void(TUlaz&)> mijenjaj;
-    // Ten positions on a plan 12 mm square at 1:50: two top labels find a clear place with a
-    // clear leader only above the titles. A larger plan scale for so small a slab is the cure.
-    int iznadNaslova = 0;
   };
   const TSlucaj slucajevi[] = {
       {"0,5 x 0,5 m",
        [](TUlaz& u) {
          u.Lx = u.Ly = 0.5;
          u.t = 0.1;
-       },
-       2},
+       }},
       {"mreže + šipke, kontinuirana",
        [](TUlaz& u) {
          u.TipArmature = 2;
@@ -135,13 +127,20 @@ TEST(Sudari, NajgoreZopreSuCiste) {
          u.TipArmature = 1;
        }},
       {"zadana", [](TUlaz&) {}},
+      {"1,5 x 1,2 m, mreže + šipke, M 1:20",
+       [](TUlaz& u) {
+         u.Lx = 1.5;
+         u.Ly = 1.2;
+         u.t = 0.2;
+         u.TipArmature = 2;
+       }},
   };
   for (const TSlucaj& s : slucajevi) {
     const test::TPloca p = test::IzracunataPloca(s.mijenjaj);
     ASSERT_FALSE(PrvaGreskaUlaza(p.Ulaz)) << s.ime;
     const TSudari sudari = SudariNacrta(p.Ulaz, p.Rezultat, p.Katalog);
     EXPECT_EQ(sudari.Preklopi + sudari.Prelasci, 0) << s.ime << ": " << Izvjestaj(sudari);
-    NatpisiUSvomPogledu(p.Ulaz, p.Rezultat, p.Katalog, s.ime, s.iznadNaslova);
+    NatpisiUSvomPogledu(p.Ulaz, p.Rezultat, p.Katalog, s.ime);
   }
 }
 
@@ -190,22 +189,25 @@ TEST(Sudari, NajgusciListBezSudaraISvakaOznakaUTlocrtu) {
   EXPECT_EQ(oznacenih, m.Rezultat.Listovi.size());
 }
 
-int BrojZopri() {
+// Slabs of the main sweep; ZOPRA_SWEEP_ZOPRA sets the number for a longer search.
+int BrojZopri(int zadano) {
   if (const char* n = std::getenv("ZOPRA_SWEEP_ZOPRA")) return std::max(1, std::atoi(n));
-  return 1000;
+  return zadano;
 }
 
-// Random valid slabs of every kind, edge type and size (0,5 m strips to 20 m slabs), with chairs
-// from none to 8 per m2; seeds 0, 1, 2, ...
-TEST(Sudari, SlucajneZopreNemajuSudara) {
+// n random valid slabs from seed sjeme on, each changed by prilagodi before validation (those it
+// makes invalid are left out): no text on another, none struck through.
+void SlucajneBezSudara(int n, std::uint64_t sjeme,
+                       const std::function<void(test::TSlucajni&, TUlaz&)>& prilagodi) {
   UgradeneMreze();
   TSudari ukupno;
   int zopriSaSudarom = 0, zopri = 0;
   std::string primjeri;
-  for (int k = 0, n = BrojZopri(); k < n; ++k) {
-    test::TSlucajni s(static_cast<std::uint64_t>(k) + 7000);
+  for (int k = 0; k < n; ++k) {
+    test::TSlucajni s(static_cast<std::uint64_t>(k) + sjeme);
     TUlaz u = test::SlucajnaZopra(s);
     u.Jahaci = s.Realni(0, 8, 1);
+    prilagodi(s, u);
     if (PrvaGreskaUlaza(u)) continue;
     TRezultat r;
     Proracunaj(u, r);
@@ -221,9 +223,25 @@ TEST(Sudari, SlucajneZopreNemajuSudara) {
                     "): " + t.Primjeri.front();
     }
   }
-  EXPECT_GE(zopri, 950);
+  EXPECT_GE(zopri, n * 9 / 10);
   EXPECT_EQ(ukupno.Preklopi + ukupno.Prelasci, 0)
       << zopriSaSudarom << " od " << zopri << " listova: " << Izvjestaj(ukupno) << primjeri;
+}
+
+// Random valid slabs of every kind, edge type and size (0,5 m strips to 20 m slabs), with chairs
+// from none to 8 per m2; seeds 7000, 7001, ...
+TEST(Sudari, SlucajneZopreNemajuSudara) {
+  SlucajneBezSudara(BrojZopri(1000), 7000, [](test::TSlucajni&, TUlaz&) {});
+}
+
+// Few random slabs are small enough for the larger scales: slabs of 0,5 to 1,9 m, drawn at 1:20
+// and at 1:10, in a sweep of their own, a fifth as long as the main one.
+TEST(Sudari, SitneZopreNemajuSudara) {
+  SlucajneBezSudara(std::max(1, BrojZopri(1000) / 5), 9000, [](test::TSlucajni& s, TUlaz& u) {
+    u.Lx = s.Realni(0.5, 1.9, 0.05);
+    u.Ly = s.Da(25) ? u.Lx : s.Realni(0.5, 1.9, 0.05);
+    u.t = s.Realni(0.0, std::min(0.4, std::min(u.Lx, u.Ly) / 2), 0.05);
+  });
 }
 
 }  // namespace

@@ -136,13 +136,15 @@ TEST(Zaglavlje, StandardniFormatiOdNajmanjeg) {
 
 // The smallest slab, the default one, a meshes + bars slab with continuous edges and the largest
 // one the input allows (spans and neighbours of 20 m): each gets the smallest sheet that holds
-// it, its content inside the frame and clear of the title block.
+// it at its scale, its content inside the frame and clear of the title block, whose scale cell
+// and the views' titles state the scales the sheet is drawn at.
 TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
   struct TSlucaj {
     const char* opis;
     void (*mijenjaj)(TUlaz&);
     const char* format;
     double sirina, visina;
+    double tlocrt = 50, presjek = 20;
   };
   const TSlucaj slucajevi[] = {
       {"najmanja",
@@ -151,7 +153,7 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          u.h = 0.08;
          u.t = 0;
        },
-       "A3", 297, 420},
+       "A4×3", 297, 630, 10, 5},
       {"zadana", [](TUlaz&) {}, "A2", 420, 594},
       {"mreže i šipke, kontinuirani rubovi",
        [](TUlaz& u) {
@@ -177,6 +179,24 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
     const TList l(u);
     EXPECT_EQ(l.Crtez.Format, (TFormatLista{s.format, s.sirina, s.visina}));
     ProvjeriList(l.Crtez);
+    EXPECT_EQ(l.Crtez.Mjerilo, s.tlocrt);
+    const std::string t = FmtZarez(0, s.tlocrt), p = FmtZarez(0, s.presjek);
+    const std::vector<std::string> zaglavlje = TekstoviSloja(l.Crtez, SlojZaglavlje);
+    EXPECT_NE(std::find(zaglavlje.begin(), zaglavlje.end(), "1:" + t + ", 1:" + p),
+              zaglavlje.end());
+    const std::vector<std::string> naslovi = TekstoviSloja(l.Crtez, SlojNaslov);
+    for (const std::string& n :
+         {"DONJA ZONA  M 1:" + t, "GORNJA ZONA  M 1:" + t, "PRESJEK A-A  M 1:" + p})
+      EXPECT_NE(std::find(naslovi.begin(), naslovi.end(), n), naslovi.end()) << n;
+    // The section's slab (the last outline: the plans' come first) is as thick on paper as its
+    // stated scale makes it.
+    const auto ploca = std::find_if(
+        l.Crtez.Elementi.rbegin(), l.Crtez.Elementi.rend(),
+        [](const TElement& e) { return e.Sloj == SlojZopra && e.Vrsta == vePolilinija; });
+    ASSERT_NE(ploca, l.Crtez.Elementi.rend());
+    double dno = 1e300, vrh = -1e300;
+    for (const TTocka& tk : ploca->Tocke) dno = std::min(dno, tk.Y), vrh = std::max(vrh, tk.Y);
+    EXPECT_NEAR((vrh - dno) / s.tlocrt, Mm(u.h) / s.presjek, 1e-9);
   }
 }
 

@@ -29,7 +29,7 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
     int ispod;       // the top plan under the bottom one: 1, beside it: 0, either: -1
   };
   const TSlucaj slucajevi[] = {
-      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 50, 0},
+      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 20, 0},
       {"zadana", [](TUlaz&) {}, 100, 1},
       {"20 x 20 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 20, u.h = 0.4; }, 500, -1},
       {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, -1},
@@ -57,7 +57,9 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
     CrtajNacrtArmatureZaTisak(u, r, c, Mreze, M, 2, raspored.JedanIspodDrugog);
     EXPECT_TRUE(ImaNatpis(c, "DONJA ZONA  M 1:" + FmtZarez(0, M)));
     EXPECT_TRUE(ImaNatpis(c, "GORNJA ZONA  M 1:" + FmtZarez(0, M)));
-    EXPECT_TRUE(ImaNatpis(c, "PRESJEK A-A  M 1:" + FmtZarez(0, M / 2.5)));
+    // The section as much larger than the plans as on the sheet: 1:20 on 1:50, 1:5 on 1:10.
+    const TMjerilaNacrta list = MjerilaNacrta(u);
+    EXPECT_TRUE(ImaNatpis(c, "PRESJEK A-A  M 1:" + FmtZarez(0, M * list.Presjek / list.Tlocrt)));
     // Printed size without the picture's 2 mm margins over the model size is 1 : M, to 0,1 mm
     // on paper (the picture's whole units), and the picture fits the printable page.
     const TEmfSlika slika = SlikeIzvjestaja(u, r)[2];
@@ -72,6 +74,42 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
       if (e.Vrsta != veNatpis) continue;
       EXPECT_GE(e.Visina / M, 1.8 - 1e-9) << e.Tekst;  // mark numbers are the smallest
     }
+  }
+}
+
+// The printed plan may leave identical mesh pieces without their mark where its scale gives them
+// no room; it then says so on the picture, as the sheet does. A plan whose every piece carries
+// its mark says nothing of the kind.
+TEST(SlikaUMjerilu, IzostavljeneOznakeJednakihKomadaPlanKaze) {
+  const std::function<void(TUlaz&)> slucajevi[] = {
+      [](TUlaz& u) { u.TipArmature = 1; },
+      [](TUlaz& u) {
+        u.TipArmature = 2;
+        for (int i = 1; i <= 4; ++i) u.Rub[i] = {1, 5.0};
+      },
+      [](TUlaz& u) {
+        u.Lx = u.Ly = 12, u.h = 0.3;
+        u.TipArmature = 1;
+        u.MrezaL = 2, u.MrezaB = 1, u.Preklop = 0.25;
+      },
+  };
+  UgradeneMreze();
+  for (const auto& mijenjaj : slucajevi) {
+    TUlaz u;
+    ZadaniUlaz(u);
+    mijenjaj(u);
+    ASSERT_FALSE(PrvaGreskaUlaza(u));
+    TRezultat r;
+    Proracunaj(u, r);
+    const TRasporedNacrtaIzvjestaja raspored = RasporedNacrtaIzvjestaja(u, r);
+    TCrtez c(50);
+    CrtajNacrtArmatureZaTisak(u, r, c, Mreze, raspored.Mjerilo, 2, raspored.JedanIspodDrugog);
+    std::size_t oznacenih = 0;
+    for (const TElement& e : c.Elementi)
+      oznacenih += e.Vrsta == veNatpis && e.Sloj == SlojMreze && e.Tekst.starts_with("M");
+    EXPECT_EQ(ImaNatpis(c, "Oznake su upisane na dio jednakih komada."),
+              oznacenih < r.Listovi.size())
+        << oznacenih << " od " << r.Listovi.size();
   }
 }
 
