@@ -170,7 +170,7 @@ void TfrmGlavna::IspisNacrta() {
   const TFormatLista list = crtez.Format;
   if (!(list.Sirina > 0 && list.Visina > 0)) return;
   QPrinter pisac(QPrinter::HighResolution);
-  // The sheet's own format, the whole page: a printer offering it prints the sheet at 1:50.
+  // The sheet's own format, the whole page: a printer offering it prints the sheet at its scale.
   const bool polozeno = list.Sirina > list.Visina;
   pisac.setPageSize(
       QPageSize(QSizeF(std::min(list.Sirina, list.Visina), std::max(list.Sirina, list.Visina)),

@@ -95,7 +95,8 @@ void TfrmGlavna::PrikaziRezultate() {
     IzvjestajProracuna(Ulaz_, Rezultat_, izvjestaj);
     Tekst_->PostaviTekst(Qt8(IzvjestajUTekst(izvjestaj)));
 
-    // Each drawing starts from an empty sheet at 1:50; the sizes are the largest picture, mm.
+    // Each drawing starts from an empty sheet at 1:50 (the reinforcement sheet takes its own
+    // scale from the slab's size); the sizes are the largest picture, mm.
     {
       TCrtez crtez(50);
       CrtajStatickiSustav(Ulaz_, Rezultat_, crtez);
