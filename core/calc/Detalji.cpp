@@ -219,6 +219,17 @@ void DuljineArmature(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog)
     else
       DuljineMreze(u, r, katalog, rub, l);
   }
+  // A strip longer than its span (the anchorage of a clamped edge's bars over a narrow field)
+  // ends where the bars running across the opposite edge start: inside the cover and the hooks
+  // standing there, never through that edge's outer face.
+  for (int rub = 1; rub <= 4; ++rub) {
+    TLokacija& l = LokacijaRuba(r, rub);
+    if (!l.Aktivna || !(l.Fi > 0 || l.Mreza >= 0)) continue;
+    const int suprotni = rub % 2 == 1 ? rub + 1 : rub - 1;
+    const double kraj = PrviUzRub(u, r, suprotni, TSlojReda::Gornji, std::max(l.Fi, 0.0) / 2000);
+    const double doseg = rub == 1 || rub == 3 ? kraj : (rub == 2 ? u.Lx : u.Ly) - kraj;
+    l.DuljinaPolje = std::min(l.DuljinaPolje, doseg);
+  }
 }
 
 }  // namespace calc

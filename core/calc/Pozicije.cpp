@@ -188,7 +188,24 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   p.Opis = "U-šipke, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
   const double visak = visinaU < 0 ? visinaU : p.KukaA - najmanjaVisinaU;
-  DodajUDebljinu(u, r, std::move(p), visak);
+  if (visak >= -1e-6 || p.Visina <= 0 || p.Visina >= u.h) {
+    DodajUDebljinu(u, r, std::move(p), visak);
+    return;
+  }
+  // Too low to be bent: the user learns the least U height and the two ways out.
+  const std::size_t prije = r.Pozicije.size();
+  DodajPoziciju(r, std::move(p));
+  if (r.Pozicije.size() == prije) return;
+  const TPozicija& d = r.Pozicije.back();
+  const std::string ima =
+      d.KukaA > 0 ? "ima mjesta za " + FmtZarez(0, 100 * d.KukaA) + " cm" : "mjesta nema";
+  DodajPoruku(r, "GREŠKA: pozicija " + std::to_string(d.Broj) + " (" + d.Opis +
+                     ") - debljina zopre nije dovoljna da se U-šipka promjera " +
+                     FmtZarez(0, l.FiU) +
+                     " mm savije između donje i gornje armature: visina U mora biti najmanje " +
+                     FmtZarez(0, najmanjaVisinaU * 100) + " cm (5 promjera), a " + ima +
+                     ". Smanjite promjer U-šipki ili povećajte debljinu zopre.");
+  r.Zadovoljava = false;
 }
 
 // Top bars over edge rub, from the outer end (with its hook down, if any) into the field.
@@ -252,7 +269,23 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
   p.Fi = l.FiRazdjelne;
   p.Gornja = true;
   p.Visina = (l.d - l.Fi / 2 - l.FiRazdjelne / 2) / 1000;
-  Rasporedi(p, l.RazmakRazdjelne / 1000, pl - 0.025 - od, rub >= 3);
+  // The innermost bar, from the edge axis. In a span so narrow that the top strips of both
+  // opposite edges meet, the distribution bars of the shorter strip stop one spacing short of
+  // the other edge's innermost one (those take over under both strips), and are left out where
+  // not even one fits clear of it: they would run through each other at one level.
+  double doKraja = pl - 0.025;
+  const TLokacija& o = LokacijaRuba(r, rub % 2 == 1 ? rub + 1 : rub - 1);
+  const double vo = (o.d - o.Fi / 2 - o.FiRazdjelne / 2) / 1000;
+  const double dodir = (l.FiRazdjelne + o.FiRazdjelne) / 2000;
+  if (o.Aktivna && o.FiRazdjelne > 0 && o.Mreza < 0 && std::abs(vo - p.Visina) < dodir &&
+      (o.DuljinaPolje > pl || (o.DuljinaPolje == pl && rub % 2 == 0))) {
+    const double drugi = (rub <= 2 ? u.Lx : u.Ly) - (o.DuljinaPolje - 0.025);
+    if (doKraja + dodir + 0.02 > drugi) {
+      if (drugi - od < dodir + 0.02) return;
+      doKraja = std::min(doKraja, drugi - l.RazmakRazdjelne / 1000);
+    }
+  }
+  Rasporedi(p, l.RazmakRazdjelne / 1000, doKraja - od, rub >= 3);
   // Straight ends: see KrajRazdjelne. Between two crossing strips that meet nothing is left.
   const int prvi = PrviPoprijeko(rub);
   const double k1 = KrajRazdjelne(u, r, prvi, l.FiRazdjelne);
@@ -263,19 +296,46 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
       Linija(p, od, k1, od, k2);
       break;
     case 2:
-      Linija(p, u.Lx - pl + 0.025, k1, u.Lx - pl + 0.025, k2);
+      Linija(p, u.Lx - std::max(doKraja, od), k1, u.Lx - std::max(doKraja, od), k2);
       break;
     case 3:
       Linija(p, k1, od, k2, od);
       break;
     default:
-      Linija(p, k1, u.Ly - pl + 0.025, k2, u.Ly - pl + 0.025);
+      Linija(p, k1, u.Ly - std::max(doKraja, od), k2, u.Ly - std::max(doKraja, od));
       break;
   }
   p.Opis = "razdjelna gornja, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
   const double visak = p.Visina - l.FiRazdjelne / 2000 - VrhDonjihSlojeva(u, r, katalog);
   DodajUDebljinu(u, r, std::move(p), visak);
+}
+
+// In a span so narrow that the top strips of opposite edges meet, at one level, their bars would
+// run through each other where both lie. A site lays them alternately: the bars of the edge with
+// the wider spacing go midway between those of the other, at the multiple of the other's spacing
+// not wider than their own, so each edge keeps at least its designed area per metre. a, b: the
+// indices of the two edges' top bar positions (-1: none); uzX: bars along x.
+void NaizmjenceUUskomPolju(TRezultat& r, int a, int b, bool uzX) {
+  if (a < 0 || b < 0) return;
+  TPozicija* gusca = &r.Pozicije[static_cast<std::size_t>(a)];
+  TPozicija* rjeda = &r.Pozicije[static_cast<std::size_t>(b)];
+  if (rjeda->Razmak < gusca->Razmak) std::swap(gusca, rjeda);
+  const double ra = gusca->Fi / 2000, rb = rjeda->Fi / 2000;
+  if (!(std::abs(gusca->Visina - rjeda->Visina) < ra + rb)) return;
+  const auto [a1, a2] = uzX ? std::minmax(gusca->X1, gusca->X2) : std::minmax(gusca->Y1, gusca->Y2);
+  const auto [b1, b2] = uzX ? std::minmax(rjeda->X1, rjeda->X2) : std::minmax(rjeda->Y1, rjeda->Y2);
+  if (a2 + ra <= b1 - rb || b2 + rb <= a1 - ra) return;  // the strips do not meet
+  const double korak = uzX ? gusca->KorakY : gusca->KorakX;
+  if (gusca->Komada < 2 || !(korak > 0)) return;
+  const int k = std::max(1, static_cast<int>(std::floor(rjeda->Razmak / gusca->Razmak + 1e-9)));
+  rjeda->Komada = (gusca->Komada - 2) / k + 1;
+  rjeda->Razmak = k * gusca->Razmak;
+  (uzX ? rjeda->KorakY : rjeda->KorakX) = k * korak;
+  if (uzX)
+    rjeda->Y1 = rjeda->Y2 = gusca->Y1 + korak / 2;
+  else
+    rjeda->X1 = rjeda->X2 = gusca->X1 + korak / 2;
 }
 
 }  // namespace
@@ -287,7 +347,14 @@ void PopisPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   DonjaPozicija(u, r, 0);
   DonjaPozicija(u, r, 1);
   for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, katalog, rub);
-  for (int rub = 1; rub <= 4; ++rub) GornjaPozicija(u, r, katalog, rub);
+  int gornja[5] = {-1, -1, -1, -1, -1};  // index of each edge's top bar position
+  for (int rub = 1; rub <= 4; ++rub) {
+    const std::size_t prije = r.Pozicije.size();
+    GornjaPozicija(u, r, katalog, rub);
+    if (r.Pozicije.size() > prije) gornja[rub] = static_cast<int>(prije);
+  }
+  NaizmjenceUUskomPolju(r, gornja[1], gornja[2], true);
+  NaizmjenceUUskomPolju(r, gornja[3], gornja[4], false);
   for (int rub = 1; rub <= 4; ++rub) RazdjelnaPozicija(u, r, katalog, rub);
 }
 

@@ -163,13 +163,20 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: progib w = 53,3 mm > L/250 = 28,0 mm.",
       // Around the Q-785 strips with their added bars and the bottom mesh, the U-bars of the
-      // free edges keep less than the 5 diameters their bend needs.
-      "GREŠKA: pozicija 3 (U-šipke, desni (x=Lx)) - debljina zopre nije dovoljna za zaštitne "
-      "slojeve i armaturu.",
-      "GREŠKA: pozicija 4 (U-šipke, donji (y=0)) - debljina zopre nije dovoljna za zaštitne "
-      "slojeve i armaturu.",
-      "GREŠKA: pozicija 5 (U-šipke, gornji (y=Ly)) - debljina zopre nije dovoljna za zaštitne "
-      "slojeve i armaturu.",
+      // free edges keep less than the 5 diameters their bend needs: the least U height and the
+      // two ways out.
+      "GREŠKA: pozicija 3 (U-šipke, desni (x=Lx)) - debljina zopre nije dovoljna da se U-šipka "
+      "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
+      "(5 promjera), a ima mjesta za 3 cm. Smanjite promjer U-šipki ili povećajte debljinu "
+      "zopre.",
+      "GREŠKA: pozicija 4 (U-šipke, donji (y=0)) - debljina zopre nije dovoljna da se U-šipka "
+      "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
+      "(5 promjera), a ima mjesta za 1 cm. Smanjite promjer U-šipki ili povećajte debljinu "
+      "zopre.",
+      "GREŠKA: pozicija 5 (U-šipke, gornji (y=Ly)) - debljina zopre nije dovoljna da se U-šipka "
+      "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
+      "(5 promjera), a ima mjesta za 1 cm. Smanjite promjer U-šipki ili povećajte debljinu "
+      "zopre.",
       "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);

@@ -77,26 +77,37 @@ int ChairsInText(const std::string& ifc) {
 
 }  // namespace
 
-// Slabs that showed the faults: a second top layer with hooks, zero-width supports, a small slab.
-// Every bottom hook ends with its tip's face at cnom (whole centimetres down) under the top face,
-// every top hook a radius above the bottom bars, every body keeps its cover, and the model holds
-// every scheduled chair.
+// Slabs that showed the faults: a second top layer with hooks, zero-width supports, a small slab,
+// a 0,6 m span whose top strips from both edges meet (edge 2 continuous). Every bottom hook ends
+// with its tip's face at cnom (whole centimetres down) under the top face, every top hook a
+// radius above the bottom bars, every body keeps its cover, no two bodies run through each
+// other, and the model holds every scheduled chair.
 TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
   const struct {
     const char* opis;
     double h, t, Lx, Ly;
     int jahacaBarem;
+    void (*uredi)(TUlaz&) = nullptr;  // what else differs from the default slab
   } slucajevi[] = {
       {"dva gornja sloja s kukama", 0.373, 0.25, 4.5, 6.0, 1},
       {"t = 0, 0,5 x 0,5 m", 0.16, 0.0, 0.5, 0.5, 0},
       {"t = 0, 5 x 5 m", 0.16, 0.0, 5.0, 5.0, 1},
       {"mala zopra, malo jahača", 0.16, 0.25, 1.2, 1.5, 1},
+      {"raspon 0,6 m, rub 2 kontinuiran", 0.16, 0.05, 0.6, 3.25, 0,
+       [](TUlaz& u) {
+         // Ø18-20 bars; edge 2 clamped into an 8 m field, edge 4 clamped: its top strip reaches
+         // 0,5 m of the span, that of edge 1 0,15 m, and both lie at one level.
+         u.FiMin = 18, u.FiMax = 20, u.cnom = 15;
+         u.Rub[2] = TRub{1, 8.0};
+         u.Rub[4] = TRub{1, 0.0};
+       }},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
     TUlaz u;
     ZadaniUlaz(u);
     u.h = s.h, u.t = s.t, u.Lx = s.Lx, u.Ly = s.Ly;
+    if (s.uredi) s.uredi(u);
     ASSERT_FALSE(PrvaGreskaUlaza(u));
     TRezultat r;
     Proracunaj(u, r);
@@ -112,11 +123,18 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
         EXPECT_LT(doLica, 0.01 + 1e-9) << p.Opis;
       }
     }
+    // Where the bars of opposite edges alternate, each edge keeps at least its designed area: no
+    // top bar lies farther from the next than its edge's spacing.
+    for (const TPozicija& p : r.Pozicije) {
+      if (p.Opis.rfind("gornja zona", 0) != 0 || p.Komada < 2) continue;
+      const double razmak = r.Lok[static_cast<std::size_t>(p.Lokacija)].Razmak / 1000;
+      EXPECT_LE(p.KorakX + p.KorakY, razmak + 1e-9) << p.Opis;
+    }
     TNalaz n;
     ProvjeriProstorno(u, r, Mreze, s.opis, n);
     EXPECT_EQ(n.izvanZastite, 0) << n.Izvjestaj();
     EXPECT_EQ(n.krivBroj, 0) << n.Izvjestaj();
-    EXPECT_EQ(n.sudaraJahaca, 0) << n.Izvjestaj();
+    EXPECT_EQ(n.sudara, 0) << n.Izvjestaj();
 
     int jahaca = 0;
     for (const TPozicija& p : r.Pozicije)
