@@ -73,9 +73,7 @@ bool KontinuiraniRub(const TUlaz& u, int rub) {
 
 bool RubJePloha(const TUlaz& u, int rub) { return !(u.Rub[rub].LSusjed > 0); }
 
-double UzRub(const TUlaz& u, int rub, double odmak) {
-  const double c = u.cnom / 1000, t2 = u.t / 2;
-  const double unutra = RubJePloha(u, rub) ? std::max(t2, c + odmak - t2) : t2;  // from the axis
+double KoordinataOdRuba(const TUlaz& u, int rub, double unutra) {
   switch (rub) {
     case 1:
     case 3:
@@ -87,17 +85,14 @@ double UzRub(const TUlaz& u, int rub, double odmak) {
   }
 }
 
+double UzRub(const TUlaz& u, int rub, double odmak) {
+  const double c = u.cnom / 1000, t2 = u.t / 2;
+  const double unutra = RubJePloha(u, rub) ? std::max(t2, c + odmak - t2) : t2;  // from the axis
+  return KoordinataOdRuba(u, rub, unutra);
+}
+
 double KrajUzRub(const TUlaz& u, int rub, double r) {
-  const double od = u.cnom / 1000 + r - u.t / 2;  // from the edge axis, inwards
-  switch (rub) {
-    case 1:
-    case 3:
-      return od;
-    case 2:
-      return u.Lx - od;
-    default:
-      return u.Ly - od;
-  }
+  return KoordinataOdRuba(u, rub, u.cnom / 1000 + r - u.t / 2);
 }
 
 double NaCmNadolje(double m) { return std::floor(100 * m + 1e-6) / 100; }

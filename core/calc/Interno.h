@@ -134,6 +134,9 @@ double DubinaGornjeMreze(const TLokacija& l, const TKatalogMreza& katalog);
 // Cover at the slab's edges. An edge's outer face (at -t/2 or L + t/2) is a concrete face unless
 // a neighbouring field goes on beyond it; every bar, wire and chair keeps cnom to it.
 bool RubJePloha(const TUlaz& u, int rub);
+// The coordinate (x for edges 1 and 2, y for 3 and 4) [m] that lies `unutra` [m] inside the axis
+// of edge rub, towards the slab.
+double KoordinataOdRuba(const TUlaz& u, int rub, double unutra);
 // The coordinate (x for edges 1 and 2, y for 3 and 4) [m] nearest edge rub where a bar may lie
 // along it, or a straight bar end stop: the inner face of the support (t/2 from the edge axis),
 // moved in as far as the cover to the outer face needs. `odmak` [m] is what the body reaches out

@@ -76,16 +76,7 @@ double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, do
     od = std::max(od, OsGornjeKuke(u, r, rub, l.Fi) + Promjer(l.Fi) / 2 + rs);
   if (gornji && l.Aktivna && l.UStremen && l.FiU > 0 && l.RazmakU > 0)
     od = std::max(od, OsHrptaU(u, r, rub) + Promjer(l.FiU) / 2 + rs);
-  const double unutra = std::max(u.t / 2, od - u.t / 2);  // from the edge axis
-  switch (rub) {
-    case 1:
-    case 3:
-      return unutra;
-    case 2:
-      return u.Lx - unutra;
-    default:
-      return u.Ly - unutra;
-  }
+  return KoordinataOdRuba(u, rub, std::max(u.t / 2, od - u.t / 2));
 }
 
 }  // namespace zopra::calc
