@@ -142,6 +142,9 @@ struct TRezultat {
   // Schedule position of the chair at each of JahaciTocke (chairs of different heights are
   // different positions); empty: every chair belongs to every chair position.
   std::vector<std::int32_t> JahaciPozicije;
+  // Whether the chair at each of JahaciTocke stands in a plane parallel to y (its top bar crosses
+  // top bars along x); empty or false: parallel to x.
+  std::vector<bool> JahaciUzY;
   double HJahaca = 0, AJahaca = 0;  // the tallest chair [m]; area under the top reinforcement
   double MasaSipki = 0, MasaMreza = 0, VBetona = 0, AOplate = 0;
   // 7 / Lmin for spans over 7 m carrying partitions liable to damage, else 1: the factor of the
@@ -260,6 +263,10 @@ std::string VisinaJahacaCm(double m);
 // Chair i of rez.JahaciTocke is one of position poz.
 inline bool JahacPozicije(const TRezultat& rez, const TPozicija& poz, std::size_t i) {
   return i >= rez.JahaciPozicije.size() || rez.JahaciPozicije[i] == poz.Broj;
+}
+// Chair i of rez.JahaciTocke stands in a plane parallel to y.
+inline bool JahacUzY(const TRezultat& rez, std::size_t i) {
+  return i < rez.JahaciUzY.size() && rez.JahaciUzY[i];
 }
 // Shape text of the schedule: "ravna", "2 kuke 12 cm gore", "U 45/14/45 cm", "jahač H=10 cm".
 std::string OpisOblika(const TPozicija& p);

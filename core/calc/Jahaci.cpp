@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace zopra::calc {
@@ -60,20 +61,23 @@ double PovrsinaJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
   return static_cast<double>(brojCelija) * celija * celija;
 }
 
-// Half the chair's length along x (two feet of 0.15 m beside a top bar of 0.2 m), m.
-constexpr double PolaJahaca = 0.25;
+// Half the chair's length along its plane (two feet of 0.15 m beside a top bar of 0.2 m) and half
+// its top bar, m.
+constexpr double PolaJahaca = 0.25, PolaVrha = 0.1;
 
 // A chair over (x, y) stays inside the hooks and U-bar webs that stand at the slab's outer faces
-// (cnom plus at most about 35 mm in): its feet along x, its bar of radius r [m] across keep
-// cnom + 5 cm to the outer faces of all four edges. Beyond an edge where the next field goes on, a
-// chair under the top bars that run on into it stands wholly past the support's far face.
-bool JahacUPloci(const TUlaz& u, double x, double y, double r) {
+// (cnom plus at most about 35 mm in): its feet along its plane (x, or y where uzY), its bar of
+// radius r [m] across keep cnom + 5 cm to the outer faces of all four edges. Beyond an edge where
+// the next field goes on, a chair under the top bars that run on into it stands wholly past the
+// support's far face.
+bool JahacUPloci(const TUlaz& u, double x, double y, double r, bool uzY = false) {
   const double k = u.cnom / 1000 + 0.05 - u.t / 2 - 1e-9, t2 = u.t / 2;
   const auto uSusjedu = [&](int rub, double od, double doKraja) {
     if (RubJePloha(u, rub)) return false;
     return rub == 1 || rub == 3 ? doKraja <= -t2 : od >= (rub == 2 ? u.Lx : u.Ly) + t2;
   };
-  const double x1 = x - PolaJahaca, x2 = x + PolaJahaca, y1 = y - r, y2 = y + r;
+  const double px = uzY ? r : PolaJahaca, py = uzY ? PolaJahaca : r;
+  const double x1 = x - px, x2 = x + px, y1 = y - py, y2 = y + py;
   const bool uX = (x1 >= k || uSusjedu(1, x1, x2)) && (x2 <= u.Lx - k || uSusjedu(2, x1, x2));
   const bool uY = (y1 >= k || uSusjedu(3, y1, y2)) && (y2 <= u.Ly - k || uSusjedu(4, y1, y2));
   return uX && uY;
@@ -145,101 +149,242 @@ bool Sijeku(const TPravokutnik& a, const TPravokutnik& b) {
   return a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2;
 }
 
-// Some bar of position p, grown by its radius, reaches into rectangle o.
-bool SipkaU(const TPozicija& p, const TPravokutnik& o) {
-  if (!Sijeku(ObuhvatPozicije(p), o)) return false;
-  const double rs = p.Fi / 2000;
-  for (int k = 0; k < p.Komada; ++k) {
-    const double x1 = p.X1 + k * p.KorakX, x2 = p.X2 + k * p.KorakX;
-    const double y1 = p.Y1 + k * p.KorakY, y2 = p.Y2 + k * p.KorakY;
-    const TPravokutnik s{std::min(x1, x2) - rs, std::max(x1, x2) + rs, std::min(y1, y2) - rs,
-                         std::max(y1, y2) + rs};
-    if (Sijeku(s, o)) return true;
-  }
-  return false;
-}
+// A row of parallel straight bodies: the bars of a position, or the wires of one direction of a
+// mesh piece. Their axes run along x (UzX) or y, at Prvi + k Korak across (k < Broj), from Od to
+// Do along, at level Z, of radius R [m]. The hooks at the bars' ends stand outside the span where
+// chairs stand and are left out.
+struct TRed {
+  bool UzX = true, Gornji = false;
+  double Prvi = 0, Korak = 0;
+  int Broj = 0;
+  double Od = 0, Do = 0, Z = 0, R = 0;
 
-// Plan of the chair over (x, y) [m]: the top bar (0,2 m) or the whole chair, its bar's width
-// `sirina`, grown by `oko` on every side.
-TPravokutnik TlocrtJahaca(double x, double y, double sirina, bool cijeli, double oko = 0) {
-  const double pola = (cijeli ? PolaJahaca : 0.1) + oko, poprijeko = sirina / 2 + oko;
-  return {x - pola, x + pola, y - poprijeko, y + poprijeko};
-}
-
-// How far beside a chair [m] the layer it holds is looked for: a bar spacing of up to 0,5 m.
-constexpr double UzJahac = 0.25;
-
-// Level [m] of the face towards the slab's middle of the innermost wire of mesh sheet `list`
-// within rectangle o: the underside of a top sheet's lowest wire, the top of a bottom sheet's
-// highest; none there: NaN. The wires as the model lays them: the main ones at the sheet's level
-// from its border at their spacing across it, the cross wires on their inner side from its start
-// along it.
-double LiceListaU(const TListMreze& list, const TKatalogMreza& katalog, const TPravokutnik& o) {
-  const TMreza& m = MrezaKataloga(katalog, list.Mreza);
-  const double s0 = list.Gornja ? -1.0 : 1.0;  // towards the middle
-  double lice = std::numeric_limits<double>::quiet_NaN();
-  const auto smjer = [&](bool uzX, double razmakMm, double z, double fi) {
-    const double rz = fi / 2000, duljina = uzX ? list.Dx : list.Dy,
-                 sirina = uzX ? list.Dy : list.Dx;
-    const double s = razmakMm / 1000;
-    const int n = s > 0 ? static_cast<int>(std::trunc(sirina / s + 1e-6)) + 1 : 1;
-    const double od = uzX ? list.Y : list.X, duz0 = uzX ? list.X : list.Y;
-    const double duzOd = uzX ? o.X1 : o.Y1, duzDo = uzX ? o.X2 : o.Y2;
-    const double poOd = uzX ? o.Y1 : o.X1, poDo = uzX ? o.Y2 : o.X2;
-    if (duz0 - rz >= duzDo || duz0 + duljina + rz <= duzOd) return;
-    for (int k = 0; k < n; ++k) {
-      const double c = od + k * s;
-      if (c + rz > poOd && c - rz < poDo) {
-        const double l = z + s0 * rz;
-        if (!(s0 * (lice - l) >= 0)) lice = l;
-        return;
-      }
+  double Os(int k) const { return Prvi + k * Korak; }
+  // The axes within [a, b] across: indices od..doK (none when od > doK).
+  void OsiIzmedju(double a, double b, int& od, int& doK) const {
+    if (!(Korak > 0)) {
+      od = a <= Prvi && Prvi <= b ? 0 : 1, doK = 0;
+      return;
     }
+    od = std::max(0, static_cast<int>(std::ceil((a - Prvi) / Korak - 1e-9)));
+    doK = std::min(Broj - 1, static_cast<int>(std::floor((b - Prvi) / Korak + 1e-9)));
+  }
+  // The axis nearest to coordinate c across.
+  double NajblizaOs(double c) const {
+    if (!(Korak > 0)) return Prvi;
+    return Os(std::clamp(static_cast<int>(std::lround((c - Prvi) / Korak)), 0, Broj - 1));
+  }
+  // Some body of the row, grown by its radius, reaches into rectangle o.
+  bool U(const TPravokutnik& o) const {
+    const double duzOd = UzX ? o.X1 : o.Y1, duzDo = UzX ? o.X2 : o.Y2;
+    if (!(Od - R < duzDo && Do + R > duzOd)) return false;
+    int od = 0, doK = 0;
+    OsiIzmedju((UzX ? o.Y1 : o.X1) - R + 1e-12, (UzX ? o.Y2 : o.X2) + R - 1e-12, od, doK);
+    return od <= doK;
+  }
+};
+
+// Bars of a position as a row (U-bars and chairs, which carry no chair, are none).
+void DodajRedPozicije(const TPozicija& p, std::vector<TRed>& redovi) {
+  if (p.Oblik == 2 || p.Oblik == 3 || p.Komada <= 0) return;
+  TRed red;
+  red.UzX = std::abs(p.Y2 - p.Y1) < 1e-9;
+  if (red.UzX && std::abs(p.X2 - p.X1) < 1e-9) return;
+  red.Gornji = p.Gornja, red.Z = p.Visina, red.R = p.Fi / 2000, red.Broj = p.Komada;
+  red.Prvi = red.UzX ? p.Y1 : p.X1;
+  red.Korak = red.UzX ? p.KorakY : p.KorakX;
+  if (red.Korak < 0) red.Prvi += (red.Broj - 1) * red.Korak, red.Korak = -red.Korak;
+  const double pomak = (red.Broj - 1) * (red.UzX ? p.KorakX : p.KorakY);
+  red.Od = std::min(red.UzX ? p.X1 : p.Y1, red.UzX ? p.X2 : p.Y2) + std::min(0.0, pomak);
+  red.Do = std::max(red.UzX ? p.X1 : p.Y1, red.UzX ? p.X2 : p.Y2) + std::max(0.0, pomak);
+  redovi.push_back(red);
+}
+
+// The wires of a mesh piece as two rows, as the model lays them: the main ones at the piece's
+// level from its border at their spacing across it, the cross wires on their side towards the
+// slab's middle from its start along it. A spacing that is not positive lays one wire.
+void DodajRedoveLista(const TListMreze& list, const TKatalogMreza& katalog,
+                      std::vector<TRed>& redovi) {
+  const TMreza& m = MrezaKataloga(katalog, list.Mreza);
+  const double prema = list.Gornja ? -1.0 : 1.0;  // towards the middle
+  const auto smjer = [&](bool uzX, double razmakMm, double z, double fi) {
+    const double duljina = uzX ? list.Dx : list.Dy, sirina = uzX ? list.Dy : list.Dx;
+    TRed red;
+    red.UzX = uzX, red.Gornji = list.Gornja, red.Z = z, red.R = fi / 2000;
+    red.Korak = razmakMm > 0 ? razmakMm / 1000 : 0;
+    red.Broj = red.Korak > 0 ? static_cast<int>(std::trunc(sirina / red.Korak + 1e-6)) + 1 : 1;
+    red.Prvi = uzX ? list.Y : list.X;
+    red.Od = uzX ? list.X : list.Y, red.Do = red.Od + duljina;
+    redovi.push_back(red);
   };
   const double pomak = (m.FiUzduzne + m.FiPoprecne) / 2000;
   smjer(list.UzduzneX, m.RazmakUzduzne, list.Visina, m.FiUzduzne);
-  smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina + s0 * pomak, m.FiPoprecne);
-  return lice;
+  smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina + prema * pomak, m.FiPoprecne);
 }
 
-// Where a chair stands [m]: its feet on the highest bottom layer, its top bar under the lowest top
-// layer there: of the bars of the schedule and the top mesh strips, those over the chair or
-// beside it within a quarter metre (a layer whose bars run along the chair's top bar lies on it
-// only where one meets it; the chair holds the layer's level and runs through none of its bars).
-struct TRazina {
-  double Dno = 0, Vrh = 0;
+std::vector<TRed> RedoviArmature(const TRezultat& r, const TKatalogMreza& katalog) {
+  std::vector<TRed> redovi;
+  for (const TPozicija& p : r.Pozicije) DodajRedPozicije(p, redovi);
+  for (const TListMreze& list : r.Listovi) DodajRedoveLista(list, katalog, redovi);
+  return redovi;
+}
+
+// A chair: over (X, Y), in a plane parallel to y (UzY) or x.
+struct TPolozaj {
+  double X = 0, Y = 0;
+  bool UzY = false;
+  double Duz() const { return UzY ? Y : X; }        // along its plane
+  double Poprijeko() const { return UzY ? X : Y; }  // across it
 };
 
-TRazina RazinaJahaca(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, double x,
-                     double y) {
-  const TPravokutnik cijeli = TlocrtJahaca(x, y, 0, true, UzJahac);
-  const TPravokutnik vrh = TlocrtJahaca(x, y, 0, false, UzJahac);
-  // No bottom body near (past an edge where the next field goes on): that field's bottom layers.
+// Plan of a part of the chair reaching `pola` either side of its middle along its plane, its
+// bar's width `sirina` across, grown by `oko` on every side [m].
+TPravokutnik Tlocrt(const TPolozaj& j, double pola, double sirina, double oko = 0) {
+  const double duz = pola + oko, poprijeko = sirina / 2 + oko;
+  const double px = j.UzY ? poprijeko : duz, py = j.UzY ? duz : poprijeko;
+  return {j.X - px, j.X + px, j.Y - py, j.Y + py};
+}
+
+// How far beside a chair [m] the layers it stands on and holds are looked for: a bar spacing of
+// up to 0,5 m.
+constexpr double UzJahac = 0.25;
+
+// The room of a chair [m]: its feet on the highest bottom body over or beside the chair within a
+// quarter metre, its top bar under the lowest top body over or beside its top bar. No bottom body
+// near (past an edge where the next field goes on): that field's bottom layers, as high as this
+// one's.
+struct TRazina {
+  double Dno = -1, Vrh = 0;
+};
+
+TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrhDonjih,
+                     const TPolozaj& j) {
+  const TPravokutnik cijeli = Tlocrt(j, PolaJahaca, 0, UzJahac);
+  const TPravokutnik vrh = Tlocrt(j, PolaVrha, 0, UzJahac);
   TRazina z{-1, u.h - u.cnom / 1000};
-  for (const TPozicija& p : r.Pozicije) {
-    if (p.Oblik == 2 || p.Oblik == 3) continue;
-    if (!p.Gornja && SipkaU(p, cijeli)) z.Dno = std::max(z.Dno, p.Visina + p.Fi / 2000);
-    if (p.Gornja && SipkaU(p, vrh)) z.Vrh = std::min(z.Vrh, p.Visina - p.Fi / 2000);
+  for (const TRed& red : redovi) {
+    if (red.Gornji && red.U(vrh)) z.Vrh = std::min(z.Vrh, red.Z - red.R);
+    if (!red.Gornji && red.U(cijeli)) z.Dno = std::max(z.Dno, red.Z + red.R);
   }
-  for (const TListMreze& list : r.Listovi) {
-    const double lice = LiceListaU(list, katalog, list.Gornja ? vrh : cijeli);
-    if (std::isnan(lice)) continue;
-    if (list.Gornja)
-      z.Vrh = std::min(z.Vrh, lice);
-    else
-      z.Dno = std::max(z.Dno, lice);
-  }
-  if (z.Dno < 0) z.Dno = VrhDonjihSlojeva(u, r, katalog);
+  if (z.Dno < 0) z.Dno = vrhDonjih;
   return z;
+}
+
+// Some axis of a row at `razina` (its face towards the chair there) crosses, in plan, the part of
+// the chair from `od` to `doK` along its plane: a row across the plane with an axis there, or a row
+// along it right under (over) the chair.
+bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const TPolozaj& j,
+             double od, double doK) {
+  return std::any_of(redovi.begin(), redovi.end(), [&](const TRed& red) {
+    const double lice = gornji ? red.Z - red.R : red.Z + red.R;
+    if (red.Gornji != gornji || std::abs(lice - razina) > 1e-9) return false;
+    if (red.UzX == j.UzY) {  // across the plane
+      if (!(red.Od <= j.Poprijeko() && j.Poprijeko() <= red.Do)) return false;
+      int k1 = 0, k2 = 0;
+      red.OsiIzmedju(j.Duz() + od, j.Duz() + doK, k1, k2);
+      return k1 <= k2;
+    }
+    return std::abs(red.NajblizaOs(j.Poprijeko()) - j.Poprijeko()) < 1e-9 &&
+           red.Od <= j.Duz() + doK && j.Duz() + od <= red.Do;
+  });
+}
+
+// The chair carries the lowest top body at its top bar and rests with a foot on the highest bottom
+// body: bodies of those levels cross it there. Past an edge where the next field goes on, its
+// feet stand on that field's bottom layers, which are not laid here.
+bool NosiINaslanjaSe(const TUlaz& u, const std::vector<TRed>& redovi, const TRazina& z,
+                     const TPolozaj& j) {
+  const bool uSusjedu = j.X < 0 || j.X > u.Lx || j.Y < 0 || j.Y > u.Ly;
+  const bool stoji =
+      uSusjedu || Krizaju(redovi, false, z.Dno, j, -PolaJahaca, -PolaVrha) ||
+      Krizaju(redovi, false, z.Dno, j, PolaVrha, PolaJahaca);
+  return stoji && Krizaju(redovi, true, z.Vrh, j, -PolaVrha, PolaVrha);
 }
 
 // Within the reach of a U-bar: its legs enclose the layers there and carry the top
 // reinforcement, so no chair stands there (a chair there would stand on the lower leg).
-bool UDosegu(const TRezultat& r, double x, double y, double rj) {
-  const TPravokutnik cijeli = TlocrtJahaca(x, y, 2 * rj, true);
+bool UDosegu(const TRezultat& r, const TPolozaj& j, double rj) {
+  const TPravokutnik cijeli = Tlocrt(j, PolaJahaca, 2 * rj);
   return std::any_of(r.Pozicije.begin(), r.Pozicije.end(), [&](const TPozicija& p) {
     return p.Oblik == 2 && Sijeku(ObuhvatPozicije(p), cijeli);
   });
+}
+
+// Where the chair of grid point t stands. The site lays a chair across the lowest top layer,
+// right under one of its bars, and on the highest bottom layer: where that layer runs across the
+// chair, with a foot on one of its bars; where it runs along, right over one. So the chair turns
+// square to a top layer near t and moves to the nearest place, by the rows' own spacings and ends,
+// where the lowest top layer and the highest bottom layer there both cross it and it stands clear
+// of the supports, the U-bars and the cover, and 0,1 m from every chair placed before. None
+// within half a metre: no place.
+std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
+                                      const std::vector<TRed>& sviRedovi, double vrhDonjih,
+                                      const std::vector<TPravokutnik>& podrucja,
+                                      const std::vector<TPolozaj>& postavljeni, TTocka t) {
+  const double rj = u.FiJahaca / 2000.0, doseg = 0.5, t2 = u.t / 2;
+  const TPolozaj naTocki{t.X, t.Y, false};
+  // The rows a chair within reach can meet.
+  const TPravokutnik blizu = Tlocrt(naTocki, 0, 0, doseg + PolaJahaca + UzJahac);
+  std::vector<TRed> redovi;
+  for (const TRed& red : sviRedovi)
+    if (red.U(blizu)) redovi.push_back(red);
+  const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, naTocki);
+
+  std::vector<TPolozaj> mjesta;
+  for (const bool uzY : {false, true}) {
+    const double duz0 = uzY ? t.Y : t.X, poprijeko0 = uzY ? t.X : t.Y;
+    // Along the plane: the chair's middle under a bar of a top layer running across, or a foot's
+    // middle over a bar of the bottom layer running across. Across: where the grid puts it, right
+    // under a bar of a top layer or over one of the bottom layer running along, or just inside the
+    // ends of a top layer's bars.
+    std::vector<double> duz{duz0}, poprijeko{poprijeko0};
+    int k1 = 0, k2 = 0;
+    for (const TRed& red : redovi) {
+      if (red.UzX != uzY) {
+        if (red.Gornji || std::abs(red.Z + red.R - z.Dno) < 1e-9) {
+          red.OsiIzmedju(poprijeko0 - doseg, poprijeko0 + doseg, k1, k2);
+          for (int k = k1; k <= k2; ++k) poprijeko.push_back(red.Os(k));
+        }
+        if (red.Gornji) {  // out of the reach of the row's outer bars
+          const double izvan = red.R + UzJahac + 0.001;
+          poprijeko.push_back(red.Prvi - izvan);
+          poprijeko.push_back(red.Os(red.Broj - 1) + izvan);
+        }
+        continue;
+      }
+      red.OsiIzmedju(duz0 - doseg, duz0 + doseg, k1, k2);
+      if (red.Gornji) {
+        for (int k = k1; k <= k2; ++k) duz.push_back(red.Os(k));
+        // Just inside the ends of the row's bars, or out of their reach.
+        const double unutra = rj + 0.01, izvan = red.R + UzJahac + 0.001;
+        for (const double p : {red.Od + unutra, red.Do - unutra, red.Od - izvan, red.Do + izvan})
+          poprijeko.push_back(p);
+      } else if (std::abs(red.Z + red.R - z.Dno) < 1e-9) {
+        for (int k = k1; k <= k2; ++k)
+          for (const double s : {-1.0, 1.0})
+            duz.push_back(red.Os(k) + s * (PolaJahaca + PolaVrha) / 2);
+      }
+    }
+    for (const double d : duz)
+      for (const double p : poprijeko)
+        if (std::hypot(d - duz0, p - poprijeko0) <= doseg)
+          mjesta.push_back({uzY ? p : d, uzY ? d : p, uzY});
+  }
+  const auto udaljenost = [&](const TPolozaj& j) { return std::hypot(j.X - t.X, j.Y - t.Y); };
+  std::stable_sort(mjesta.begin(), mjesta.end(), [&](const TPolozaj& a, const TPolozaj& b) {
+    return udaljenost(a) < udaljenost(b);
+  });
+  for (const TPolozaj& j : mjesta) {
+    if (!UNekom(podrucja, j.X, j.Y, 0) || !IzvanLezajeva(u, j.X, j.Y, t2 + 0.05) ||
+        !JahacUPloci(u, j.X, j.Y, rj, j.UzY) || UDosegu(r, j, rj))
+      continue;
+    if (!NosiINaslanjaSe(u, redovi, RazinaJahaca(u, redovi, vrhDonjih, j), j)) continue;
+    const bool zauzeto = std::any_of(postavljeni.rbegin(), postavljeni.rend(), [&](const TPolozaj& p) {
+      return std::hypot(p.X - j.X, p.Y - j.Y) < 0.1;
+    });
+    if (!zauzeto) return j;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -248,6 +393,7 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   if (u.Jahaci <= 0) return;
   r.JahaciTocke.clear();
   r.JahaciPozicije.clear();
+  r.JahaciUzY.clear();
   r.HJahaca = r.AJahaca = 0;
   const std::vector<TPravokutnik> podrucja = PodrucjaJahaca(u, r);
   if (podrucja.empty()) return;
@@ -256,22 +402,43 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   std::vector<TTocka> tocke = TockeJahaca(u, podrucja, o);
   DodajUskePojaseve(u, podrucja, tocke);
   const double rj = u.FiJahaca / 2000.0;
+  const std::vector<TRed> redovi = RedoviArmature(r, katalog);
+  const double vrhDonjih = VrhDonjihSlojeva(u, r, katalog);
   // Each chair takes the height of the room where it stands, between the highest bottom body and
   // the lowest top body there, less its own bar. It is bent to 5 mm, the next 5 mm down: never
   // taller than the room, so it lifts no bar out of place, and the top layer settles onto it
   // through the gap of less than 5 mm under its own weight and the tying.
   struct TJahac {
-    TTocka T;
+    TPolozaj J;
     double Dno, H;  // level of the feet and height, m
   };
   std::vector<TJahac> jahaci;
   double najmanji = 1e9;
+  // A chair with no place where it carries the top layer and stands on the bottom one is not
+  // laid where the chairs around it hold that reinforcement (a corner where the strips of two
+  // edges cross, at their ends); alone in its strip it stands on its grid point.
+  std::vector<TPolozaj> polozaji;
+  std::vector<TTocka> bezMjesta;
   for (const TTocka& t : tocke) {
-    if (UDosegu(r, t.X, t.Y, rj)) continue;
-    const TRazina z = RazinaJahaca(u, r, katalog, t.X, t.Y);
+    if (UDosegu(r, {t.X, t.Y, false}, rj)) continue;
+    if (const auto j = PolozajJahaca(u, r, redovi, vrhDonjih, podrucja, polozaji, t))
+      polozaji.push_back(*j);
+    else
+      bezMjesta.push_back(t);
+  }
+  for (const TTocka& t : bezMjesta) {
+    const bool drziSe = std::any_of(podrucja.begin(), podrucja.end(), [&](const TPravokutnik& p) {
+      return Unutar(p, t.X, t.Y, 0) &&
+             std::any_of(polozaji.begin(), polozaji.end(),
+                         [&](const TPolozaj& j) { return Unutar(p, j.X, j.Y, 0); });
+    });
+    if (!drziSe) polozaji.push_back({t.X, t.Y, false});
+  }
+  for (const TPolozaj& j : polozaji) {
+    const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, j);
     const double prostor = 1000 * (z.Vrh - z.Dno) - u.FiJahaca;  // mm
     najmanji = std::min(najmanji, prostor);
-    jahaci.push_back({t, z.Dno, std::floor(prostor / 5 + 1e-6) * 5 / 1000});
+    jahaci.push_back({j, z.Dno, std::floor(prostor / 5 + 1e-6) * 5 / 1000});
   }
   // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
   // out of its place and into its cover.
@@ -297,7 +464,10 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   vrste.erase(std::unique(vrste.begin(), vrste.end(), isti), vrste.end());
   r.JahaciTocke.reserve(jahaci.size());
   r.JahaciPozicije.assign(jahaci.size(), 0);
-  for (const TJahac& j : jahaci) r.JahaciTocke.push_back(j.T);
+  for (const TJahac& j : jahaci) {
+    r.JahaciTocke.push_back({j.J.X, j.J.Y});
+    r.JahaciUzY.push_back(j.J.UzY);
+  }
   for (const TJahac& v : vrste) {
     TPozicija p;
     p.Fi = u.FiJahaca;

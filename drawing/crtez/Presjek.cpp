@@ -72,9 +72,12 @@ void Jahaci(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez, const TP
     if (!JahacPozicije(rez, poz, i)) continue;
     if (!(std::abs(std::abs(t.Y - ulaz.Ly / 2) - dmin) < 1e-6)) continue;
     const double P = p.X(t.X);
-    c.DodajPoliliniju({P - p.X(poz.KukaB + 0.1), zc, P - p.X(0.1), zc, P - p.X(0.1), zc + noga,
-                       P + p.X(0.1), zc + noga, P + p.X(0.1), zc, P + p.X(poz.KukaB + 0.1), zc},
-                      SlojJahaci, BojaKota, 0.35, false, false);
+    if (JahacUzY(rez, i))  // seen from its side: the legs one behind the other
+      c.DodajLiniju(SlojJahaci, BojaKota, P, zc, P, zc + noga, 0.35);
+    else
+      c.DodajPoliliniju({P - p.X(poz.KukaB + 0.1), zc, P - p.X(0.1), zc, P - p.X(0.1), zc + noga,
+                         P + p.X(0.1), zc + noga, P + p.X(0.1), zc, P + p.X(poz.KukaB + 0.1), zc},
+                        SlojJahaci, BojaKota, 0.35, false, false);
     if (prvi) {
       c.DodajLiniju(SlojPozicije, BojaKota, P, zc + noga / 2, P + 1.5 * H, zc - 2.6 * H, 0.18);
       c.DodajOznakuPozicije(poz.Broj, BojaKota, P + 1.5 * H, zc - 3.5 * H);

@@ -9,11 +9,14 @@ namespace {
 
 constexpr std::uint8_t OblikU = 2, OblikJahac = 3;
 
-// A chair over point c: two feet, two legs 0.2 m apart and the top bar, in the plane parallel to x.
-std::vector<TTocka3> Jahac(const TPozicija& poz, TTocka c) {
+// A chair over point c: two feet, two legs 0.2 m apart and the top bar, in the plane parallel to x,
+// or to y where uzY.
+std::vector<TTocka3> Jahac(const TPozicija& poz, TTocka c, bool uzY) {
   const double v = poz.Visina, a = poz.KukaA, b = poz.KukaB;
-  return {{c.X - 0.1 - b, c.Y, v}, {c.X - 0.1, c.Y, v}, {c.X - 0.1, c.Y, v + a},
-          {c.X + 0.1, c.Y, v + a}, {c.X + 0.1, c.Y, v}, {c.X + 0.1 + b, c.Y, v}};
+  const auto u = [&](double duz, double z) {
+    return uzY ? TTocka3{c.X, c.Y + duz, z} : TTocka3{c.X + duz, c.Y, z};
+  };
+  return {u(-0.1 - b, v), u(-0.1, v), u(-0.1, v + a), u(0.1, v + a), u(0.1, v), u(0.1 + b, v)};
 }
 
 // Bar k of a position: shifted k steps, hooks turned towards the slab's middle.
@@ -74,7 +77,7 @@ std::vector<TSrednjaLinija> LinijePozicije(const TPozicija& poz, const TRezultat
   if (poz.Oblik == OblikJahac) {
     for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i)
       if (JahacPozicije(rez, poz, i))
-        linije.push_back({poz.Broj, -1, r, Jahac(poz, rez.JahaciTocke[i])});
+        linije.push_back({poz.Broj, -1, r, Jahac(poz, rez.JahaciTocke[i], JahacUzY(rez, i))});
     return linije;
   }
   for (std::int32_t k = 0; k < poz.Komada; ++k) linije.push_back({poz.Broj, -1, r, Sipka(poz, k)});

@@ -26,6 +26,7 @@ struct TNalaz {
   // Chairs that carry no bar: none crosses their top bar (or their feet) at the contact level.
   int jahacaBezDodira = 0;
   int jahaca = 0;
+  int jahacaNaIstomMjestu = 0;  // chairs whose top bar is within 1 cm of another's
   int sudaraJahaca = 0;  // of sudara: those of a chair
   // Of sudara: a top mesh strip's wire and a bar (the strips start from the cover at the
   // crossing edges, not inside the hooks standing there).
@@ -42,7 +43,8 @@ struct TNalaz {
                     std::to_string(sudara) + " sudara, " + std::to_string(jahacaIzvanSloja) +
                     " jahača izvan sloja, " + std::to_string(jahacaBezDodira) +
                     " jahača bez dodira sa šipkom koja ga križa (od " + std::to_string(jahaca) +
-                    "), na " + std::to_string(zopri) + " zopri";
+                    "), " + std::to_string(jahacaNaIstomMjestu) + " jahača na mjestu drugog" +
+                    ", na " + std::to_string(zopri) + " zopri";
     for (const auto& [vrsta, broj] : izvanPoVrsti)
       s += "\n  bez zaštitnog sloja: " + vrsta + ": " + std::to_string(broj);
     for (const auto& [vrsta, broj] : sudaraPoVrsti)
@@ -209,10 +211,19 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
   const auto dodir = [](double ispod, double iznad) {
     return std::abs(ispod) <= 0.0005 && iznad >= -0.0005 && iznad < 0.005 + 1e-6;
   };
+  std::vector<TTocka3> vrhovi;
+  for (const std::vector<TSrednjaLinija>& linije : jahaci)
+    for (const TSrednjaLinija& j : linije)
+      vrhovi.push_back({(j.Tocke[2].X + j.Tocke[3].X) / 2, (j.Tocke[2].Y + j.Tocke[3].Y) / 2, 0});
+  std::sort(vrhovi.begin(), vrhovi.end(),
+            [](const TTocka3& a, const TTocka3& b) { return a.X < b.X; });
+  for (std::size_t i = 0; i < vrhovi.size(); ++i)
+    for (std::size_t k = i + 1; k < vrhovi.size() && vrhovi[k].X - vrhovi[i].X < 0.01; ++k)
+      if (std::abs(vrhovi[k].Y - vrhovi[i].Y) < 0.01) ++n.jahacaNaIstomMjestu;
   for (const std::vector<TSrednjaLinija>& linije : jahaci) {
     for (const TSrednjaLinija& j : linije) {
       const TTocka3 &stopa0 = j.Tocke[0], &stopa1 = j.Tocke[1], &vrh0 = j.Tocke[2],
-                    &vrh1 = j.Tocke[3], &kraj = j.Tocke.back();
+                    &vrh1 = j.Tocke[3], &stopa2 = j.Tocke[4], &kraj = j.Tocke.back();
       double ispod = 1e9, iznad = 1e9, ispodSloja = 1e9, iznadSloja = 1e9;
       std::string nosi;  // what the chair carries
       for (const TSegment& s : segmenti) {
@@ -225,14 +236,14 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
         // The layer: bodies over the chair or beside it within 0,25 m; not the legs of a U-bar,
         // which hold the top layer in their own reach and neither carry nor rest on a chair.
         const auto uzSloj = [&](TTocka3 a, TTocka3 b) {
-          const double y = a.Y;
           return !s.U && std::min(s.A.X, s.B.X) - s.R < std::max(a.X, b.X) + 0.25 &&
                  std::max(s.A.X, s.B.X) + s.R > std::min(a.X, b.X) - 0.25 &&
-                 std::min(s.A.Y, s.B.Y) - s.R < y + 0.25 && std::max(s.A.Y, s.B.Y) + s.R > y - 0.25;
+                 std::min(s.A.Y, s.B.Y) - s.R < std::max(a.Y, b.Y) + 0.25 &&
+                 std::max(s.A.Y, s.B.Y) + s.R > std::min(a.Y, b.Y) - 0.25;
         };
         const double pod = stopa0.Z - j.R - s.A.Z - s.R, nad = s.A.Z - s.R - vrh0.Z - j.R;
         if (s.A.Z < stopa0.Z) {
-          if (preko(stopa0, stopa1)) ispod = std::min(ispod, pod);
+          if (preko(stopa0, stopa1) || preko(stopa2, kraj)) ispod = std::min(ispod, pod);
           if (uzSloj(stopa0, kraj)) ispodSloja = std::min(ispodSloja, pod);
         }
         if (s.A.Z > vrh0.Z) {
@@ -240,12 +251,19 @@ inline void ProvjeriProstorno(const TUlaz& u, const TRezultat& r, const TKatalog
           if (uzSloj(vrh0, vrh1) && nad < iznadSloja) iznadSloja = nad, nosi = s.Vrsta;
         }
       }
-      ++n.jahaca;
-      if (!dodir(ispod, iznad)) ++n.jahacaBezDodira;
       // Past an edge where the next field goes on the feet stand on that field's bottom
       // reinforcement, which this model does not hold.
-      const bool uSusjedu = vrh0.X < 0 || vrh0.X > u.Lx || vrh0.Y < 0 || vrh0.Y > u.Ly;
-      if (uSusjedu) ispodSloja = ispod = 0;
+      const TTocka3 sredina{(vrh0.X + vrh1.X) / 2, (vrh0.Y + vrh1.Y) / 2, vrh0.Z};
+      if (sredina.X < 0 || sredina.X > u.Lx || sredina.Y < 0 || sredina.Y > u.Ly)
+        ispodSloja = ispod = 0;
+      ++n.jahaca;
+      if (!dodir(ispod, iznad)) {
+        ++n.jahacaBezDodira;
+        n.Primjer(oznaka + ": jahač kod (" + std::to_string(sredina.X) + ", " +
+                  std::to_string(sredina.Y) + ") bez dodira: ispod " +
+                  std::to_string(ispod * 1000) + " mm, iznad " + std::to_string(iznad * 1000) +
+                  " mm");
+      }
       if (!dodir(ispodSloja, iznadSloja)) {
         ++n.jahacaIzvanSloja;
         n.Primjer(oznaka + ": jahač kod (" + std::to_string(vrh0.X) + ", " +

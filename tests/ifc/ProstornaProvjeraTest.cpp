@@ -54,14 +54,15 @@ TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
   // Every body keeps its cover; every position has its bars in the model; no two bars of
   // different positions run through each other, at the edges and corners and the top mesh
   // strips included; every chair stands on the bottom layer and holds the top layer within the
-  // 5 mm its height is bent to.
+  // 5 mm its height is bent to, a bar of each crossing it or lying along it there; no two chairs
+  // stand in one place.
   EXPECT_EQ(nalaz.izvanZastite, 0) << nalaz.Izvjestaj();
   EXPECT_EQ(nalaz.krivBroj, 0) << nalaz.Izvjestaj();
   EXPECT_EQ(nalaz.sudara, 0) << nalaz.Izvjestaj();
   EXPECT_EQ(nalaz.jahacaIzvanSloja, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.jahacaBezDodira, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.jahacaNaIstomMjestu, 0) << nalaz.Izvjestaj();
   EXPECT_GT(nalaz.jahaca, 0);
-  // Measured, not held: chairs whose top bar (0,2 m along x) no bar crosses at its level, where
-  // the layer they hold runs along their top bar or its bars are farther apart than 0,2 m.
   RecordProperty("nalaz", nalaz.Izvjestaj());
 }
 
