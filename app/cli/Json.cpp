@@ -120,6 +120,14 @@ Json Niz(const std::vector<T>& v, F uJson) {
   return a;
 }
 
+// Each chair's middle and whether its plane is parallel to y.
+Json JahaciTocke(const TRezultat& r) {
+  Json a = Json::array();
+  for (std::size_t i = 0; i < r.JahaciTocke.size(); ++i)
+    a.push_back({{"X", r.JahaciTocke[i].X}, {"Y", r.JahaciTocke[i].Y}, {"UzY", JahacUzY(r, i)}});
+  return a;
+}
+
 }  // namespace
 
 Json UlazUJson(const TUlaz& u) {
@@ -246,10 +254,7 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
                              [](const TSipkaStavka& s) {
                                return Json{{"Fi", s.Fi}, {"Duljina", s.Duljina}, {"Masa", s.Masa}};
                              })},
-          {"JahaciTocke", Niz(r.JahaciTocke,
-                              [](const TTocka& t) {
-                                return Json{{"X", t.X}, {"Y", t.Y}};
-                              })},
+          {"JahaciTocke", JahaciTocke(r)},
           {"JahaciPozicije", r.JahaciPozicije},
           {"HJahaca", r.HJahaca},
           {"AJahaca", r.AJahaca},

@@ -271,10 +271,10 @@ TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrh
 }
 
 // Some axis of a row at `razina` (its face towards the chair there) crosses, in plan, the part of
-// the chair from `od` to `doK` along its plane: a row across the plane with an axis there, or a row
-// along it right under (over) the chair.
+// the chair from `od` to `doK` along its plane: a row across the plane with an axis there, or, if
+// iUzduz, a row along it right under (over) the chair.
 bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const TPolozaj& j,
-             double od, double doK) {
+             double od, double doK, bool iUzduz = true) {
   return std::any_of(redovi.begin(), redovi.end(), [&](const TRed& red) {
     const double lice = gornji ? red.Z - red.R : red.Z + red.R;
     if (red.Gornji != gornji || std::abs(lice - razina) > 1e-9) return false;
@@ -284,7 +284,7 @@ bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const 
       red.OsiIzmedju(j.Duz() + od, j.Duz() + doK, k1, k2);
       return k1 <= k2;
     }
-    return std::abs(red.NajblizaOs(j.Poprijeko()) - j.Poprijeko()) < 1e-9 &&
+    return iUzduz && std::abs(red.NajblizaOs(j.Poprijeko()) - j.Poprijeko()) < 1e-9 &&
            red.Od <= j.Duz() + doK && j.Duz() + od <= red.Do;
   });
 }
@@ -293,12 +293,11 @@ bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const 
 // body: bodies of those levels cross it there. Past an edge where the next field goes on, its
 // feet stand on that field's bottom layers, which are not laid here.
 bool NosiINaslanjaSe(const TUlaz& u, const std::vector<TRed>& redovi, const TRazina& z,
-                     const TPolozaj& j) {
+                     const TPolozaj& j, bool vrhUzduz) {
   const bool uSusjedu = j.X < 0 || j.X > u.Lx || j.Y < 0 || j.Y > u.Ly;
-  const bool stoji =
-      uSusjedu || Krizaju(redovi, false, z.Dno, j, -PolaJahaca, -PolaVrha) ||
-      Krizaju(redovi, false, z.Dno, j, PolaVrha, PolaJahaca);
-  return stoji && Krizaju(redovi, true, z.Vrh, j, -PolaVrha, PolaVrha);
+  const bool stoji = uSusjedu || Krizaju(redovi, false, z.Dno, j, -PolaJahaca, -PolaVrha) ||
+                     Krizaju(redovi, false, z.Dno, j, PolaVrha, PolaJahaca);
+  return stoji && Krizaju(redovi, true, z.Vrh, j, -PolaVrha, PolaVrha, vrhUzduz);
 }
 
 // Within the reach of a U-bar: its legs enclose the layers there and carry the top
@@ -330,7 +329,12 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
     if (red.U(blizu)) redovi.push_back(red);
   const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, naTocki);
 
-  std::vector<TPolozaj> mjesta;
+  struct TMjesto {
+    double Kvadrat;  // of the distance from the grid point, m2
+    std::size_t Redni;
+    TPolozaj J;
+  };
+  std::vector<TMjesto> mjesta;
   for (const bool uzY : {false, true}) {
     const double duz0 = uzY ? t.Y : t.X, poprijeko0 = uzY ? t.X : t.Y;
     // Along the plane: the chair's middle under a bar of a top layer running across, or a foot's
@@ -365,25 +369,38 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
             duz.push_back(red.Os(k) + s * (PolaJahaca + PolaVrha) / 2);
       }
     }
+    for (std::vector<double>* v : {&duz, &poprijeko}) {
+      std::sort(v->begin(), v->end());
+      v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
     for (const double d : duz)
-      for (const double p : poprijeko)
-        if (std::hypot(d - duz0, p - poprijeko0) <= doseg)
-          mjesta.push_back({uzY ? p : d, uzY ? d : p, uzY});
+      for (const double p : poprijeko) {
+        const double kvadrat = (d - duz0) * (d - duz0) + (p - poprijeko0) * (p - poprijeko0);
+        if (kvadrat <= doseg * doseg)
+          mjesta.push_back({kvadrat, mjesta.size(), {uzY ? p : d, uzY ? d : p, uzY}});
+      }
   }
-  const auto udaljenost = [&](const TPolozaj& j) { return std::hypot(j.X - t.X, j.Y - t.Y); };
-  std::stable_sort(mjesta.begin(), mjesta.end(), [&](const TPolozaj& a, const TPolozaj& b) {
-    return udaljenost(a) < udaljenost(b);
-  });
-  for (const TPolozaj& j : mjesta) {
+  const auto prihvatljivo = [&](const TPolozaj& j, bool vrhUzduz) {
     if (!UNekom(podrucja, j.X, j.Y, 0) || !IzvanLezajeva(u, j.X, j.Y, t2 + 0.05) ||
-        !JahacUPloci(u, j.X, j.Y, rj, j.UzY) || UDosegu(r, j, rj))
-      continue;
-    if (!NosiINaslanjaSe(u, redovi, RazinaJahaca(u, redovi, vrhDonjih, j), j)) continue;
-    const bool zauzeto = std::any_of(postavljeni.rbegin(), postavljeni.rend(), [&](const TPolozaj& p) {
-      return std::hypot(p.X - j.X, p.Y - j.Y) < 0.1;
-    });
-    if (!zauzeto) return j;
+        !JahacUPloci(u, j.X, j.Y, rj, j.UzY) || UDosegu(r, j, rj) ||
+        !NosiINaslanjaSe(u, redovi, RazinaJahaca(u, redovi, vrhDonjih, j), j, vrhUzduz))
+      return false;
+    return std::none_of(postavljeni.rbegin(), postavljeni.rend(),
+                        [&](const TPolozaj& p) { return std::hypot(p.X - j.X, p.Y - j.Y) < 0.1; });
+  };
+  // Nearest first (of places equally near, the one found first), across the top layer's bars;
+  // taken from a heap, as the nearest few places mostly serve. Then, all of them in that order,
+  // right under one of those bars, along it.
+  const auto dalje = [](const TMjesto& a, const TMjesto& b) {
+    return a.Kvadrat > b.Kvadrat || (a.Kvadrat == b.Kvadrat && a.Redni > b.Redni);
+  };
+  std::make_heap(mjesta.begin(), mjesta.end(), dalje);
+  for (auto kraj = mjesta.end(); kraj != mjesta.begin(); --kraj) {
+    std::pop_heap(mjesta.begin(), kraj, dalje);
+    if (prihvatljivo((kraj - 1)->J, false)) return (kraj - 1)->J;
   }
+  for (auto m = mjesta.rbegin(); m != mjesta.rend(); ++m)
+    if (prihvatljivo(m->J, true)) return m->J;
   return std::nullopt;
 }
 
@@ -426,10 +443,11 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     else
       bezMjesta.push_back(t);
   }
+  const auto nose = polozaji.size();  // those that carry
   for (const TTocka& t : bezMjesta) {
     const bool drziSe = std::any_of(podrucja.begin(), podrucja.end(), [&](const TPravokutnik& p) {
       return Unutar(p, t.X, t.Y, 0) &&
-             std::any_of(polozaji.begin(), polozaji.end(),
+             std::any_of(polozaji.begin(), polozaji.begin() + static_cast<std::ptrdiff_t>(nose),
                          [&](const TPolozaj& j) { return Unutar(p, j.X, j.Y, 0); });
     });
     if (!drziSe) polozaji.push_back({t.X, t.Y, false});

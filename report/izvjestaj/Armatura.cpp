@@ -54,7 +54,8 @@ void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                    " s krakovima duljine nešto veće od 2h od ruba zopre.");
   }
   // The schedule counts the chairs placed: the sentence gives that count and the grid whose
-  // step follows from the rate entered, over the area it covers.
+  // step follows from the rate entered, over the area it covers; each chair has moved from its
+  // grid point to lie across a bar of the layer it holds.
   // Each chair has the height of the room where it stands: one height per chair position.
   if (u.Jahaci > 0 && !r.JahaciTocke.empty()) {
     std::string visine;
@@ -63,10 +64,10 @@ void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
     if (visine.empty()) visine = VisinaJahacaCm(r.HJahaca);
     DodajTekst(iz, "Gornja armatura se podupire jahačima %%c" + std::to_string(u.FiJahaca) +
                        " visine H = " + visine + " cm: postavljeno je " +
-                       std::to_string(r.JahaciTocke.size()) + " kom u rasteru " +
+                       std::to_string(r.JahaciTocke.size()) + " kom u rasteru oko " +
                        FmtZarez(2, 1 / std::sqrt(u.Jahaci)) + " m (prema " + FmtZarez(0, u.Jahaci) +
                        " kom/m2) po površini pod gornjom armaturom (" + FmtZarez(2, r.AJahaca) +
-                       " m2).");
+                       " m2), svaki poprijeko ispod šipke najnižeg sloja gornje armature.");
   }
 }
 

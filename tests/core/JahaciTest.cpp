@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace zopra;
 
 namespace {
@@ -138,4 +141,38 @@ TEST_F(Jahaci, BezGornjeArmatureIliBezJahacaNemaPozicije) {
   calc::PostaviJahace(u, r, Mreze);
   EXPECT_EQ(Jahac(), nullptr);
   EXPECT_TRUE(r.JahaciTocke.empty());
+}
+
+// A chair lies across the lowest top layer, right under one of its bars, and on the highest bottom
+// layer: here the top bars run along x (0,3 m apart), so every chair turns into a plane parallel
+// to y with a top bar within its 0,2 m top; the upper bottom layer runs along y (0,2 m apart), so
+// each chair stands right over one of its bars, on it.
+TEST_F(Jahaci, PoprijekoIspodGornjeSipkeINaDonjojSipki) {
+  TPozicija donja;  // 10 mm along x at 25 mm, 10 mm along y at 35 mm: their top at 40 mm
+  donja.Fi = 10, donja.Komada = 21, donja.X1 = 0.05, donja.X2 = 3.95, donja.Y1 = donja.Y2 = 0.05;
+  donja.KorakY = 0.15, donja.Visina = 0.025;
+  DodajPoziciju(r, donja);
+  donja.Komada = 20, donja.X1 = donja.X2 = 0.05, donja.Y1 = 0.05, donja.Y2 = 3.15;
+  donja.KorakY = 0, donja.KorakX = 0.2, donja.Visina = 0.035;
+  DodajPoziciju(r, donja);
+  TPozicija gornja;
+  gornja.Fi = 8, gornja.Komada = 10, gornja.X1 = 0.1, gornja.X2 = 1.2, gornja.Y1 = gornja.Y2 = 0.3;
+  gornja.KorakY = 0.3, gornja.Visina = 0.136, gornja.Gornja = true;
+  DodajPoziciju(r, gornja);
+  calc::PostaviJahace(u, r, Mreze);
+  ASSERT_FALSE(r.JahaciTocke.empty());
+  ASSERT_EQ(r.JahaciUzY.size(), r.JahaciTocke.size());
+  for (std::size_t i = 0; i < r.JahaciTocke.size(); ++i) {
+    const TTocka& t = r.JahaciTocke[i];
+    SCOPED_TRACE(std::to_string(t.X) + ", " + std::to_string(t.Y));
+    EXPECT_TRUE(JahacUzY(r, i));
+    const double doGornje = std::remainder(t.Y - 0.3, 0.3),
+                 doDonje = std::remainder(t.X - 0.05, 0.2);
+    EXPECT_LE(std::abs(doGornje), 0.1 + 1e-9);
+    EXPECT_NEAR(doDonje, 0, 1e-9);
+  }
+  const TPozicija* p = Jahac();
+  ASSERT_NE(p, nullptr);
+  EXPECT_DOUBLE_EQ(p->Visina, 0.044);  // feet on the bars along y
+  EXPECT_DOUBLE_EQ(p->KukaA, 0.08);    // 132 - 44 - 4 = 84 mm to the top bars' underside, 5 mm down
 }

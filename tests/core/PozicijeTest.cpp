@@ -142,9 +142,9 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
              // On the bottom bars (20 + 8 + 8 mm), up to the distribution bars under the top
              // bars: of edges 3 and 4 (136 mm: 100 - 8 mm room, 9 cm), of edges 1 and 2 (144 mm:
              // 108 - 8 mm, 10 cm).
-             {8, 3, 0.2, 0.09, 0.15, 29, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.2, 0.09, 0.15, 24, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.040, true},
-             {8, 3, 0.2, 0.10, 0.15, 17, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.2, 0.10, 0.15, 22, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.040, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");

@@ -27,7 +27,7 @@ struct TNalaz {
   int jahacaBezDodira = 0;
   int jahaca = 0;
   int jahacaNaIstomMjestu = 0;  // chairs whose top bar is within 1 cm of another's
-  int sudaraJahaca = 0;  // of sudara: those of a chair
+  int sudaraJahaca = 0;         // of sudara: those of a chair
   // Of sudara: a top mesh strip's wire and a bar (the strips start from the cover at the
   // crossing edges, not inside the hooks standing there).
   int sudaraGornjihMreza = 0;

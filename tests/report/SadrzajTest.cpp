@@ -394,8 +394,8 @@ TEST_F(SadrzajIzvjestaja, OblikovanjePoVrstiArmiranjaIJahaci) {
   // The count the schedule lists, and the grid step 1 / sqrt(3 /m2) = 0,58 m it follows.
   EXPECT_TRUE(Ima(iz,
                   "Gornja armatura se podupire jahačima %%c8 visine H = 12,5 cm: postavljeno je 43 "
-                  "kom u rasteru 0,58 m (prema 3 kom/m2) po površini pod gornjom armaturom "
-                  "(12,35 m2)."));
+                  "kom u rasteru oko 0,58 m (prema 3 kom/m2) po površini pod gornjom armaturom "
+                  "(12,35 m2), svaki poprijeko ispod šipke najnižeg sloja gornje armature."));
 
   u.TipArmature = 0;
   iz = Izvjestaj();
