@@ -301,9 +301,10 @@ bool NosiINaslanjaSe(const TUlaz& u, const std::vector<TRed>& redovi, const TRaz
 }
 
 // Within the reach of a U-bar: its legs enclose the layers there and carry the top
-// reinforcement, so no chair stands there (a chair there would stand on the lower leg).
+// reinforcement, so no chair stands there (a chair there would stand on the lower leg). The
+// chair's feet end a bar radius clear of the legs' ends too.
 bool UDosegu(const TRezultat& r, const TPolozaj& j, double rj) {
-  const TPravokutnik cijeli = Tlocrt(j, PolaJahaca, 2 * rj);
+  const TPravokutnik cijeli = Tlocrt(j, PolaJahaca + rj, 2 * rj);
   return std::any_of(r.Pozicije.begin(), r.Pozicije.end(), [&](const TPozicija& p) {
     return p.Oblik == 2 && Sijeku(ObuhvatPozicije(p), cijeli);
   });
@@ -337,10 +338,10 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
   std::vector<TMjesto> mjesta;
   for (const bool uzY : {false, true}) {
     const double duz0 = uzY ? t.Y : t.X, poprijeko0 = uzY ? t.X : t.Y;
-    // Along the plane: the chair's middle under a bar of a top layer running across, or a foot's
-    // middle over a bar of the bottom layer running across. Across: where the grid puts it, right
-    // under a bar of a top layer or over one of the bottom layer running along, or just inside the
-    // ends of a top layer's bars.
+    // Along the plane: the chair's middle or a end of its top bar under a bar of a top layer
+    // running across, or a foot's middle or end over a bar of the bottom layer running across.
+    // Across: where the grid puts it, right under a bar of a top layer or over one of the bottom
+    // layer running along, or just inside the ends of a top layer's bars.
     std::vector<double> duz{duz0}, poprijeko{poprijeko0};
     int k1 = 0, k2 = 0;
     for (const TRed& red : redovi) {
@@ -358,7 +359,8 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
       }
       red.OsiIzmedju(duz0 - doseg, duz0 + doseg, k1, k2);
       if (red.Gornji) {
-        for (int k = k1; k <= k2; ++k) duz.push_back(red.Os(k));
+        for (int k = k1; k <= k2; ++k)
+          for (const double s : {0.0, -1.0, 1.0}) duz.push_back(red.Os(k) + s * (PolaVrha - 0.001));
         // Just inside the ends of the row's bars, or out of their reach.
         const double unutra = rj + 0.01, izvan = red.R + UzJahac + 0.001;
         for (const double p : {red.Od + unutra, red.Do - unutra, red.Od - izvan, red.Do + izvan})
@@ -366,7 +368,9 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
       } else if (std::abs(red.Z + red.R - z.Dno) < 1e-9) {
         for (int k = k1; k <= k2; ++k)
           for (const double s : {-1.0, 1.0})
-            duz.push_back(red.Os(k) + s * (PolaJahaca + PolaVrha) / 2);
+            for (const double doStope :
+                 {(PolaJahaca + PolaVrha) / 2, PolaVrha + 0.001, PolaJahaca - 0.001})
+              duz.push_back(red.Os(k) + s * doStope);
       }
     }
     for (std::vector<double>* v : {&duz, &poprijeko}) {

@@ -17,6 +17,11 @@ double Promjer(double fi) { return fi > 0 ? fi / 1000 : 0.0; }  // m
 // Bottom bars that end at edge rub: those of the direction across it (x bars at edges 1 and 2).
 const TLokacija& DonjaPrema(const TRezultat& r, int rub) { return r.Lok[rub <= 2 ? 0 : 1]; }
 
+// Axis of the hook the top strip of an edge ends with, from its outer face: where the strip's end
+// was set, for its thickest bar or mesh wire (a strip of a mesh with bars added under it hangs
+// its bars' hooks further in than their own diameter would).
+double OsKukeTrake(const TUlaz& u, const TLokacija& l) { return u.t / 2 - l.DuljinaSusjed; }
+
 }  // namespace
 
 double VrhDonjihSlojeva(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog) {
@@ -59,7 +64,7 @@ double OsHrptaU(const TUlaz& u, const TRezultat& r, int rub) {
   const TLokacija& l = LokacijaRuba(r, rub);
   const double ru = Promjer(l.FiU) / 2;
   double kuke = u.cnom / 1000 + PromjerDonjeKuke(u, r, rub);
-  if (l.Fi > 0 && l.VisinaKuke > 0) kuke = OsGornjeKuke(u, r, rub, l.Fi) + Promjer(l.Fi) / 2;
+  if (l.Fi > 0 && l.VisinaKuke > 0) kuke = OsKukeTrake(u, l) + Promjer(l.Fi) / 2;
   return kuke + ru;
 }
 
@@ -73,7 +78,7 @@ double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, do
   if (dk > 0) od = std::max(od, c + dk + rs);
   const TLokacija& l = LokacijaRuba(r, rub);
   if (gornji && l.Aktivna && l.Fi > 0 && l.VisinaKuke > 0)
-    od = std::max(od, OsGornjeKuke(u, r, rub, l.Fi) + Promjer(l.Fi) / 2 + rs);
+    od = std::max(od, OsKukeTrake(u, l) + Promjer(l.Fi) / 2 + rs);
   if (gornji && l.Aktivna && l.UStremen && l.FiU > 0 && l.RazmakU > 0)
     od = std::max(od, OsHrptaU(u, r, rub) + Promjer(l.FiU) / 2 + rs);
   return KoordinataOdRuba(u, rub, std::max(u.t / 2, od - u.t / 2));

@@ -19,6 +19,12 @@ int BrojZopri() {
   return 150;
 }
 
+// The first slab of the sweep; ZOPRA_SWEEP_OD repeats one found by a longer search.
+int PrvaZopra() {
+  if (const char* n = std::getenv("ZOPRA_SWEEP_OD")) return std::max(0, std::atoi(n));
+  return 0;
+}
+
 // A design that does not fit its thickness says so and is not built; its model is not checked.
 bool StaneUDebljinu(const TRezultat& r) {
   for (const std::string& p : r.Poruke)
@@ -31,26 +37,29 @@ struct ProstornaProvjera : ::testing::Test {
   void TearDown() override { UgradeneMreze(); }
 };
 
+// Slab k of the sweep, with its mesh catalogue in Mreze, checked into n unless its design does
+// not fit its thickness.
+void ProvjeriZopruSweepa(int k, TNalaz& n) {
+  TSlucajni s(static_cast<std::uint64_t>(k) + 7000);
+  if (s.Da(30))
+    Mreze = SlucajniKatalog(s);
+  else
+    UgradeneMreze();
+  TUlaz u = SlucajnaZopra(s);
+  u.Jahaci = s.Da(20) ? 0 : s.Realni(1, 6, 1);
+  u.FiJahaca = u.Jahaci > 0 ? 8 : 0;
+  TRezultat r;
+  Proracunaj(u, r, Mreze);
+  if (!StaneUDebljinu(r)) return;
+  ProvjeriProstorno(u, r, Mreze,
+                    "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature), n);
+}
+
 }  // namespace
 
 TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
   TNalaz nalaz;
-  for (int k = 0, n = BrojZopri(); k < n; ++k) {
-    TSlucajni s(static_cast<std::uint64_t>(k) + 7000);
-    if (s.Da(30))
-      Mreze = SlucajniKatalog(s);
-    else
-      UgradeneMreze();
-    TUlaz u = SlucajnaZopra(s);
-    u.Jahaci = s.Da(20) ? 0 : s.Realni(1, 6, 1);
-    u.FiJahaca = u.Jahaci > 0 ? 8 : 0;
-    TRezultat r;
-    Proracunaj(u, r, Mreze);
-    if (!StaneUDebljinu(r)) continue;
-    ProvjeriProstorno(u, r, Mreze,
-                      "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature),
-                      nalaz);
-  }
+  for (int k = PrvaZopra(), n = k + BrojZopri(); k < n; ++k) ProvjeriZopruSweepa(k, nalaz);
   // Every body keeps its cover; every position has its bars in the model; no two bars of
   // different positions run through each other, at the edges and corners and the top mesh
   // strips included; every chair stands on the bottom layer and holds the top layer within the
@@ -64,6 +73,21 @@ TEST_F(ProstornaProvjera, SlucajneZopreStajuUBetonSaZastitnimSlojem) {
   EXPECT_EQ(nalaz.jahacaNaIstomMjestu, 0) << nalaz.Izvjestaj();
   EXPECT_GT(nalaz.jahaca, 0);
   RecordProperty("nalaz", nalaz.Izvjestaj());
+}
+
+// Slabs a longer search found: 1812, meshes, a chair's foot a millimetre from the end of a
+// U-bar's leg; 2642, a mesh with bars under it at a clamped edge in a 0,86 m slab, whose bars'
+// hooks stand where the thicker mesh wire puts them, and the U-bars of the crossing edge ran
+// into them.
+TEST_F(ProstornaProvjera, ZopreDuljegPretrazivanja) {
+  for (const int k : {1812, 2642}) {
+    TNalaz n;
+    ProvjeriZopruSweepa(k, n);
+    EXPECT_EQ(n.zopri, 1) << k;
+    EXPECT_EQ(n.sudara, 0) << n.Izvjestaj();
+    EXPECT_EQ(n.izvanZastite + n.krivBroj + n.jahacaIzvanSloja + n.jahacaBezDodira, 0)
+        << n.Izvjestaj();
+  }
 }
 
 namespace {
