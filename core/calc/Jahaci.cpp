@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace zopra::calc {
@@ -222,6 +224,46 @@ void DodajRedoveLista(const TListMreze& list, const TKatalogMreza& katalog,
   smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina + prema * pomak, m.FiPoprecne);
 }
 
+// The rows by the 1 m cells of the plan their bodies reach into: those near a place are found
+// without running through every mesh wire row of a large slab.
+class TIndeksRedova {
+ public:
+  explicit TIndeksRedova(const std::vector<TRed>& redovi) : redovi_(redovi) {
+    for (std::size_t i = 0; i < redovi.size(); ++i) {
+      const TRed& red = redovi[i];
+      const double duzOd = red.Od - red.R, duzDo = red.Do + red.R;
+      const double poOd = red.Prvi - red.R, poDo = red.Os(std::max(red.Broj - 1, 0)) + red.R;
+      const TPravokutnik o =
+          red.UzX ? TPravokutnik{duzOd, duzDo, poOd, poDo} : TPravokutnik{poOd, poDo, duzOd, duzDo};
+      ZaCelije(o, [&](long long kljuc) { celije_[kljuc].push_back(i); });
+    }
+  }
+  // The rows reaching into o, in their own order.
+  std::vector<TRed> U(const TPravokutnik& o) const {
+    std::vector<std::size_t> nadjeni;
+    ZaCelije(o, [&](long long kljuc) {
+      const auto c = celije_.find(kljuc);
+      if (c != celije_.end()) nadjeni.insert(nadjeni.end(), c->second.begin(), c->second.end());
+    });
+    std::sort(nadjeni.begin(), nadjeni.end());
+    nadjeni.erase(std::unique(nadjeni.begin(), nadjeni.end()), nadjeni.end());
+    std::vector<TRed> redovi;
+    for (const std::size_t i : nadjeni)
+      if (redovi_[i].U(o)) redovi.push_back(redovi_[i]);
+    return redovi;
+  }
+
+ private:
+  template <typename F>
+  static void ZaCelije(const TPravokutnik& o, F&& f) {
+    const auto celija = [](double m) { return static_cast<long long>(std::floor(m)); };
+    for (long long i = celija(o.X1); i <= celija(o.X2); ++i)
+      for (long long k = celija(o.Y1); k <= celija(o.Y2); ++k) f(i * 1000003LL + k);
+  }
+  const std::vector<TRed>& redovi_;
+  std::unordered_map<long long, std::vector<std::size_t>> celije_;
+};
+
 std::vector<TRed> RedoviArmature(const TRezultat& r, const TKatalogMreza& katalog) {
   std::vector<TRed> redovi;
   for (const TPozicija& p : r.Pozicije) DodajRedPozicije(p, redovi);
@@ -310,39 +352,32 @@ bool UDosegu(const TRezultat& r, const TPolozaj& j, double rj) {
   });
 }
 
-// Where the chair of grid point t stands. The site lays a chair across the lowest top layer,
-// right under one of its bars, and on the highest bottom layer: where that layer runs across the
-// chair, with a foot on one of its bars; where it runs along, right over one. So the chair turns
-// square to a top layer near t and moves to the nearest place, by the rows' own spacings and ends,
-// where the lowest top layer and the highest bottom layer there both cross it and it stands clear
-// of the supports, the U-bars and the cover, and 0,1 m from every chair placed before. None
-// within half a metre: no place.
-std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
-                                      const std::vector<TRed>& sviRedovi, double vrhDonjih,
-                                      const std::vector<TPravokutnik>& podrucja,
-                                      const std::vector<TPolozaj>& postavljeni, TTocka t) {
-  const double rj = u.FiJahaca / 2000.0, doseg = 0.5, t2 = u.t / 2;
-  const TPolozaj naTocki{t.X, t.Y, false};
-  // The rows a chair within reach can meet.
-  const TPravokutnik blizu = Tlocrt(naTocki, 0, 0, doseg + PolaJahaca + UzJahac);
-  std::vector<TRed> redovi;
-  for (const TRed& red : sviRedovi)
-    if (red.U(blizu)) redovi.push_back(red);
-  const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, naTocki);
+// A place a chair may take, with the square of its distance from its grid point [m2] and the
+// order it was found in.
+struct TMjesto {
+  double Kvadrat;
+  std::size_t Redni;
+  TPolozaj J;
+};
 
-  struct TMjesto {
-    double Kvadrat;  // of the distance from the grid point, m2
-    std::size_t Redni;
-    TPolozaj J;
-  };
+// The places for the chair of grid point t farther than `od` and at most `doseg` from it [m], by
+// the rows near it (z: the room at t). Along the plane: the chair's middle or an end of its top
+// bar under a bar of a top layer running across, or a foot's middle or end over a bar of the
+// bottom layer running across. Across: where the grid puts it, right under a bar of a top layer or
+// over one of the bottom layer running along, just inside the ends of a top layer's bars, or out
+// of their reach.
+std::vector<TMjesto> MjestaJahaca(const std::vector<TRed>& redovi, const TRazina& z, TTocka t,
+                                  double od, double doseg, double rj) {
   std::vector<TMjesto> mjesta;
   for (const bool uzY : {false, true}) {
     const double duz0 = uzY ? t.Y : t.X, poprijeko0 = uzY ? t.X : t.Y;
-    // Along the plane: the chair's middle or a end of its top bar under a bar of a top layer
-    // running across, or a foot's middle or end over a bar of the bottom layer running across.
-    // Across: where the grid puts it, right under a bar of a top layer or over one of the bottom
-    // layer running along, or just inside the ends of a top layer's bars.
     std::vector<double> duz{duz0}, poprijeko{poprijeko0};
+    const auto uDuz = [&](double v) {
+      if (std::abs(v - duz0) <= doseg) duz.push_back(v);
+    };
+    const auto uPoprijeko = [&](double v) {
+      if (std::abs(v - poprijeko0) <= doseg) poprijeko.push_back(v);
+    };
     int k1 = 0, k2 = 0;
     for (const TRed& red : redovi) {
       if (red.UzX != uzY) {
@@ -350,61 +385,119 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
           red.OsiIzmedju(poprijeko0 - doseg, poprijeko0 + doseg, k1, k2);
           for (int k = k1; k <= k2; ++k) poprijeko.push_back(red.Os(k));
         }
-        if (red.Gornji) {  // out of the reach of the row's outer bars
+        if (red.Gornji) {
           const double izvan = red.R + UzJahac + 0.001;
-          poprijeko.push_back(red.Prvi - izvan);
-          poprijeko.push_back(red.Os(red.Broj - 1) + izvan);
+          uPoprijeko(red.Prvi - izvan);
+          uPoprijeko(red.Os(red.Broj - 1) + izvan);
         }
         continue;
       }
-      red.OsiIzmedju(duz0 - doseg, duz0 + doseg, k1, k2);
       if (red.Gornji) {
+        red.OsiIzmedju(duz0 - doseg - PolaVrha, duz0 + doseg + PolaVrha, k1, k2);
         for (int k = k1; k <= k2; ++k)
-          for (const double s : {0.0, -1.0, 1.0}) duz.push_back(red.Os(k) + s * (PolaVrha - 0.001));
-        // Just inside the ends of the row's bars, or out of their reach.
+          for (const double s : {0.0, -1.0, 1.0}) uDuz(red.Os(k) + s * (PolaVrha - 0.001));
         const double unutra = rj + 0.01, izvan = red.R + UzJahac + 0.001;
         for (const double p : {red.Od + unutra, red.Do - unutra, red.Od - izvan, red.Do + izvan})
-          poprijeko.push_back(p);
+          uPoprijeko(p);
       } else if (std::abs(red.Z + red.R - z.Dno) < 1e-9) {
+        red.OsiIzmedju(duz0 - doseg - PolaJahaca, duz0 + doseg + PolaJahaca, k1, k2);
         for (int k = k1; k <= k2; ++k)
           for (const double s : {-1.0, 1.0})
             for (const double doStope :
                  {(PolaJahaca + PolaVrha) / 2, PolaVrha + 0.001, PolaJahaca - 0.001})
-              duz.push_back(red.Os(k) + s * doStope);
+              uDuz(red.Os(k) + s * doStope);
       }
     }
     for (std::vector<double>* v : {&duz, &poprijeko}) {
       std::sort(v->begin(), v->end());
       v->erase(std::unique(v->begin(), v->end()), v->end());
     }
-    for (const double d : duz)
-      for (const double p : poprijeko) {
-        const double kvadrat = (d - duz0) * (d - duz0) + (p - poprijeko0) * (p - poprijeko0);
-        if (kvadrat <= doseg * doseg)
-          mjesta.push_back({kvadrat, mjesta.size(), {uzY ? p : d, uzY ? d : p, uzY}});
+    // Only the pairs within the ring: the across values inside the ring's width at each along one.
+    for (const double d : duz) {
+      const double dd = (d - duz0) * (d - duz0);
+      if (dd > doseg * doseg) continue;
+      const double pola = std::sqrt(doseg * doseg - dd);
+      for (auto p = std::lower_bound(poprijeko.begin(), poprijeko.end(), poprijeko0 - pola);
+           p != poprijeko.end() && *p <= poprijeko0 + pola; ++p) {
+        const double kvadrat = dd + (*p - poprijeko0) * (*p - poprijeko0);
+        if (kvadrat > od * od && kvadrat <= doseg * doseg)
+          mjesta.push_back({kvadrat, mjesta.size(), {uzY ? *p : d, uzY ? d : *p, uzY}});
       }
+    }
   }
+  return mjesta;
+}
+
+// The chairs placed so far, in 0,1 m cells of the plan, to find one within 0,1 m of a place.
+class TZauzeto {
+ public:
+  bool Blizu(const TPolozaj& j) const {
+    const auto [i0, k0] = Celija(j);
+    for (long long i = i0 - 1; i <= i0 + 1; ++i)
+      for (long long k = k0 - 1; k <= k0 + 1; ++k) {
+        const auto c = celije_.find(Kljuc(i, k));
+        if (c == celije_.end()) continue;
+        for (const TPolozaj& p : c->second)
+          if ((p.X - j.X) * (p.X - j.X) + (p.Y - j.Y) * (p.Y - j.Y) < Korak * Korak) return true;
+      }
+    return false;
+  }
+  void Dodaj(const TPolozaj& j) {
+    const auto [i, k] = Celija(j);
+    celije_[Kljuc(i, k)].push_back(j);
+  }
+
+ private:
+  static constexpr double Korak = 0.1;
+  static std::pair<long long, long long> Celija(const TPolozaj& j) {
+    return {static_cast<long long>(std::floor(j.X / Korak)),
+            static_cast<long long>(std::floor(j.Y / Korak))};
+  }
+  static long long Kljuc(long long i, long long k) { return i * 1000003LL + k; }
+  std::unordered_map<long long, std::vector<TPolozaj>> celije_;
+};
+
+// Where the chair of grid point t stands. The site lays a chair across the lowest top layer,
+// right under one of its bars, and on the highest bottom layer: where that layer runs across the
+// chair, with a foot on one of its bars; where it runs along, right over one. So the chair turns
+// square to a top layer near t and moves to the nearest place, by the rows' own spacings and ends,
+// where the lowest top layer and the highest bottom layer there both cross it and it stands clear
+// of the supports, the U-bars and the cover, and 0,1 m from every chair placed before: within
+// 0,15 m of t first, then within half a metre; in each ring the nearest place across the top
+// layer's bars, else the nearest right under one of them. None: no place.
+std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
+                                      const TIndeksRedova& sviRedovi, double vrhDonjih,
+                                      const std::vector<TPravokutnik>& podrucja,
+                                      const TZauzeto& zauzeto, TTocka t) {
+  const double rj = u.FiJahaca / 2000.0, doseg = 0.5, t2 = u.t / 2;
+  const TPolozaj naTocki{t.X, t.Y, false};
+  // The rows a chair within reach can meet.
+  const TPravokutnik blizu = Tlocrt(naTocki, 0, 0, doseg + PolaJahaca + UzJahac);
+  const std::vector<TRed> redovi = sviRedovi.U(blizu);
+  const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, naTocki);
   const auto prihvatljivo = [&](const TPolozaj& j, bool vrhUzduz) {
-    if (!UNekom(podrucja, j.X, j.Y, 0) || !IzvanLezajeva(u, j.X, j.Y, t2 + 0.05) ||
-        !JahacUPloci(u, j.X, j.Y, rj, j.UzY) || UDosegu(r, j, rj) ||
-        !NosiINaslanjaSe(u, redovi, RazinaJahaca(u, redovi, vrhDonjih, j), j, vrhUzduz))
-      return false;
-    return std::none_of(postavljeni.rbegin(), postavljeni.rend(),
-                        [&](const TPolozaj& p) { return std::hypot(p.X - j.X, p.Y - j.Y) < 0.1; });
+    return UNekom(podrucja, j.X, j.Y, 0) && IzvanLezajeva(u, j.X, j.Y, t2 + 0.05) &&
+           JahacUPloci(u, j.X, j.Y, rj, j.UzY) && !UDosegu(r, j, rj) &&
+           NosiINaslanjaSe(u, redovi, RazinaJahaca(u, redovi, vrhDonjih, j), j, vrhUzduz) &&
+           !zauzeto.Blizu(j);
   };
-  // Nearest first (of places equally near, the one found first), across the top layer's bars;
-  // taken from a heap, as the nearest few places mostly serve. Then, all of them in that order,
-  // right under one of those bars, along it.
+  // Nearest first (of places equally near, the one found first), taken from a heap as the
+  // nearest few mostly serve; then all of them in that order.
   const auto dalje = [](const TMjesto& a, const TMjesto& b) {
     return a.Kvadrat > b.Kvadrat || (a.Kvadrat == b.Kvadrat && a.Redni > b.Redni);
   };
-  std::make_heap(mjesta.begin(), mjesta.end(), dalje);
-  for (auto kraj = mjesta.end(); kraj != mjesta.begin(); --kraj) {
-    std::pop_heap(mjesta.begin(), kraj, dalje);
-    if (prihvatljivo((kraj - 1)->J, false)) return (kraj - 1)->J;
+  double od = -1;
+  for (const double prsten : {0.15, doseg}) {
+    std::vector<TMjesto> mjesta = MjestaJahaca(redovi, z, t, od, prsten, rj);
+    od = prsten;
+    std::make_heap(mjesta.begin(), mjesta.end(), dalje);
+    for (auto kraj = mjesta.end(); kraj != mjesta.begin(); --kraj) {
+      std::pop_heap(mjesta.begin(), kraj, dalje);
+      if (prihvatljivo((kraj - 1)->J, false)) return (kraj - 1)->J;
+    }
+    for (auto m = mjesta.rbegin(); m != mjesta.rend(); ++m)
+      if (prihvatljivo(m->J, true)) return m->J;
   }
-  for (auto m = mjesta.rbegin(); m != mjesta.rend(); ++m)
-    if (prihvatljivo(m->J, true)) return m->J;
   return std::nullopt;
 }
 
@@ -424,6 +517,7 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   DodajUskePojaseve(u, podrucja, tocke);
   const double rj = u.FiJahaca / 2000.0;
   const std::vector<TRed> redovi = RedoviArmature(r, katalog);
+  const TIndeksRedova indeks(redovi);
   const double vrhDonjih = VrhDonjihSlojeva(u, r, katalog);
   // Each chair takes the height of the room where it stands, between the highest bottom body and
   // the lowest top body there, less its own bar. It is bent to 5 mm, the next 5 mm down: never
@@ -440,12 +534,15 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   // edges cross, at their ends); alone in its strip it stands on its grid point.
   std::vector<TPolozaj> polozaji;
   std::vector<TTocka> bezMjesta;
+  TZauzeto zauzeto;
   for (const TTocka& t : tocke) {
     if (UDosegu(r, {t.X, t.Y, false}, rj)) continue;
-    if (const auto j = PolozajJahaca(u, r, redovi, vrhDonjih, podrucja, polozaji, t))
+    if (const auto j = PolozajJahaca(u, r, indeks, vrhDonjih, podrucja, zauzeto, t)) {
       polozaji.push_back(*j);
-    else
+      zauzeto.Dodaj(*j);
+    } else {
       bezMjesta.push_back(t);
+    }
   }
   const auto nose = polozaji.size();  // those that carry
   for (const TTocka& t : bezMjesta) {

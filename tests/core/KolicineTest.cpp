@@ -39,7 +39,7 @@ TEST(Kolicine, RekapitulacijaPoPromjeruUzlazno) {
 // inside those of edges 1 and 2; whole cm down; the chairs that are placed):
 // bars: 34 x 4,96 + 18 x 6,44 + 2 x 16 x 1,10 + 2 x 12 x 1,39 + 2 x 5 x 3,58 + 2 x 6 x 2,68
 //       + chairs 24 x 0,68 (H 9 cm) + 22 x 0,70 (H 10 cm) = 452,80 m;
-// meshes: U-bars 2 x 40 x 0,86 + 2 x 30 x 0,84 + chairs 37 x 0,70 + 10 x 0,72 = 152,30 m;
+// meshes: U-bars 2 x 40 x 0,86 + 2 x 30 x 0,84 + chairs 36 x 0,70 + 11 x 0,72 = 152,32 m;
 // meshes + bars: 14 x 4,94 + 10 x 6,42 + 80 x 0,82 + 60 x 0,80 + chairs 36 x 0,67 + 11 x 0,69
 //       = 278,67 m.
 TEST(Kolicine, ZadanaZopraUSvimVrstama) {
@@ -47,7 +47,7 @@ TEST(Kolicine, ZadanaZopraUSvimVrstama) {
   const struct {
     std::uint8_t tip;
     double duljina;
-  } slucajevi[] = {{0, 452.80}, {1, 152.30}, {2, 278.67}};
+  } slucajevi[] = {{0, 452.80}, {1, 152.32}, {2, 278.67}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
     TUlaz u;

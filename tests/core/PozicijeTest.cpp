@@ -173,9 +173,9 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
              {8, 2, 0.38, 0.08, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.0 + w, k, 5.725,
               4.25 / 29, 0, 0.044, true},
              // Clear of the U-bars' reach, on the bottom mesh, up to the strips' lower wires.
-             {8, 3, 0.2, 0.10, 0.15, 37, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.2, 0.10, 0.15, 36, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},
-             {8, 3, 0.2, 0.11, 0.15, 10, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.2, 0.11, 0.15, 11, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/10/38 cm");

@@ -36,19 +36,19 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // section; the schedule rows (a chair row per height) with their sketches. Meshes: 16 sheet
   // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
-  // hang on leaders with a dot at the bar (2, 16 and 15). Every sheet: its edge and frame, a title
+  // hang on leaders with a dot at the bar (1, 9 and 8). Every sheet: its edge and frame, a title
   // block of 14 captioned cells (and its outline) of which the default project fills three: the
   // drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
-       {"JAHACI", {92, 50, 2, 0}},
+       {"JAHACI", {92, 49, 2, 0}},
        {"KOTE", {70, 0, 14, 0}},
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {9, 0, 29, 19}},
+       {"POZICIJE", {8, 0, 29, 19}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {30, 0, 0, 2}},
+       {"RASPODJELA", {30, 0, 0, 1}},
        {"TABLICA", {0, 127, 119, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
@@ -60,23 +60,23 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {20, 0, 13, 9}},
+       {"POZICIJE", {12, 0, 13, 9}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {12, 0, 0, 17}},
+       {"RASPODJELA", {12, 0, 0, 9}},
        {"TABLICA", {0, 133, 129, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {21, 2, 0, 10}},
-       {"JAHACI", {94, 51, 2, 0}},
+       {"JAHACI", {94, 50, 2, 0}},
        {"KOTE", {80, 0, 16, 0}},
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {16, 0, 19, 13}},
+       {"POZICIJE", {13, 0, 19, 13}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {18, 0, 0, 11}},
+       {"RASPODJELA", {18, 0, 0, 8}},
        {"TABLICA", {0, 153, 147, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},
