@@ -168,13 +168,16 @@ struct TRed {
       od = a <= Prvi && Prvi <= b ? 0 : 1, doK = 0;
       return;
     }
-    od = std::max(0, static_cast<int>(std::ceil((a - Prvi) / Korak - 1e-9)));
-    doK = std::min(Broj - 1, static_cast<int>(std::floor((b - Prvi) / Korak + 1e-9)));
+    // Indices beyond the row are clamped before they become integers: a spacing of a hair
+    // would otherwise overflow them.
+    const auto indeks = [&](double k) { return static_cast<int>(std::clamp(k, -1.0, Broj + 1.0)); };
+    od = std::max(0, indeks(std::ceil((a - Prvi) / Korak - 1e-9)));
+    doK = std::min(Broj - 1, indeks(std::floor((b - Prvi) / Korak + 1e-9)));
   }
   // The axis nearest to coordinate c across.
   double NajblizaOs(double c) const {
     if (!(Korak > 0)) return Prvi;
-    return Os(std::clamp(static_cast<int>(std::lround((c - Prvi) / Korak)), 0, Broj - 1));
+    return Os(static_cast<int>(std::clamp(std::round((c - Prvi) / Korak), 0.0, Broj - 1.0)));
   }
   // Some body of the row, grown by its radius, reaches into rectangle o.
   bool U(const TPravokutnik& o) const {
