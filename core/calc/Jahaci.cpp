@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -162,6 +161,9 @@ struct TRed {
   double Od = 0, Do = 0, Z = 0, R = 0;
 
   double Os(int k) const { return Prvi + k * Korak; }
+  // The level of the bodies' face towards the slab's middle: a chair's top bar meets a top row's
+  // underside, its feet a bottom row's top.
+  double Lice() const { return Gornji ? Z - R : Z + R; }
   // The axes within [a, b] across: indices od..doK (none when od > doK).
   void OsiIzmedju(double a, double b, int& od, int& doK) const {
     if (!(Korak > 0)) {
@@ -308,8 +310,8 @@ TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrh
   const TPravokutnik vrh = Tlocrt(j, PolaVrha, 0, UzJahac);
   TRazina z{-1, u.h - u.cnom / 1000};
   for (const TRed& red : redovi) {
-    if (red.Gornji && red.U(vrh)) z.Vrh = std::min(z.Vrh, red.Z - red.R);
-    if (!red.Gornji && red.U(cijeli)) z.Dno = std::max(z.Dno, red.Z + red.R);
+    if (red.Gornji && red.U(vrh)) z.Vrh = std::min(z.Vrh, red.Lice());
+    if (!red.Gornji && red.U(cijeli)) z.Dno = std::max(z.Dno, red.Lice());
   }
   if (z.Dno < 0) z.Dno = vrhDonjih;
   return z;
@@ -321,8 +323,7 @@ TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrh
 bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const TPolozaj& j,
              double od, double doK, bool iUzduz = true) {
   return std::any_of(redovi.begin(), redovi.end(), [&](const TRed& red) {
-    const double lice = gornji ? red.Z - red.R : red.Z + red.R;
-    if (red.Gornji != gornji || std::abs(lice - razina) > 1e-9) return false;
+    if (red.Gornji != gornji || std::abs(red.Lice() - razina) > 1e-9) return false;
     if (red.UzX == j.UzY) {  // across the plane
       if (!(red.Od <= j.Poprijeko() && j.Poprijeko() <= red.Do)) return false;
       int k1 = 0, k2 = 0;
@@ -384,7 +385,7 @@ std::vector<TMjesto> MjestaJahaca(const std::vector<TRed>& redovi, const TRazina
     int k1 = 0, k2 = 0;
     for (const TRed& red : redovi) {
       if (red.UzX != uzY) {
-        if (red.Gornji || std::abs(red.Z + red.R - z.Dno) < 1e-9) {
+        if (red.Gornji || std::abs(red.Lice() - z.Dno) < 1e-9) {
           red.OsiIzmedju(poprijeko0 - doseg, poprijeko0 + doseg, k1, k2);
           for (int k = k1; k <= k2; ++k) poprijeko.push_back(red.Os(k));
         }
@@ -402,7 +403,7 @@ std::vector<TMjesto> MjestaJahaca(const std::vector<TRed>& redovi, const TRazina
         const double unutra = rj + 0.01, izvan = red.R + UzJahac + 0.001;
         for (const double p : {red.Od + unutra, red.Do - unutra, red.Od - izvan, red.Do + izvan})
           uPoprijeko(p);
-      } else if (std::abs(red.Z + red.R - z.Dno) < 1e-9) {
+      } else if (std::abs(red.Lice() - z.Dno) < 1e-9) {
         red.OsiIzmedju(duz0 - doseg - PolaJahaca, duz0 + doseg + PolaJahaca, k1, k2);
         for (int k = k1; k <= k2; ++k)
           for (const double s : {-1.0, 1.0})
