@@ -86,18 +86,22 @@ class TIzlaznaDatoteka {
   std::filesystem::path put_, prikaz_;
 };
 
-// Files written together: each is written to a temporary in its target's folder, and Potvrdi
-// renames them all into place. When anything fails, no new file appears and the previous files
-// stay as they were; the destructor removes the temporaries of a set never confirmed.
+// Files written together: each is written to a temporary in its target's folder (and synced to
+// the disk), and Potvrdi renames them all into place. When anything fails, no new file appears
+// and the previous files stay as they were; the destructor removes the temporaries of a set never
+// confirmed.
 //
 // With a journal folder (every target in that folder, its lock held: TBravaMape) the commit also
-// survives the process dying at any instant: the planned renames are written to a journal file
-// in the folder before the first one, each previous file is moved aside to a backup name before
-// its new one moves in, and removing the journal is the instant of the commit. A later
-// PospremiMapu finding the journal puts the previous set back. No hard links are needed.
+// survives the process dying or the power failing at any instant: a journal naming, per target,
+// its temporary and the backup name of its previous file with the identity (device, inode) of
+// each is written and synced before the first rename; each previous file moves to its backup
+// before its new one moves in; marking the journal committed is the instant of the commit; then
+// the backups and the journal go. A later PospremiMapu finding the journal brings back the
+// previous set (or, when someone removed a backup, completes the new one) without guessing, and
+// may itself be cut short and repeated. No hard links are needed.
 class TSkupDatoteka {
  public:
-  TSkupDatoteka() = default;
+  TSkupDatoteka();
   explicit TSkupDatoteka(std::filesystem::path mapaDnevnika);
   TSkupDatoteka(const TSkupDatoteka&) = delete;
   TSkupDatoteka& operator=(const TSkupDatoteka&) = delete;
@@ -114,11 +118,9 @@ class TSkupDatoteka {
   // Renames every temporary over its target, all or none; throws naming the file that failed.
   void Potvrdi();
 
+  struct TStavka;  // one target: its name, temporary and backup, each file's identity
+
  private:
-  struct TStavka {
-    std::filesystem::path Cilj, Privremena, Prethodna;  // Prethodna: the old file moved aside
-  };
-  void Vrati(std::size_t koraka);
   std::filesystem::path mapaDnevnika_;
   std::vector<TStavka> stavke_;
   bool potvrdjen_ = false;
@@ -141,10 +143,12 @@ class TBravaMape {
 // The journal of a commit in a folder.
 inline constexpr const char* ImeDnevnika = ".zopra-dnevnik";
 
-// Leftovers of a run that died in mapa (call with its lock held): an unfinished commit is rolled
-// back to the previous set, temporaries and backups of this program's naming (".<name>.<number>
-// .tmp" and ".old") are removed. Throws std::runtime_error when a step fails or the journal is
-// unreadable.
+// Leftovers of a run that died in mapa (call with its lock held): an unfinished commit is brought
+// to one whole set, temporaries and backups of this program's naming (".<name>.<number>.tmp" and
+// ".old"; regular files of the running user only, never a folder) are removed. A journal that is
+// not a regular file of the running user, or names anything but outputs of this folder and their
+// temporaries and backups, is refused and nothing is touched. Throws std::runtime_error when a
+// step fails or the journal is refused.
 void PospremiMapu(const std::filesystem::path& mapa);
 
 // User text fit for an output: every control character (C0, DEL, C1) becomes a blank, so a

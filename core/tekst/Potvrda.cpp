@@ -6,9 +6,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <random>
@@ -61,12 +64,15 @@ void UkloniTiho(const fs::path& p) {
 
 // ZOPRA_TEST_ODGODA_MS: a pause before each step of a commit, as on a slow network disk.
 // ZOPRA_TEST_PAD=K: the process dies (SIGKILL) just before step K, counted over all commits of
-// the run; a commit's steps are its renames in order, then the removal of the journal, then the
-// removal of the backups.
+// the run; a commit's steps are its renames in order, then the marking of the journal as
+// committed, then the removal of the backups.
+// ZOPRA_TEST_PAD_OPORAVKA=K: the same for the steps of recovering a folder (its renames and
+// removals, counted apart from the commits'): a second crash during a recovery.
 struct TKuke {
   int odgodaMs = 0;
-  int pad = 0;
-  int korak = 0;
+  int pad = 0, korak = 0;
+  int padOporavka = 0, korakOporavka = 0;
+  bool uOporavku = false;
 };
 
 TKuke& Kuke() {
@@ -74,6 +80,7 @@ TKuke& Kuke() {
     TKuke t;
     if (const char* v = std::getenv("ZOPRA_TEST_ODGODA_MS")) t.odgodaMs = std::atoi(v);
     if (const char* v = std::getenv("ZOPRA_TEST_PAD")) t.pad = std::atoi(v);
+    if (const char* v = std::getenv("ZOPRA_TEST_PAD_OPORAVKA")) t.padOporavka = std::atoi(v);
     return t;
   }();
   return k;
@@ -81,9 +88,61 @@ TKuke& Kuke() {
 
 void Korak() {
   TKuke& k = Kuke();
-  ++k.korak;
   if (k.odgodaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(k.odgodaMs));
-  if (k.pad == k.korak) std::raise(SIGKILL);
+  if (k.uOporavku ? k.padOporavka == ++k.korakOporavka : k.pad == ++k.korak) std::raise(SIGKILL);
+}
+
+// Marks the steps made while it lives as steps of a recovery.
+struct TOporavak {
+  TOporavak() { Kuke().uOporavku = true; }
+  ~TOporavak() { Kuke().uOporavku = false; }
+  TOporavak(const TOporavak&) = delete;
+  TOporavak& operator=(const TOporavak&) = delete;
+};
+
+// ---- Identity and durability ----
+
+// Which file a name holds (device and inode, not followed through a link): a rename keeps it,
+// so the journal can tell the previous file from the new one wherever either stands now.
+struct TId {
+  bool Postoji = false;
+  dev_t Uredjaj = 0;
+  ino_t Cvor = 0;
+};
+
+TId Id(const fs::path& p) {
+  struct stat st {};
+  if (p.empty() || ::lstat(p.c_str(), &st) != 0) return {};
+  return {true, st.st_dev, st.st_ino};
+}
+
+// True when p holds exactly the file id names.
+bool Na(const fs::path& p, const TId& id) {
+  if (!id.Postoji) return false;
+  const TId sad = Id(p);
+  return sad.Postoji && sad.Uredjaj == id.Uredjaj && sad.Cvor == id.Cvor;
+}
+
+// The file's bytes on the disk before it is renamed into place: after a power loss a name
+// never points at a file whose content was still in memory. Throws naming the target.
+void SinkronizirajDatoteku(const fs::path& put, const fs::path& prikaz) {
+  const int fd = ::open(put.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  const int greska = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
+  if (fd >= 0) ::close(fd);
+  if (greska != 0 && greska != EINVAL) throw std::runtime_error(PorukaPisanja(prikaz, greska));
+}
+
+// The folder's names on the disk: the renames made so far survive a power loss. A file system
+// that cannot sync a folder (EINVAL) keeps its own order of writes.
+void SinkronizirajMapu(const fs::path& mapa) {
+  const int fd = ::open(mapa.empty() ? "." : mapa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+fs::path MapaOd(const fs::path& cilj) {
+  return cilj.has_parent_path() ? cilj.parent_path() : fs::path(".");
 }
 
 // ---- The journal ----
@@ -107,12 +166,9 @@ std::string Kodiraj(const fs::path& p) {
   return s;
 }
 
-bool Dekodiraj(std::string_view s, const fs::path& mapa, fs::path& p) {
-  if (s == "%") {
-    p.clear();
-    return true;
-  }
-  std::string ime;
+bool Dekodiraj(std::string_view s, std::string& ime) {
+  ime.clear();
+  if (s == "%") return true;
   for (std::size_t i = 0; i < s.size(); ++i) {
     if (s[i] != '%') {
       ime += s[i];
@@ -126,30 +182,215 @@ bool Dekodiraj(std::string_view s, const fs::path& mapa, fs::path& p) {
     ime += static_cast<char>(b);
     i += 2;
   }
-  if (ime.empty() || ime == "." || ime == ".." || ime.find('/') != std::string::npos) return false;
-  p = mapa / ime;
+  return !ime.empty() && ime != "." && ime != ".." && ime.find('/') == std::string::npos &&
+         ime.find('\0') == std::string::npos;
+}
+
+std::string KodirajId(const TId& id) {
+  if (!id.Postoji) return "%";
+  return std::to_string(id.Uredjaj) + ":" + std::to_string(id.Cvor);
+}
+
+bool DekodirajId(std::string_view s, TId& id) {
+  id = {};
+  if (s == "%") return true;
+  const std::size_t dvotocka = s.find(':');
+  if (dvotocka == std::string_view::npos) return false;
+  unsigned long long u = 0, c = 0;
+  const std::string_view a = s.substr(0, dvotocka), b = s.substr(dvotocka + 1);
+  const auto ra = std::from_chars(a.data(), a.data() + a.size(), u);
+  const auto rb = std::from_chars(b.data(), b.data() + b.size(), c);
+  if (a.empty() || b.empty() || ra.ec != std::errc() || ra.ptr != a.data() + a.size() ||
+      rb.ec != std::errc() || rb.ptr != b.data() + b.size())
+    return false;
+  id = {true, static_cast<dev_t>(u), static_cast<ino_t>(c)};
   return true;
 }
 
-constexpr std::string_view ZaglavljeDnevnika = "zopra-dnevnik 1\n", KrajDnevnika = "kraj\n";
+// A temporary or a backup of cilj exactly as PrivremenoIme names it: ".<cilj>.<digits><ext>".
+bool JeNaseImeZa(const std::string& ime, const std::string& cilj, std::string_view nastavak) {
+  const std::string pocetak = "." + cilj + ".";
+  if (!ime.starts_with(pocetak) || !ime.ends_with(nastavak)) return false;
+  const std::string_view broj =
+      std::string_view(ime).substr(pocetak.size(), ime.size() - pocetak.size() - nastavak.size());
+  return !broj.empty() && broj.size() <= 9 &&
+         broj.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
-std::string TekstDnevnika(const std::vector<fs::path>& cilj, const std::vector<fs::path>& nova,
-                          const std::vector<fs::path>& stara) {
-  std::string t(ZaglavljeDnevnika);
-  for (std::size_t i = 0; i < cilj.size(); ++i)
-    t += Kodiraj(cilj[i]) + " " + Kodiraj(nova[i]) + " " + Kodiraj(stara[i]) + "\n";
+constexpr std::string_view ZaglavljePripreme = "zopra-dnevnik 2 priprema\n",
+                           ZaglavljePotvrde = "zopra-dnevnik 2 potvrdjeno\n",
+                           KrajDnevnika = "kraj\n";
+
+[[noreturn]] void OstecenDnevnik(const fs::path& dnevnik) {
+  throw std::runtime_error("Dnevnik prekinutog spremanja \"" + Prikaz(dnevnik) +
+                           "\" je oštećen ili ga nije napisao ovaj program; ništa u mapi nije "
+                           "dirano. Provjerite datoteke u mapi i uklonite ga.");
+}
+
+}  // namespace
+
+// One target of a commit: its name, the temporary holding its new content and the backup name
+// its previous file moves to, with the identity of each file so that neither is ever taken for
+// the other.
+struct TSkupDatoteka::TStavka {
+  fs::path Cilj, Privremena, Prethodna;
+  TId NovaId, StaraId;
+};
+
+namespace {
+
+using TStavka = TSkupDatoteka::TStavka;
+
+std::string TekstDnevnika(const std::vector<TStavka>& stavke, bool potvrdjeno) {
+  std::string t(potvrdjeno ? ZaglavljePotvrde : ZaglavljePripreme);
+  for (const TStavka& s : stavke)
+    t += Kodiraj(s.Cilj) + " " + Kodiraj(s.Privremena) + " " + Kodiraj(s.Prethodna) + " " +
+         KodirajId(s.NovaId) + " " + KodirajId(s.StaraId) + "\n";
   return t + std::string(KrajDnevnika);
 }
 
-[[noreturn]] void OstecenDnevnik(const fs::path& dnevnik) {
-  throw std::runtime_error("Dnevnik prekinutog spremanja \"" + dnevnik.string() +
-                           "\" je oštećen; provjerite datoteke u mapi i uklonite ga.");
+// The journal of mapa, refused unless it is a regular file of the running user that names only
+// targets in this folder and their temporaries and backups of this program's naming.
+std::vector<TStavka> CitajDnevnik(const fs::path& mapa, const fs::path& dnevnik, bool& potvrdjeno) {
+  struct stat st {};
+  if (::lstat(dnevnik.c_str(), &st) != 0) OstecenDnevnik(dnevnik);
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    throw std::runtime_error("Dnevnik prekinutog spremanja \"" + Prikaz(dnevnik) +
+                             "\" nije napisao ovaj korisnik" +
+                             (S_ISREG(st.st_mode) ? "" : " (nije obična datoteka)") +
+                             "; ništa u mapi nije dirano. Provjerite tko piše u mapu i uklonite "
+                             "ga.");
+  std::string tekst;
+  try {
+    tekst = CitajDatoteku(dnevnik);
+  } catch (const std::runtime_error&) {
+    OstecenDnevnik(dnevnik);
+  }
+  potvrdjeno = tekst.starts_with(ZaglavljePotvrde);
+  if ((!potvrdjeno && !tekst.starts_with(ZaglavljePripreme)) || !tekst.ends_with(KrajDnevnika))
+    OstecenDnevnik(dnevnik);
+  std::string_view ostatak =
+      std::string_view(tekst).substr((potvrdjeno ? ZaglavljePotvrde : ZaglavljePripreme).size());
+  ostatak.remove_suffix(KrajDnevnika.size());
+  std::vector<TStavka> stavke;
+  while (!ostatak.empty()) {
+    const std::size_t kraj = ostatak.find('\n');
+    if (kraj == std::string_view::npos) OstecenDnevnik(dnevnik);
+    std::string_view red = ostatak.substr(0, kraj);
+    ostatak.remove_prefix(kraj + 1);
+    std::string_view polja[5];
+    for (int i = 0; i < 5; ++i) {
+      const std::size_t razmak = i < 4 ? red.find(' ') : red.size();
+      if (razmak == std::string_view::npos) OstecenDnevnik(dnevnik);
+      polja[i] = red.substr(0, razmak);
+      red.remove_prefix(i < 4 ? razmak + 1 : razmak);
+    }
+    std::string cilj, nova, stara;
+    TStavka s;
+    if (!Dekodiraj(polja[0], cilj) || !Dekodiraj(polja[1], nova) || !Dekodiraj(polja[2], stara) ||
+        !DekodirajId(polja[3], s.NovaId) || !DekodirajId(polja[4], s.StaraId))
+      OstecenDnevnik(dnevnik);
+    // Only a visible name of the folder is an output; its temporary and backup are ours by
+    // name, and a name is recorded exactly when its file's identity is.
+    if (cilj.empty() || cilj.front() == '.' || nova.empty() == s.NovaId.Postoji ||
+        stara.empty() == s.StaraId.Postoji || (!nova.empty() && !JeNaseImeZa(nova, cilj, ".tmp")) ||
+        (!stara.empty() && !JeNaseImeZa(stara, cilj, ".old")))
+      OstecenDnevnik(dnevnik);
+    s.Cilj = mapa / cilj;
+    if (!nova.empty()) s.Privremena = mapa / nova;
+    if (!stara.empty()) s.Prethodna = mapa / stara;
+    stavke.push_back(std::move(s));
+  }
+  return stavke;
+}
+
+[[noreturn]] void NijeMoguceVratiti(const fs::path& mapa, const fs::path& cilj, int greska) {
+  throw std::runtime_error("Prekinuto spremanje u mapi \"" + Prikaz(mapa) +
+                           "\" nije moguće vratiti: \"" + Prikaz(cilj) +
+                           "\": " + RazlogGreske(greska) + ".");
+}
+
+void Preimenuj(const fs::path& mapa, const fs::path& iz, const fs::path& u, const fs::path& cilj) {
+  Korak();
+  if (::rename(iz.c_str(), u.c_str()) != 0) NijeMoguceVratiti(mapa, cilj, errno);
+}
+
+// Brings a folder whose commit was cut short (by a failed rename, or by the process dying) back
+// to one whole set, the journal telling which file is which.
+//
+// The invariant, at every instant of a commit and of this recovery, a second one cut short
+// included: the names of the set hold the whole previous set or the whole new one, each file
+// being at its name or at its temporary or backup name, where the journal finds it by identity.
+// Hence:
+// - before the commit instant (the journal marked "potvrdjeno") the previous set comes back when
+//   every previous file is found; a previous file is never removed then, a new file only when
+//   its identity proves it new;
+// - when a previous file is gone (someone removed our backup) the new set is completed instead,
+//   provided every new file is found, and the journal is marked committed before anything of
+//   the previous set is removed;
+// - when neither set is whole, or a name holds a file that is neither, nothing is touched.
+// Each step is a rename or a removal that a repetition finds done, so this may be cut short and
+// run again any number of times.
+void Oporavi(const fs::path& mapa, std::vector<TStavka>& stavke, bool& potvrdjeno,
+             const fs::path& dnevnik) {
+  if (!potvrdjeno) {
+    for (const TStavka& s : stavke)
+      if (Postoji(s.Cilj) && !Na(s.Cilj, s.StaraId) && !Na(s.Cilj, s.NovaId))
+        throw std::runtime_error("Prekinuto spremanje u mapi \"" + Prikaz(mapa) +
+                                 "\" nije moguće vratiti: na mjestu \"" + Prikaz(s.Cilj) +
+                                 "\" je datoteka koja nije ni prethodna ni nova; ništa nije "
+                                 "dirano. Provjerite datoteke u mapi i uklonite dnevnik.");
+    const bool natrag = std::ranges::all_of(stavke, [](const TStavka& s) {
+      return !s.StaraId.Postoji || Na(s.Cilj, s.StaraId) || Na(s.Prethodna, s.StaraId);
+    });
+    if (natrag) {
+      for (auto s = stavke.rbegin(); s != stavke.rend(); ++s) {
+        if (Na(s->Prethodna, s->StaraId)) {
+          Preimenuj(mapa, s->Prethodna, s->Cilj, s->Cilj);
+        } else if (!s->StaraId.Postoji && Na(s->Cilj, s->NovaId)) {
+          Korak();
+          if (::unlink(s->Cilj.c_str()) != 0) NijeMoguceVratiti(mapa, s->Cilj, errno);
+        }
+      }
+      SinkronizirajMapu(mapa);
+      for (const TStavka& s : stavke) {
+        if (!Na(s.Privremena, s.NovaId)) continue;
+        Korak();
+        ::unlink(s.Privremena.c_str());
+      }
+      return;
+    }
+    const auto nedostaje = std::ranges::find_if(stavke, [](const TStavka& s) {
+      return s.NovaId.Postoji && !Na(s.Cilj, s.NovaId) && !Na(s.Privremena, s.NovaId);
+    });
+    if (nedostaje != stavke.end() || dnevnik.empty())
+      throw std::runtime_error(
+          "Prekinuto spremanje u mapi \"" + Prikaz(mapa) +
+          "\" nije moguće ni vratiti ni dovršiti: nedostaju i prethodne i nove datoteke (uklonio "
+          "ih je netko drugi); ništa nije dirano. Provjerite datoteke u mapi i uklonite dnevnik.");
+    for (const TStavka& s : stavke) {
+      if (Na(s.Privremena, s.NovaId))
+        Preimenuj(mapa, s.Privremena, s.Cilj, s.Cilj);
+      else if (!s.NovaId.Postoji && Na(s.Cilj, s.StaraId))
+        Preimenuj(mapa, s.Cilj, s.Prethodna, s.Cilj);
+    }
+    SinkronizirajMapu(mapa);
+    Korak();
+    PisiDatoteku(dnevnik, TekstDnevnika(stavke, true));
+    potvrdjeno = true;
+  }
+  Korak();
+  for (const TStavka& s : stavke) {
+    std::error_code ec;
+    if (Na(s.Prethodna, s.StaraId)) fs::remove_all(s.Prethodna, ec);
+  }
 }
 
 }  // namespace
 
 // ---- TSkupDatoteka ----
 
+TSkupDatoteka::TSkupDatoteka() = default;
 TSkupDatoteka::TSkupDatoteka(fs::path mapaDnevnika) : mapaDnevnika_(std::move(mapaDnevnika)) {}
 
 TSkupDatoteka::~TSkupDatoteka() {
@@ -158,7 +399,7 @@ TSkupDatoteka::~TSkupDatoteka() {
 }
 
 fs::path TSkupDatoteka::Privremena(const fs::path& cilj) {
-  stavke_.push_back({cilj, PrivremenoIme(cilj, ".tmp"), {}});
+  stavke_.push_back({cilj, PrivremenoIme(cilj, ".tmp"), {}, {}, {}});
   return stavke_.back().Privremena;
 }
 
@@ -173,73 +414,66 @@ fs::path TSkupDatoteka::Pisi(const fs::path& cilj, std::string_view bajtovi) {
   return d.Put();
 }
 
-void TSkupDatoteka::Ukloni(const fs::path& cilj) { stavke_.push_back({cilj, {}, {}}); }
-
-// Undoes the first koraka steps of the commit: each new file moved in goes, each previous one
-// comes back from its backup.
-void TSkupDatoteka::Vrati(std::size_t koraka) {
-  for (std::size_t k = koraka; k-- > 0;) {
-    TStavka& s = stavke_[k / 2];
-    std::error_code ec;
-    if (k % 2 == 1 && !s.Privremena.empty()) fs::rename(s.Cilj, s.Privremena, ec);
-    if (k % 2 == 0 && !s.Prethodna.empty()) fs::rename(s.Prethodna, s.Cilj, ec);
-  }
-}
+void TSkupDatoteka::Ukloni(const fs::path& cilj) { stavke_.push_back({cilj, {}, {}, {}, {}}); }
 
 void TSkupDatoteka::Potvrdi() {
-  std::error_code ec;
   // Everything that can be checked is checked before the first rename.
-  for (const TStavka& s : stavke_) {
+  for (TStavka& s : stavke_) {
     if (s.Privremena.empty()) continue;
+    std::error_code ec;
     if (fs::is_directory(fs::symlink_status(s.Cilj, ec)))
       throw std::runtime_error(PorukaPisanja(s.Cilj, EISDIR));
-    if (!Postoji(s.Privremena)) throw std::runtime_error(PorukaPisanja(s.Cilj, ENOENT));
+    s.NovaId = Id(s.Privremena);
+    if (!s.NovaId.Postoji) throw std::runtime_error(PorukaPisanja(s.Cilj, ENOENT));
+    SinkronizirajDatoteku(s.Privremena, s.Cilj);
   }
   // One file alone needs no journal: a rename over the target is atomic.
   if (mapaDnevnika_.empty() && stavke_.size() == 1 && !stavke_[0].Privremena.empty()) {
-    fs::rename(stavke_[0].Privremena, stavke_[0].Cilj, ec);
-    if (ec) throw std::runtime_error(PorukaPisanja(stavke_[0].Cilj, ec.value()));
+    if (::rename(stavke_[0].Privremena.c_str(), stavke_[0].Cilj.c_str()) != 0)
+      throw std::runtime_error(PorukaPisanja(stavke_[0].Cilj, errno));
     potvrdjen_ = true;
+    SinkronizirajMapu(MapaOd(stavke_[0].Cilj));
     return;
   }
-  for (TStavka& s : stavke_)
-    if (Postoji(s.Cilj)) s.Prethodna = PrivremenoIme(s.Cilj, ".old");
-  const fs::path dnevnik = mapaDnevnika_.empty() ? fs::path() : mapaDnevnika_ / ImeDnevnika;
-  if (!dnevnik.empty()) {
-    std::vector<fs::path> cilj, nova, stara;
-    for (const TStavka& s : stavke_) {
-      cilj.push_back(s.Cilj);
-      nova.push_back(s.Privremena);
-      stara.push_back(s.Prethodna);
-    }
-    PisiDatoteku(dnevnik, TekstDnevnika(cilj, nova, stara));
+  for (TStavka& s : stavke_) {
+    s.StaraId = Id(s.Cilj);
+    if (s.StaraId.Postoji) s.Prethodna = PrivremenoIme(s.Cilj, ".old");
   }
+  const fs::path dnevnik = mapaDnevnika_.empty() ? fs::path() : mapaDnevnika_ / ImeDnevnika;
+  if (!dnevnik.empty()) PisiDatoteku(dnevnik, TekstDnevnika(stavke_, false));
   // Step 2i moves the previous file aside, step 2i + 1 moves the new one in.
   for (std::size_t k = 0; k < 2 * stavke_.size(); ++k) {
     const TStavka& s = stavke_[k / 2];
     const bool uklanjanje = k % 2 == 0;
     if (uklanjanje ? s.Prethodna.empty() : s.Privremena.empty()) continue;
     Korak();
-    if (uklanjanje)
-      fs::rename(s.Cilj, s.Prethodna, ec);
-    else
-      fs::rename(s.Privremena, s.Cilj, ec);
-    if (!ec) continue;
-    const int greska = ec.value();
-    Vrati(k);
+    const int uspjeh = uklanjanje ? ::rename(s.Cilj.c_str(), s.Prethodna.c_str())
+                                  : ::rename(s.Privremena.c_str(), s.Cilj.c_str());
+    if (uspjeh == 0) continue;
+    const int greska = errno;
+    bool potvrdjeno = false;
+    Oporavi(MapaOd(s.Cilj), stavke_, potvrdjeno, {});
     UkloniTiho(dnevnik);
     throw std::runtime_error(PorukaPisanja(s.Cilj, greska));
   }
+  const fs::path mapa = MapaOd(stavke_.front().Cilj);
+  SinkronizirajMapu(mapa);
   Korak();
-  if (!dnevnik.empty() && !fs::remove(dnevnik, ec)) {  // the instant of the commit
-    const int greska = ec ? ec.value() : ENOENT;
-    Vrati(2 * stavke_.size());
-    UkloniTiho(dnevnik);
-    throw std::runtime_error(PorukaPisanja(dnevnik, greska));
+  if (!dnevnik.empty()) {
+    try {
+      PisiDatoteku(dnevnik, TekstDnevnika(stavke_, true));  // the instant of the commit
+    } catch (const std::runtime_error&) {
+      bool potvrdjeno = false;
+      Oporavi(mapa, stavke_, potvrdjeno, {});
+      UkloniTiho(dnevnik);
+      throw;
+    }
   }
   potvrdjen_ = true;
-  Korak();
-  for (const TStavka& s : stavke_) UkloniTiho(s.Prethodna);
+  bool potvrdjeno = true;
+  Oporavi(mapa, stavke_, potvrdjeno, dnevnik);  // the backups go
+  UkloniTiho(dnevnik);
+  SinkronizirajMapu(mapa);
 }
 
 // ---- Leftovers ----
@@ -247,54 +481,23 @@ void TSkupDatoteka::Potvrdi() {
 void PospremiMapu(const fs::path& mapa) {
   const fs::path dnevnik = mapa / ImeDnevnika;
   if (Postoji(dnevnik)) {
-    std::string tekst;
-    try {
-      tekst = CitajDatoteku(dnevnik);
-    } catch (const std::runtime_error&) {
-      OstecenDnevnik(dnevnik);
-    }
-    if (!tekst.starts_with(ZaglavljeDnevnika) || !tekst.ends_with(KrajDnevnika))
-      OstecenDnevnik(dnevnik);
-    struct TRed {
-      fs::path cilj, nova, stara;
-    };
-    std::vector<TRed> redovi;
-    std::string_view ostatak = std::string_view(tekst).substr(ZaglavljeDnevnika.size());
-    ostatak.remove_suffix(KrajDnevnika.size());
-    while (!ostatak.empty()) {
-      const std::size_t kraj = ostatak.find('\n');
-      if (kraj == std::string_view::npos) OstecenDnevnik(dnevnik);
-      const std::string_view red = ostatak.substr(0, kraj);
-      ostatak.remove_prefix(kraj + 1);
-      const std::size_t a = red.find(' '), b = red.rfind(' ');
-      TRed r;
-      if (a == b || !Dekodiraj(red.substr(0, a), mapa, r.cilj) || r.cilj.empty() ||
-          !Dekodiraj(red.substr(a + 1, b - a - 1), mapa, r.nova) ||
-          !Dekodiraj(red.substr(b + 1), mapa, r.stara))
-        OstecenDnevnik(dnevnik);
-      redovi.push_back(std::move(r));
-    }
-    // Back to the previous set: a new file already in place (its temporary gone) leaves, a
-    // previous file moved aside returns.
-    for (auto r = redovi.rbegin(); r != redovi.rend(); ++r) {
-      std::error_code ec;
-      if (!r->nova.empty() && !Postoji(r->nova) && Postoji(r->cilj)) fs::remove_all(r->cilj, ec);
-      if (!ec && !r->stara.empty() && Postoji(r->stara)) {
-        if (Postoji(r->cilj)) fs::remove_all(r->cilj, ec);
-        if (!ec) fs::rename(r->stara, r->cilj, ec);
-      }
-      if (ec)
-        throw std::runtime_error("Prekinuto spremanje u mapi \"" + mapa.string() +
-                                 "\" nije moguće vratiti: \"" + r->cilj.string() +
-                                 "\": " + RazlogGreske(ec.value()) + ".");
-    }
-    std::error_code ec;
-    fs::remove(dnevnik, ec);
-    if (ec) throw std::runtime_error(PorukaPisanja(dnevnik, ec.value()));
+    bool potvrdjeno = false;
+    std::vector<TStavka> stavke = CitajDnevnik(mapa, dnevnik, potvrdjeno);
+    const TOporavak oporavak;
+    Oporavi(mapa, stavke, potvrdjeno, dnevnik);
+    Korak();
+    if (::unlink(dnevnik.c_str()) != 0 && errno != ENOENT)
+      throw std::runtime_error(PorukaPisanja(dnevnik, errno));
+    SinkronizirajMapu(mapa);
   }
+  // Temporaries and backups a dead run left: regular files of ours only, never a folder.
   std::error_code ec;
-  for (fs::directory_iterator i(mapa, ec), kraj; !ec && i != kraj; i.increment(ec))
-    if (JeNasOstatak(i->path().filename().string())) UkloniTiho(i->path());
+  for (fs::directory_iterator i(mapa, ec), kraj; !ec && i != kraj; i.increment(ec)) {
+    if (!JeNasOstatak(i->path().filename().string())) continue;
+    struct stat st {};
+    if (::lstat(i->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+      ::unlink(i->path().c_str());
+  }
   if (ec)
     throw std::runtime_error("Mapu \"" + mapa.string() +
                              "\" nije moguće pročitati: " + RazlogGreske(ec.value()) + ".");
@@ -312,7 +515,22 @@ TBravaMape::TBravaMape(const fs::path& mapa, std::chrono::milliseconds cekanje) 
   if (fd_ < 0) throw nemoguce(errno);
   bool datoteka = false;
   for (;;) {
-    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      // The folder may have been taken away (a floor removing a slab's folder) while this run
+      // waited: a lock on a folder no longer at its name keeps no one out, so the run starts
+      // again on the folder now there.
+      struct stat drzan {
+      }, naImenu{};
+      if (datoteka || (::fstat(fd_, &drzan) == 0 && ::stat(mapa.c_str(), &naImenu) == 0 &&
+                       drzan.st_dev == naImenu.st_dev && drzan.st_ino == naImenu.st_ino))
+        return;
+      ::close(fd_);
+      std::error_code ec;
+      fs::create_directories(mapa, ec);
+      fd_ = ::open(mapa.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd_ < 0) throw nemoguce(errno);
+      continue;
+    }
     const int greska = errno;
     if (greska == EINTR) continue;
     if (greska != EWOULDBLOCK) {

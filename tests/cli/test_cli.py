@@ -455,7 +455,7 @@ class IzlazniSkup(unittest.TestCase):
         for put, skup in ref.items():
             if bez_ifc(sad) == bez_ifc(skup) and set(sad) == set(skup):
                 naziv = os.path.basename(put)[:-4].encode()
-                self.assertIn(naziv, sad["zopra.ifc"])
+                self.assertTrue(naziv in sad["zopra.ifc"], "IFC drugog projekta")
                 return put
         podrijetlo = {ime: [os.path.basename(p) for p, skup in ref.items() if skup.get(ime) == b]
                       for ime, b in sad.items()}
@@ -498,33 +498,73 @@ class IzlazniSkup(unittest.TestCase):
         self.assertEqual(sadrzaj_mape(self.izlaz), prije)
 
     def test_pad_na_svakom_koraku_potvrde(self):
-        """The run dies (SIGKILL) at each step of its commit over an earlier set. The next run
-        finds the old set or the new one whole (checked at the instant before its own first
-        rename), and a run after that leaves its own set and nothing else."""
+        """The run dies (SIGKILL) at each step of its commit over an earlier set; the next run
+        dies again at each step of its recovery, or finds our temporaries (or backups too)
+        removed by someone. A run that then cannot write (a file-size limit) leaves the old set
+        or the new one whole and nothing else, or, where someone removed files of both sets,
+        touches nothing; a run after that leaves its own set and nothing else."""
         staro, novo, trece = (self.projekt(n, lx) for n, lx in
                               (("STARO", 4), ("NOVO", 5), ("TRECE", 3.5)))
         ref = self.skupovi([staro, novo, trece])
         pocetni = os.path.join(self.mapa, "ref0")
-        koraka = 0
+
+        def bez_pisanja():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (2048, 2048))
+
+        def prvi_pad(korak):
+            shutil.rmtree(self.izlaz, ignore_errors=True)
+            shutil.copytree(pocetni, self.izlaz)
+            return pokreni(novo, "--izlaz", self.izlaz, okolina={"ZOPRA_TEST_PAD": str(korak)})
+
+        def cijeli_skup():
+            """A run that cannot write: recovery, then a failed write. One whole set remains."""
+            r = pokreni(trece, "--izlaz", self.izlaz, preexec_fn=bez_pisanja)
+            self.assertEqual(r.returncode, 1, r.stderr)
+            self.assertIn("datoteka bi bila veća od dopuštene veličine", r.stderr.decode())
+            return self.assertJedanSkup({p: ref[p] for p in (staro, novo)})
+
+        koraka = parova = 0
         for korak in range(1, 40):
+            r = prvi_pad(korak)
+            if r.returncode == 0:  # past the last step: the commit finished
+                break
+            self.assertEqual(r.returncode, -signal.SIGKILL, r.stderr)
+            koraka = korak
+            for drugi in range(1, 40):
+                with self.subTest(korak=korak, drugi=drugi):
+                    if drugi > 1:
+                        prvi_pad(korak)
+                    r = pokreni(trece, "--izlaz", self.izlaz, preexec_fn=bez_pisanja,
+                                okolina={"ZOPRA_TEST_PAD_OPORAVKA": str(drugi)})
+                    if r.returncode != -signal.SIGKILL:
+                        break  # the recovery has fewer steps: it finished
+                    parova += 1
+                    ishod = cijeli_skup()
+                    # The old set stands until the commit instant (the journal marked).
+                    self.assertEqual(ishod, staro if korak <= 17 else novo)
+            for uklonjeni in ((".tmp",), (".tmp", ".old")):
+                with self.subTest(korak=korak, uklonjeni=uklonjeni):
+                    prvi_pad(korak)
+                    for ime in os.listdir(self.izlaz):
+                        if ime.startswith(".") and ime.endswith(uklonjeni):
+                            os.remove(os.path.join(self.izlaz, ime))
+                    prije = sadrzaj_mape(self.izlaz)
+                    r = pokreni(trece, "--izlaz", self.izlaz, preexec_fn=bez_pisanja)
+                    if "nije moguće ni vratiti ni dovršiti" in r.stderr.decode():
+                        self.assertEqual(uklonjeni, (".tmp", ".old"))
+                        self.assertEqual(r.returncode, 1)
+                        self.assertEqual(sadrzaj_mape(self.izlaz), prije)
+                    elif uklonjeni == (".tmp",):
+                        self.assertEqual(cijeli_skup(), staro if korak <= 17 else novo)
+                    else:  # without the backups the new set is completed where it is whole
+                        cijeli_skup()
             with self.subTest(korak=korak):
-                shutil.rmtree(self.izlaz, ignore_errors=True)
-                shutil.copytree(pocetni, self.izlaz)
-                r = pokreni(novo, "--izlaz", self.izlaz, okolina={"ZOPRA_TEST_PAD": str(korak)})
-                if r.returncode == 0:  # past the last step: the commit finished
-                    break
-                self.assertEqual(r.returncode, -signal.SIGKILL, r.stderr)
-                koraka = korak
-                # The next run clears up, writes its set and dies before its first rename.
-                r = pokreni(trece, "--izlaz", self.izlaz, okolina={"ZOPRA_TEST_PAD": "1"})
-                self.assertEqual(r.returncode, -signal.SIGKILL, r.stderr)
-                self.assertIn(self.assertJedanSkup({p: ref[p] for p in (staro, novo)},
-                                                   vidljivo(self.izlaz)), (staro, novo))
                 r = pokreni(trece, "--izlaz", self.izlaz)
-                self.assertEqual(r.returncode, 0, r.stderr)
-                self.assertEqual(self.assertJedanSkup(ref), trece)
-        # 8 files over 8: each moved aside and moved in, the journal, the backups.
+                if r.returncode == 0:
+                    self.assertEqual(self.assertJedanSkup(ref), trece)
+        # 8 files over 8: each moved aside and moved in, the journal marked, the backups.
         self.assertEqual(koraka, 18)
+        self.assertGreater(parova, 100)
 
     def lazni_png(self, skripta):
         """A copy of the program with a stand-in for the PNG renderer beside it."""

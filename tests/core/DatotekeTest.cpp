@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <charconv>
@@ -109,62 +110,168 @@ TEST_F(Mapa, NeuspjeloPreimenovanjeVracaPrethodneDatoteke) {
   EXPECT_EQ(BrojDatoteka(), 1u);
 }
 
+// "device:inode" of a name, as the journal records it.
+std::string IdDatoteke(const fs::path& p) {
+  struct stat st {};
+  if (::lstat(p.c_str(), &st) != 0) return "%";
+  return std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+}
+
 // A commit cut short at each kind of step, as the journal and the files show it to the next
 // run: the previous set comes back whole and nothing of the dead run stays. The set: a.txt
-// replaced, b.txt new, the folder c removed.
+// replaced, b.txt new, the folder c removed. Each file is made where that step left it and the
+// journal records its identity, as the commit does before its first rename.
 TEST_F(Mapa, DnevnikVracaPrekinutuPotvrdu) {
-  const std::string dnevnik =
-      "zopra-dnevnik 1\n"
-      "a.txt .a.txt.1.tmp .a.txt.2.old\n"
-      "b.txt .b.txt.3.tmp %\n"
-      "c % .c.4.old\n"
-      "kraj\n";
   auto pisi = [&](const char* ime, const char* sadrzaj) { PisiDatoteku(mapa / ime, sadrzaj); };
   auto mapaC = [&](const char* ime) {
     fs::create_directories(mapa / ime);
     pisi((std::string(ime) + "/x").c_str(), "u c");
   };
+  // Journal of the state: the identity of each file wherever it stands now.
+  auto dnevnik = [&](const char* zaglavlje, const char* staroA, const char* novoA,
+                     const char* novoB, const char* staroC) {
+    return std::string(zaglavlje) + "a.txt .a.txt.1.tmp .a.txt.2.old " + IdDatoteke(mapa / novoA) +
+           " " + IdDatoteke(mapa / staroA) + "\n" + "b.txt .b.txt.3.tmp % " +
+           IdDatoteke(mapa / novoB) + " %\n" + "c % .c.4.old % " + IdDatoteke(mapa / staroC) +
+           "\nkraj\n";
+  };
+  const char* priprema = "zopra-dnevnik 2 priprema\n";
   const struct {
     const char* opis;
     std::function<void()> stanje;
+    const char *staroA, *novoA, *novoB, *staroC;
+    bool bezPrivremenih;  // someone removed our temporaries before the next run
   } slucajevi[] = {
       {"ništa premješteno",
        [&] {
          pisi("a.txt", "staro"), pisi(".a.txt.1.tmp", "novo"), pisi(".b.txt.3.tmp", "novo");
          mapaC("c");
-       }},
+       },
+       "a.txt", ".a.txt.1.tmp", ".b.txt.3.tmp", "c", false},
       {"staro a maknuto",
        [&] {
          pisi(".a.txt.2.old", "staro"), pisi(".a.txt.1.tmp", "novo"), pisi(".b.txt.3.tmp", "novo");
          mapaC("c");
-       }},
+       },
+       ".a.txt.2.old", ".a.txt.1.tmp", ".b.txt.3.tmp", "c", false},
       {"a i b na mjestu, c maknuta",
        [&] {
          pisi(".a.txt.2.old", "staro"), pisi("a.txt", "novo"), pisi("b.txt", "novo");
          mapaC(".c.4.old");
-       }},
+       },
+       ".a.txt.2.old", "a.txt", "b.txt", ".c.4.old", false},
+      {"privremene uklonjene prije prvog preimenovanja",
+       [&] {
+         pisi("a.txt", "staro"), pisi(".a.txt.1.tmp", "novo"), pisi(".b.txt.3.tmp", "novo");
+         mapaC("c");
+       },
+       "a.txt", ".a.txt.1.tmp", ".b.txt.3.tmp", "c", true},
+      {"privremene uklonjene, a već na mjestu",
+       [&] {
+         pisi(".a.txt.2.old", "staro"), pisi("a.txt", "novo"), pisi(".b.txt.3.tmp", "novo");
+         mapaC("c");
+       },
+       ".a.txt.2.old", "a.txt", ".b.txt.3.tmp", "c", true},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
     fs::remove_all(mapa);
     fs::create_directories(mapa);
     s.stanje();
-    PisiDatoteku(mapa / ImeDnevnika, dnevnik);
+    PisiDatoteku(mapa / ImeDnevnika, dnevnik(priprema, s.staroA, s.novoA, s.novoB, s.staroC));
+    if (s.bezPrivremenih)
+      for (const char* ime : {".a.txt.1.tmp", ".b.txt.3.tmp"}) fs::remove(mapa / ime);
     PisiDatoteku(mapa / ".bashrc", "tuđe");  // hidden, but not of our naming
-    PospremiMapu(mapa);
-    EXPECT_EQ(Imena(), (std::set<std::string>{".bashrc", "a.txt", "c"}));
-    EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "staro");
-    EXPECT_EQ(CitajDatoteku(mapa / "c" / "x"), "u c");
+    // Twice: a recovery finding its own work done changes nothing.
+    for (int i = 0; i < 2; ++i) {
+      PospremiMapu(mapa);
+      EXPECT_EQ(Imena(), (std::set<std::string>{".bashrc", "a.txt", "c"}));
+      EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "staro");
+      EXPECT_EQ(CitajDatoteku(mapa / "c" / "x"), "u c");
+    }
   }
-  // Past the commit (the journal gone): the new set stays, the backups go.
-  pisi("a.txt", "novo"), pisi(".a.txt.2.old", "staro");
+  // The backup of a gone, every new file in place: the new set is completed, never guessed.
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  pisi("a.txt", "novo"), pisi("b.txt", "novo");
+  mapaC("c");
+  // The previous a.txt was removed by someone: its identity, recorded, is nowhere now.
+  PisiDatoteku(mapa / ImeDnevnika, std::string(priprema) + "a.txt .a.txt.1.tmp .a.txt.2.old " +
+                                       IdDatoteke(mapa / "a.txt") + " 1:1\nb.txt .b.txt.3.tmp % " +
+                                       IdDatoteke(mapa / "b.txt") + " %\nc % .c.4.old % " +
+                                       IdDatoteke(mapa / "c") + "\nkraj\n");
+  PospremiMapu(mapa);
+  EXPECT_EQ(Imena(), (std::set<std::string>{"a.txt", "b.txt"}));
+  EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "novo");
+  // Neither set whole (a new file and a previous one both gone): nothing is touched.
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  pisi("a.txt", "novo"), pisi(".a.txt.1.tmp", "x");
+  const std::string polovican = std::string(priprema) + "a.txt .a.txt.1.tmp .a.txt.2.old " +
+                                IdDatoteke(mapa / "a.txt") +
+                                " 1:2\nb.txt .b.txt.3.tmp % 1:3 %\nkraj\n";
+  PisiDatoteku(mapa / ImeDnevnika, polovican);
+  const auto prije = Imena();
+  EXPECT_NE(Poruka([&] { PospremiMapu(mapa); }).find("nije moguće ni vratiti ni dovršiti"),
+            std::string::npos);
+  EXPECT_EQ(Imena(), prije);
+  // Past the commit (the journal marked): the new set stays, the backups go.
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  pisi("a.txt", "novo"), pisi(".a.txt.2.old", "staro"), pisi("b.txt", "novo");
   mapaC(".c.4.old");
+  PisiDatoteku(mapa / ImeDnevnika, dnevnik("zopra-dnevnik 2 potvrdjeno\n", ".a.txt.2.old", "a.txt",
+                                           "b.txt", ".c.4.old"));
   PospremiMapu(mapa);
   EXPECT_EQ(CitajDatoteku(mapa / "a.txt"), "novo");
-  EXPECT_EQ(Imena(), (std::set<std::string>{".bashrc", "a.txt", "c"}));
-  // A journal not whole is not guessed at.
-  PisiDatoteku(mapa / ImeDnevnika, "zopra-dnevnik 1\na.txt .a.txt.1.tmp");
-  EXPECT_NE(Poruka([&] { PospremiMapu(mapa); }).find("je oštećen"), std::string::npos);
+  EXPECT_EQ(Imena(), (std::set<std::string>{"a.txt", "b.txt"}));
+}
+
+// A journal is acted on only when it is ours: whole, a regular file of the running user, naming
+// only outputs of this folder and their temporaries and backups. Anything else is refused and
+// nothing in the folder is touched.
+TEST_F(Mapa, TudjiIliOstecenDnevnikSeOdbija) {
+  const std::string zaglavlje = "zopra-dnevnik 2 priprema\n";
+  const struct {
+    const char* opis;
+    std::string tekst;
+  } slucajevi[] = {
+      {"nije cijel", zaglavlje + "a.txt .a.txt.1.tmp"},
+      {"stara verzija", "zopra-dnevnik 1\na.txt .a.txt.1.tmp %\nkraj\n"},
+      {"skrivena meta", zaglavlje + ".bashrc % ..bashrc.2.old % 1:2\nkraj\n"},
+      {"pričuva nije naša", zaglavlje + "teza.txt % moj_rad % 1:2\nkraj\n"},
+      {"pričuva druge mete", zaglavlje + "a.txt % .b.txt.2.old % 1:2\nkraj\n"},
+      {"ime bez identiteta", zaglavlje + "a.txt .a.txt.1.tmp % % %\nkraj\n"},
+      {"put izvan mape", zaglavlje + "..%2Fx % .a.txt.2.old % 1:2\nkraj\n"},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    fs::remove_all(mapa);
+    fs::create_directories(mapa);
+    PisiDatoteku(mapa / "teza.txt", "moja");
+    fs::create_directories(mapa / "moj_rad");
+    PisiDatoteku(mapa / ".a.txt.7.tmp", "ostatak");
+    PisiDatoteku(mapa / ImeDnevnika, s.tekst);
+    const auto prije = Imena();
+    EXPECT_NE(Poruka([&] { PospremiMapu(mapa); }).find("ništa u mapi nije dirano"),
+              std::string::npos);
+    EXPECT_EQ(Imena(), prije);
+  }
+  // A journal of another user, though well formed, and a link in its place.
+  fs::remove_all(mapa);
+  fs::create_directories(mapa);
+  PisiDatoteku(mapa / "teza.txt", "moja");
+  PisiDatoteku(mapa / ImeDnevnika, zaglavlje + "teza.txt % % % %\nkraj\n");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown((mapa / ImeDnevnika).c_str(), 12345, 12345), 0);
+    EXPECT_NE(Poruka([&] { PospremiMapu(mapa); }).find("nije napisao ovaj korisnik"),
+              std::string::npos);
+    EXPECT_EQ(Imena(), (std::set<std::string>{ImeDnevnika, "teza.txt"}));
+  }
+  fs::remove(mapa / ImeDnevnika);
+  fs::create_symlink("teza.txt", mapa / ImeDnevnika);
+  EXPECT_NE(Poruka([&] { PospremiMapu(mapa); }).find("nije obična datoteka"), std::string::npos);
+  EXPECT_EQ(CitajDatoteku(mapa / "teza.txt"), "moja");
 }
 
 TEST_F(Mapa, SamoNasiOstaciSeUklanjaju) {
@@ -174,9 +281,12 @@ TEST_F(Mapa, SamoNasiOstaciSeUklanjaju) {
                          ".tmp",   "a.txt"};
   for (const char* ime : nasi) PisiDatoteku(mapa / ime, "x");
   for (const char* ime : tudji) PisiDatoteku(mapa / ime, "x");
+  // A folder is never a leftover, whatever its name.
   fs::create_directories(mapa / ".mapa.5.old" / "unutra");
   PospremiMapu(mapa);
-  EXPECT_EQ(Imena(), std::set<std::string>(std::begin(tudji), std::end(tudji)));
+  std::set<std::string> ostaju(std::begin(tudji), std::end(tudji));
+  ostaju.insert(".mapa.5.old");
+  EXPECT_EQ(Imena(), ostaju);
 }
 
 // A set in a folder with a journal: files replaced and a folder removed together; a rename that
