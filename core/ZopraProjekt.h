@@ -15,7 +15,7 @@ namespace zopra {
 // Opterecenje, Materijal, Armatura. fck is never written; it follows from the class name.
 std::string ProjektUTekst(const TUlaz& u);
 // Writes the project through a temporary file: a failed save leaves the earlier file intact
-// and throws std::runtime_error naming the file.
+// and throws std::runtime_error naming the file. The temporary of a save killed earlier goes.
 void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p);
 
 // Reads project text (code page 1250 or UTF-8) forgivingly: a missing section or key, or an
@@ -23,7 +23,8 @@ void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p);
 // concrete class, repeated key and over-long title (cut to 200 characters) is named in one
 // Croatian line of upozorenja, so that no default passes unseen.
 TUlaz ProjektIzTeksta(std::string_view bajtovi, std::vector<std::string>* upozorenja = nullptr);
-// A missing file gives the default input. Throws TOdbijenaDatoteka naming the file when it is
+// A missing file (or a dangling link) throws std::runtime_error "Datoteka ne postoji: …". Throws
+// TOdbijenaDatoteka naming the file when it is
 // larger than NajvecaUlaznaDatoteka, no regular file, or holds no key of any section of a
 // project (an empty file, another format); std::runtime_error when it cannot be read.
 TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* upozorenja = nullptr);

@@ -151,6 +151,19 @@ inline constexpr const char* ImeDnevnika = ".zopra-dnevnik";
 // step fails or the journal is refused.
 void PospremiMapu(const std::filesystem::path& mapa);
 
+// The most warnings of one kind shown (the loader's, the catalogue's): a flood of bad lines must
+// not bury the first ones or hang a message box.
+inline constexpr std::size_t NajviseNapomenaVrste = 20;
+// The warnings as shown: of each kind (the text with its numbers and quoted parts left out) the
+// first NajviseNapomenaVrste, then in place of the rest one line "… i još N takvih napomena.";
+// at most five kinds' worth of lines in all, the rest counted on a last line.
+std::vector<std::string> OgraniceneNapomene(const std::vector<std::string>& napomene,
+                                            std::size_t poVrsti = NajviseNapomenaVrste);
+
+// Temporaries of a save of cilj that died (".<name>.<number>.tmp", regular files of the running
+// user, older than a minute so that a save under way is left alone) are removed.
+void UkloniOstatkeSpremanja(const std::filesystem::path& cilj);
+
 // User text fit for an output: every control character (C0, DEL, C1) becomes a blank, so a
 // tab or line break typed into a title cannot break a report line, a table or a drawing text.
 std::string TekstZaIspis(std::string_view utf8);

@@ -3,12 +3,15 @@
 #include "core/ZopraTypes.h"
 
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -25,10 +28,21 @@ fs::path MapaPrograma() {
 
 namespace {
 
+// The longest wait or time limit taken from the environment [s]: one day.
+constexpr double NajviseSekundi = 86400;
+
+// A number of seconds from the environment, or zadano when the variable is not set. A value
+// that is no number or lies outside 0 < s <= one day is refused naming the variable: a wait of
+// "inf" or "0" means nothing a user could have wanted.
 std::chrono::milliseconds Sekundi(const char* varijabla, int zadano) {
   const char* v = std::getenv(varijabla);
-  const double s = v ? std::atof(v) : 0;
-  return std::chrono::milliseconds(static_cast<long long>((s > 0 ? s : zadano) * 1000));
+  if (!v) return std::chrono::seconds(zadano);
+  const double s = zopra::CitajBroj(v, std::numeric_limits<double>::quiet_NaN());
+  if (!(s > 0 && s <= NajviseSekundi))
+    throw std::runtime_error("Varijabla okoline " + std::string(varijabla) + "=\"" +
+                             zopra::VidljiviUtf8(std::string_view(v).substr(0, 40)) +
+                             "\" nije broj sekundi veći od 0 i najviše 86400 (jedan dan).");
+  return std::chrono::milliseconds(std::max<long long>(1, std::llround(s * 1000)));
 }
 
 }  // namespace
@@ -37,6 +51,11 @@ fs::path ProgramZaSlike() { return MapaPrograma() / "zopra-png"; }
 
 std::chrono::milliseconds CekanjeBrave() { return Sekundi("ZOPRA_CEKANJE", 60); }
 std::chrono::milliseconds RokSlika() { return Sekundi("ZOPRA_ROK_PNG", 120); }
+
+void IspisiUpozorenja(std::ostream& greske, const std::string& uvod,
+                      const std::vector<std::string>& upozorenja) {
+  for (const std::string& w : zopra::OgraniceneNapomene(upozorenja)) greske << uvod << w << "\n";
+}
 
 void NapraviMapu(const fs::path& mapa) {
   std::error_code ec;
@@ -130,17 +149,24 @@ void TIzlaziRada::NapraviSlike(double pikselaPoMm, std::ostream& izvjesce) {
   const std::string neuspjeh = (pdf_.empty() ? "Slike PNG" : "Slike i PDF") +
                                std::string(" u mapi \"") + mapa_.string() +
                                "\" nije moguće napraviti: program za slike ";
-  // In a process group of its own, so that a renderer past its time goes with its children.
-  posix_spawnattr_t atributi;
-  posix_spawnattr_init(&atributi);
-  posix_spawnattr_setflags(&atributi, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&atributi, 0);
-  pid_t pid = 0;
-  const int greska = posix_spawn(&pid, argv[0], nullptr, &atributi, argv.data(), environ);
-  posix_spawnattr_destroy(&atributi);
-  if (greska != 0)
+  // In a process group of its own, so that a renderer past its time goes with its children, and
+  // killed when this process dies (Ctrl-C, kill -9): it never writes after the run has ended.
+  const pid_t roditelj = getpid();
+  const pid_t pid = fork();
+  if (pid < 0) {
+    const int e = errno;
     throw std::runtime_error(neuspjeh + program.string() +
-                             " nije moguće pokrenuti: " + zopra::RazlogGreske(greska) + ".");
+                             " nije moguće pokrenuti: " + zopra::RazlogGreske(e) + ".");
+  }
+  if (pid == 0) {
+    // Only calls safe between fork and exec.
+    setpgid(0, 0);
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != roditelj) _exit(127);
+    execve(argv[0], argv.data(), environ);
+    _exit(127);
+  }
+  setpgid(pid, pid);  // either side may come first
   const auto rok = RokSlika();
   const auto kraj = std::chrono::steady_clock::now() + rok;
   int status = 0;
@@ -164,6 +190,8 @@ void TIzlaziRada::NapraviSlike(double pikselaPoMm, std::ostream& izvjesce) {
   if (WIFSIGNALED(status))
     throw std::runtime_error(neuspjeh + "prekinut je signalom " + std::to_string(WTERMSIG(status)) +
                              ".");
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127)
+    throw std::runtime_error(neuspjeh + program.string() + " nije moguće pokrenuti.");
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(neuspjeh + "završio je s greškom (izlazni kod " +
                              std::to_string(WEXITSTATUS(status)) + ").");
@@ -172,12 +200,24 @@ void TIzlaziRada::NapraviSlike(double pikselaPoMm, std::ostream& izvjesce) {
 void TIzlaziRada::Potvrdi(double pikselaPoMm, std::ostream& izvjesce,
                           const std::vector<std::string>& imenaSkupa) {
   NapraviSlike(pikselaPoMm, izvjesce);
+  for (const TZapis& z : zapisi_) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(z.Privremena, ec)))
+      throw std::runtime_error("Datoteku \"" + z.Cilj.string() +
+                               "\" nije moguće spremiti: program za slike nije napravio datoteku.");
+  }
   std::vector<fs::path> stari;
   for (const std::string& ime : imenaSkupa) {
     const fs::path p = mapa_ / ime;
     std::error_code ec;
     const bool pise = std::ranges::any_of(zapisi_, [&](const TZapis& z) { return z.Cilj == p; });
-    if (pise || !fs::exists(fs::symlink_status(p, ec))) continue;
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (pise || !fs::exists(st)) continue;
+    // Only a file can be an output of ours: a folder (or a link) of that name is the user's.
+    if (!fs::is_regular_file(st)) {
+      izvjesce << "Nije uklonjeno: " << zopra::Prikaz(p) << " (nije datoteka ovog programa)\n";
+      continue;
+    }
     skup_.Ukloni(p);
     stari.push_back(p);
   }

@@ -26,6 +26,10 @@ std::filesystem::path ProgramZaSlike();
 // How long the PNG renderer may take: ZOPRA_ROK_PNG seconds when set, else 120 s.
 std::chrono::milliseconds RokSlika();
 
+// Warnings on the error output, each led by uvod (the file they are about), bounded per kind.
+void IspisiUpozorenja(std::ostream& greske, const std::string& uvod,
+                      const std::vector<std::string>& upozorenja);
+
 // Creates the folder when it is missing; throws std::runtime_error with the reason.
 void NapraviMapu(const std::filesystem::path& mapa);
 

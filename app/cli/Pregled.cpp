@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -30,25 +32,79 @@ std::string MalimSlovima(std::string s) {
   return s;
 }
 
-// The folder holds nothing but a slab's outputs and this program's own leftovers: it is a
-// slab's folder from an earlier run, safe to take away.
-bool JeMapaZopre(const fs::path& mapa) {
+// Why a slab's folder must stay (called with its lock held and its own leftovers cleared), or
+// nothing when it holds only this program's outputs: a hidden file, a folder or any other name
+// is the user's, and the folder goes only with nothing of the user's in it.
+std::optional<std::string> ZastoZadrzana(const fs::path& mapa) {
   std::error_code ec;
-  if (!fs::is_directory(fs::symlink_status(mapa, ec))) return false;
-  bool rezultat = false;
   for (fs::directory_iterator i(mapa, ec), kraj; !ec && i != kraj; i.increment(ec)) {
     const std::string ime = i->path().filename().string();
-    if (ime == "rezultat.json") rezultat = true;
-    if (ime.starts_with(".")) continue;
-    if (std::ranges::find(ImenaIzlazaZopre, ime) == ImenaIzlazaZopre.end()) return false;
+    std::error_code ec2;
+    const bool datoteka = fs::is_regular_file(fs::symlink_status(i->path(), ec2));
+    const bool nase =
+        ime == ".zopra-brava" || std::ranges::find(ImenaIzlazaZopre, ime) != ImenaIzlazaZopre.end();
+    if (!datoteka || !nase)
+      return "sadrži " + std::string(datoteka ? "datoteku" : "stavku") + " \"" + ImeZaPrikaz(ime) +
+             "\" koja nije izlaz programa";
   }
-  return rezultat && !ec;
+  if (ec) return "nije ju moguće pročitati: " + RazlogGreske(ec.value());
+  return std::nullopt;
 }
 
-// A CSV field: quoted when it holds the separator, a quote or a line break.
+// Slab folders leaving with the summary's commit, each with its lock held until then.
+struct TUklanjanja {
+  explicit TUklanjanja(TSkupDatoteka& skup) : skup_(skup) {}
+
+  // Prepares mapa to leave with the commit; returns why it stays, or nothing. A folder not
+  // there (or a link, or a file) is no one's to take away: empty reason and nothing done.
+  std::optional<std::string> Ukloni(const fs::path& mapa) {
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(mapa, ec))) return std::string();
+    try {
+      auto brava = std::make_unique<TBravaMape>(mapa, CekanjeBrave());
+      PospremiMapu(mapa);
+      if (auto zasto = ZastoZadrzana(mapa)) return zasto;
+      skup_.Ukloni(mapa);
+      brave_.push_back(std::move(brava));
+      return std::nullopt;
+    } catch (const std::runtime_error& e) {
+      return std::string(e.what());
+    }
+  }
+
+ private:
+  TSkupDatoteka& skup_;
+  std::vector<std::unique_ptr<TBravaMape>> brave_;
+};
+
+// The slab folders an earlier summary in izlaz named; none when there is none or it cannot be
+// read (then no folder is taken for stale).
+std::vector<std::string> MapePrethodnogPregleda(const fs::path& izlaz) {
+  std::vector<std::string> mape;
+  try {
+    const auto j =
+        nlohmann::json::parse(CitajDatoteku(izlaz / "pregled.json", std::size_t{64} << 20));
+    for (const auto& z : j.at("Zopre")) {
+      if (!z.contains("Mapa") || !z["Mapa"].is_string()) continue;
+      const std::string m = z["Mapa"].get<std::string>();
+      if (!m.empty() && m.front() != '.' && m.find('/') == std::string::npos &&
+          m != "pregled.csv" && m != "pregled.json")
+        mape.push_back(m);
+    }
+  } catch (const std::exception&) {
+    mape.clear();
+  }
+  return mape;
+}
+
+// A CSV field: quoted when it holds the separator, a quote or a line break; a text a
+// spreadsheet would take for a formula (beginning with = + - @) is quoted and led by an
+// apostrophe, so that it opens as the text it is.
 std::string Polje(const std::string& s) {
-  if (s.find_first_of(";\"\r\n") == std::string::npos) return s;
-  std::string q = "\"";
+  const bool formula =
+      s.size() > 1 && std::string_view("=+-@").find(s.front()) != std::string_view::npos;
+  if (!formula && s.find_first_of(";\"\r\n") == std::string::npos) return s;
+  std::string q = formula ? "\"'" : "\"";
   for (const char c : s) {
     if (c == '"') q += '"';
     q += c;
@@ -75,7 +131,7 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
     s.GreskaDatoteke = true;
     return s;
   }
-  for (const std::string& w : upozorenja) greske << projekt.string() << ": " << w << "\n";
+  IspisiUpozorenja(greske, ImeZaPrikaz(projekt.native()) + ": ", upozorenja);
   s.Ucitan = true;
   s.Naziv = u.Naziv;
   s.Lx = u.Lx, s.Ly = u.Ly, s.h = u.h;
@@ -96,10 +152,16 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
   try {
     pisi(u, r, izlaz / s.Mapa);
   } catch (const std::exception& e) {
-    s.Ocjena = "greška";
+    // The failed commit left the folder as it was: its previous results stay, named as such.
+    s.Ocjena = "nije osvježeno";
     s.PrvaNeispunjena = e.what();
     s.GreskaDatoteke = true;
-    s.Mapa.clear();
+    s.Masa.reset();
+    std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(izlaz / s.Mapa, ec)))
+      s.Napomena = "mapa zadržava rezultate ranijeg pokretanja";
+    else
+      s.Mapa.clear();
   }
   return s;
 }
@@ -111,19 +173,30 @@ const std::vector<std::string> ImenaIzlazaZopre = {
     "staticki_sustav.png", "momenti.emf",        "momenti.png",        "nacrt_armature.emf",
     "nacrt_armature.png",  "nacrt_armature.pdf", "nacrt_armature.dxf", "zopra.ifc"};
 
-std::string MapaZopre(const fs::path& projekt, std::vector<std::string>& zauzete) {
+std::string ImeZaPrikaz(std::string_view bajtovi) {
   static constexpr char Hex[] = "0123456789ABCDEF";
-  std::string osnova;
-  for (const char c : VidljiviUtf8(projekt.stem().native())) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7F) {
-      osnova += "\\x";
-      osnova += Hex[b >> 4];
-      osnova += Hex[b & 15];
+  std::string s;
+  std::size_t i = 0;
+  while (i < bajtovi.size()) {
+    const std::size_t pocetak = i;
+    const char32_t z = SljedeciZnak(bajtovi, i);
+    const bool zalutao = z == 0xFFFD && i - pocetak == 1;
+    if (zalutao || z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == '\\') {
+      for (std::size_t k = pocetak; k < i; ++k) {
+        const auto b = static_cast<unsigned char>(bajtovi[k]);
+        s += "\\x";
+        s += Hex[b >> 4];
+        s += Hex[b & 15];
+      }
     } else {
-      osnova += c;
+      s.append(bajtovi.substr(pocetak, i - pocetak));
     }
   }
+  return s;
+}
+
+std::string MapaZopre(const fs::path& projekt, std::vector<std::string>& zauzete) {
+  std::string osnova = ImeZaPrikaz(projekt.stem().native());
   // Room for "-NNN" under the 255 bytes of a name, cut before a UTF-8 continuation byte.
   if (osnova.size() > 200) {
     std::size_t n = 200;
@@ -148,18 +221,18 @@ std::vector<fs::path> ProjektiPregleda(const std::vector<fs::path>& argumenti) {
   for (const fs::path& a : argumenti) {
     std::error_code ec;
     const fs::file_status st = fs::status(a, ec);
+    // A file named that is not there is a row of the summary with its message, as any other
+    // file that cannot be read.
     if (!fs::is_directory(st)) {
-      if (!fs::exists(st))
-        throw std::runtime_error(
-            "Projekt \"" + a.string() + "\" ne postoji" +
-            (ec && ec.value() != ENOENT ? ": " + RazlogGreske(ec.value()) : std::string()) + ".");
       projekti.push_back(a);
       continue;
     }
+    // Every .zpr entry but a folder: a dangling or looping link and a pipe are listed with
+    // their message rather than left out.
     std::vector<fs::path> uMapi;
     for (fs::directory_iterator i(a, ec), kraj; !ec && i != kraj; i.increment(ec)) {
       std::error_code ec2;
-      if (i->is_regular_file(ec2) && JeProjekt(i->path())) uMapi.push_back(i->path());
+      if (JeProjekt(i->path()) && !i->is_directory(ec2)) uMapi.push_back(i->path());
     }
     if (ec)
       throw std::runtime_error("Mapu projekata \"" + a.string() +
@@ -175,9 +248,9 @@ std::vector<fs::path> ProjektiPregleda(const std::vector<fs::path>& argumenti) {
 std::string PregledUCsv(const std::vector<TStavkaPregleda>& stavke) {
   std::string s = "\xEF\xBB\xBF";
   s += "Datoteka;Mapa;Naziv;Lx [m];Ly [m];h [m];Armatura;Ocjena;Čelik [kg];"
-       "Prva neispunjena provjera\r\n";
+       "Prva neispunjena provjera;Napomena\r\n";
   for (const TStavkaPregleda& t : stavke) {
-    s += Polje(Prikaz(t.Datoteka.filename())) + ";" + Polje(VidljiviUtf8(t.Mapa)) + ";" +
+    s += Polje(ImeZaPrikaz(t.Datoteka.filename().native())) + ";" + Polje(t.Mapa) + ";" +
          Polje(VidljiviUtf8(t.Naziv)) + ";";
     if (t.Ucitan) {
       s += FmtZarez(2, t.Lx) + ";" + FmtZarez(2, t.Ly) + ";" + FmtZarez(3, t.h) + ";" +
@@ -186,17 +259,21 @@ std::string PregledUCsv(const std::vector<TStavkaPregleda>& stavke) {
       s += ";;;;";
     }
     s += Polje(t.Ocjena) + ";" + (t.Masa ? FmtZarez(1, *t.Masa) : "") + ";" +
-         Polje(VidljiviUtf8(t.PrvaNeispunjena)) + "\r\n";
+         Polje(VidljiviUtf8(t.PrvaNeispunjena)) + ";" + Polje(t.Napomena) + "\r\n";
   }
   return s;
 }
 
 Json PregledUJson(const std::vector<TStavkaPregleda>& stavke) {
-  Json j = Json::array();
+  Json j = Json::array(), zastarjele = Json::array();
   for (const TStavkaPregleda& t : stavke) {
+    if (t.Zastarjela) {
+      zastarjele.push_back(Json{{"Mapa", t.Mapa}, {"Napomena", t.Napomena}});
+      continue;
+    }
     j.push_back(
-        Json{{"Datoteka", Prikaz(t.Datoteka)},
-             {"Mapa", t.Mapa.empty() ? Json(nullptr) : Json(VidljiviUtf8(t.Mapa))},
+        Json{{"Datoteka", ImeZaPrikaz(t.Datoteka.native())},
+             {"Mapa", t.Mapa.empty() ? Json(nullptr) : Json(t.Mapa)},
              {"Naziv", VidljiviUtf8(t.Naziv)},
              {"Lx", t.Lx},
              {"Ly", t.Ly},
@@ -207,9 +284,10 @@ Json PregledUJson(const std::vector<TStavkaPregleda>& stavke) {
              {"Masa", t.Masa ? Json(*t.Masa) : Json(nullptr)},
              {"PrvaNeispunjena", VidljiviUtf8(t.PrvaNeispunjena)},
              {"GreskaUlaza", t.GreskaUlaza},
-             {"GreskaDatoteke", t.GreskaDatoteke}});
+             {"GreskaDatoteke", t.GreskaDatoteke},
+             {"Napomena", t.Napomena.empty() ? Json(nullptr) : Json(t.Napomena)}});
   }
-  return Json{{"Zopre", std::move(j)}};
+  return Json{{"Zopre", std::move(j)}, {"ZastarjeleMape", std::move(zastarjele)}};
 }
 
 int PokreniPregled(const std::vector<fs::path>& projekti, const fs::path& izlaz,
@@ -217,27 +295,61 @@ int PokreniPregled(const std::vector<fs::path>& projekti, const fs::path& izlaz,
   NapraviMapu(izlaz);
   const TBravaMape brava(izlaz, CekanjeBrave());
   PospremiMapu(izlaz);
+  const std::vector<std::string> prethodne = MapePrethodnogPregleda(izlaz);
   std::vector<std::string> zauzete;
   std::vector<TStavkaPregleda> stavke;
   TSkupDatoteka skup(izlaz);
+  TUklanjanja uklanjanja(skup);
+  std::vector<std::string> uklonjene;
   for (const fs::path& p : projekti) {
-    izvjesce << "== " << p.string() << "\n";
+    izvjesce << "== " << ImeZaPrikaz(p.native()) << "\n";
     // Every project has its folder name, so that a slab keeps its folder while others fail.
     const std::string mapa = MapaZopre(p, zauzete);
     TStavkaPregleda s = Obradi(p, izlaz, mapa, pisi, greske);
     if (s.GreskaUlaza || s.GreskaDatoteke) {
-      greske << p.string() << ": " << s.PrvaNeispunjena << "\n";
-      if (JeMapaZopre(izlaz / mapa)) skup.Ukloni(izlaz / mapa);
+      greske << ImeZaPrikaz(p.native()) << ": " << s.PrvaNeispunjena << "\n";
     } else {
-      izvjesce << s.Naziv << ": " << s.Ocjena << ", armatura " << FmtZarez(1, *s.Masa) << " kg\n";
+      izvjesce << ImeZaPrikaz(s.Naziv) << ": " << s.Ocjena << ", armatura " << FmtZarez(1, *s.Masa)
+               << " kg\n";
+    }
+    // A refused slab's old results would pass for current ones: its folder goes when it is
+    // only ours. One whose outputs could not be written keeps its previous folder.
+    if (s.Ocjena != "nije osvježeno" && (s.GreskaUlaza || s.GreskaDatoteke)) {
+      if (const auto zasto = uklanjanja.Ukloni(izlaz / mapa)) {
+        if (!zasto->empty()) {
+          s.Mapa = mapa;
+          s.Napomena = "mapa ranijeg pokretanja zadržana: " + *zasto;
+        }
+      } else {
+        uklonjene.push_back(mapa);
+      }
     }
     stavke.push_back(std::move(s));
+  }
+  // Folders of projects gone or renamed since the last summary.
+  for (const std::string& m : prethodne) {
+    if (std::ranges::find(zauzete, m) != zauzete.end()) continue;
+    zauzete.push_back(m);
+    const auto zasto = uklanjanja.Ukloni(izlaz / m);
+    if (!zasto) {
+      uklonjene.push_back(m);
+    } else if (!zasto->empty()) {
+      TStavkaPregleda s;
+      s.Mapa = m;
+      s.Zastarjela = true;
+      s.Ocjena = "zastarjela mapa";
+      s.Napomena = "projekta više nema na popisu; mapa zadržana: " + *zasto;
+      greske << "Mapa \"" << ImeZaPrikaz((izlaz / m).native()) << "\": " << s.Napomena << "\n";
+      stavke.push_back(std::move(s));
+    }
   }
   skup.Pisi(izlaz / "pregled.csv", PregledUCsv(stavke));
   skup.Pisi(izlaz / "pregled.json", PregledUJson(stavke).dump(1) + "\n");
   skup.Potvrdi();
-  izvjesce << "Pregled: " << (izlaz / "pregled.csv").string() << ", "
-           << (izlaz / "pregled.json").string() << "\n";
+  for (const std::string& m : uklonjene)
+    izvjesce << "Uklonjeno: " << ImeZaPrikaz((izlaz / m).native()) << " (od ranijeg pokretanja)\n";
+  izvjesce << "Pregled: " << ImeZaPrikaz((izlaz / "pregled.csv").native()) << ", "
+           << ImeZaPrikaz((izlaz / "pregled.json").native()) << "\n";
   const bool datoteke = std::ranges::any_of(stavke, [](const auto& s) { return s.GreskaDatoteke; });
   const bool ulaz = std::ranges::any_of(stavke, [](const auto& s) { return s.GreskaUlaza; });
   return datoteke ? 1 : ulaz ? 2 : 0;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zopra {
@@ -28,7 +29,14 @@ struct TStavkaPregleda {
   std::string PrvaNeispunjena;  // the first failing check, the validation or file message
   bool GreskaUlaza = false;     // the slab fails validation
   bool GreskaDatoteke = false;  // the project could not be read or its outputs written
+  std::string Napomena;         // what became of the slab's folder when not written afresh
+  bool Zastarjela = false;      // no project: a folder of an earlier summary, kept or removed
 };
+
+// A name as the summary and the terminal show it: a byte that is not UTF-8, a control
+// character and the backslash itself as "\xNN", so that every "\x" shown is an escape and no
+// name can move the cursor or colour the terminal.
+std::string ImeZaPrikaz(std::string_view bajtovi);
 
 // The project files named: files as given, folders replaced by their *.zpr files in name order.
 // Throws std::runtime_error for a name that does not exist or a folder without projects.
@@ -42,8 +50,8 @@ nlohmann::ordered_json PregledUJson(const std::vector<TStavkaPregleda>& stavke);
 // Every file a slab's folder may hold, the PNG pictures included: the names that slab's set owns.
 extern const std::vector<std::string> ImenaIzlazaZopre;
 
-// A slab's folder name from its project file: the name without its extension, any byte that is
-// not UTF-8 or is a control character shown as "\xNN", cut to 200 bytes, never hidden (a leading
+// A slab's folder name from its project file: the name without its extension as ImeZaPrikaz
+// shows it, cut to 200 bytes, never hidden (a leading
 // dot becomes '_'), never the summary's own names and never one already in zauzete (compared
 // regardless of letter case: "a", "a-2", ...). The name is added to zauzete.
 std::string MapaZopre(const std::filesystem::path& projekt, std::vector<std::string>& zauzete);
@@ -54,12 +62,15 @@ using TPisacIzlaza =
 
 // Loads, validates and calculates every project in turn, writes each slab's outputs through
 // pisi into izlaz/<MapaZopre>, then pregled.csv and pregled.json into izlaz in one commit with
-// the removal of the folders of slabs that failed this time (their old results would pass for
-// current ones). The floor folder is locked for the whole run. A slab that fails validation,
-// is no project or cannot be read is listed with its message and the run goes on; warnings of
-// loading go to greske. Returns 1 when a file could not be read or written, else 2 when a slab
-// was refused (validation, not a project), else 0; throws std::runtime_error when the summary
-// cannot be committed.
+// the removal of the folders of slabs refused this time and of projects gone since the last
+// summary (their old results would pass for current ones). The floor folder is locked for the
+// whole run; a slab's folder is removed only under its own lock, after its own recovery, and
+// only when it holds nothing but this program's outputs (else it is kept and the summary says
+// why). A slab whose outputs cannot be written keeps its previous folder and is listed as "nije
+// osvježeno" with the reason. A slab that fails validation, is no project or cannot be read is
+// listed with its message and the run goes on; warnings of loading go to greske. Returns 1 when
+// a file could not be read or written, else 2 when a slab was refused (validation, not a
+// project), else 0; throws std::runtime_error when the summary cannot be committed.
 int PokreniPregled(const std::vector<std::filesystem::path>& projekti,
                    const std::filesystem::path& izlaz, const TPisacIzlaza& pisi,
                    std::ostream& izvjesce, std::ostream& greske);

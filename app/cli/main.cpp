@@ -122,7 +122,7 @@ void UcitajKatalog(const TOpcije& o) {
             "Katalog mreža \"" + o.mreze->string() + "\" ne postoji" +
             (ec && ec.value() != ENOENT ? ": " + RazlogGreske(ec.value()) : std::string()) + ".");
       const bool ucitan = UcitajMreze(*o.mreze, &napomene);
-      for (const std::string& n : napomene) std::cerr << n << "\n";
+      IspisiUpozorenja(std::cerr, "", napomene);
       if (!ucitan)
         std::cerr << "Katalog \"" << o.mreze->string()
                   << "\" ne sadrži nijednu mrežu; koristi se ugrađeni katalog.\n";
@@ -130,16 +130,11 @@ void UcitajKatalog(const TOpcije& o) {
     }
     if (const auto datoteka = DatotekaKatalogaMreza(MapaPrograma()))
       UcitajMreze(*datoteka, &napomene);
-    for (const std::string& n : napomene) std::cerr << n << "\n";
+    IspisiUpozorenja(std::cerr, "", napomene);
   } catch (const TOdbijenaDatoteka& e) {
     throw std::runtime_error(e.what());
   }
 }
-
-// A project named on the command line that is not there (exit code 1, as any missing file).
-struct ProjektNePostoji : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 
 // The project named, or the default slab; warnings of loading go to the error output.
 TUlaz UcitajUlaz(const TOpcije& o) {
@@ -149,12 +144,9 @@ TUlaz UcitajUlaz(const TOpcije& o) {
     return u;
   }
   const fs::path& projekt = o.projekti.front();
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(projekt, ec)))
-    throw ProjektNePostoji("Projekt \"" + projekt.string() + "\" ne postoji.");
   std::vector<std::string> upozorenja;
-  TUlaz u = UcitajProjekt(projekt, &upozorenja);
-  for (const std::string& w : upozorenja) std::cerr << projekt.string() << ": " << w << "\n";
+  TUlaz u = UcitajProjekt(projekt, &upozorenja);  // a name not there: exit code 1
+  IspisiUpozorenja(std::cerr, ImeZaPrikaz(projekt.native()) + ": ", upozorenja);
   return u;
 }
 
@@ -187,6 +179,9 @@ bool JePregled(const TOpcije& o) {
 }
 
 int Pokreni(const TOpcije& o) {
+  // The bounds taken from the environment are read before anything is done.
+  CekanjeBrave();
+  RokSlika();
   // The PDF is drawn by the renderer beside the program: without it nothing is calculated or
   // written.
   if (o.pdf) {

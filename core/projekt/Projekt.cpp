@@ -255,6 +255,7 @@ std::string ProjektUTekst(const TUlaz& u) {
 }
 
 void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p) {
+  UkloniOstatkeSpremanja(p);
   PisiDatoteku(p, ProjektUTekst(u));
 }
 
@@ -334,13 +335,11 @@ TUlaz ProjektIzTeksta(std::string_view bajtovi, std::vector<std::string>* upozor
 
 TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* upozorenja) {
   std::error_code ec;
-  // Only a name that surely is not there means the default slab; a loop of links or a folder
-  // that cannot be searched goes on to be read and fails with its reason.
-  if (!std::filesystem::exists(p, ec) && !ec) {
-    TUlaz u;
-    ZadaniUlaz(u);
-    return u;
-  }
+  // A name that is not there (a typo, a dangling link) is no project: designing the default
+  // slab under its name would pass for a result. A loop of links or a folder that cannot be
+  // searched goes on to be read and fails with its reason.
+  if (!std::filesystem::exists(p, ec) && !ec)
+    throw std::runtime_error("Datoteka ne postoji: " + Prikaz(p));
   int poznatih = 0;
   std::vector<std::string> procitana;
   TUlaz u = Procitaj(CitajDatoteku(p), poznatih, &procitana);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 
@@ -204,6 +205,55 @@ void TIzlaznaDatoteka::Zatvori() {
   f_ = nullptr;
   if (!ispravno || !zatvorena)
     throw std::runtime_error(PorukaPisanja(prikaz_, greska ? greska : errno));
+}
+
+namespace {
+
+// A warning's kind: its text without numbers and without what stands in double quotes.
+std::string VrstaNapomene(std::string_view n) {
+  std::string v;
+  bool uNavodnicima = false;
+  for (const char c : n) {
+    if (c == '"') {
+      uNavodnicima = !uNavodnicima;
+      v += c;
+    } else if (!uNavodnicima && (c < '0' || c > '9')) {
+      v += c;
+    }
+  }
+  return v;
+}
+
+}  // namespace
+
+std::vector<std::string> OgraniceneNapomene(const std::vector<std::string>& napomene,
+                                            std::size_t poVrsti) {
+  struct TVrsta {
+    std::size_t pokazano = 0, izostavljeno = 0, mjesto = 0;  // mjesto: of its "i još" line
+  };
+  std::map<std::string, TVrsta> vrste;
+  std::vector<std::string> izlaz;
+  for (const std::string& n : napomene) {
+    TVrsta& v = vrste[VrstaNapomene(n)];
+    if (v.pokazano < poVrsti) {
+      ++v.pokazano;
+      izlaz.push_back(n);
+    } else if (v.izostavljeno++ == 0) {
+      v.mjesto = izlaz.size();
+      izlaz.emplace_back();
+    }
+  }
+  for (const auto& [_, v] : vrste)
+    if (v.izostavljeno > 0)
+      izlaz[v.mjesto] = "… i još " + std::to_string(v.izostavljeno) + " takvih napomena.";
+  // Many kinds at once (a file of another format read as a project): five kinds' worth in all.
+  const std::size_t najvise = 5 * (poVrsti + 1);
+  if (izlaz.size() > najvise) {
+    const std::size_t ostatak = izlaz.size() - najvise;
+    izlaz.resize(najvise);
+    izlaz.push_back("… i još " + std::to_string(ostatak) + " redaka napomena.");
+  }
+  return izlaz;
 }
 
 std::string TekstZaIspis(std::string_view utf8) {

@@ -503,6 +503,22 @@ void PospremiMapu(const fs::path& mapa) {
                              "\" nije moguće pročitati: " + RazlogGreske(ec.value()) + ".");
 }
 
+void UkloniOstatkeSpremanja(const fs::path& cilj) {
+  const fs::path mapa = MapaOd(cilj);
+  const std::string pocetak = "." + cilj.filename().string() + ".";
+  const auto granica = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+  std::error_code ec;
+  for (fs::directory_iterator i(mapa, ec), kraj; !ec && i != kraj; i.increment(ec)) {
+    const std::string ime = i->path().filename().string();
+    if (!ime.starts_with(pocetak) || !JeNasOstatak(ime) || !ime.ends_with(".tmp")) continue;
+    struct stat st {};
+    std::error_code ec2;
+    if (::lstat(i->path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+        fs::last_write_time(i->path(), ec2) < granica && !ec2)
+      ::unlink(i->path().c_str());
+  }
+}
+
 // ---- TBravaMape ----
 
 TBravaMape::TBravaMape(const fs::path& mapa, std::chrono::milliseconds cekanje) {

@@ -11,9 +11,11 @@ import stat
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 CLI = sys.argv.pop(1) if len(sys.argv) > 1 else "zopra-cli"
+CLI = os.path.abspath(CLI) if os.sep in CLI else CLI
 
 
 def pokreni(*argumenti, mapa=None, preexec_fn=None, okolina=None, cli=None, stdout=None):
@@ -221,7 +223,7 @@ class ZopraCli(unittest.TestCase):
         self.assertIn(";5,00;6,00;0,180;Mreže;", redovi[2])
         self.assertIn("Ploča iznad garaže", redovi[3])
         self.assertTrue(redovi[4].endswith(
-            ";30,00;6,00;0,180;Šipke;neispravan ulaz;;Raspon Lx mora biti između 0,5 i 20 m."))
+            ";30,00;6,00;0,180;Šipke;neispravan ulaz;;Raspon Lx mora biti između 0,5 i 20 m.;"))
 
         with open(os.path.join(izlaz, "pregled.json"), "rb") as f:
             zopre = json.loads(f.read().decode("utf-8"))["Zopre"]
@@ -734,6 +736,232 @@ class IzlazniSkup(unittest.TestCase):
                 r = pokreni(*argumenti)
                 self.assertEqual(r.returncode, kod, r.stderr)
                 self.assertTrue(r.stderr.decode("utf-8").startswith(poruka), r.stderr)
+
+
+    def kat(self, *zopre):
+        """A floor folder of projects (name, Lx); an Lx of 30 is refused."""
+        kat = os.path.join(self.mapa, "kat")
+        os.makedirs(kat, exist_ok=True)
+        for ime, lx in zopre:
+            with open(os.path.join(kat, ime + ".zpr"), "wb") as f:
+                f.write(f"[Opce]\r\nNaziv={ime}\r\n[Geometrija]\r\nLx={lx}\r\n".encode())
+        return kat
+
+    def zopre(self):
+        with open(os.path.join(self.izlaz, "pregled.json"), "rb") as f:
+            return json.loads(f.read())
+
+    def test_kat_cuva_sto_ne_moze_zamijeniti(self):
+        """A floor whose new outputs cannot be written (a file-size limit, a renderer that fails
+        or hangs) keeps every slab's previous folder byte for byte and says so."""
+        kat = self.kat(("p0", 4), ("p1", 5))
+        self.assertEqual(pokreni(kat, "--izlaz", self.izlaz).returncode, 0)
+        prije = {m: sadrzaj_mape(os.path.join(self.izlaz, m)) for m in ("p0", "p1")}
+        self.kat(("p0", 4.5), ("p1", 5.5))
+
+        def bez_pisanja():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
+
+        slucajevi = [
+            ("ulimit -f", None, {"preexec_fn": bez_pisanja}, "datoteka bi bila veća"),
+            ("zopra-png pada", "exit 3\n", {}, "završio je s greškom (izlazni kod 3)"),
+            ("zopra-png visi", "sleep 30\n", {"okolina": {"ZOPRA_ROK_PNG": "1"}},
+             "nije završio u 1 s"),
+            ("zopra-png ne piše", "exit 0\n", {}, "program za slike nije napravio"),
+        ]
+        for opis, png, kako, razlog in slucajevi:
+            with self.subTest(opis):
+                opcije = [] if png is None else ["--png"]
+                if png is not None:
+                    kako = dict(kako, cli=self.lazni_png(png))
+                r = pokreni(kat, "--izlaz", self.izlaz, *opcije, **kako)
+                self.assertEqual(r.returncode, 1, r.stderr)
+                for m in ("p0", "p1"):
+                    self.assertEqual(sadrzaj_mape(os.path.join(self.izlaz, m)), prije[m], m)
+                for z in self.zopre()["Zopre"]:
+                    self.assertEqual((z["Ocjena"], z["Mapa"]), ("nije osvježeno", z["Naziv"]))
+                    self.assertIn(razlog, z["PrvaNeispunjena"])
+                    self.assertNotIn(".tmp", z["PrvaNeispunjena"])  # the output, not our temporary
+
+    def test_kat_uklanja_samo_svoje_mape(self):
+        """A refused slab's folder, or one of a project gone since the last summary, leaves only
+        when it holds nothing but our outputs (after its own recovery: a crash had left it
+        mid-commit); the user's hidden file or folder keeps it, and the summary says why."""
+        kat = self.kat(("a", 4), ("b", 4), ("c", 4), ("d", 4), ("e", 4), ("f", 4))
+        self.assertEqual(pokreni(kat, "--izlaz", self.izlaz).returncode, 0)
+        a, b, d = (os.path.join(self.izlaz, m) for m in "abd")
+        with open(os.path.join(a, ".biljeske.txt"), "w") as f:
+            f.write("moje")
+        os.makedirs(os.path.join(b, ".git", "objects"))
+        novo = self.projekt("NOVO", 5)
+        r = pokreni(novo, "--izlaz", d, okolina={"ZOPRA_TEST_PAD": "5"})
+        self.assertEqual(r.returncode, -signal.SIGKILL)
+        prije_a, prije_b = sadrzaj_mape(a), sadrzaj_mape(b)
+        self.kat(*((m, 30) for m in "abcd"))
+        os.remove(os.path.join(kat, "e.zpr"))
+        os.remove(os.path.join(kat, "f.zpr"))
+        with open(os.path.join(self.izlaz, "f", "moje.txt"), "w") as f:
+            f.write("moje")
+        r = pokreni(kat, "--izlaz", self.izlaz)
+        self.assertEqual(r.returncode, 2, r.stderr)
+        self.assertEqual(sorted(os.listdir(self.izlaz)), ["a", "b", "f", "pregled.csv", "pregled.json"])
+        self.assertEqual(sadrzaj_mape(a), prije_a)
+        self.assertEqual(sadrzaj_mape(b), prije_b)
+        self.assertTrue(os.path.isdir(os.path.join(b, ".git", "objects")))
+        p = self.zopre()
+        napomene = {z["Mapa"]: z["Napomena"] for z in p["Zopre"]}
+        self.assertIn('".biljeske.txt" koja nije izlaz programa', napomene["a"])
+        self.assertIn('stavku ".git"', napomene["b"])
+        self.assertEqual([z["Mapa"] for z in p["ZastarjeleMape"]], ["f"])
+        self.assertIn('"moje.txt"', p["ZastarjeleMape"][0]["Napomena"])
+        izlaz = r.stdout.decode()
+        for m in "cde":
+            self.assertIn(f"Uklonjeno: {os.path.join(self.izlaz, m)} (od ranijeg pokretanja)", izlaz)
+
+    def test_kat_i_pojedinacna_pokretanja_u_iste_mape(self):
+        """A floor taking a refused slab's folder away while single runs write into it: each
+        single run succeeds, and the folder is then gone whole or holds one run's whole set."""
+        kat = self.kat(("s", 4), ("t", 4.5))
+        jedan = self.projekt("JEDAN", 5)
+        ref = self.skupovi([jedan])
+        self.assertEqual(pokreni(kat, "--izlaz", self.izlaz).returncode, 0)
+        self.kat(("s", 30))
+        s = os.path.join(self.izlaz, "s")
+        env = dict(os.environ, ZOPRA_TEST_ODGODA_MS="5")
+        for krug in range(6):
+            with self.subTest(krug=krug):
+                self.assertEqual(pokreni(jedan, "--izlaz", s).returncode, 0)
+                radovi = [subprocess.Popen(a, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                          for a in ([CLI, kat, "--izlaz", self.izlaz], [CLI, jedan, "--izlaz", s])]
+                kodovi = []
+                for rad in radovi:
+                    _, greske = rad.communicate(timeout=120)
+                    kodovi.append((rad.returncode, greske.decode()))
+                self.assertEqual([k for k, _ in kodovi], [2, 0], kodovi)
+                if os.path.isdir(s):
+                    self.assertEqual(bez_ifc(sadrzaj_mape(s)), bez_ifc(ref[jedan]))
+
+    def test_kat_navodi_sto_ne_moze_procitati(self):
+        """A project named that is not there, a dangling or looping link and a pipe in the
+        floor folder are rows of the summary with their message, never left out."""
+        kat = self.kat(("a", 4))
+        os.symlink("nigdje.zpr", os.path.join(kat, "veza.zpr"))
+        os.symlink("petlja.zpr", os.path.join(kat, "petlja.zpr"))
+        os.mkfifo(os.path.join(kat, "cijev.zpr"))
+        nema = os.path.join(self.mapa, "nema.zpr")
+        r = pokreni(kat, nema, "--izlaz", self.izlaz)
+        self.assertEqual(r.returncode, 1, r.stderr)
+        poruke = {os.path.basename(z["Datoteka"]): (z["Ocjena"], z["PrvaNeispunjena"])
+                  for z in self.zopre()["Zopre"]}
+        self.assertEqual(poruke["a.zpr"][0], "zadovoljava")
+        self.assertIn("nije obična datoteka", poruke["cijev.zpr"][1])
+        self.assertIn("simboličke veze čine petlju", poruke["petlja.zpr"][1])
+        for ime in ("veza.zpr", "nema.zpr"):
+            self.assertTrue(poruke[ime][1].startswith("Datoteka ne postoji: "), poruke[ime])
+        # One project alone: the message and exit code 1, never the default slab.
+        for put in (nema, os.path.join(kat, "veza.zpr")):
+            r = pokreni(put, "--json")
+            self.assertEqual((r.returncode, r.stdout), (1, b""))
+            self.assertEqual(r.stderr.decode(), f"Datoteka ne postoji: {put}\n")
+
+    def test_imena_u_pregledu_i_na_zaslonu(self):
+        """Names shown unambiguously: a literal backslash is escaped too, a control character
+        never reaches the terminal, a title that looks like a formula opens as text."""
+        kat = os.path.join(self.mapa, "kat").encode()
+        os.mkdir(kat)
+        for ime, naziv in ((b"a\\xFF.zpr", b"x"), (b"a\xff.zpr", b"y"), (b"\x1b[31m.zpr", b"=1+1"),
+                           (b"m.zpr", b"@SUM(A1)")):
+            with open(os.path.join(kat, ime), "wb") as f:
+                f.write(b"[Opce]\r\nNaziv=" + naziv + b"\r\n[Geometrija]\r\nLx=4\r\n")
+        r = pokreni(kat, "--izlaz", self.izlaz)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertNotIn(b"\x1b", r.stdout + r.stderr)
+        mape = sorted(z["Mapa"] for z in self.zopre()["Zopre"])
+        self.assertEqual(mape, ["\\x1B[31m", "a\\x5CxFF", "a\\xFF", "m"])
+        with open(os.path.join(self.izlaz, "pregled.csv"), "rb") as f:
+            csv = f.read().decode()
+        self.assertIn("a\\x5CxFF.zpr;a\\x5CxFF;x;", csv)
+        self.assertIn(";\"'=1+1\";", csv)
+        self.assertIn(";\"'@SUM(A1)\";", csv)
+
+    @unittest.skipUnless(os.geteuid() == 0, "two users are needed: run as root")
+    def test_podmetnut_dnevnik_drugog_korisnika(self):
+        """In a shared folder with the sticky bit another user plants a journal naming the
+        victim's files: the victim's run refuses it with a message and touches nothing."""
+        zrtva, napadac = 64001, 64002
+        os.chmod(self.mapa, 0o755)
+        dijeljena = os.path.join(self.mapa, "dijeljena")
+        os.mkdir(dijeljena)
+        os.chmod(dijeljena, 0o1777)
+        for ime in ("teza.txt", "rezultat.json"):
+            with open(os.path.join(dijeljena, ime), "w") as f:
+                f.write("moje")
+        os.makedirs(os.path.join(dijeljena, "moj_rad"))
+        for ime in ("teza.txt", "rezultat.json", "moj_rad"):
+            os.chown(os.path.join(dijeljena, ime), zrtva, zrtva)
+
+        def oznaka(ime):
+            st = os.lstat(os.path.join(dijeljena, ime))
+            return f"{st.st_dev}:{st.st_ino}"
+
+        dnevnik = os.path.join(dijeljena, ".zopra-dnevnik")
+        with open(dnevnik, "w") as f:
+            f.write("zopra-dnevnik 2 priprema\n" + "".join(
+                f"{ime} .{ime}.1.tmp % {oznaka(ime)} %\n" for ime in ("teza.txt", "rezultat.json",
+                                                                     "moj_rad")) + "kraj\n")
+        os.chown(dnevnik, napadac, napadac)
+        prije = sadrzaj_mape(dijeljena)
+
+        def kao_zrtva():
+            os.setgid(zrtva)
+            os.setuid(zrtva)
+
+        for _ in range(2):
+            r = pokreni("--izlaz", dijeljena, preexec_fn=kao_zrtva, mapa="/")
+            self.assertEqual(r.returncode, 1, r.stderr)
+            self.assertIn("nije napisao ovaj korisnik; ništa u mapi nije dirano", r.stderr.decode())
+            self.assertEqual(sadrzaj_mape(dijeljena), prije)
+
+
+    def test_granice_iz_okoline(self):
+        """A wait or time limit from the environment outside 0 < s <= one day is refused naming
+        the variable, before anything is written."""
+        for varijabla in ("ZOPRA_CEKANJE", "ZOPRA_ROK_PNG"):
+            for vrijednost in ("inf", "1e300", "0", "-1", "nan", "60 s", "86401"):
+                with self.subTest(varijabla=varijabla, vrijednost=vrijednost):
+                    r = pokreni("--izlaz", self.izlaz, okolina={varijabla: vrijednost})
+                    self.assertEqual(r.returncode, 1)
+                    self.assertEqual(r.stderr.decode(), f'Varijabla okoline {varijabla}="{vrijednost}" '
+                                     "nije broj sekundi veći od 0 i najviše 86400 (jedan dan).\n")
+                    self.assertFalse(os.path.exists(self.izlaz))
+        r = pokreni("--izlaz", self.izlaz, okolina={"ZOPRA_CEKANJE": "86400", "ZOPRA_ROK_PNG": "0,5"})
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+    def test_slike_odlaze_s_programom(self):
+        """The renderer dies with zopra-cli (kill -9): it never writes after the run is gone."""
+        pid = os.path.join(self.mapa, "png.pid")
+        cli = self.lazni_png(f'echo $$ > "{pid}"\nexec sleep 60\n')
+        rad = subprocess.Popen([cli, "--izlaz", self.izlaz, "--png"], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+        for _ in range(500):
+            if os.path.exists(pid) and os.path.getsize(pid) > 0:
+                break
+            time.sleep(0.01)
+        with open(pid) as f:
+            png = int(f.read())
+        rad.kill()
+        rad.wait()
+        for _ in range(200):
+            try:
+                with open(f"/proc/{png}/stat") as f:
+                    if f.read().split(")")[-1].split()[0] == "Z":
+                        break
+            except FileNotFoundError:
+                break
+            time.sleep(0.01)
+        else:
+            os.kill(png, signal.SIGKILL)
+            self.fail("zopra-png je nadživio zopra-cli")
 
 
 if __name__ == "__main__":

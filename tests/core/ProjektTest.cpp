@@ -299,8 +299,17 @@ TEST_F(ProjektDatoteka, NeuspjeloSpremanjeCuvaStariProjekt) {
   EXPECT_EQ(std::distance(fs::directory_iterator(mapa), fs::directory_iterator()), 1);
 }
 
-TEST_F(ProjektDatoteka, NepostojecaDatotekaDajeZadaniUlaz) {
-  EXPECT_EQ(UcitajProjekt(mapa / "nema.zpr"), Zadani());
+// A name that is not there (a typo, a dangling link) is never designed as the default slab.
+TEST_F(ProjektDatoteka, NepostojecaDatotekaSeNeUcitava) {
+  std::filesystem::create_symlink(mapa / "nigdje.zpr", mapa / "veza.zpr");
+  for (const auto& p : {mapa / "nema.zpr", mapa / "veza.zpr"}) {
+    try {
+      UcitajProjekt(p);
+      ADD_FAILURE() << p;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "Datoteka ne postoji: " + p.string());
+    }
+  }
 }
 
 namespace {
