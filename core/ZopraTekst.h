@@ -155,10 +155,11 @@ void PospremiMapu(const std::filesystem::path& mapa);
 // not bury the first ones or hang a message box.
 inline constexpr std::size_t NajviseNapomenaVrste = 20;
 // The warnings as shown: of each kind (the text with its numbers and quoted parts left out) the
-// first NajviseNapomenaVrste, then in place of the rest one line "… i još N takvih napomena.";
-// at most five kinds' worth of lines in all, the rest counted on a last line.
+// first poVrsti, then in place of the rest one line "… i još N takvih napomena."; at most
+// ukupno lines in all (five kinds' worth unless told), the rest counted on a last line.
 std::vector<std::string> OgraniceneNapomene(const std::vector<std::string>& napomene,
-                                            std::size_t poVrsti = NajviseNapomenaVrste);
+                                            std::size_t poVrsti = NajviseNapomenaVrste,
+                                            std::size_t ukupno = 5 * (NajviseNapomenaVrste + 1));
 
 // Temporaries of a save of cilj that died (".<name>.<number>.tmp", regular files of the running
 // user, older than a minute so that a save under way is left alone) are removed.

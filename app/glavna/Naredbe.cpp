@@ -7,6 +7,7 @@
 #include "app/glavna/TekstProracuna.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
+#include "core/ZopraTekst.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
 #include "report/ZopraIzvjestaj.h"
@@ -164,7 +165,8 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   }
   if (!upozorenja.empty()) {
     std::string tekst = "Projekt je učitan uz upozorenja:\n";
-    for (const std::string& w : upozorenja) tekst += "\n" + w;
+    for (const std::string& w : OgraniceneNapomene(upozorenja, NajviseNapomenaVrste, 20))
+      tekst += "\n" + w;
     Sucelje_.Upozorenje(QString::fromUtf8(tekst.c_str()));
   }
   Ulaz_ = ucitano;

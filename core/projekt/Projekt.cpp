@@ -196,6 +196,14 @@ class TCitac {
   }
   void Upozori(std::string poruka) const { upozorenja_.push_back(std::move(poruka)); }
   std::vector<std::string> Upozorenja() const { return upozorenja_; }
+  // A value with no default that is safe to design with: the file is not loaded.
+  void Odbij(std::string poruka) const { odbijanja_.push_back(std::move(poruka)); }
+  const std::vector<std::string>& Odbijanja() const { return odbijanja_; }
+  // Call when every key has been asked for: each line the reader did not take, with its
+  // number and text, becomes a warning (the known keys are the ones asked for above).
+  void UpozoriNaPreskocene() const {
+    for (std::string& p : ini_.Preskoceni()) Upozori(std::move(p));
+  }
 
  private:
   std::optional<std::string> Vrijednost(const char* sekcija, const char* kljuc) const {
@@ -212,11 +220,29 @@ class TCitac {
   projekt::TIni ini_;
   mutable int poznatih_ = 0;
   mutable std::vector<std::string> upozorenja_;
+  mutable std::vector<std::string> odbijanja_;
 };
 
-// The remainder of a stored kind number; a negative number in a hand-edited file keeps the default.
-std::uint8_t Ostatak(std::int32_t v, std::int32_t djelitelj) {
-  return static_cast<std::uint8_t>(v < 0 ? 0 : v % djelitelj);
+// An edge's support: 0 simply supported, 1 clamped. Another number is refused, not folded: a
+// clamped edge taken as simply supported loses its top bars, a simply supported one taken as
+// clamped has its span moment underestimated; neither guess is safe.
+std::uint8_t TipRuba(const TCitac& c, const std::string& sekcija) {
+  const std::int32_t v = c.Cijeli(sekcija.c_str(), "Tip", 0);
+  if (v == 0 || v == 1) return static_cast<std::uint8_t>(v);
+  c.Odbij("Ključ Tip u odjeljku [" + sekcija + "]: vrijednost " + std::to_string(v) +
+          " nije vrsta oslonca (0 slobodno oslonjen, 1 upet); projekt nije učitan.");
+  return 0;
+}
+
+// The reinforcement kind: 0 bars, 1 meshes, 2 meshes with bars. Another number takes bars with
+// a warning naming it: any kind is designed and checked in full, and the kind is on every output.
+std::uint8_t TipArmature(const TCitac& c) {
+  const std::int32_t v = c.Cijeli("Armatura", "Tip", 0);
+  if (v >= 0 && v < 3) return static_cast<std::uint8_t>(v);
+  c.Upozori("Ključ Tip u odjeljku [Armatura]: vrijednost " + std::to_string(v) +
+            " nije vrsta armature (0, 1 ili 2); uzeta je vrsta 0 (" +
+            std::string(NaziviArmiranja[0]) + ").");
+  return 0;
 }
 
 }  // namespace
@@ -287,7 +313,8 @@ std::string PoljeProjekta(const TCitac& c, const char* kljuc) {
   return s;
 }
 
-TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>* upozorenja) {
+TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>& odbijanja,
+               std::vector<std::string>* upozorenja) {
   TUlaz u;
   ZadaniUlaz(u);
   const TCitac c(TekstDatotekeUUtf8(bajtovi));
@@ -297,7 +324,7 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   c.Realni(u, KljuceviGeometrije);
   for (int i = 1; i <= 4; ++i) {
     const std::string sekcija = "Rub" + std::to_string(i);
-    u.Rub[i].TipRuba = Ostatak(c.Cijeli(sekcija.c_str(), "Tip", 0), 2);
+    u.Rub[i].TipRuba = TipRuba(c, sekcija);
     u.Rub[i].LSusjed = c.Realni(sekcija.c_str(), "LSusjed", 0.0, 3);
   }
   c.Realni(u, KljuceviOpterecenja);
@@ -311,9 +338,16 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   c.Realni(u, KljuceviMaterijala);
   // Files older than these two keys read the defaults: partitions present, class XC1.
   u.PregradniZidovi = c.Cijeli("Materijal", "PregradniZidovi", 1) != 0;
-  const int izlozenost = IndeksIzlozenosti(c.Tekst("Materijal", "Izlozenost", ""));
-  if (izlozenost >= 0) u.RazredIzlozenosti = static_cast<std::uint8_t>(izlozenost);
-  u.TipArmature = Ostatak(c.Cijeli("Armatura", "Tip", 0), 3);
+  // An unknown class is refused: the default XC1 is the mildest, and taking it would drop the
+  // stress limit k1 fck and the crack width limit that a harsher class asks for.
+  const std::string razred = c.Tekst("Materijal", "Izlozenost", "");
+  const int izlozenost = IndeksIzlozenosti(razred);
+  if (izlozenost >= 0)
+    u.RazredIzlozenosti = static_cast<std::uint8_t>(izlozenost);
+  else if (!razred.empty())
+    c.Odbij("Ključ Izlozenost u odjeljku [Materijal]: razred izloženosti \"" +
+            PrikazVrijednosti(razred) + "\" nije poznat; projekt nije učitan.");
+  u.TipArmature = TipArmature(c);
   c.Cijeli(u, KljuceviPromjera);
   u.Konstruktivna = c.Cijeli("Armatura", "Konstruktivna", 1) != 0;
   c.Realni(u, KljuceviMreze);
@@ -321,7 +355,10 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   c.Realni(u, KljuceviUSipkiIJahaca);
   c.Cijeli(u, KljuceviFiJahaca);
   for (const auto& k : KljuceviProjekta) u.Projekt.*k.polje = PoljeProjekta(c, k.kljuc);
+  // Keys read above this line are the known ones.
+  c.UpozoriNaPreskocene();
   poznatih = c.Poznatih();
+  odbijanja = c.Odbijanja();
   if (upozorenja) *upozorenja = c.Upozorenja();
   return u;
 }
@@ -330,7 +367,10 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
 
 TUlaz ProjektIzTeksta(std::string_view bajtovi, std::vector<std::string>* upozorenja) {
   int poznatih = 0;
-  return Procitaj(bajtovi, poznatih, upozorenja);
+  std::vector<std::string> odbijanja;
+  TUlaz u = Procitaj(bajtovi, poznatih, odbijanja, upozorenja);
+  if (upozorenja) upozorenja->insert(upozorenja->begin(), odbijanja.begin(), odbijanja.end());
+  return u;
 }
 
 TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* upozorenja) {
@@ -341,14 +381,16 @@ TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* up
   if (!std::filesystem::exists(p, ec) && !ec)
     throw std::runtime_error("Datoteka ne postoji: " + Prikaz(p));
   int poznatih = 0;
-  std::vector<std::string> procitana;
-  TUlaz u = Procitaj(CitajDatoteku(p), poznatih, &procitana);
+  std::vector<std::string> procitana, odbijanja;
+  TUlaz u = Procitaj(CitajDatoteku(p), poznatih, odbijanja, &procitana);
   // Forgiving about what is missing, but an empty file, random bytes or another format is
   // no project: designing the default slab in its place would pass for a result.
   if (poznatih == 0)
     throw TOdbijenaDatoteka(
         "Datoteka \"" + p.string() +
         "\" nije projekt zopre: u njoj nema nijednog odjeljka s ključem projekta.");
+  if (!odbijanja.empty())
+    throw TOdbijenaDatoteka("Datoteka \"" + p.string() + "\": " + odbijanja.front());
   if (upozorenja) *upozorenja = std::move(procitana);
   return u;
 }

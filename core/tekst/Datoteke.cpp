@@ -227,7 +227,7 @@ std::string VrstaNapomene(std::string_view n) {
 }  // namespace
 
 std::vector<std::string> OgraniceneNapomene(const std::vector<std::string>& napomene,
-                                            std::size_t poVrsti) {
+                                            std::size_t poVrsti, std::size_t ukupno) {
   struct TVrsta {
     std::size_t pokazano = 0, izostavljeno = 0, mjesto = 0;  // mjesto: of its "i još" line
   };
@@ -246,11 +246,10 @@ std::vector<std::string> OgraniceneNapomene(const std::vector<std::string>& napo
   for (const auto& [_, v] : vrste)
     if (v.izostavljeno > 0)
       izlaz[v.mjesto] = "… i još " + std::to_string(v.izostavljeno) + " takvih napomena.";
-  // Many kinds at once (a file of another format read as a project): five kinds' worth in all.
-  const std::size_t najvise = 5 * (poVrsti + 1);
-  if (izlaz.size() > najvise) {
-    const std::size_t ostatak = izlaz.size() - najvise;
-    izlaz.resize(najvise);
+  // Many kinds at once (a file of another format read as a project): a bound in all.
+  if (izlaz.size() > ukupno) {
+    const std::size_t ostatak = izlaz.size() - ukupno;
+    izlaz.resize(ukupno);
     izlaz.push_back("… i još " + std::to_string(ostatak) + " redaka napomena.");
   }
   return izlaz;

@@ -1,11 +1,13 @@
 #include "core/ZopraTekst.h"
 #include "core/ZopraTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 
 namespace zopra {
 
@@ -113,10 +115,27 @@ TKatalogMreza UgradeniKatalog() { return {std::begin(Ugradene), std::end(Ugraden
 
 void UgradeneMreze() { Mreze = UgradeniKatalog(); }
 
+// A text of two bytes a character (a byte-order mark, or a zero byte beside most ASCII letters):
+// read byte by byte it would be nothing but bad lines.
+bool JeUtf16(std::string_view b) {
+  if (b.starts_with("\xFF\xFE") || b.starts_with("\xFE\xFF")) return true;
+  const std::size_t n = std::min<std::size_t>(b.size(), 256);
+  const auto nula = std::count(b.begin(), b.begin() + static_cast<std::ptrdiff_t>(n), '\0');
+  return n >= 8 && static_cast<std::size_t>(nula) * 3 >= n;
+}
+
 std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi,
                                        std::vector<std::string>* napomene) {
+  if (JeUtf16(bajtovi)) {
+    if (napomene)
+      napomene->push_back(
+          "Katalog mreža zapisan je u kodiranju UTF-16 i nije pročitan; spremite ga kao UTF-8 "
+          "ili Windows-1250.");
+    return {};
+  }
   const std::string tekst = TekstDatotekeUUtf8(bajtovi);
   std::vector<TMreza> mreze;
+  std::unordered_set<std::string> nazivi;
   std::string_view ostatak = tekst;
   for (int brojReda = 1; !ostatak.empty(); ++brojReda) {
     const std::size_t kraj = ostatak.find('\n');
@@ -128,6 +147,9 @@ std::vector<TMreza> CitajMrezeIzTeksta(std::string_view bajtovi,
     TMreza m;
     std::string zasto = CitajRedMreze(red, m);
     if (zasto.empty()) zasto = ZastoNijeMreza(m);
+    // A name names one mesh in the schedules and drawings: the first line of a name holds.
+    if (zasto.empty() && !nazivi.insert(m.Naziv).second)
+      zasto = "oznaka se ponavlja (vrijedi prvi redak s njom)";
     if (zasto.empty()) {
       mreze.push_back(std::move(m));
     } else if (napomene) {

@@ -964,5 +964,49 @@ class IzlazniSkup(unittest.TestCase):
             self.fail("zopra-png je nadživio zopra-cli")
 
 
+    def test_nic_se_ne_preskace_bez_rijeci(self):
+        """Every line the loader skips is named with its line, a flood of them cut after 20 of a
+        kind; a value with no safe default refuses the project; catalogue lines alike, a
+        repeated mesh name and a UTF-16 catalogue named as such."""
+        put = os.path.join(self.mapa, "p.zpr")
+        with open(put, "wb") as f:
+            f.write(b"[Geometrija]\r\nLx=5\r\n" + b"".join(b"Kljuc%d=1\r\n" % i for i in range(1000))
+                    + b"[Geometrja]\r\nLy=7\r\n")
+        r = pokreni(put, "--json")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        redovi = r.stderr.decode().splitlines()
+        self.assertEqual(len(redovi), 22, redovi[:3])
+        self.assertEqual(redovi[0], f'{put}: Redak 3 ("Kljuc0=1"): ključ nije poznat i preskočen je.')
+        self.assertEqual(redovi[20], f"{put}: … i još 980 takvih napomena.")
+        self.assertEqual(redovi[21], f'{put}: Redak 1003 ("[Geometrja]"): odjeljak nije poznat pa su '
+                         "njegovi ključevi preskočeni.")
+        for tekst, poruka in (
+                (b"[Materijal]\r\nIzlozenost=XS 3\r\n",
+                 'Ključ Izlozenost u odjeljku [Materijal]: razred izloženosti "XS 3" nije poznat'),
+                (b"[Rub2]\r\nTip=3\r\n", "Ključ Tip u odjeljku [Rub2]: vrijednost 3 nije vrsta oslonca")):
+            with self.subTest(tekst=tekst):
+                with open(put, "wb") as f:
+                    f.write(tekst)
+                r = pokreni(put, "--json")
+                self.assertEqual((r.returncode, r.stdout), (2, b""))
+                self.assertIn(poruka, r.stderr.decode())
+        katalog = os.path.join(self.mapa, "k.txt")
+        for bajtovi, napomena in (
+                (b"Q-1;5;150;5;150\r\nQ-1;8;150;8;150\r\n" + b"X;1\r\n" * 50,
+                 ["Katalog mreža, redak 2 (Q-1): oznaka se ponavlja (vrijedi prvi redak s njom) - "
+                  "redak je preskočen."] +
+                 [f"Katalog mreža, redak {i} (X): redak ima manje od pet polja - redak je preskočen."
+                  for i in range(3, 23)] + ["… i još 30 takvih napomena."]),
+                ("Q-1;5;150;5;150\r\n".encode("utf-16"),
+                 ["Katalog mreža zapisan je u kodiranju UTF-16 i nije pročitan; spremite ga kao "
+                  "UTF-8 ili Windows-1250."])):
+            with self.subTest(katalog=bajtovi[:8]):
+                with open(katalog, "wb") as f:
+                    f.write(bajtovi)
+                r = pokreni("--json", "--mreze", katalog)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                self.assertEqual(r.stderr.decode().splitlines()[:len(napomena)], napomena)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

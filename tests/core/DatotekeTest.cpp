@@ -456,3 +456,28 @@ TEST(FmtTocka, KratkiPutJednakDugomePutu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flood of warnings is cut after poVrsti of each kind (numbers and quoted text aside), with
+// the count of the rest in place; many kinds together are bounded in all.
+TEST(OgraniceneNapomene, PoVrstiIUkupno) {
+  std::vector<std::string> n;
+  for (int i = 0; i < 200000; ++i)
+    n.push_back("Redak " + std::to_string(i) + " (\"x" + std::to_string(i) +
+                "\"): ključ nije poznat.");
+  n.push_back("Naziv je duži od 200 znakova i skraćen je.");
+  const std::vector<std::string> o = OgraniceneNapomene(n, 20);
+  ASSERT_EQ(o.size(), 22u);
+  EXPECT_EQ(o[19], n[19]);
+  EXPECT_EQ(o[20], "… i još 199980 takvih napomena.");
+  EXPECT_EQ(o[21], n.back());
+  std::vector<std::string> vrste;
+  for (char c = 'a'; c <= 'z'; ++c)
+    for (int i = 0; i < 3; ++i) vrste.push_back(std::string("Ključ ") + c + " ponavlja se.");
+  const std::vector<std::string> u = OgraniceneNapomene(vrste, 20, 20);
+  ASSERT_EQ(u.size(), 21u);
+  EXPECT_EQ(u.back(), "… i još 58 redaka napomena.");
+}
+
+}  // namespace

@@ -35,8 +35,14 @@ TEST(CitajMrezeIzTeksta, PravilaRetka) {
     std::vector<TMreza> mreze;
   } slucajevi[] = {
       {"zarez i točka",
-       "Q-188;6,0;150;6,0;150\r\nQ-188;6.0;150;6.0;150\r\n",
-       {{"Q-188", 6, 150, 6, 150}, {"Q-188", 6, 150, 6, 150}}},
+       "Q-188;6,0;150;6,0;150\r\nQ-189;6.0;150;6.0;150\r\n",
+       {{"Q-188", 6, 150, 6, 150}, {"Q-189", 6, 150, 6, 150}}},
+      // A name names one mesh in the schedules: the first line of it holds.
+      {"ponovljena oznaka",
+       "Q-188;6;150;6;150\r\nQ-188;8;150;8;150\r\n",
+       {{"Q-188", 6, 150, 6, 150}}},
+      // Read byte by byte, UTF-16 would be only bad lines: it is named and nothing is taken.
+      {"UTF-16", "\xFF\xFEQ\0-\0001\0;\0005\0;\0001\0000\0;\0005\0;\0001\0000\0\r\0\n\0", {}},
       {"komentari i prazni", "# x\r\n   \r\n  # y;1;2;3;4\r\n\r\n", {}},
       {"prazno polje otpada", "X;6;;6;150\r\n", {}},
       {"prazna polja pomiču ostala", "X;;6;150;;6;150\r\n", {{"X", 6, 150, 6, 150}}},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <random>
 
@@ -102,8 +104,8 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
 
 // The title block's fields: a file written before them loads exactly as before, with the fields
 // empty and no warning; their texts are blanked of control characters and bounded like the
-// title; a section or key the reader does not know is passed over without a word (so a file of
-// a later build still opens here).
+// title; a section or key the reader does not know is passed over (so a file of a later build
+// still opens here), each named with its line.
 TEST(ProjektIzTeksta, PodaciProjektaNeobavezniOcisceniIOgraniceni) {
   TUlaz u = Zadani();
   u.Lx = 5.5;
@@ -126,9 +128,11 @@ TEST(ProjektIzTeksta, PodaciProjektaNeobavezniOcisceniIOgraniceni) {
   EXPECT_EQ(procitan.Projekt.Datum, std::string(200, 'x'));
   EXPECT_EQ(procitan.Projekt.Lokacija, "");
   EXPECT_EQ(procitan.Lx, 5.5);
-  EXPECT_EQ(upozorenja,
-            std::vector<std::string>{
-                "Ključ Datum u odjeljku [Projekt] duži je od 200 znakova i skraćen je."});
+  EXPECT_EQ(upozorenja, (std::vector<std::string>{
+                            "Ključ Datum u odjeljku [Projekt] duži je od 200 znakova i skraćen je.",
+                            "Redak 61 (\"Nepoznat=1\"): ključ nije poznat i preskočen je.",
+                            "Redak 62 (\"[Buduci]\"): odjeljak nije poznat pa su njegovi ključevi "
+                            "preskočeni."}));
 }
 
 // A file written before the partitions and the exposure class were entered: every other key
@@ -162,10 +166,10 @@ TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
       {"nečitljiv Lx", "[Geometrija]\nLx=abc", [](TUlaz&) {}},
       {"nečitljiv LSusjed", "[Rub2]\nLSusjed=xy", [](TUlaz&) {}},
       {"velika slova, razmaci", "[GEOMETRIJA]\n  lx =  6.5  ", [](TUlaz& u) { u.Lx = 6.5; }},
-      {"Tip ruba 3", "[Rub1]\nTip=3", [](TUlaz& u) { u.Rub[1].TipRuba = 1; }},
-      {"Tip ruba 2", "[Rub1]\nTip=2", [](TUlaz& u) { u.Rub[1].TipRuba = 0; }},
+      {"Tip ruba 3", "[Rub1]\nTip=3", [](TUlaz&) {}},
+      {"Tip ruba 2", "[Rub1]\nTip=2", [](TUlaz&) {}},
       {"negativan tip", "[Rub1]\nTip=-1\n[Armatura]\nTip=-2", [](TUlaz&) {}},
-      {"Tip armature 4", "[Armatura]\nTip=4", [](TUlaz& u) { u.TipArmature = 1; }},
+      {"Tip armature 4", "[Armatura]\nTip=4", [](TUlaz&) {}},
       {"Konstruktivna 0", "[Armatura]\nKonstruktivna=0", [](TUlaz& u) { u.Konstruktivna = false; }},
       {"Konstruktivna slova", "[Armatura]\nKonstruktivna=da", [](TUlaz&) {}},
       {"Konstruktivna 7", "[Armatura]\nKonstruktivna=7", [](TUlaz&) {}},
@@ -225,6 +229,24 @@ TEST(ProjektIzTeksta, SvakaZadanaVrijednostSeImenuje) {
             "C25/30."}},
       {"[Opce]\nNaziv=" + std::string(150, 'x') + std::string(60, 'y') + "\n",
        {"Naziv je duži od 200 znakova i skraćen je."}},
+      // Every line not taken, with its number and text.
+      {"[Geometrija\nLx=7\n",
+       {"Redak 1 (\"[Geometrija\"): naslov odjeljka nije zatvoren znakom ] pa su njegovi "
+        "ključevi preskočeni.",
+        "Redak 2 (\"Lx=7\"): ključ nije ni u jednom odjeljku (ili je njegov odjeljak neispravan) "
+        "i preskočen je."}},
+      {"[Geometrija]\nLx: 7.000\n",
+       {"Redak 2 (\"Lx: 7.000\"): redak nije oblika ključ=vrijednost i preskočen je."}},
+      {"[Geometrja]\nLx=7\n",
+       {"Redak 1 (\"[Geometrja]\"): odjeljak nije poznat pa su njegovi ključevi preskočeni."}},
+      {"[Geometrija] x\nLx=7\n", {"Redak 1 (\"[Geometrija] x\"): tekst iza ] je zanemaren."}},
+      {"[Geometrija]\n\xC2\xA0Lx=7\nh\x01=0.2\nLy=6\n",
+       {"Redak 2 (\"\\u{00A0}Lx=7\"): ključ nije poznat i preskočen je.",
+        "Redak 3 (\"h\\x01=0.2\"): ključ nije poznat i preskočen je."}},
+      // A kind number out of range takes bars, named.
+      {"[Armatura]\nTip=4\n",
+       {n + "Tip u odjeljku [Armatura]: vrijednost 4 nije vrsta armature (0, 1 ili 2); uzeta je "
+            "vrsta 0 (Šipke)."}},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.tekst);
@@ -237,6 +259,56 @@ TEST(ProjektIzTeksta, SvakaZadanaVrijednostSeImenuje) {
                             &upozorenja)
                 .Naziv,
             std::string(70, 'x') + std::string(130, 'c'));
+}
+
+// Any byte before a key or inside a section's name: the value is read as written, or the line
+// is named in a warning; never a default in silence. (A ';' starts a comment line.)
+TEST(ProjektIzTeksta, BajtPrijeKljucaIliUNazivuOdjeljkaNeProlaziTiho) {
+  for (int b = 0; b < 256; ++b) {
+    if (b == '\n') continue;
+    const std::string z(1, static_cast<char>(b));
+    for (const std::string& tekst :
+         {"[Geometrija]\n" + z + "Lx=7\n", "[Geo" + z + "metrija]\nLx=7\n"}) {
+      if (tekst.starts_with("[Geometrija]\n;")) continue;
+      SCOPED_TRACE(b);
+      std::vector<std::string> upozorenja;
+      const TUlaz u = ProjektIzTeksta(tekst, &upozorenja);
+      EXPECT_TRUE(u.Lx == 7 || std::ranges::any_of(upozorenja, [](const std::string& w) {
+                    return w.starts_with("Redak ");
+                  }));
+    }
+  }
+}
+
+// A value with no safe default refuses the file, naming key and value: an unknown exposure
+// class (XC1 would drop its stress and crack limits) and an edge support that is neither simply
+// supported nor clamped. The window keeps its input; zopra-cli refuses with exit code 2.
+TEST_F(ProjektDatoteka, BezSigurneZadaneVrijednostiProjektSeOdbija) {
+  const fs::path p = mapa / "p.zpr";
+  const struct {
+    const char* tekst;
+    std::string poruka;
+  } slucajevi[] = {
+      {"[Materijal]\nIzlozenost=XS 3\n",
+       "Ključ Izlozenost u odjeljku [Materijal]: razred izloženosti \"XS 3\" nije poznat; "
+       "projekt nije učitan."},
+      {"[Rub1]\nTip=3\n",
+       "Ključ Tip u odjeljku [Rub1]: vrijednost 3 nije vrsta oslonca (0 slobodno oslonjen, 1 "
+       "upet); projekt nije učitan."},
+      {"[Rub4]\nTip=-1\n",
+       "Ključ Tip u odjeljku [Rub4]: vrijednost -1 nije vrsta oslonca (0 slobodno oslonjen, 1 "
+       "upet); projekt nije učitan."},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.tekst);
+    PisiDatoteku(p, s.tekst);
+    try {
+      UcitajProjekt(p);
+      ADD_FAILURE();
+    } catch (const TOdbijenaDatoteka& e) {
+      EXPECT_EQ(std::string(e.what()), "Datoteka \"" + p.string() + "\": " + s.poruka);
+    }
+  }
 }
 
 TEST(ProjektIzTeksta, DecimaleKljucaZaokruzujuPriSpremanju) {
