@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -112,6 +113,15 @@ std::string Polje(const std::string& s) {
   return q + "\"";
 }
 
+// An exception's message for the summary: the program's own Croatian text, or for memory
+// running out the Croatian message (the library's own text is English).
+std::string Poruka(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "Nema dovoljno memorije za ovu zopru.";
+  if (const auto* f = dynamic_cast<const fs::filesystem_error*>(&e))
+    return "Greška datotečnog sustava: " + RazlogGreske(f->code().value()) + ".";
+  return e.what();
+}
+
 TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std::string& mapa,
                        const TPisacIzlaza& pisi, std::ostream& greske) {
   TStavkaPregleda s;
@@ -127,7 +137,7 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
     return s;
   } catch (const std::exception& e) {
     s.Ocjena = "greška";
-    s.PrvaNeispunjena = e.what();
+    s.PrvaNeispunjena = Poruka(e);
     s.GreskaDatoteke = true;
     return s;
   }
@@ -154,7 +164,7 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
   } catch (const std::exception& e) {
     // The failed commit left the folder as it was: its previous results stay, named as such.
     s.Ocjena = "nije osvježeno";
-    s.PrvaNeispunjena = e.what();
+    s.PrvaNeispunjena = Poruka(e);
     s.GreskaDatoteke = true;
     s.Masa.reset();
     std::error_code ec;

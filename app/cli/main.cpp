@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <new>
@@ -313,7 +314,31 @@ int Izvedi(const TOpcije& opcije) {
   return 1;
 }
 
+// The end of a run that could not go on by an exception: memory running out where nothing can
+// be thrown (a JSON value freeing its nodes while another exception unwinds) still gives the
+// Croatian message and exit code 1, never an abort. Nothing here allocates.
+[[noreturn]] void Zavrsi() {
+  bool memorija = false;
+  if (const std::exception_ptr p = std::current_exception()) {
+    try {
+      std::rethrow_exception(p);
+    } catch (const std::bad_alloc&) {
+      memorija = true;
+    } catch (...) {
+    }
+  }
+  static constexpr char NemaMemorije[] = "Nema dovoljno memorije; proračun je prekinut.\n";
+  static constexpr char Unutarnja[] = "Unutarnja greška programa; proračun je prekinut.\n";
+  const char* poruka = memorija ? NemaMemorije : Unutarnja;
+  const std::size_t duljina = memorija ? sizeof NemaMemorije - 1 : sizeof Unutarnja - 1;
+  if (::write(STDERR_FILENO, poruka, duljina) < 0) {
+    // nothing more can be told
+  }
+  ::_exit(1);
+}
+
 int Glavni(int argc, char** argv) {
+  std::set_terminate(Zavrsi);
   // Under a file-size limit a write must fail with EFBIG and its message, not kill the process.
   std::signal(SIGXFSZ, SIG_IGN);
   // A run is short and allocates in waves (the plate's factor, then the drawings, then the
