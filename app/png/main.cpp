@@ -35,6 +35,26 @@ double GustocaPregleda(std::string_view emf, double pikselaPoMm) {
   return dulja > 0 ? std::min(pikselaPoMm, NajviseUPregledu / dulja) : pikselaPoMm;
 }
 
+// A message as the user should read it: a temporary zopra-cli handed over
+// (".<name>.<number>.tmp" in the output folder) is named by the output it becomes.
+std::string BezPrivremenih(std::string poruka, int argc, char** argv) {
+  for (int i = 2; i < argc; ++i) {
+    const std::string put = argv[i];
+    const std::size_t kosa = put.rfind('/');
+    const std::string mapa = kosa == std::string::npos ? "" : put.substr(0, kosa + 1);
+    const std::string ime = put.substr(mapa.size());
+    if (ime.size() < 7 || ime.front() != '.' || !ime.ends_with(".tmp")) continue;
+    const std::string bez = ime.substr(1, ime.size() - 5);  // "<name>.<number>"
+    const std::size_t tocka = bez.rfind('.');
+    if (tocka == std::string::npos || tocka == 0) continue;
+    const std::string cilj = mapa + bez.substr(0, tocka);
+    for (std::size_t m = poruka.find(put); m != std::string::npos;
+         m = poruka.find(put, m + cilj.size()))
+      poruka.replace(m, put.size(), cilj);
+  }
+  return poruka;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,7 +99,7 @@ int main(int argc, char** argv) {
       }
     }
   } catch (const std::exception& e) {
-    std::cerr << e.what() << "\n";
+    std::cerr << BezPrivremenih(e.what(), argc, argv) << "\n";
     return 1;
   }
   return 0;

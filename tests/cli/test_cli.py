@@ -1008,5 +1008,19 @@ class IzlazniSkup(unittest.TestCase):
                 self.assertEqual(r.stderr.decode().splitlines()[:len(napomena)], napomena)
 
 
+    @unittest.skipUnless(os.path.exists(os.path.join(os.path.dirname(CLI), "zopra-png")),
+                         "zopra-png is not built beside zopra-cli")
+    def test_poruka_crtaca_imenuje_izlaz(self):
+        """The renderer's message names the output, never the temporary it was given."""
+        self.assertEqual(pokreni("--izlaz", self.izlaz).returncode, 0)
+        privremena = os.path.join(self.mapa, "nema", ".momenti.png.123.tmp")
+        r = subprocess.run([os.path.join(os.path.dirname(CLI), "zopra-png"), "2",
+                            os.path.join(self.izlaz, "momenti.emf"), privremena],
+                           capture_output=True, timeout=60)
+        self.assertEqual(r.returncode, 1)
+        self.assertEqual(r.stderr.decode(), f'Datoteku "{self.mapa}/nema/momenti.png" nije moguće '
+                         "spremiti: mapa ne postoji.\n")
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
