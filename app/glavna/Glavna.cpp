@@ -120,6 +120,9 @@ void TfrmGlavna::IzradiSucelje() {
   auto* status = new QLabel(this);
   status->setObjectName("status");
   statusBar()->addWidget(status, 1);
+  Presuda_ = new QLabel(this);
+  Presuda_->setObjectName("presuda");
+  statusBar()->addPermanentWidget(Presuda_);
 }
 
 QWidget* TfrmGlavna::IzradiNaredbe() {
@@ -179,7 +182,21 @@ QWidget* TfrmGlavna::IzradiRezultate() {
   Iskaz_ = NapraviIskaz(Stranice_);
   Stranice_->addTab(Iskaz_, "Iskaz armature");
   Stranice_->setCurrentIndex(StranicaProracun);
-  return Stranice_;
+
+  // Over the pages, while they show a calculation of another input than the one in the panel.
+  auto* okvir = new QWidget(this);
+  auto* stog = new QVBoxLayout(okvir);
+  stog->setContentsMargins(0, 0, 0, 0);
+  stog->setSpacing(0);
+  Zastarjelo_ = new QLabel(
+      QString::fromUtf8("  Rezultati ne odgovaraju unosu - pokrenite proračun (F9)"), okvir);
+  Zastarjelo_->setObjectName("zastarjelo");
+  Zastarjelo_->setStyleSheet(
+      "QLabel { background-color: #fff0a0; color: #000000; font-weight: bold; padding: 4px; }");
+  Zastarjelo_->setVisible(false);
+  stog->addWidget(Zastarjelo_);
+  stog->addWidget(Stranice_, 1);
+  return okvir;
 }
 
 QString TfrmGlavna::Status() const {

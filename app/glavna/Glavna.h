@@ -14,10 +14,12 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -105,6 +107,13 @@ class TfrmGlavna : public QMainWindow {
   const TUlaz& Ulaz() const { return Ulaz_; }
   const TRezultat& Rezultat() const { return Rezultat_; }
   bool Izracunato() const { return Izracunato_; }
+  // The result belongs to the input the controls show now (every field readable, nothing
+  // changed since it was calculated).
+  bool RezultatVrijedi() const;
+  // Results are on the pages but no longer belong to the input shown: the banner is up.
+  bool Zastarjelo() const;
+  // The first number field whose text is refused, in the panel's order; none when all read.
+  QLineEdit* PrvoNeispravnoPolje() const;
   const QString& ImeDatoteke() const { return ImeDatoteke_; }
   // The input in the controls differs from the one last opened or saved (the controls' rounding
   // counts: "4,5" typed over "4,50" is no change).
@@ -113,6 +122,9 @@ class TfrmGlavna : public QMainWindow {
   // The command's action ("Novi", "Spremi kao...", ...) with its shortcut, for the tests.
   QAction* Akcija(const QString& naziv) const;
   QString Status() const;
+  // The verdict of the result shown, kept beside the status line's messages; empty when the
+  // pages hold no result that belongs to the input.
+  QString Presuda() const;
 
   const TKontrole& Kontrole() const { return K_; }
   QTabWidget* Stranice() const { return Stranice_; }
@@ -141,9 +153,23 @@ class TfrmGlavna : public QMainWindow {
   void OznaciSpremljeno();
   void OsvjeziNaslov();
   void PratiIzmjene(QWidget* ulaz);
+  void PromjenaUlaza();
   bool SmijeOdbacitiUlaz();
   bool SpremiU(const QString& put);
   void ZapamtiNedavni(const QString& put);
+
+  // Number fields (Polja.cpp): marking a refused text at the field, and stopping a command at
+  // the first such field with its message (posljedica: what did not happen) and the focus on it.
+  void OznaciPolje(QLineEdit* polje);
+  bool PoljaIspravna(const QString& posljedica);
+
+  // Results and input (Zastarjelost.cpp): the banner and status line when they part, the pages
+  // emptied for a new project.
+  void OsvjeziZastarjelost();
+  void OcistiRezultate();
+  // The calculation just shown: its status line (the failing checks named, the run's number and
+  // time) and its verdict.
+  void PokaziPresudu();
 
   // Commands and display (Naredbe.cpp).
   bool ProvjeriUlaz();
@@ -151,11 +177,14 @@ class TfrmGlavna : public QMainWindow {
   void PrikaziCrtez(int indeks, const class TCrtez& crtez, double sirinaMm, double visinaMm);
   void PopuniIskaz();
   void PostaviStatus(const QString& tekst);
-  bool IzracunajAkoTreba();
   // The save dialog (it asks before overwriting); a name typed without extension gets ekstenzija.
   // An empty text when the user cancels.
   QString PutZaSpremanje(const QString& naslov, const QStringList& filteri,
                          const QString& ekstenzija, const QString& predlozak);
+  // The exports' and prints' one rule: the input shown is calculated first when the result does
+  // not belong to it (refused input stops there with its message), and a failing design is
+  // written only when the user says so. True: go on with the result.
+  bool IzracunajAkoTreba();
   // Runs a command; an error it raises restores the cursor and shows its message in an error box.
   void Naredba(const std::function<void()>& f);
 
@@ -165,6 +194,13 @@ class TfrmGlavna : public QMainWindow {
   TTekstProracuna* Tekst_ = nullptr;
   std::array<TCrtezPogled*, 3> Pogledi_{};
   QTableWidget* Iskaz_ = nullptr;
+
+  std::vector<QLineEdit*> BrojcanaPolja_;  // the input panel's number fields, in its order
+  QLabel* Zastarjelo_ = nullptr;           // the banner over the result pages
+  QLabel* Presuda_ = nullptr;              // the verdict at the status line's right end
+  bool Prikazano_ = false;                 // the pages show a calculation
+  QString StatusRezultata_;                // the status line of the calculation shown
+  int BrojProracuna_ = 0;                  // calculations run since the window opened
 
   TUlaz Ulaz_;
   TRezultat Rezultat_;

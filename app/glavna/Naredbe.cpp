@@ -42,9 +42,14 @@ bool TfrmGlavna::ProvjeriUlaz() {
 }
 
 void TfrmGlavna::Izracunaj() {
+  if (!PoljaIspravna(QString::fromUtf8("Proračun nije pokrenut."))) {
+    OsvjeziZastarjelost();
+    return;
+  }
   Ulaz_ = ProcitajKontrole();
   if (!ProvjeriUlaz()) {
     Izracunato_ = false;
+    OsvjeziZastarjelost();
     return;
   }
   // A calculation that raised an error leaves no result the exports could take for valid.
@@ -58,11 +63,13 @@ void TfrmGlavna::Izracunaj() {
     Izracunato_ = true;
     PrikaziRezultate();
   });
+  OsvjeziZastarjelost();
 }
 
 // The thinnest slab of each kind and the kinds compared, for the input as entered; the row the
 // user takes sets the thickness and kind (or only the kind) into the controls and calculates.
 void TfrmGlavna::Optimizacija() {
+  if (!PoljaIspravna(QString::fromUtf8("Optimizacija nije pokrenuta."))) return;
   Naredba([this] {
     const std::optional<TOdabirOptimizacije> odabir = Sucelje_.Optimizacija(ProcitajKontrole());
     if (!odabir) return;
@@ -81,11 +88,6 @@ QString TfrmGlavna::PutZaSpremanje(const QString& naslov, const QStringList& fil
                            .ZadanaEkstenzija = ekstenzija,
                            .Predlozak = predlozak};
   return SaZadanomEkstenzijom(Sucelje_.Datoteka(z), ekstenzija);
-}
-
-bool TfrmGlavna::IzracunajAkoTreba() {
-  if (!Izracunato_) Izracunaj();
-  return Izracunato_;
 }
 
 void TfrmGlavna::PrikaziRezultate() {
@@ -115,7 +117,7 @@ void TfrmGlavna::PrikaziRezultate() {
     }
     PopuniIskaz();
   }
-  PostaviStatus(Qt8(StatusProracuna(Rezultat_)));
+  PokaziPresudu();
 }
 
 void TfrmGlavna::PrikaziCrtez(int indeks, const TCrtez& crtez, double sirinaMm, double visinaMm) {
@@ -136,7 +138,7 @@ void TfrmGlavna::NoviProjekt() {
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
   ImeDatoteke_.clear();
-  Izracunato_ = false;
+  OcistiRezultate();
   OznaciSpremljeno();
 }
 
@@ -170,7 +172,7 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   Ulaz_ = ucitano;
   PostaviKontrole(Ulaz_);
   ImeDatoteke_ = put;
-  Izracunato_ = false;
+  OcistiRezultate();  // nothing of the previous project stays, even when this one is refused
   OznaciSpremljeno();
   ZapamtiNedavni(put);
   Izracunaj();
@@ -201,6 +203,7 @@ void TfrmGlavna::KatalogMreza() {
     // calculate again before they use it.
     Izracunato_ = false;
   });
+  OsvjeziZastarjelost();
 }
 
 }  // namespace zopra

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 QObject* NoviTestKontrola();
+QObject* NoviTestPolja();
+QObject* NoviTestRezultata();
 QObject* NoviTestNaredbi();
 QObject* NoviTestIzvoza();
 QObject* NoviTestSpremanja();
