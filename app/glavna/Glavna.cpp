@@ -6,6 +6,7 @@
 #include "app/glavna/Iskaz.h"
 #include "app/glavna/Nedavni.h"
 #include "app/glavna/TekstProracuna.h"
+#include "app/glavna/TekuciRed.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraTypes.h"
 
@@ -92,14 +93,6 @@ TfrmGlavna::~TfrmGlavna() { qApp->removeEventFilter(this); }
 
 void TfrmGlavna::IzradiSucelje() {
   setFont(FontSucelja());
-  // 1366 x 800, or the screen's free area where it is smaller (a 1366 x 768 laptop): the report
-  // page's widest table (about 150 characters) then reads at 8 pt without sideways scrolling.
-  resize(1366, 800);
-  if (const QScreen* zaslon = screen()) {
-    const QRect r = zaslon->availableGeometry();
-    resize(std::min(1366, r.width()), std::min(800, r.height()));
-    move(r.center() - rect().center());
-  }
 
   auto* sredina = new QWidget(this);
   auto* okvir = new QVBoxLayout(sredina);
@@ -119,10 +112,14 @@ void TfrmGlavna::IzradiSucelje() {
 
   auto* status = new QLabel(this);
   status->setObjectName("status");
+  // A long message is cut at the window's edge, never widening the window.
+  status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  status->setMinimumWidth(0);
   statusBar()->addWidget(status, 1);
   Presuda_ = new QLabel(this);
   Presuda_->setObjectName("presuda");
   statusBar()->addPermanentWidget(Presuda_);
+  Smjesti();
 }
 
 QWidget* TfrmGlavna::IzradiNaredbe() {
@@ -142,11 +139,12 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
   auto* traka = new QWidget(this);
   traka->setObjectName("naredbe");
   traka->setMinimumHeight(40);
-  auto* red = new QHBoxLayout(traka);
+  // The bar wraps onto a second row on a narrow window (1366 pixels at 150 %) rather than
+  // widening the window past the screen.
+  auto* red = new TTekuciRed(traka, 4);
   red->setContentsMargins(6, 6, 6, 6);
-  red->setSpacing(4);
   for (const TGumb& g : gumbi) {
-    if (g.RazmakPrije) red->addSpacing(10);
+    if (g.RazmakPrije) red->DodajRazmak(10);
     auto* gumb = new QPushButton(QString::fromUtf8(g.Natpis), traka);
     gumb->setMinimumSize(g.Sirina, 28);
     gumb->setFocusPolicy(Qt::TabFocus);
@@ -161,7 +159,6 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
     connect(gumb, &QPushButton::clicked, akcija, &QAction::trigger);
     red->addWidget(gumb);
   }
-  red->addStretch(1);
   return traka;
 }
 

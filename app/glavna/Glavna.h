@@ -9,6 +9,8 @@
 #include "core/ZopraTypes.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -30,6 +32,11 @@ class QTableWidget;
 namespace zopra {
 
 class TCrtezPogled;
+
+// The window's place on first show: within slobodno (the screen's free area) with its frame
+// (okvir, the window manager's margins), zeljena or less but never below najmanja, centred.
+QRect SmjestajProzora(const QRect& slobodno, const QMargins& okvir, const QSize& zeljena,
+                      const QSize& najmanja);
 
 // Folder of the running program with a trailing separator; "mreze.txt" is looked for there.
 QString MapaPrograma();
@@ -136,10 +143,19 @@ class TfrmGlavna : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* dogadjaj) override;
+  // The first show puts back the size and state kept at the last close, or fits the window
+  // with the window manager's frame into the screen.
+  void showEvent(QShowEvent* dogadjaj) override;
   // Closing asks before changed input is lost; Odustani keeps the window open.
   void closeEvent(QCloseEvent* dogadjaj) override;
 
  private:
+  // Placement (Smjestaj.cpp): the frame's margins (estimated before the first show), the fit
+  // into the screen, keeping size and state for the next start.
+  QMargins OkvirProzora() const;
+  void Smjesti();
+  void ZapamtiSmjestaj();
+
   // Layout (Glavna.cpp).
   void IzradiSucelje();
   QWidget* IzradiNaredbe();
@@ -201,6 +217,7 @@ class TfrmGlavna : public QMainWindow {
   bool Prikazano_ = false;                 // the pages show a calculation
   QString StatusRezultata_;                // the status line of the calculation shown
   int BrojProracuna_ = 0;                  // calculations run since the window opened
+  bool PrikazanJednom_ = false;
 
   TUlaz Ulaz_;
   TRezultat Rezultat_;

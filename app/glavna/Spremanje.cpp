@@ -70,10 +70,12 @@ bool TfrmGlavna::SmijeOdbacitiUlaz() {
 }
 
 void TfrmGlavna::closeEvent(QCloseEvent* dogadjaj) {
-  if (SmijeOdbacitiUlaz())
+  if (SmijeOdbacitiUlaz()) {
+    ZapamtiSmjestaj();
     dogadjaj->accept();
-  else
+  } else {
     dogadjaj->ignore();
+  }
 }
 
 bool TfrmGlavna::Spremi() {

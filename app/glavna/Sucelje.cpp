@@ -59,7 +59,7 @@ TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& tekst) {
   return TOdgovorSpremanja::Odustani;
 }
 
-// The user's settings file of the program (~/.config/zopra/zopra.conf).
+// The user's settings file of the program (~/.config/zopra/zopra.ini).
 QSettings Postavke() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, "zopra", "zopra");
 }
@@ -86,6 +86,8 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
   };
   s.CitajNedavne = [] { return Postavke().value("nedavni").toStringList(); };
   s.PisiNedavne = [](const QStringList& popis) { Postavke().setValue("nedavni", popis); };
+  s.CitajSmjestaj = [] { return Postavke().value("prozor").toByteArray(); };
+  s.PisiSmjestaj = [](const QByteArray& b) { Postavke().setValue("prozor", b); };
   s.OtvoriDokument = [](const QString& put) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(put));
   };

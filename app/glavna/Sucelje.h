@@ -4,6 +4,7 @@
 
 #include "app/glavna/OptimizacijaDijalog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,9 @@ struct TSucelje {
   // The recent projects as kept in the user's settings, newest first, and their storing.
   std::function<QStringList()> CitajNedavne;
   std::function<void(const QStringList&)> PisiNedavne;
+  // The window's size and state as the user left it (Qt's saved geometry), and its storing.
+  std::function<QByteArray()> CitajSmjestaj;
+  std::function<void(const QByteArray&)> PisiSmjestaj;
   // Opens a document with the desktop's program for its type (also the text editor for a .txt).
   std::function<void(const QString&)> OtvoriDokument;
   // The "Podaci projekta" dialog: the title block's fields as the user left them, nothing when

@@ -57,6 +57,34 @@ class TTestNaredbi : public QObject {
     QCOMPARE(p->Kontrole().Beton->currentIndex(), indeks);
   }
 
+  // The window with its frame within the screen's free area: a 1366 x 768 laptop with a panel,
+  // the same at 150 % (911 x 512 logical pixels), a large screen, and a minimum the area cannot
+  // hold (the frame's corner stays on the screen).
+  void SmjestajProzoraUnutarZaslona() {
+    const QMargins okvir(1, 26, 1, 1);
+    const struct {
+      QRect slobodno;
+      QSize najmanja, ocekivana;
+    } slucajevi[] = {
+        {QRect(0, 0, 1366, 740), QSize(700, 500), QSize(1364, 713)},
+        {QRect(0, 20, 911, 492), QSize(700, 400), QSize(909, 465)},
+        {QRect(0, 0, 1920, 1050), QSize(700, 500), QSize(1366, 800)},
+        {QRect(0, 0, 640, 480), QSize(700, 500), QSize(700, 500)},
+    };
+    for (const auto& s : slucajevi) {
+      const QRect r = SmjestajProzora(s.slobodno, okvir, QSize(1366, 800), s.najmanja);
+      QCOMPARE(r.size(), s.ocekivana);
+      const QRect sOkvirom = r.marginsAdded(okvir);
+      if (s.najmanja.width() <= s.slobodno.width()) {
+        QVERIFY(s.slobodno.contains(sOkvirom));
+        // Centred.
+        QVERIFY(std::abs(sOkvirom.center().x() - s.slobodno.center().x()) <= 1);
+      } else {
+        QCOMPARE(sOkvirom.topLeft(), s.slobodno.topLeft());
+      }
+    }
+  }
+
   void NeispravanUlazPokazujePorukuINistaNeMijenja() {
     TProzor p;
     p->Izracunaj();
