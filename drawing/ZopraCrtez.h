@@ -184,9 +184,11 @@ void CrtajMomente(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
 
 // One diagram of the moments m (at least two values, equally spaced) over a base line from
 // (x0, y0) of length duljina; ordinata model units per kNm/m, or without it (0) the largest
-// ordinate measures 0,22 * duljina.
+// ordinate measures 0,22 * duljina. upeto: the edge at the start and at the end of the base line
+// is clamped (a hatched wall, as the static system draws it), else simply supported (a triangle).
 void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov, double x0,
-                   double y0, double duljina, double ordinata = 0);
+                   double y0, double duljina, double ordinata = 0,
+                   std::array<bool, 2> upeto = {false, false});
 
 // Label of a bar position in plan: "12%%c10/15  L=4,85 m", "9%%c12/12,5  L=2,40 m",
 // "U 24%%c8/15  L=1,10 m" (count, diameter, spacing in cm, developed length of one bar).
