@@ -64,11 +64,6 @@ QString MapaPrograma() {
   return QDir::toNativeSeparators(mapa + "/");
 }
 
-void UcitajKatalogPrograma(const std::filesystem::path& mapa) {
-  UgradeneMreze();
-  if (const auto datoteka = DatotekaKatalogaMreza(mapa)) UcitajMreze(*datoteka);
-}
-
 TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)
     : QMainWindow(roditelj), Sucelje_(std::move(sucelje)) {
   if (!Sucelje_.Datoteka) Sucelje_ = StvarnoSucelje(this);

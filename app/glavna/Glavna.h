@@ -14,8 +14,10 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -40,10 +42,6 @@ QRect SmjestajProzora(const QRect& slobodno, const QMargins& okvir, const QSize&
 
 // Folder of the running program with a trailing separator; "mreze.txt" is looked for there.
 QString MapaPrograma();
-
-// Puts the program's catalogue together at start: the built-in meshes, replaced by the first
-// catalogue file found (the user's own, mreze.txt in mapa, the one installed with the program).
-void UcitajKatalogPrograma(const std::filesystem::path& mapa);
 
 // Every input control, in creation order.
 struct TKontrole {
@@ -105,6 +103,9 @@ class TfrmGlavna : public QMainWindow {
   // A project of the recent list: asks about changed input first, drops a file that is gone.
   void OtvoriNedavni(const QString& put);
   void KatalogMreza();
+  // The catalogue file the meshes come from: read now, and read again by every calculation and
+  // export whenever it changed on disk (Katalog.cpp).
+  void PratiKatalog(const std::filesystem::path& datoteka);
   void Optimizacija();
   void IspisUWord();
   void IzvozDxf();
@@ -155,6 +156,16 @@ class TfrmGlavna : public QMainWindow {
   QMargins OkvirProzora() const;
   void Smjesti();
   void ZapamtiSmjestaj();
+
+  // The catalogue file's state when it was read (Katalog.cpp).
+  struct TOtisakKataloga {
+    bool Postoji = false;
+    std::filesystem::file_time_type Vrijeme{};
+    std::uintmax_t Velicina = 0;
+  };
+  static TOtisakKataloga OtisakKataloga(const std::filesystem::path& datoteka);
+  void UcitajKatalog();
+  void OsvjeziKatalog();
 
   // Layout (Glavna.cpp).
   void IzradiSucelje();
@@ -218,6 +229,8 @@ class TfrmGlavna : public QMainWindow {
   QString StatusRezultata_;                // the status line of the calculation shown
   int BrojProracuna_ = 0;                  // calculations run since the window opened
   bool PrikazanJednom_ = false;
+  std::optional<std::filesystem::path> DatotekaKataloga_;
+  TOtisakKataloga OtisakKataloga_;
 
   TUlaz Ulaz_;
   TRezultat Rezultat_;

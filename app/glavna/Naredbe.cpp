@@ -42,6 +42,7 @@ bool TfrmGlavna::ProvjeriUlaz() {
 }
 
 void TfrmGlavna::Izracunaj() {
+  OsvjeziKatalog();
   if (!PoljaIspravna(QString::fromUtf8("Proračun nije pokrenut."))) {
     OsvjeziZastarjelost();
     return;
@@ -176,34 +177,6 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   OznaciSpremljeno();
   ZapamtiNedavni(put);
   Izracunaj();
-}
-
-void TfrmGlavna::KatalogMreza() {
-  // The user's own catalogue, which the program reads first at start: the program's folder is
-  // not writable once the program is installed.
-  const auto korisnicki = KorisnickiKatalogMreza(OkolinaProcesa());
-  const std::filesystem::path datoteka =
-      korisnicki ? *korisnicki : Put(MapaPrograma()) / "mreze.txt";
-  const QString put = QString::fromStdString(datoteka.string());
-  Naredba([&] {
-    if (!std::filesystem::exists(datoteka)) {
-      std::filesystem::create_directories(datoteka.parent_path());
-      SpremiMreze(datoteka);
-    }
-    if (!Sucelje_.Pitanje("Katalog mreža nalazi se u datoteci:\n" + put +
-                          "\n\nOtvoriti ga za uređivanje? (nakon spremanja ponovno pokrenite "
-                          "proračun)"))
-      return;
-    Sucelje_.OtvoriDokument(put);
-    Sucelje_.Obavijest("Kliknite OK nakon što spremite promjene u katalogu.");
-    if (!UcitajMreze(datoteka))
-      Sucelje_.Upozorenje("Katalog mreža u datoteci:\n" + put +
-                          "\nne sadrži nijednu mrežu; koristi se ugrađeni katalog.");
-    // The last result names meshes by their place in the old catalogue: the exports must
-    // calculate again before they use it.
-    Izracunato_ = false;
-  });
-  OsvjeziZastarjelost();
 }
 
 }  // namespace zopra

@@ -92,6 +92,7 @@ void TfrmGlavna::OcistiRezultate() {
 }
 
 bool TfrmGlavna::IzracunajAkoTreba() {
+  OsvjeziKatalog();
   if (!RezultatVrijedi()) Izracunaj();
   if (!RezultatVrijedi()) return false;
   const std::vector<TProvjera> pale = NeispunjeneProvjere(Rezultat_);

@@ -89,7 +89,7 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
   s.CitajSmjestaj = [] { return Postavke().value("prozor").toByteArray(); };
   s.PisiSmjestaj = [](const QByteArray& b) { Postavke().setValue("prozor", b); };
   s.OtvoriDokument = [](const QString& put) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(put));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(put));
   };
   s.PodaciProjekta = [roditelj](const TPodaciProjekta& p) {
     return UrediPodatkeProjekta(roditelj, p);

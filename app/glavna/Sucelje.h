@@ -46,8 +46,9 @@ struct TSucelje {
   // The window's size and state as the user left it (Qt's saved geometry), and its storing.
   std::function<QByteArray()> CitajSmjestaj;
   std::function<void(const QByteArray&)> PisiSmjestaj;
-  // Opens a document with the desktop's program for its type (also the text editor for a .txt).
-  std::function<void(const QString&)> OtvoriDokument;
+  // Opens a document with the desktop's program for its type (also the text editor for a .txt);
+  // false when no program could be started.
+  std::function<bool(const QString&)> OtvoriDokument;
   // The "Podaci projekta" dialog: the title block's fields as the user left them, nothing when
   // cancelled.
   std::function<std::optional<TPodaciProjekta>(const TPodaciProjekta&)> PodaciProjekta;

@@ -344,11 +344,53 @@ class TTestNaredbi : public QObject {
     p.Z->OdgovorDa = true;
     p->KatalogMreza();
     QCOMPARE(p.Z->Otvoreno, QStringList{put});
-    QCOMPARE(p.Z->Obavijesti,
-             QStringList{QString::fromUtf8("Kliknite OK nakon što spremite promjene u katalogu.")});
+    QCOMPARE(p.Z->Obavijesti.size(), 1);
+    QVERIFY(p.Z->Obavijesti[0].startsWith(
+        QString::fromUtf8("Kliknite OK nakon što spremite promjene u katalogu")));
     QVERIFY(!p->Izracunato());  // the next export calculates with the reloaded catalogue
     QCOMPARE(Mreze.size(), std::size_t{26});
     QVERIFY(p.Z->Greske.isEmpty() && p.Z->Upozorenja.isEmpty());
+    if (stari.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", stari);
+  }
+
+  // F9 takes the catalogue as it is on disk: an edit saved outside the program is read again,
+  // skipped lines are listed, and a desktop without an editor is told the file's path.
+  void KatalogSeCitaSDiskaPriSvakomProracunu() {
+    QTemporaryDir mapa;
+    const QString put = mapa.filePath("mreze.txt");
+    const auto pisi = [&](const QByteArray& tekst) {
+      QFile f(put);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(tekst);
+    };
+    pisi("Q-188;6.0;150;6.0;150\nQ-257;7.0;150;7.0;150\nLOSA;6;x;6;150\n");
+    TProzor p;
+    p->PratiKatalog(put.toStdString());
+    QCOMPARE(Mreze.size(), std::size_t{2});
+    QCOMPARE(p.Z->Upozorenja.size(), 1);
+    QVERIFY2(p.Z->Upozorenja[0].contains(QString::fromUtf8("redak 3 (LOSA)")) &&
+                 p.Z->Upozorenja[0].contains(put),
+             qPrintable(p.Z->Upozorenja[0]));
+    p->Kontrole().TipArmature->setCurrentIndex(1);
+    p->Izracunaj();
+    QVERIFY(p->Izracunato());
+
+    pisi("Q-131;5.0;150;5.0;150\nQ-188;6.0;150;6.0;150\nQ-257;7.0;150;7.0;150\n");
+    p->IzvozDxf();  // cancelled at its dialog, but calculated first with the file as it is now
+    QCOMPARE(Mreze.size(), std::size_t{3});
+    QVERIFY(p->RezultatVrijedi());
+    QCOMPARE(p.Z->Upozorenja.size(), 1);  // no skipped line this time
+
+    p.Z->UredjivacPostoji = false;
+    const QByteArray stari = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", mapa.path().toLocal8Bit());
+    p->KatalogMreza();
+    QVERIFY(p.Z->Upozorenja.back().contains(QString::fromUtf8("Nije moguće pokrenuti")));
+    QVERIFY(p.Z->Upozorenja.back().contains(mapa.filePath("zopra/mreze.txt")));
+    QVERIFY(p.Z->Obavijesti.isEmpty());
     if (stari.isEmpty())
       qunsetenv("XDG_CONFIG_HOME");
     else

@@ -24,9 +24,10 @@ struct TZapisnik {
   // Answers to "Spremiti promjene u ...?" in turn; Ne spremaj once they run out.
   std::deque<zopra::TOdgovorSpremanja> OdgovoriSpremanja;
   QStringList PitanjaSpremanja;
-  QString PdfIspisa;    // the print dialog "prints" to this PDF file; empty text = cancel
-  int Ispisa = 0;       // how often the print dialog opened
-  QStringList Nedavni;  // the recent list as the user's settings hold it
+  QString PdfIspisa;             // the print dialog "prints" to this PDF file; empty text = cancel
+  int Ispisa = 0;                // how often the print dialog opened
+  QStringList Nedavni;           // the recent list as the user's settings hold it
+  bool UredjivacPostoji = true;  // the desktop has a program to open a document with
   std::optional<zopra::TPodaciProjekta> Podaci;  // what the "Podaci projekta" dialog returns
 };
 
@@ -62,7 +63,10 @@ inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
   };
   s.CitajNedavne = [z] { return z->Nedavni; };
   s.PisiNedavne = [z](const QStringList& popis) { z->Nedavni = popis; };
-  s.OtvoriDokument = [z](const QString& p) { z->Otvoreno << p; };
+  s.OtvoriDokument = [z](const QString& p) {
+    z->Otvoreno << p;
+    return z->UredjivacPostoji;
+  };
   s.PodaciProjekta = [z](const zopra::TPodaciProjekta&) { return z->Podaci; };
   s.Optimizacija = [z](const zopra::TUlaz& u) {
     z->OptimiziraniUlazi.push_back(u);
