@@ -96,6 +96,15 @@ std::vector<TFormatLista> StandardniFormati();
 
 // Margins of the drawing frame from the sheet edge, paper mm: binding on the left, 10 elsewhere.
 inline constexpr double MarginaUveza = 20, MarginaLista = 10;
+
+// A field of an issued sheet, paper mm from the sheet's top left corner.
+struct TPoljeLista {
+  double X = 0, Y = 0, Sirina = 0, Visina = 0;
+};
+// The title block's "Mjerilo" cell on a sheet of format f: where a print at another scale than
+// the sheet's writes the scale it truly prints at.
+TPoljeLista PoljeMjerila(const TFormatLista& f);
+
 // Width of the title block on paper, mm.
 inline constexpr double SirinaZaglavlja = 180;
 

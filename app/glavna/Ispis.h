@@ -2,24 +2,46 @@
 // line fits the page, then the reinforcement plan fitted to one page with the scale it prints at.
 #pragma once
 
+#include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
 
 #include <QString>
 #include <QStringList>
 
+class QPainter;
 class QPrinter;
+class QRectF;
 
 namespace zopra {
 
-// The plan as printed: the picture and the width of what it shows, real millimetres.
+// The issued sheet as printed: the drawing (its format set) and the scales it is drawn at.
 struct TNacrtZaIspis {
-  TEmfSlika Slika;
-  double SirinaModelaMm = 0;
+  TCrtez Crtez{50};
+  TMjerilaNacrta Mjerila;
 };
 
-// Scale denominator of a picture sirinaSlikeMm wide (2 mm blank each side) showing
-// sirinaModelaMm of the slab, printed sirinaIspisaMm wide: 1:N with N returned.
-double MjeriloIspisa(double sirinaModelaMm, double sirinaSlikeMm, double sirinaIspisaMm);
+// The sheet's picture at its size: the sheet and 2 mm blank around it.
+TEmfSlika SlikaLista(const TCrtez& list);
+
+// The scales a sheet drawn at crtano states, replaced by ispisano: the title block's ("1:50,
+// 1:20" becomes "1:114, 1:46", lowered where the longer text would not fit its cell) and the
+// views' titles ("DONJA ZONA  M 1:50"). False when the title block has no scales.
+bool PrepisiMjerila(TCrtez& list, const TMjerilaNacrta& crtano, const TMjerilaNacrta& ispisano);
+
+// The scale a view drawn at 1:mjerilo truly has when its sheet is printed at umanjenje (printed
+// size over the sheet's size): 1:N with N returned, whole.
+double MjeriloIspisa(double mjerilo, double umanjenje);
+
+// The length of a scale bar at 1:mjerilo, m: the longest of 0,5, 1, 2, 5, 10 and 20 m that is at
+// most najviseMm long on paper.
+double DuljinaGrafickogMjerila(double mjerilo, double najviseMm);
+
+// The sheet reduced to fit polje (device pixels, pikselaPoMm of them to a paper millimetre):
+// a line stating the true scales over it, the title block stating them in place of the drawn
+// ones, and a scale bar of the plans below it. Returns the reduction (printed size over the
+// sheet's).
+double IspisiListUmanjeno(QPainter& slikar, const QRectF& polje, double pikselaPoMm,
+                          const TNacrtZaIspis& nacrt, const QString& stranica);
 
 // Point size of the report font: 9 pt, smaller down to 5 pt where the widest line of
 // znakovaURedu characters would not fit sirinaStraniceUPt at 9 pt (one character is sirinaZnaka

@@ -5,6 +5,8 @@
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Sucelje.h"
 
+#include <QDir>
+#include <QPageSize>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
@@ -24,10 +26,12 @@ struct TZapisnik {
   // Answers to "Spremiti promjene u ...?" in turn; Ne spremaj once they run out.
   std::deque<zopra::TOdgovorSpremanja> OdgovoriSpremanja;
   QStringList PitanjaSpremanja;
-  QString PdfIspisa;             // the print dialog "prints" to this PDF file; empty text = cancel
-  int Ispisa = 0;                // how often the print dialog opened
-  QStringList Nedavni;           // the recent list as the user's settings hold it
-  bool UredjivacPostoji = true;  // the desktop has a program to open a document with
+  QString PdfIspisa;  // the print dialog "prints" to this PDF file; empty text = cancel
+  int Ispisa = 0;     // how often the print dialog opened
+  std::optional<QPageSize> StranicaIspisa;  // the paper the "printer" gives instead of the asked
+  QStringList ImenaIspisa, MapeIspisa;      // document name and current folder at each dialog
+  QStringList Nedavni;                      // the recent list as the user's settings hold it
+  bool UredjivacPostoji = true;             // the desktop has a program to open a document with
   std::optional<zopra::TPodaciProjekta> Podaci;  // what the "Podaci projekta" dialog returns
 };
 
@@ -56,9 +60,15 @@ inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
   };
   s.Ispis = [z](QPrinter& pisac) {
     ++z->Ispisa;
+    z->ImenaIspisa << pisac.docName();
+    z->MapeIspisa << QDir::current().canonicalPath();
     if (z->PdfIspisa.isEmpty()) return false;
     pisac.setOutputFormat(QPrinter::PdfFormat);
     pisac.setOutputFileName(z->PdfIspisa);
+    if (z->StranicaIspisa) {
+      pisac.setPageSize(*z->StranicaIspisa);
+      pisac.setPageOrientation(QPageLayout::Portrait);
+    }
     return true;
   };
   s.CitajNedavne = [z] { return z->Nedavni; };
