@@ -103,6 +103,10 @@ class TfrmGlavna : public QMainWindow {
   // A project of the recent list: asks about changed input first, drops a file that is gone.
   void OtvoriNedavni(const QString& put);
   void KatalogMreza();
+  // Undo and redo of the changes the window made to the input (the optimisation's take-over):
+  // the controls go back to what they held before it, and forward again.
+  void Ponisti();
+  void Ponovi();
   // The catalogue file the meshes come from: read now, and read again by every calculation and
   // export whenever it changed on disk (Katalog.cpp).
   void PratiKatalog(const std::filesystem::path& datoteka);
@@ -188,6 +192,8 @@ class TfrmGlavna : public QMainWindow {
   // Number fields (Polja.cpp): marking a refused text at the field, and stopping a command at
   // the first such field with its message (posljedica: what did not happen) and the focus on it.
   void OznaciPolje(QLineEdit* polje);
+  // The mesh sheets' and U-bars' fields are open only for a design with meshes.
+  void OsvjeziMreznaPolja();
   bool PoljaIspravna(const QString& posljedica);
 
   // Results and input (Zastarjelost.cpp): the banner and status line when they part, the pages
@@ -198,7 +204,9 @@ class TfrmGlavna : public QMainWindow {
   // time) and its verdict.
   void PokaziPresudu();
 
-  // Commands and display (Naredbe.cpp).
+  // Commands and display (Naredbe.cpp). PostaviKontroleUnatrag: the record into the controls,
+  // what they held kept for Poništi.
+  void PostaviKontroleUnatrag(const TUlaz& u);
   bool ProvjeriUlaz();
   void PrikaziRezultate();
   void PrikaziCrtez(int indeks, const class TCrtez& crtez, double sirinaMm, double visinaMm);
@@ -229,6 +237,7 @@ class TfrmGlavna : public QMainWindow {
   QString StatusRezultata_;                // the status line of the calculation shown
   int BrojProracuna_ = 0;                  // calculations run since the window opened
   bool PrikazanJednom_ = false;
+  std::vector<TUlaz> Ponisti_, Ponovi_;  // the controls' input before and after each change
   std::optional<std::filesystem::path> DatotekaKataloga_;
   TOtisakKataloga OtisakKataloga_;
 

@@ -76,7 +76,7 @@ void TfrmGlavna::Optimizacija() {
     if (!odabir) return;
     TUlaz u = ProcitajKontrole();
     PrimijeniOdabir(*odabir, u);
-    PostaviKontrole(u);
+    PostaviKontroleUnatrag(u);
     Izracunaj();
   });
 }
@@ -134,8 +134,30 @@ void TfrmGlavna::PopuniIskaz() {
         stupac, std::max(Iskaz_->columnWidth(stupac), pogled->sizeHintForColumn(stupac)));
 }
 
+void TfrmGlavna::PostaviKontroleUnatrag(const TUlaz& u) {
+  Ponisti_.push_back(ProcitajKontrole());
+  Ponovi_.clear();
+  PostaviKontrole(u);
+}
+
+void TfrmGlavna::Ponisti() {
+  if (Ponisti_.empty()) return;
+  Ponovi_.push_back(ProcitajKontrole());
+  PostaviKontrole(Ponisti_.back());
+  Ponisti_.pop_back();
+}
+
+void TfrmGlavna::Ponovi() {
+  if (Ponovi_.empty()) return;
+  Ponisti_.push_back(ProcitajKontrole());
+  PostaviKontrole(Ponovi_.back());
+  Ponovi_.pop_back();
+}
+
 void TfrmGlavna::NoviProjekt() {
   if (!SmijeOdbacitiUlaz()) return;
+  Ponisti_.clear();
+  Ponovi_.clear();
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
   ImeDatoteke_.clear();
@@ -173,6 +195,8 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   Ulaz_ = ucitano;
   PostaviKontrole(Ulaz_);
   ImeDatoteke_ = put;
+  Ponisti_.clear();
+  Ponovi_.clear();
   OcistiRezultate();  // nothing of the previous project stays, even when this one is refused
   OznaciSpremljeno();
   ZapamtiNedavni(put);

@@ -4,6 +4,7 @@
 #include "app/glavna/CitanjePolja.h"
 #include "app/glavna/Glavna.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -25,6 +26,15 @@ void TfrmGlavna::OznaciPolje(QLineEdit* polje) {
   polje->setProperty("neispravno", neispravno);
   polje->setStyleSheet(neispravno ? QString(IzgledNeispravnog) : QString());
   polje->setToolTip(neispravno ? c.Razlog : polje->property("savjet").toString());
+}
+
+void TfrmGlavna::OsvjeziMreznaPolja() {
+  if (!K_.TipArmature) return;
+  const bool mreze = K_.TipArmature->currentIndex() != 0;
+  // A field whose text is refused stays open, so it can be mended before the input is used.
+  for (QLineEdit* e : {K_.MrezaL, K_.MrezaB, K_.Preklop, K_.RazmakU})
+    if (e) e->setEnabled(mreze || !CitajPolje(e).Vrijednost);
+  if (K_.FiU) K_.FiU->setEnabled(mreze);
 }
 
 QLineEdit* TfrmGlavna::PrvoNeispravnoPolje() const {

@@ -33,6 +33,7 @@ void TfrmGlavna::OsvjeziNaslov() {
 }
 
 void TfrmGlavna::PromjenaUlaza() {
+  OsvjeziMreznaPolja();
   OsvjeziNaslov();
   OsvjeziZastarjelost();
 }

@@ -7,6 +7,7 @@
 QObject* NoviTestKontrola();
 QObject* NoviTestPolja();
 QObject* NoviTestRezultata();
+QObject* NoviTestSitnica();
 QObject* NoviTestNaredbi();
 QObject* NoviTestIzvoza();
 QObject* NoviTestSpremanja();
