@@ -38,8 +38,9 @@ QFont FontIspisa(double velicina) {
   return f;
 }
 
-void Podnozje(QPainter& slikar, const QRectF& stranica, int broj) {
-  slikar.drawText(stranica, Qt::AlignBottom | Qt::AlignRight, QString("Stranica %1").arg(broj));
+void Podnozje(QPainter& slikar, const QRectF& stranica, int broj, int ukupno) {
+  slikar.drawText(stranica, Qt::AlignBottom | Qt::AlignRight,
+                  QString("Stranica %1 / %2").arg(broj).arg(ukupno));
 }
 
 }  // namespace
@@ -239,24 +240,29 @@ void IspisiProracun(QPrinter& pisac, const QStringList& ulaz, const TNacrtZaIspi
   const QStringList redovi = PrelomiRedove(ulaz, uRedu);
   const double korak = mjere.lineSpacing();
   const int redovaNaStranici = std::max(1, static_cast<int>(stranica.height() / korak) - 2);
+  const bool sNacrtom = nacrt.Crtez.Format.Sirina > 0;
+  const int ukupno =
+      static_cast<int>((std::max<qsizetype>(redovi.size(), 1) + redovaNaStranici - 1) /
+                       redovaNaStranici) +
+      (sNacrtom ? 1 : 0);
   int broj = 1;
   for (qsizetype i = 0; i < redovi.size(); ++i) {
     const auto naStranici = static_cast<int>(i % redovaNaStranici);
     if (i > 0 && naStranici == 0) {
-      Podnozje(slikar, stranica, broj++);
+      Podnozje(slikar, stranica, broj++, ukupno);
       pisac.newPage();
     }
     slikar.drawText(QPointF(stranica.left(), stranica.top() + mjere.ascent() + naStranici * korak),
                     redovi[i]);
   }
-  Podnozje(slikar, stranica, broj++);
+  Podnozje(slikar, stranica, broj++, ukupno);
 
   // The sheet on a page of its own, as large as the page allows, at the scales it prints at.
-  if (nacrt.Crtez.Format.Sirina > 0) {
+  if (sNacrtom) {
     pisac.newPage();
     IspisiListUmanjeno(slikar, stranica.adjusted(0, 0, 0, -2 * korak), pisac.resolution() / 25.4,
                        nacrt, NazivStranice(pisac));
-    Podnozje(slikar, stranica, broj);
+    Podnozje(slikar, stranica, broj, ukupno);
   }
   slikar.end();
 }

@@ -44,6 +44,16 @@ void TfrmGlavna::PratiIzmjene(QWidget* ulaz) {
   for (auto* e : ulaz->findChildren<QLineEdit*>()) {
     if (JeBrojcanoPolje(e)) {
       BrojcanaPolja_.push_back(e);
+      // The field's own tip, or its label and unit and how a number may be written.
+      if (e->toolTip().isEmpty()) {
+        const QString jedinica = e->property("jedinica").toString();
+        e->setToolTip(e->property("naziv").toString() +
+                      (jedinica.isEmpty() ? QString() : " [" + jedinica + "]") +
+                      QString::fromUtf8(": broj s decimalnim zarezom ili točkom") +
+                      (jedinica.isEmpty()
+                           ? QString()
+                           : QString::fromUtf8(", jedinica smije stajati iza broja")));
+      }
       e->setProperty("savjet", e->toolTip());
       connect(e, &QLineEdit::textChanged, this, [this, e] { OznaciPolje(e); });
     }

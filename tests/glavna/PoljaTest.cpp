@@ -107,6 +107,8 @@ class TTestPolja : public QObject {
       QVERIFY(!polje->property("neispravno").toBool());
       QVERIFY(polje->styleSheet().isEmpty());
       QVERIFY(!polje->toolTip().contains(QString::fromUtf8(s.razlog)));
+      QVERIFY2(polje->toolTip().startsWith(QString::fromUtf8(s.naziv)),
+               qPrintable(polje->toolTip()));
     }
   }
 

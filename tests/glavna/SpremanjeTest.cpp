@@ -402,7 +402,13 @@ class TTestSpremanja : public QObject {
     QVERIFY(tekst.contains("POZ 101 - Zopra"));
     QVERIFY(tekst.contains("8. ZAKLJUČAK"));
     QVERIFY(tekst.contains(QString::fromUtf8("mjerilo ispisa tlocrta 1:")));
-    QVERIFY(tekst.contains("Stranica 2"));
+    // Every page numbered with the total, the sheet's page last.
+    const QRegularExpressionMatch n =
+        QRegularExpression(R"(Stranica (\d+) / (\d+)\s*$)").match(tekst.trimmed());
+    QVERIFY2(n.hasMatch(), qPrintable(tekst.right(300)));
+    QCOMPARE(n.captured(1), n.captured(2));
+    QVERIFY(n.captured(2).toInt() >= 2);
+    QCOMPARE(tekst.count(QString(" / %1").arg(n.captured(2))), n.captured(2).toInt());
     // The widest table row fits the page: it reads back on one line.
     QString najdulji;
     for (const QString& r : p->TekstProracuna()->toPlainText().split('\n'))
