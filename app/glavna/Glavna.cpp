@@ -70,6 +70,7 @@ TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)
   if (!Sucelje_.SpremitiPromjene) Sucelje_.SpremitiPromjene = StvarnoSucelje(this).SpremitiPromjene;
   if (!Sucelje_.Ispis) Sucelje_.Ispis = StvarnoSucelje(this).Ispis;
   if (!Sucelje_.PodaciProjekta) Sucelje_.PodaciProjekta = StvarnoSucelje(this).PodaciProjekta;
+  if (!Sucelje_.Upit) Sucelje_.Upit = StvarnoSucelje(this).Upit;
   IzradiSucelje();
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);

@@ -107,6 +107,10 @@ class TfrmGlavna : public QMainWindow {
   // the controls go back to what they held before it, and forward again.
   void Ponisti();
   void Ponovi();
+  // Ctrl+F: a text asked for and found in the report, from the cursor on and round from the top;
+  // F3 finds it again.
+  void Trazi();
+  void TraziDalje();
   // The catalogue file the meshes come from: read now, and read again by every calculation and
   // export whenever it changed on disk (Katalog.cpp).
   void PratiKatalog(const std::filesystem::path& datoteka);
@@ -238,6 +242,7 @@ class TfrmGlavna : public QMainWindow {
   int BrojProracuna_ = 0;                  // calculations run since the window opened
   bool PrikazanJednom_ = false;
   std::vector<TUlaz> Ponisti_, Ponovi_;  // the controls' input before and after each change
+  QString Trazeno_;                      // the text last looked for in the report
   std::optional<std::filesystem::path> DatotekaKataloga_;
   TOtisakKataloga OtisakKataloga_;
 

@@ -50,6 +50,11 @@ void TfrmGlavna::IzradiIzbornik() {
   QAction* ponovi = dodaj(uredjivanje, "Po&novi", QKeySequence("Ctrl+Y"), [this] { Ponovi(); });
   ponovi->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
 
+  dodaj(uredjivanje, QString::fromUtf8("&Traži u proračunu..."), QKeySequence::Find,
+        [this] { Trazi(); });
+  dodaj(uredjivanje, QString::fromUtf8("Traži &dalje"), QKeySequence::FindNext,
+        [this] { TraziDalje(); });
+
   QMenu* prikaz = traka->addMenu("P&rikaz");
   const auto kartica = [this](int korak) {
     const int n = Stranice_->count();

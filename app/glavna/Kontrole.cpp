@@ -178,12 +178,12 @@ QWidget* TfrmGlavna::IzradiUlaz() {
   }
   {
     TGrupa g(sadrzaj, stog, "Opterećenje (vlastita težina se računa)", 168);
-    K_.gDod = g.Polje("Dodatno stalno", "kN/m2");
-    K_.q = g.Polje("Uporabno qk", "kN/m2");
-    K_.GamaBet = g.Polje("Zapr. težina betona", "kN/m3");
-    K_.GamaG = g.Polje("Koeficijent gamaG");
-    K_.GamaQ = g.Polje("Koeficijent gamaQ");
-    K_.Psi2 = g.Polje("Koeficijent psi2");
+    K_.gDod = g.Polje("Dodatno stalno", "kN/m²");
+    K_.q = g.Polje("Uporabno qk", "kN/m²");
+    K_.GamaBet = g.Polje("Zapr. težina betona", "kN/m³");
+    K_.GamaG = g.Polje("Koeficijent γG");
+    K_.GamaQ = g.Polje("Koeficijent γQ");
+    K_.Psi2 = g.Polje("Koeficijent ψ2");
     g.Zavrsi();
   }
   {
@@ -193,8 +193,8 @@ QWidget* TfrmGlavna::IzradiUlaz() {
       razredi << QString::fromUtf8(r.Naziv.data(), static_cast<qsizetype>(r.Naziv.size()));
     K_.Beton = g.Padajuci("Razred betona", razredi, 2);
     K_.fyk = g.Polje("Čelik B500B, fyk", "MPa");
-    K_.AlfaCC = g.Polje("Koeficijent alfa,cc");
-    K_.Puzanje = g.Polje("Koef. puzanja fi");
+    K_.AlfaCC = g.Polje("Koeficijent αcc");
+    K_.Puzanje = g.Polje("Koef. puzanja φ");
     K_.wk = g.Polje("Granična širina pukotine", "mm");
     K_.Progib = g.Polje("Granični progib L /");
     QStringList izlozenosti;
@@ -216,7 +216,7 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     K_.Preklop = g.Polje("Preklop mreža", "m");
     K_.FiU = g.Padajuci("U-šipke slob. ruba (mreže)", PopisPromjera(), IndeksPromjera(8));
     K_.RazmakU = g.Polje("Razmak U-šipki", "cm");
-    K_.Jahaci = g.Polje("Jahači (0 = bez)", "kom/m2");
+    K_.Jahaci = g.Polje("Jahači (0 = bez)", "kom/m²");
     K_.FiJahaca = g.Padajuci("Promjer jahača", PopisPromjera(), IndeksPromjera(8));
     g.Zavrsi();
   }

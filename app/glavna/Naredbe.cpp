@@ -13,7 +13,9 @@
 
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <filesystem>
@@ -152,6 +154,23 @@ void TfrmGlavna::Ponovi() {
   Ponisti_.push_back(ProcitajKontrole());
   PostaviKontrole(Ponovi_.back());
   Ponovi_.pop_back();
+}
+
+void TfrmGlavna::Trazi() {
+  const std::optional<QString> tekst =
+      Sucelje_.Upit(QString::fromUtf8("Traži u proračunu"), Trazeno_);
+  if (!tekst || tekst->isEmpty()) return;
+  Trazeno_ = *tekst;
+  TraziDalje();
+}
+
+void TfrmGlavna::TraziDalje() {
+  if (Trazeno_.isEmpty()) return Trazi();
+  Stranice_->setCurrentIndex(StranicaProracun);
+  if (Tekst_->find(Trazeno_)) return;
+  Tekst_->moveCursor(QTextCursor::Start);  // round from the top
+  if (!Tekst_->find(Trazeno_))
+    PostaviStatus(QString::fromUtf8("  „%1“ nije nađeno u proračunu.").arg(Trazeno_));
 }
 
 void TfrmGlavna::NoviProjekt() {

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -79,6 +81,13 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
            QMessageBox::Yes;
   };
   s.SpremitiPromjene = [roditelj](const QString& t) { return PitajSpremanje(roditelj, t); };
+  s.Upit = [roditelj](const QString& naslov, const QString& tekst) -> std::optional<QString> {
+    bool u_redu = false;
+    const QString upisano = QInputDialog::getText(roditelj, naslov, QString::fromUtf8("Tekst:"),
+                                                  QLineEdit::Normal, tekst, &u_redu);
+    if (!u_redu) return std::nullopt;
+    return upisano;
+  };
   s.Ispis = [roditelj](QPrinter& pisac) {
     QPrintDialog dijalog(&pisac, roditelj);
     dijalog.setWindowTitle("Ispis");

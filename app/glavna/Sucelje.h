@@ -36,6 +36,8 @@ struct TSucelje {
   std::function<void(const QString&)> Upozorenje;  // warning box, one OK button
   std::function<void(const QString&)> Obavijest;   // information box, one OK button
   std::function<bool(const QString&)> Pitanje;     // information box with Yes and No: true for Yes
+  // A line of text asked for (title, the text proposed): nothing when cancelled.
+  std::function<std::optional<QString>(const QString&, const QString&)> Upit;
   // "Spremiti promjene u ...?" with Spremi, Ne spremaj and Odustani.
   std::function<TOdgovorSpremanja(const QString&)> SpremitiPromjene;
   // The print dialog for the printer (a device or a PDF file): true when the user prints.

@@ -21,6 +21,7 @@ struct TZapisnik {
   std::vector<zopra::TZahtjevDatoteke> Dijalozi;
   QStringList Greske, Upozorenja, Obavijesti, Pitanja, Otvoreno;
   bool OdgovorDa = true;
+  std::deque<QString> Upiti;  // texts the "Traži" dialog returns in turn; none = cancel
   std::optional<zopra::TOdabirOptimizacije> Optimizacija;  // the row the dialog "returns"
   std::vector<zopra::TUlaz> OptimiziraniUlazi;             // inputs the dialog was opened for
   // Answers to "Spremiti promjene u ...?" in turn; Ne spremaj once they run out.
@@ -47,6 +48,12 @@ inline zopra::TSucelje LaznoSucelje(const std::shared_ptr<TZapisnik>& z) {
   s.Greska = [z](const QString& t) { z->Greske << t; };
   s.Upozorenje = [z](const QString& t) { z->Upozorenja << t; };
   s.Obavijest = [z](const QString& t) { z->Obavijesti << t; };
+  s.Upit = [z](const QString&, const QString&) -> std::optional<QString> {
+    if (z->Upiti.empty()) return std::nullopt;
+    QString t = z->Upiti.front();
+    z->Upiti.pop_front();
+    return t;
+  };
   s.Pitanje = [z](const QString& t) {
     z->Pitanja << t;
     return z->OdgovorDa;

@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -122,6 +123,22 @@ class TTestSitnica : public QObject {
     QVERIFY(!k.MrezaL->isEnabled());
     k.MrezaB->setText("2,15");
     QVERIFY(!k.MrezaB->isEnabled());
+  }
+
+  void TrazenjeUProracunu() {
+    TProzor p;
+    p->Izracunaj();
+    p->Stranice()->setCurrentIndex(StranicaNacrt);
+    p.Z->Upiti = {QString::fromUtf8("ZAKLJUČAK")};
+    p->Trazi();
+    QCOMPARE(p->Stranice()->currentIndex(), int(StranicaProracun));
+    QCOMPARE(p->TekstProracuna()->textCursor().selectedText(), QString::fromUtf8("ZAKLJUČAK"));
+    const int prvi = p->TekstProracuna()->textCursor().position();
+    p->TraziDalje();  // the only one: found again round from the top
+    QCOMPARE(p->TekstProracuna()->textCursor().position(), prvi);
+    p.Z->Upiti = {"nema toga"};
+    p->Trazi();
+    QVERIFY(p->Status().contains(QString::fromUtf8("nije nađeno")));
   }
 
   void OProgramuKazeVerziju() {
