@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -74,6 +75,7 @@ TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)
   IzradiSucelje();
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
+  for (QLineEdit* e : BrojcanaPolja_) e->setProperty("zadano", e->text());
   Izracunato_ = false;
   OznaciSpremljeno();
   if (Sucelje_.CitajNedavne)

@@ -82,6 +82,8 @@ class TfrmGlavna : public QMainWindow {
   // Transfers between the controls and an input record.
   void PostaviKontrole(const TUlaz& u);
   TUlaz ProcitajKontrole() const;
+  // The same with one number field read as its default: which field a validation rule is about.
+  TUlaz ProcitajKontroleBez(const QLineEdit* polje) const;
 
   // Commands of the buttons and the F9 key.
   void Izracunaj();
@@ -199,6 +201,10 @@ class TfrmGlavna : public QMainWindow {
   // The mesh sheets' and U-bars' fields are open only for a design with meshes.
   void OsvjeziMreznaPolja();
   bool PoljaIspravna(const QString& posljedica);
+  void DajFokus(QLineEdit* polje);
+  // The field a validation rule's message is about: the first, in the panel's order, that put
+  // back to its default no longer breaks that rule; none when no single field does.
+  QLineEdit* PoljePravila(const std::string& poruka) const;
 
   // Results and input (Zastarjelost.cpp): the banner and status line when they part, the pages
   // emptied for a new project.

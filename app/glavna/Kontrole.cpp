@@ -113,10 +113,16 @@ int IndeksPromjera(int fi) {
 
 QString Broj(int decimala, double x) { return QString::fromStdString(FmtZarez(decimala, x)); }
 
+// The field ProcitajKontroleBez reads as its default ("zadano", the text the default input
+// shows), for the time of that call; the window has one thread.
+const QLineEdit* ZadanoPolje = nullptr;
+
 // The number in the field, NaN when its text is refused: such a record is never calculated or
 // saved (the window refuses first and names the field), and it differs from every saved one.
 double Citaj(const QLineEdit* e) {
-  return CitajPolje(e).Vrijednost.value_or(std::numeric_limits<double>::quiet_NaN());
+  const TCitanjePolja c =
+      e == ZadanoPolje ? CitajPolje(e->property("zadano").toString(), {}, {}) : CitajPolje(e);
+  return c.Vrijednost.value_or(std::numeric_limits<double>::quiet_NaN());
 }
 // The row pattern with the field's default beside it: the default is no fallback any more.
 [[maybe_unused]] double Citaj(const QLineEdit* e, double /*zadano*/) { return Citaj(e); }
@@ -271,6 +277,13 @@ void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
   K_.RazmakU->setText(Broj(1, u.RazmakU / 10));  // mm shown in cm
   K_.Jahaci->setText(Broj(1, u.Jahaci));
   K_.FiJahaca->setCurrentIndex(IndeksPromjera(u.FiJahaca) >= 0 ? IndeksPromjera(u.FiJahaca) : u8);
+}
+
+TUlaz TfrmGlavna::ProcitajKontroleBez(const QLineEdit* polje) const {
+  ZadanoPolje = polje;
+  const TUlaz u = ProcitajKontrole();
+  ZadanoPolje = nullptr;
+  return u;
 }
 
 TUlaz TfrmGlavna::ProcitajKontrole() const {

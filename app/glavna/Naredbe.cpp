@@ -12,6 +12,7 @@
 #include "report/ZopraIzvjestaj.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,12 +36,27 @@ void TfrmGlavna::Naredba(const std::function<void()>& f) {
   }
 }
 
+// A rule's message names no field: the field (PoljePravila) is named under the message and gets
+// the focus.
+QLineEdit* TfrmGlavna::PoljePravila(const std::string& poruka) const {
+  for (QLineEdit* e : BrojcanaPolja_)
+    if (PrvaGreskaUlaza(ProcitajKontroleBez(e)) != poruka) return e;
+  return nullptr;
+}
+
 bool TfrmGlavna::ProvjeriUlaz() {
-  if (const auto poruka = PrvaGreskaUlaza(Ulaz_)) {
+  const auto poruka = PrvaGreskaUlaza(Ulaz_);
+  if (!poruka) return true;
+  QLineEdit* krivo = PoljePravila(*poruka);
+  if (!krivo) {
     Sucelje_.Greska(Qt8(*poruka));
     return false;
   }
-  return true;
+  Sucelje_.Greska(
+      Qt8(*poruka) +
+      QString::fromUtf8("\nProvjerite polje „%1“.").arg(krivo->property("naziv").toString()));
+  DajFokus(krivo);
+  return false;
 }
 
 void TfrmGlavna::Izracunaj() {

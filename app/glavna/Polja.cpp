@@ -3,6 +3,7 @@
 // the first such field, says which it is and puts the cursor there.
 #include "app/glavna/CitanjePolja.h"
 #include "app/glavna/Glavna.h"
+#include "core/ZopraProjekt.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,9 +32,14 @@ void TfrmGlavna::OznaciPolje(QLineEdit* polje) {
 void TfrmGlavna::OsvjeziMreznaPolja() {
   if (!K_.TipArmature) return;
   const bool mreze = K_.TipArmature->currentIndex() != 0;
-  // A field whose text is refused stays open, so it can be mended before the input is used.
+  // A field whose text is refused, or that breaks a validation rule (the mesh dimensions are
+  // tested for every kind), stays open so it can be mended.
+  QLineEdit* pravilo = nullptr;
+  if (!mreze) {
+    if (const auto poruka = PrvaGreskaUlaza(ProcitajKontrole())) pravilo = PoljePravila(*poruka);
+  }
   for (QLineEdit* e : {K_.MrezaL, K_.MrezaB, K_.Preklop, K_.RazmakU})
-    if (e) e->setEnabled(mreze || !CitajPolje(e).Vrijednost);
+    if (e) e->setEnabled(mreze || e == pravilo || !CitajPolje(e).Vrijednost);
   if (K_.FiU) K_.FiU->setEnabled(mreze);
 }
 
@@ -48,6 +54,11 @@ bool TfrmGlavna::PoljaIspravna(const QString& posljedica) {
   if (!polje) return true;
   OznaciPolje(polje);
   Sucelje_.Greska(CitajPolje(polje).Razlog + "\n" + posljedica);
+  DajFokus(polje);
+  return false;
+}
+
+void TfrmGlavna::DajFokus(QLineEdit* polje) {
   // The field may lie below the panel's visible part.
   for (QWidget* w = polje->parentWidget(); w; w = w->parentWidget())
     if (auto* svitak = qobject_cast<QScrollArea*>(w)) {
@@ -56,7 +67,6 @@ bool TfrmGlavna::PoljaIspravna(const QString& posljedica) {
     }
   polje->setFocus(Qt::OtherFocusReason);
   polje->selectAll();
-  return false;
 }
 
 }  // namespace zopra

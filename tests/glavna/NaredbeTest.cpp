@@ -93,7 +93,8 @@ class TTestNaredbi : public QObject {
     p->Kontrole().Lx->setText("0,4");
     p->Kontrole().h->setText("2");
     p->Izracunaj();
-    QCOMPARE(p.Z->Greske, QStringList{QString::fromUtf8("Raspon Lx mora biti između 0,5 i 20 m.")});
+    QCOMPARE(p.Z->Greske, QStringList{QString::fromUtf8("Raspon Lx mora biti između 0,5 i 20 m.\n"
+                                                        "Provjerite polje „Raspon Lx (osni)“.")});
     QVERIFY(!p->Izracunato());
     QVERIFY(status != p->Status());  // the pages stay, marked as not this input's
     QVERIFY(p->Zastarjelo());

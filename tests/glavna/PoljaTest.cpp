@@ -111,6 +111,40 @@ class TTestPolja : public QObject {
     }
   }
 
+  // A range rule names its field and puts the cursor there, also for a rule whose message names
+  // none, and for a mesh field while bars are chosen (it stays open to be mended).
+  void PraviloImenujePoljeIDajeMuFokus() {
+    const struct {
+      QLineEdit* TKontrole::*polje;
+      const char* upisano;
+      const char* poruka;
+      const char* naziv;
+    } slucajevi[] = {
+        {&TKontrole::gDod, "-1", "Opterećenje ne smije biti negativno.", "Dodatno stalno"},
+        {&TKontrole::q, "-0,5", "Opterećenje ne smije biti negativno.", "Uporabno qk"},
+        {&TKontrole::t, "3", "Neispravna širina oslonca.", "Širina oslonca t"},
+        {&TKontrole::Preklop, "2,5", "Neispravne dimenzije lista mreže ili preklopa.",
+         "Preklop mreža"},
+        {&TKontrole::Jahaci, "17", "Broj jahača mora biti između 0 i 16 kom/m2.",
+         "Jahači (0 = bez)"},
+    };
+    for (const auto& s : slucajevi) {
+      TProzor p;
+      p->show();
+      QApplication::setActiveWindow(p.W.get());
+      QLineEdit* polje = p->Kontrole().*s.polje;
+      polje->setText(QString::fromUtf8(s.upisano));
+      QVERIFY2(polje->isEnabled(), s.naziv);
+      p->Izracunaj();
+      QVERIFY(!p->Izracunato());
+      QCOMPARE(p.Z->Greske,
+               QStringList{
+                   QString::fromUtf8(s.poruka) +
+                   QString::fromUtf8("\nProvjerite polje „%1“.").arg(QString::fromUtf8(s.naziv))});
+      QCOMPARE(QApplication::focusWidget(), polje);
+    }
+  }
+
   void ZatvaranjeSNeprocitljivimPoljemNeGubiNista() {
     QTemporaryDir mapa;
     TProzor p;
