@@ -5,6 +5,7 @@
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
 #include "drawing/ZopraCrtez.h"
+#include "report/ZopraRTF.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,7 @@
 #include <QPen>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -218,7 +220,50 @@ void ZapocniIspis(QPainter& slikar, QPrinter& pisac) {
 
 }  // namespace
 
-void IspisiProracun(QPrinter& pisac, const QStringList& ulaz, const TNacrtZaIspis& nacrt) {
+int BrojSlikeReda(const QString& red) {
+  static const QRegularExpression uzorak(R"(^\s*\[Slika (\d+)\..* - vidi karticu nacrta\]\s*$)");
+  const QRegularExpressionMatch m = uzorak.match(red);
+  return m.hasMatch() ? m.captured(1).toInt() - 1 : -1;
+}
+
+std::vector<TMjestoIspisa> RasporediIspis(const QStringList& redovi, const TSlikeRtf* slike,
+                                          double korak, double visinaStranice,
+                                          double sirinaStranice, double pikselaPoMm) {
+  std::vector<TMjestoIspisa> mjesta;
+  int stranica = 0;
+  double y = 0;
+  for (const QString& red : redovi) {
+    const int broj = slike ? BrojSlikeReda(red) : -1;
+    const TEmfSlika* slika =
+        broj >= 0 && broj < 3 ? &(*slike)[static_cast<std::size_t>(broj)] : nullptr;
+    if (!slika || slika->Bajtovi.empty() || !(slika->Velicina.Sirina > 0) ||
+        !(slika->Velicina.Visina > 0)) {
+      if (y + korak > visinaStranice && y > 0) {
+        ++stranica;
+        y = 0;
+      }
+      mjesta.push_back({red, stranica, y});
+      y += korak;
+      continue;
+    }
+    // The caption over the picture at its size, smaller only where the page is.
+    const double w = slika->Velicina.Sirina * pikselaPoMm, h = slika->Velicina.Visina * pikselaPoMm;
+    const double umanjenje = std::min({1.0, sirinaStranice / w, (visinaStranice - 2 * korak) / h});
+    const double visina = korak + h * umanjenje + korak;
+    if (y + visina > visinaStranice && y > 0) {
+      ++stranica;
+      y = 0;
+    }
+    QString naslov = red.trimmed();
+    naslov = naslov.mid(1, naslov.indexOf(" - vidi karticu nacrta") - 1);
+    mjesta.push_back({naslov, stranica, y, broj, umanjenje});
+    y += visina;
+  }
+  return mjesta;
+}
+
+void IspisiProracun(QPrinter& pisac, const QStringList& ulaz, const TNacrtZaIspis& nacrt,
+                    const TSlikeRtf* slike) {
   QPainter slikar;
   ZapocniIspis(slikar, pisac);
   // The painter's origin is the corner of the printable area, within the margins.
@@ -239,21 +284,29 @@ void IspisiProracun(QPrinter& pisac, const QStringList& ulaz, const TNacrtZaIspi
       static_cast<int>(stranica.width() / mjere.horizontalAdvance('M'));  // fixed pitch
   const QStringList redovi = PrelomiRedove(ulaz, uRedu);
   const double korak = mjere.lineSpacing();
-  const int redovaNaStranici = std::max(1, static_cast<int>(stranica.height() / korak) - 2);
+  const double pikselaPoMm = pisac.resolution() / 25.4;
+  // Each line and figure placed first (page and top), so that every page can carry the total.
+  const std::vector<TMjestoIspisa> mjesta = RasporediIspis(
+      redovi, slike, korak, stranica.height() - 2 * korak, stranica.width(), pikselaPoMm);
   const bool sNacrtom = nacrt.Crtez.Format.Sirina > 0;
-  const int ukupno =
-      static_cast<int>((std::max<qsizetype>(redovi.size(), 1) + redovaNaStranici - 1) /
-                       redovaNaStranici) +
-      (sNacrtom ? 1 : 0);
+  const int ukupno = (mjesta.empty() ? 1 : mjesta.back().Stranica + 1) + (sNacrtom ? 1 : 0);
   int broj = 1;
-  for (qsizetype i = 0; i < redovi.size(); ++i) {
-    const auto naStranici = static_cast<int>(i % redovaNaStranici);
-    if (i > 0 && naStranici == 0) {
+  for (const TMjestoIspisa& m : mjesta) {
+    while (m.Stranica + 1 > broj) {
       Podnozje(slikar, stranica, broj++, ukupno);
       pisac.newPage();
     }
-    slikar.drawText(QPointF(stranica.left(), stranica.top() + mjere.ascent() + naStranici * korak),
-                    redovi[i]);
+    slikar.drawText(QPointF(stranica.left(), stranica.top() + mjere.ascent() + m.Vrh), m.Red);
+    if (m.Slika < 0) continue;
+    const TEmfSlika& slika = (*slike)[static_cast<std::size_t>(m.Slika)];
+    slikar.save();
+    slikar.setRenderHint(QPainter::Antialiasing);
+    IgrajEmf(slikar,
+             QRectF(stranica.left(), stranica.top() + m.Vrh + korak,
+                    slika.Velicina.Sirina * pikselaPoMm * m.Umanjenje,
+                    slika.Velicina.Visina * pikselaPoMm * m.Umanjenje),
+             slika.Bajtovi);
+    slikar.restore();
   }
   Podnozje(slikar, stranica, broj++, ukupno);
 
@@ -316,8 +369,9 @@ void TfrmGlavna::Ispis() {
                     QString::fromUtf8("Statički proračun – ") + Qt8(Ulaz_.Naziv)))
     return;
   Naredba([&] {
+    const TSlikeRtf slike = SlikeIzvjestaja(Ulaz_, Rezultat_);
     IspisiProracun(pisac, TekstProracuna()->toPlainText().split('\n'),
-                   NacrtZaIspis(Ulaz_, Rezultat_));
+                   NacrtZaIspis(Ulaz_, Rezultat_), &slike);
   });
 }
 

@@ -4,9 +4,12 @@
 
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraEMF.h"
+#include "report/ZopraRTF.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -56,8 +59,31 @@ int ZnakovaTablica(const QStringList& redovi);
 // (at the width where it has none); a continued line keeps the indent of its first part.
 QStringList PrelomiRedove(const QStringList& redovi, int znakova);
 
-// Prints the report lines and the plan onto pisac; a printer that cannot start (a PDF file that
-// cannot be written) raises std::runtime_error with a Croatian message.
-void IspisiProracun(QPrinter& pisac, const QStringList& redovi, const TNacrtZaIspis& nacrt);
+// The figure a report line stands for ("   [Slika 2. … - vidi karticu nacrta]"): 0 the static
+// system, 1 the moment diagrams, 2 the plan; -1 for any other line.
+int BrojSlikeReda(const QString& red);
+
+// Where a line or a figure of the printed report goes: its page (from 0) and its top, device
+// pixels below the printable area's top. A figure (Slika >= 0) has its caption in Red and is
+// drawn under it at Umanjenje of its size.
+struct TMjestoIspisa {
+  QString Red;
+  int Stranica = 0;
+  double Vrh = 0;
+  int Slika = -1;
+  double Umanjenje = 1;
+};
+// The lines laid out korak apart on pages visinaStranice high; with slike, a figure's line is
+// its caption and its picture at its size (reduced only to the page's width or height), moved
+// to the next page whole when it does not fit.
+std::vector<TMjestoIspisa> RasporediIspis(const QStringList& redovi, const TSlikeRtf* slike,
+                                          double korak, double visinaStranice,
+                                          double sirinaStranice, double pikselaPoMm);
+
+// Prints the report lines, with the figures where slike are given, and the sheet onto pisac; a
+// printer that cannot start (a PDF file that cannot be written) raises std::runtime_error with
+// a Croatian message.
+void IspisiProracun(QPrinter& pisac, const QStringList& redovi, const TNacrtZaIspis& nacrt,
+                    const TSlikeRtf* slike = nullptr);
 
 }  // namespace zopra

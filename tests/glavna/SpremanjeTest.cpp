@@ -274,6 +274,35 @@ class TTestSpremanja : public QObject {
     QCOMPARE(PrelomiRedove({"abcdefghijklm"}, 10), (QStringList{"abcdefghij", "klm"}));
   }
 
+  // The printed report's layout: lines korak apart, a figure's line replaced by its caption and
+  // its picture, moved whole to the next page when the rest of the page cannot hold it, and
+  // reduced only where it is wider or taller than a page.
+  void RasporedIspisaSaSlikama() {
+    QCOMPARE(
+        BrojSlikeReda(QString::fromUtf8("   [Slika 2. Dijagrami momenata - vidi karticu nacrta]")),
+        1);
+    QCOMPARE(BrojSlikeReda("   [Slika 2. bez kraja]"), -1);
+    TSlikeRtf slike;
+    for (TEmfSlika& s : slike) s = {"EMF", {100, 50}};  // 100 x 50 mm
+    slike[2] = {"EMF", {400, 50}};                      // wider than the page
+    const QStringList redovi = {"a", "b", "   [Slika 1. Sustav - vidi karticu nacrta]", "c",
+                                "   [Slika 3. Plan - vidi karticu nacrta]"};
+    // 1 pixel a millimetre, pages 200 wide and 100 high, lines 10 apart.
+    const std::vector<TMjestoIspisa> m = RasporediIspis(redovi, &slike, 10, 100, 200, 1);
+    QCOMPARE(m.size(), std::size_t{5});
+    QCOMPARE(m[1].Vrh, 10.0);
+    QCOMPARE(m[2].Red, QString("Slika 1. Sustav"));
+    QCOMPARE(m[2].Slika, 0);
+    QCOMPARE(m[2].Stranica, 0);  // 20 + 10 + 50 + 10 = 90 fits the 100 of the page
+    QCOMPARE(m[3].Stranica, 0);
+    QCOMPARE(m[3].Vrh, 90.0);
+    QCOMPARE(m[4].Stranica, 1);  // the plan goes to the next page whole
+    QCOMPARE(m[4].Vrh, 0.0);
+    QCOMPARE(m[4].Umanjenje, 0.5);  // 400 mm onto 200
+    // Without pictures the figure's line stays a line.
+    QCOMPARE(RasporediIspis(redovi, nullptr, 10, 100, 200, 1)[2].Slika, -1);
+  }
+
   // The title block's fields: the dialog's answer is input (changed, saved, read back), shown
   // on the sheet at once; a cancelled dialog changes nothing.
   void PodaciProjektaSuUlaz() {
@@ -401,6 +430,10 @@ class TTestSpremanja : public QObject {
     const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
     QVERIFY(tekst.contains("POZ 101 - Zopra"));
     QVERIFY(tekst.contains("8. ZAKLJUČAK"));
+    // The figures are printed where the report names them, not referred to the window.
+    QVERIFY(tekst.contains(QString::fromUtf8("Slika 1. Statički sustav zopre")));
+    QVERIFY(!tekst.contains("vidi karticu nacrta"));
+    QVERIFY(tekst.contains("slobodno oslonjeno"));  // a text of the static system's picture
     QVERIFY(tekst.contains(QString::fromUtf8("mjerilo ispisa tlocrta 1:")));
     // Every page numbered with the total, the sheet's page last.
     const QRegularExpressionMatch n =
@@ -408,7 +441,8 @@ class TTestSpremanja : public QObject {
     QVERIFY2(n.hasMatch(), qPrintable(tekst.right(300)));
     QCOMPARE(n.captured(1), n.captured(2));
     QVERIFY(n.captured(2).toInt() >= 2);
-    QCOMPARE(tekst.count(QString(" / %1").arg(n.captured(2))), n.captured(2).toInt());
+    QCOMPARE(tekst.count(QRegularExpression(QString("Stranica \\d+ / %1").arg(n.captured(2)))),
+             n.captured(2).toInt());
     // The widest table row fits the page: it reads back on one line.
     QString najdulji;
     for (const QString& r : p->TekstProracuna()->toPlainText().split('\n'))
