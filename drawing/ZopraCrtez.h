@@ -96,6 +96,15 @@ std::vector<TFormatLista> StandardniFormati();
 
 // Margins of the drawing frame from the sheet edge, paper mm: binding on the left, 10 elsewhere.
 inline constexpr double MarginaUveza = 20, MarginaLista = 10;
+
+// A field of an issued sheet, paper mm from the sheet's top left corner.
+struct TPoljeLista {
+  double X = 0, Y = 0, Sirina = 0, Visina = 0;
+};
+// The title block's "Mjerilo" cell on a sheet of format f: where a print at another scale than
+// the sheet's writes the scale it truly prints at.
+TPoljeLista PoljeMjerila(const TFormatLista& f);
+
 // Width of the title block on paper, mm.
 inline constexpr double SirinaZaglavlja = 180;
 
@@ -184,9 +193,11 @@ void CrtajMomente(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez);
 
 // One diagram of the moments m (at least two values, equally spaced) over a base line from
 // (x0, y0) of length duljina; ordinata model units per kNm/m, or without it (0) the largest
-// ordinate measures 0,22 * duljina.
+// ordinate measures 0,22 * duljina. upeto: the edge at the start and at the end of the base line
+// is clamped (a hatched wall, as the static system draws it), else simply supported (a triangle).
 void CrtajDijagram(TCrtez& crtez, const std::vector<double>& m, std::string_view naslov, double x0,
-                   double y0, double duljina, double ordinata = 0);
+                   double y0, double duljina, double ordinata = 0,
+                   std::array<bool, 2> upeto = {false, false});
 
 // Label of a bar position in plan: "12%%c10/15  L=4,85 m", "9%%c12/12,5  L=2,40 m",
 // "U 24%%c8/15  L=1,10 m" (count, diameter, spacing in cm, developed length of one bar).

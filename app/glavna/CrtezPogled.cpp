@@ -3,6 +3,7 @@
 
 #include "app/emf/EmfIgrac.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -47,6 +48,50 @@ std::optional<TPogled> KorakKotacica(TPogled pogled, QSize velicinaPodrucja, QPo
 TCrtezPogled::TCrtezPogled(QWidget* roditelj) : QWidget(roditelj) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(100, 100);
+  // The keys zoom and pan as the wheel and the mouse do.
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TCrtezPogled::keyPressEvent(QKeyEvent* dogadjaj) {
+  const bool ctrl = dogadjaj->modifiers() & Qt::ControlModifier;
+  const QPoint sredina(width() / 2, height() / 2);
+  // A tenth of the view per arrow: the arrow moves the view over the drawing.
+  const int korakX = std::max(1, width() / 10), korakY = std::max(1, height() / 10);
+  switch (dogadjaj->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+      if (!ctrl) break;
+      if (const auto novi =
+              KorakKotacica(Pogled_, size(), sredina, dogadjaj->key() != Qt::Key_Minus))
+        Pogled_ = *novi;
+      update();
+      return;
+    case Qt::Key_0:
+      if (!ctrl) break;
+      Pogled_ = {};
+      update();
+      return;
+    case Qt::Key_Left:
+      Pogled_.Pomak.rx() += korakX;
+      update();
+      return;
+    case Qt::Key_Right:
+      Pogled_.Pomak.rx() -= korakX;
+      update();
+      return;
+    case Qt::Key_Up:
+      Pogled_.Pomak.ry() += korakY;
+      update();
+      return;
+    case Qt::Key_Down:
+      Pogled_.Pomak.ry() -= korakY;
+      update();
+      return;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(dogadjaj);
 }
 
 void TCrtezPogled::PostaviSliku(TEmfSlika slika) {

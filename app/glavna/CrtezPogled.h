@@ -1,5 +1,6 @@
 // One drawing view of the window: an EMF picture fitted into the area with 10 pixels to spare,
-// wheel zoom about the mouse point, panning by dragging and a double-click reset.
+// wheel zoom about the mouse point, panning by dragging and a double-click reset; the same from
+// the keyboard.
 #pragma once
 
 #include "drawing/ZopraEMF.h"
@@ -50,6 +51,8 @@ class TCrtezPogled : public QWidget {
   void mouseMoveEvent(QMouseEvent* dogadjaj) override;
   void mouseReleaseEvent(QMouseEvent* dogadjaj) override;
   void mouseDoubleClickEvent(QMouseEvent* dogadjaj) override;
+  // Ctrl++ and Ctrl+- zoom about the middle, Ctrl+0 resets, the arrows pan.
+  void keyPressEvent(QKeyEvent* dogadjaj) override;
 
  private:
   TEmfSlika Slika_;

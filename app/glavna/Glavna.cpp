@@ -6,6 +6,7 @@
 #include "app/glavna/Iskaz.h"
 #include "app/glavna/Nedavni.h"
 #include "app/glavna/TekstProracuna.h"
+#include "app/glavna/TekuciRed.h"
 #include "core/ZopraKatalog.h"
 #include "core/ZopraTypes.h"
 
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -63,20 +65,17 @@ QString MapaPrograma() {
   return QDir::toNativeSeparators(mapa + "/");
 }
 
-void UcitajKatalogPrograma(const std::filesystem::path& mapa) {
-  UgradeneMreze();
-  if (const auto datoteka = DatotekaKatalogaMreza(mapa)) UcitajMreze(*datoteka);
-}
-
 TfrmGlavna::TfrmGlavna(TSucelje sucelje, QWidget* roditelj)
     : QMainWindow(roditelj), Sucelje_(std::move(sucelje)) {
   if (!Sucelje_.Datoteka) Sucelje_ = StvarnoSucelje(this);
   if (!Sucelje_.SpremitiPromjene) Sucelje_.SpremitiPromjene = StvarnoSucelje(this).SpremitiPromjene;
   if (!Sucelje_.Ispis) Sucelje_.Ispis = StvarnoSucelje(this).Ispis;
   if (!Sucelje_.PodaciProjekta) Sucelje_.PodaciProjekta = StvarnoSucelje(this).PodaciProjekta;
+  if (!Sucelje_.Upit) Sucelje_.Upit = StvarnoSucelje(this).Upit;
   IzradiSucelje();
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
+  for (QLineEdit* e : BrojcanaPolja_) e->setProperty("zadano", e->text());
   Izracunato_ = false;
   OznaciSpremljeno();
   if (Sucelje_.CitajNedavne)
@@ -92,14 +91,6 @@ TfrmGlavna::~TfrmGlavna() { qApp->removeEventFilter(this); }
 
 void TfrmGlavna::IzradiSucelje() {
   setFont(FontSucelja());
-  // 1366 x 800, or the screen's free area where it is smaller (a 1366 x 768 laptop): the report
-  // page's widest table (about 150 characters) then reads at 8 pt without sideways scrolling.
-  resize(1366, 800);
-  if (const QScreen* zaslon = screen()) {
-    const QRect r = zaslon->availableGeometry();
-    resize(std::min(1366, r.width()), std::min(800, r.height()));
-    move(r.center() - rect().center());
-  }
 
   auto* sredina = new QWidget(this);
   auto* okvir = new QVBoxLayout(sredina);
@@ -119,7 +110,14 @@ void TfrmGlavna::IzradiSucelje() {
 
   auto* status = new QLabel(this);
   status->setObjectName("status");
+  // A long message is cut at the window's edge, never widening the window.
+  status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  status->setMinimumWidth(0);
   statusBar()->addWidget(status, 1);
+  Presuda_ = new QLabel(this);
+  Presuda_->setObjectName("presuda");
+  statusBar()->addPermanentWidget(Presuda_);
+  Smjesti();
 }
 
 QWidget* TfrmGlavna::IzradiNaredbe() {
@@ -139,11 +137,12 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
   auto* traka = new QWidget(this);
   traka->setObjectName("naredbe");
   traka->setMinimumHeight(40);
-  auto* red = new QHBoxLayout(traka);
+  // The bar wraps onto a second row on a narrow window (1366 pixels at 150 %) rather than
+  // widening the window past the screen.
+  auto* red = new TTekuciRed(traka, 4);
   red->setContentsMargins(6, 6, 6, 6);
-  red->setSpacing(4);
   for (const TGumb& g : gumbi) {
-    if (g.RazmakPrije) red->addSpacing(10);
+    if (g.RazmakPrije) red->DodajRazmak(10);
     auto* gumb = new QPushButton(QString::fromUtf8(g.Natpis), traka);
     gumb->setMinimumSize(g.Sirina, 28);
     gumb->setFocusPolicy(Qt::TabFocus);
@@ -158,7 +157,6 @@ QWidget* TfrmGlavna::IzradiNaredbe() {
     connect(gumb, &QPushButton::clicked, akcija, &QAction::trigger);
     red->addWidget(gumb);
   }
-  red->addStretch(1);
   return traka;
 }
 
@@ -179,7 +177,21 @@ QWidget* TfrmGlavna::IzradiRezultate() {
   Iskaz_ = NapraviIskaz(Stranice_);
   Stranice_->addTab(Iskaz_, "Iskaz armature");
   Stranice_->setCurrentIndex(StranicaProracun);
-  return Stranice_;
+
+  // Over the pages, while they show a calculation of another input than the one in the panel.
+  auto* okvir = new QWidget(this);
+  auto* stog = new QVBoxLayout(okvir);
+  stog->setContentsMargins(0, 0, 0, 0);
+  stog->setSpacing(0);
+  Zastarjelo_ = new QLabel(
+      QString::fromUtf8("  Rezultati ne odgovaraju unosu - pokrenite proračun (F9)"), okvir);
+  Zastarjelo_->setObjectName("zastarjelo");
+  Zastarjelo_->setStyleSheet(
+      "QLabel { background-color: #fff0a0; color: #000000; font-weight: bold; padding: 4px; }");
+  Zastarjelo_->setVisible(false);
+  stog->addWidget(Zastarjelo_);
+  stog->addWidget(Stranice_, 1);
+  return okvir;
 }
 
 QString TfrmGlavna::Status() const {

@@ -9,15 +9,21 @@
 #include "core/ZopraTypes.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QRect>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -29,12 +35,13 @@ namespace zopra {
 
 class TCrtezPogled;
 
+// The window's place on first show: within slobodno (the screen's free area) with its frame
+// (okvir, the window manager's margins), zeljena or less but never below najmanja, centred.
+QRect SmjestajProzora(const QRect& slobodno, const QMargins& okvir, const QSize& zeljena,
+                      const QSize& najmanja);
+
 // Folder of the running program with a trailing separator; "mreze.txt" is looked for there.
 QString MapaPrograma();
-
-// Puts the program's catalogue together at start: the built-in meshes, replaced by the first
-// catalogue file found (the user's own, mreze.txt in mapa, the one installed with the program).
-void UcitajKatalogPrograma(const std::filesystem::path& mapa);
 
 // Every input control, in creation order.
 struct TKontrole {
@@ -75,6 +82,8 @@ class TfrmGlavna : public QMainWindow {
   // Transfers between the controls and an input record.
   void PostaviKontrole(const TUlaz& u);
   TUlaz ProcitajKontrole() const;
+  // The same with one number field read as its default: which field a validation rule is about.
+  TUlaz ProcitajKontroleBez(const QLineEdit* polje) const;
 
   // Commands of the buttons and the F9 key.
   void Izracunaj();
@@ -96,6 +105,17 @@ class TfrmGlavna : public QMainWindow {
   // A project of the recent list: asks about changed input first, drops a file that is gone.
   void OtvoriNedavni(const QString& put);
   void KatalogMreza();
+  // Undo and redo of the changes the window made to the input (the optimisation's take-over):
+  // the controls go back to what they held before it, and forward again.
+  void Ponisti();
+  void Ponovi();
+  // Ctrl+F: a text asked for and found in the report, from the cursor on and round from the top;
+  // F3 finds it again.
+  void Trazi();
+  void TraziDalje();
+  // The catalogue file the meshes come from: read now, and read again by every calculation and
+  // export whenever it changed on disk (Katalog.cpp).
+  void PratiKatalog(const std::filesystem::path& datoteka);
   void Optimizacija();
   void IspisUWord();
   void IzvozDxf();
@@ -105,6 +125,13 @@ class TfrmGlavna : public QMainWindow {
   const TUlaz& Ulaz() const { return Ulaz_; }
   const TRezultat& Rezultat() const { return Rezultat_; }
   bool Izracunato() const { return Izracunato_; }
+  // The result belongs to the input the controls show now (every field readable, nothing
+  // changed since it was calculated).
+  bool RezultatVrijedi() const;
+  // Results are on the pages but no longer belong to the input shown: the banner is up.
+  bool Zastarjelo() const;
+  // The first number field whose text is refused, in the panel's order; none when all read.
+  QLineEdit* PrvoNeispravnoPolje() const;
   const QString& ImeDatoteke() const { return ImeDatoteke_; }
   // The input in the controls differs from the one last opened or saved (the controls' rounding
   // counts: "4,5" typed over "4,50" is no change).
@@ -113,6 +140,9 @@ class TfrmGlavna : public QMainWindow {
   // The command's action ("Novi", "Spremi kao...", ...) with its shortcut, for the tests.
   QAction* Akcija(const QString& naziv) const;
   QString Status() const;
+  // The verdict of the result shown, kept beside the status line's messages; empty when the
+  // pages hold no result that belongs to the input.
+  QString Presuda() const;
 
   const TKontrole& Kontrole() const { return K_; }
   QTabWidget* Stranice() const { return Stranice_; }
@@ -124,10 +154,29 @@ class TfrmGlavna : public QMainWindow {
 
  protected:
   bool eventFilter(QObject* objekt, QEvent* dogadjaj) override;
+  // The first show puts back the size and state kept at the last close, or fits the window
+  // with the window manager's frame into the screen.
+  void showEvent(QShowEvent* dogadjaj) override;
   // Closing asks before changed input is lost; Odustani keeps the window open.
   void closeEvent(QCloseEvent* dogadjaj) override;
 
  private:
+  // Placement (Smjestaj.cpp): the frame's margins (estimated before the first show), the fit
+  // into the screen, keeping size and state for the next start.
+  QMargins OkvirProzora() const;
+  void Smjesti();
+  void ZapamtiSmjestaj();
+
+  // The catalogue file's state when it was read (Katalog.cpp).
+  struct TOtisakKataloga {
+    bool Postoji = false;
+    std::filesystem::file_time_type Vrijeme{};
+    std::uintmax_t Velicina = 0;
+  };
+  static TOtisakKataloga OtisakKataloga(const std::filesystem::path& datoteka);
+  void UcitajKatalog();
+  void OsvjeziKatalog();
+
   // Layout (Glavna.cpp).
   void IzradiSucelje();
   QWidget* IzradiNaredbe();
@@ -141,21 +190,46 @@ class TfrmGlavna : public QMainWindow {
   void OznaciSpremljeno();
   void OsvjeziNaslov();
   void PratiIzmjene(QWidget* ulaz);
+  void PromjenaUlaza();
   bool SmijeOdbacitiUlaz();
   bool SpremiU(const QString& put);
   void ZapamtiNedavni(const QString& put);
 
-  // Commands and display (Naredbe.cpp).
+  // Number fields (Polja.cpp): marking a refused text at the field, and stopping a command at
+  // the first such field with its message (posljedica: what did not happen) and the focus on it.
+  void OznaciPolje(QLineEdit* polje);
+  // The mesh sheets' and U-bars' fields are open only for a design with meshes.
+  void OsvjeziMreznaPolja();
+  bool PoljaIspravna(const QString& posljedica);
+  void DajFokus(QLineEdit* polje);
+  // The field a validation rule's message is about: the first, in the panel's order, that put
+  // back to its default no longer breaks that rule; none when no single field does.
+  QLineEdit* PoljePravila(const std::string& poruka) const;
+
+  // Results and input (Zastarjelost.cpp): the banner and status line when they part, the pages
+  // emptied for a new project.
+  void OsvjeziZastarjelost();
+  void OcistiRezultate();
+  // The calculation just shown: its status line (the failing checks named, the run's number and
+  // time) and its verdict.
+  void PokaziPresudu();
+
+  // Commands and display (Naredbe.cpp). PostaviKontroleUnatrag: the record into the controls,
+  // what they held kept for Poništi.
+  void PostaviKontroleUnatrag(const TUlaz& u);
   bool ProvjeriUlaz();
   void PrikaziRezultate();
   void PrikaziCrtez(int indeks, const class TCrtez& crtez, double sirinaMm, double visinaMm);
   void PopuniIskaz();
   void PostaviStatus(const QString& tekst);
-  bool IzracunajAkoTreba();
   // The save dialog (it asks before overwriting); a name typed without extension gets ekstenzija.
   // An empty text when the user cancels.
   QString PutZaSpremanje(const QString& naslov, const QStringList& filteri,
                          const QString& ekstenzija, const QString& predlozak);
+  // The exports' and prints' one rule: the input shown is calculated first when the result does
+  // not belong to it (refused input stops there with its message), and a failing design is
+  // written only when the user says so. True: go on with the result.
+  bool IzracunajAkoTreba();
   // Runs a command; an error it raises restores the cursor and shows its message in an error box.
   void Naredba(const std::function<void()>& f);
 
@@ -165,6 +239,18 @@ class TfrmGlavna : public QMainWindow {
   TTekstProracuna* Tekst_ = nullptr;
   std::array<TCrtezPogled*, 3> Pogledi_{};
   QTableWidget* Iskaz_ = nullptr;
+
+  std::vector<QLineEdit*> BrojcanaPolja_;  // the input panel's number fields, in its order
+  QLabel* Zastarjelo_ = nullptr;           // the banner over the result pages
+  QLabel* Presuda_ = nullptr;              // the verdict at the status line's right end
+  bool Prikazano_ = false;                 // the pages show a calculation
+  QString StatusRezultata_;                // the status line of the calculation shown
+  int BrojProracuna_ = 0;                  // calculations run since the window opened
+  bool PrikazanJednom_ = false;
+  std::vector<TUlaz> Ponisti_, Ponovi_;  // the controls' input before and after each change
+  QString Trazeno_;                      // the text last looked for in the report
+  std::optional<std::filesystem::path> DatotekaKataloga_;
+  TOtisakKataloga OtisakKataloga_;
 
   TUlaz Ulaz_;
   TRezultat Rezultat_;

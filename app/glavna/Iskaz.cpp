@@ -3,8 +3,13 @@
 
 #include "app/glavna/Interno.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace zopra {
 
@@ -18,7 +23,39 @@ QTableWidget* NapraviIskaz(QWidget* roditelj) {
       {"Poz", "Opis", "Oblik", "Ø [mm]", "L [m]", "n [kom]", "Ukupno [m]", "Masa [kg]"});
   const int sirine[] = {40, 210, 140, 60, 60, 60, 80, 80};
   for (int i = 0; i < 8; ++i) t->setColumnWidth(i, sirine[i]);
+  // Ctrl+C and the context menu copy the rows as a table a spreadsheet takes.
+  auto* kopiraj = new QAction("Kopiraj tablicu", t);
+  kopiraj->setShortcut(QKeySequence::Copy);
+  kopiraj->setShortcutContext(Qt::WidgetShortcut);
+  QObject::connect(kopiraj, &QAction::triggered, t,
+                   [t] { QGuiApplication::clipboard()->setText(IskazKaoTekst(t)); });
+  t->addAction(kopiraj);
+  t->setContextMenuPolicy(Qt::ActionsContextMenu);
   return t;
+}
+
+QString IskazKaoTekst(const QTableWidget* t) {
+  int prvi = 0, zadnji = t->rowCount() - 1;
+  const QList<QTableWidgetSelectionRange> odabrano = t->selectedRanges();
+  if (!odabrano.isEmpty()) {
+    prvi = zadnji = odabrano.front().topRow();
+    for (const QTableWidgetSelectionRange& r : odabrano) {
+      prvi = std::min(prvi, r.topRow());
+      zadnji = std::max(zadnji, r.bottomRow());
+    }
+  }
+  QStringList redovi;
+  QStringList zaglavlje;
+  for (int s = 0; s < t->columnCount(); ++s)
+    zaglavlje << (t->horizontalHeaderItem(s) ? t->horizontalHeaderItem(s)->text() : QString());
+  redovi << zaglavlje.join('\t');
+  for (int r = prvi; r <= zadnji; ++r) {
+    QStringList celije;
+    for (int s = 0; s < t->columnCount(); ++s)
+      celije << (t->item(r, s) ? t->item(r, s)->text() : QString());
+    redovi << celije.join('\t');
+  }
+  return redovi.join('\n') + '\n';
 }
 
 void PopuniIskaz(QTableWidget* tablica, const std::vector<std::vector<std::string>>& redovi) {

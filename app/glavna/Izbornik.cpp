@@ -43,6 +43,27 @@ void TfrmGlavna::IzradiIzbornik() {
   datoteka->addSeparator();
   dodaj(datoteka, "I&zlaz", QKeySequence("Ctrl+Q"), [this] { close(); });
 
+  QMenu* uredjivanje = traka->addMenu(QString::fromUtf8("&Uređivanje"));
+  // In an edit box the keys undo its typing; elsewhere they undo a change the window made to
+  // the input (the optimisation's take-over).
+  dodaj(uredjivanje, QString::fromUtf8("&Poništi"), QKeySequence("Ctrl+Z"), [this] { Ponisti(); });
+  QAction* ponovi = dodaj(uredjivanje, "Po&novi", QKeySequence("Ctrl+Y"), [this] { Ponovi(); });
+  ponovi->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+
+  dodaj(uredjivanje, QString::fromUtf8("&Traži u proračunu..."), QKeySequence::Find,
+        [this] { Trazi(); });
+  dodaj(uredjivanje, QString::fromUtf8("Traži &dalje"), QKeySequence::FindNext,
+        [this] { TraziDalje(); });
+
+  QMenu* prikaz = traka->addMenu("P&rikaz");
+  const auto kartica = [this](int korak) {
+    const int n = Stranice_->count();
+    Stranice_->setCurrentIndex((Stranice_->currentIndex() + korak + n) % n);
+  };
+  dodaj(prikaz, QString::fromUtf8("&Sljedeća kartica"), QKeySequence("Ctrl+Tab"),
+        [kartica] { kartica(1); });
+  dodaj(prikaz, "P&rethodna kartica", QKeySequence("Ctrl+Shift+Tab"), [kartica] { kartica(-1); });
+
   QMenu* proracun = traka->addMenu("&Proračun");
   // F9 itself is caught for the whole window before any control sees it (Glavna.cpp); the menu
   // only shows the key.
@@ -55,6 +76,14 @@ void TfrmGlavna::IzradiIzbornik() {
   dodaj(izvoz, "Ispis u &Word...", QKeySequence(), [this] { IspisUWord(); });
   dodaj(izvoz, "Izvoz &DXF...", QKeySequence(), [this] { IzvozDxf(); });
   dodaj(izvoz, "Izvoz &IFC...", QKeySequence(), [this] { IzvozIfc(); });
+
+  QMenu* pomoc = traka->addMenu(QString::fromUtf8("Po&moć"));
+  dodaj(pomoc, "&O programu", QKeySequence(), [this] {
+    Sucelje_.Obavijest(
+        QString::fromUtf8("Zopra %1\n\nProračun armiranobetonske zopre oslonjene na četiri ruba "
+                          "prema HRN EN 1990, HRN EN 1991-1-1 i HRN EN 1992-1-1.")
+            .arg(ZOPRA_VERZIJA));
+  });
 }
 
 void TfrmGlavna::OsvjeziNedavne() {

@@ -75,8 +75,9 @@ void TfrmGlavna::IspisUWord() {
 
 void TfrmGlavna::IzvozDxf() {
   if (!IzracunajAkoTreba()) return;
-  const QString put = PutZaSpremanje("Izvoz nacrta armature u DXF", {"AutoCAD DXF (*.dxf)"}, "dxf",
-                                     "Armatura zopre");
+  const QString put = PutZaSpremanje(
+      "Izvoz nacrta armature u DXF", {"AutoCAD DXF (*.dxf)"}, "dxf",
+      ImeDatoteke_.isEmpty() ? QString("Armatura zopre") : BezEkstenzije(ImeDatoteke_));
   if (put.isEmpty()) return;
   Naredba([&] {
     TCrtez crtez(50);
@@ -90,7 +91,9 @@ void TfrmGlavna::IzvozDxf() {
 
 void TfrmGlavna::IzvozIfc() {
   if (!IzracunajAkoTreba()) return;
-  const QString put = PutZaSpremanje("Izvoz modela u IFC", {"IFC 2x3 (*.ifc)"}, "ifc", "Zopra");
+  const QString put =
+      PutZaSpremanje("Izvoz modela u IFC", {"IFC 2x3 (*.ifc)"}, "ifc",
+                     ImeDatoteke_.isEmpty() ? QString("Zopra") : BezEkstenzije(ImeDatoteke_));
   if (put.isEmpty()) return;
   Naredba([&] {
     {

@@ -1,6 +1,8 @@
 // The input panel: six groups of rows, and the two transfers between the controls and a TUlaz.
 #include "app/glavna/Glavna.h"
 
+#include "app/glavna/CitanjePolja.h"
+
 #include "core/ZopraTypes.h"
 
 #include <QCheckBox>
@@ -14,9 +16,16 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace zopra {
 namespace {
+
+// A number field carries its label and unit for reading and for naming it in a message.
+void OznaciBrojcano(QLineEdit* e, const QString& naziv, const QString& jedinica) {
+  e->setProperty("naziv", naziv);
+  e->setProperty("jedinica", jedinica);
+}
 
 // A group box with a bold caption; the controls inside keep the window's regular font.
 class TGrupa {
@@ -57,6 +66,7 @@ class TGrupa {
     auto* e = Dodaj(new QLineEdit(Okvir_), red, 1);
     e->setFixedWidth(72);
     if (jedinica) Natpis(QString::fromUtf8(jedinica), red, 2, 45);
+    OznaciBrojcano(e, QString::fromUtf8(natpis), QString::fromUtf8(jedinica ? jedinica : ""));
     return e;
   }
   // A list row: label 150 and a drop-down list of 118 pixels that cannot be typed over.
@@ -103,9 +113,19 @@ int IndeksPromjera(int fi) {
 
 QString Broj(int decimala, double x) { return QString::fromStdString(FmtZarez(decimala, x)); }
 
-double Citaj(const QLineEdit* e, double zadano) {
-  return CitajBroj(e->text().toStdString(), zadano);
+// The field ProcitajKontroleBez reads as its default ("zadano", the text the default input
+// shows), for the time of that call; the window has one thread.
+const QLineEdit* ZadanoPolje = nullptr;
+
+// The number in the field, NaN when its text is refused: such a record is never calculated or
+// saved (the window refuses first and names the field), and it differs from every saved one.
+double Citaj(const QLineEdit* e) {
+  const TCitanjePolja c =
+      e == ZadanoPolje ? CitajPolje(e->property("zadano").toString(), {}, {}) : CitajPolje(e);
+  return c.Vrijednost.value_or(std::numeric_limits<double>::quiet_NaN());
 }
+// The row pattern with the field's default beside it: the default is no fallback any more.
+[[maybe_unused]] double Citaj(const QLineEdit* e, double /*zadano*/) { return Citaj(e); }
 
 // The selected diameter, or the fallback when the list shows none.
 int OdabraniPromjer(const QComboBox* c, int zadano) {
@@ -155,6 +175,8 @@ QWidget* TfrmGlavna::IzradiUlaz() {
       c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
       auto* e = g.Dodaj(new QLineEdit(g.Okvir()), i, 2);
       e->setFixedWidth(60);
+      OznaciBrojcano(
+          e, "L susj. " + QString::fromUtf8(ime.data(), static_cast<qsizetype>(ime.size())), "m");
       K_.TipRuba[static_cast<std::size_t>(i - 1)] = c;
       K_.LSusjed[static_cast<std::size_t>(i - 1)] = e;
     }
@@ -162,12 +184,12 @@ QWidget* TfrmGlavna::IzradiUlaz() {
   }
   {
     TGrupa g(sadrzaj, stog, "Opterećenje (vlastita težina se računa)", 168);
-    K_.gDod = g.Polje("Dodatno stalno", "kN/m2");
-    K_.q = g.Polje("Uporabno qk", "kN/m2");
-    K_.GamaBet = g.Polje("Zapr. težina betona", "kN/m3");
-    K_.GamaG = g.Polje("Koeficijent gamaG");
-    K_.GamaQ = g.Polje("Koeficijent gamaQ");
-    K_.Psi2 = g.Polje("Koeficijent psi2");
+    K_.gDod = g.Polje("Dodatno stalno", "kN/m²");
+    K_.q = g.Polje("Uporabno qk", "kN/m²");
+    K_.GamaBet = g.Polje("Zapr. težina betona", "kN/m³");
+    K_.GamaG = g.Polje("Koeficijent γG");
+    K_.GamaQ = g.Polje("Koeficijent γQ");
+    K_.Psi2 = g.Polje("Koeficijent ψ2");
     g.Zavrsi();
   }
   {
@@ -177,8 +199,8 @@ QWidget* TfrmGlavna::IzradiUlaz() {
       razredi << QString::fromUtf8(r.Naziv.data(), static_cast<qsizetype>(r.Naziv.size()));
     K_.Beton = g.Padajuci("Razred betona", razredi, 2);
     K_.fyk = g.Polje("Čelik B500B, fyk", "MPa");
-    K_.AlfaCC = g.Polje("Koeficijent alfa,cc");
-    K_.Puzanje = g.Polje("Koef. puzanja fi");
+    K_.AlfaCC = g.Polje("Koeficijent αcc");
+    K_.Puzanje = g.Polje("Koef. puzanja φ");
     K_.wk = g.Polje("Granična širina pukotine", "mm");
     K_.Progib = g.Polje("Granični progib L /");
     QStringList izlozenosti;
@@ -200,7 +222,7 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     K_.Preklop = g.Polje("Preklop mreža", "m");
     K_.FiU = g.Padajuci("U-šipke slob. ruba (mreže)", PopisPromjera(), IndeksPromjera(8));
     K_.RazmakU = g.Polje("Razmak U-šipki", "cm");
-    K_.Jahaci = g.Polje("Jahači (0 = bez)", "kom/m2");
+    K_.Jahaci = g.Polje("Jahači (0 = bez)", "kom/m²");
     K_.FiJahaca = g.Padajuci("Promjer jahača", PopisPromjera(), IndeksPromjera(8));
     g.Zavrsi();
   }
@@ -257,33 +279,40 @@ void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
   K_.FiJahaca->setCurrentIndex(IndeksPromjera(u.FiJahaca) >= 0 ? IndeksPromjera(u.FiJahaca) : u8);
 }
 
+TUlaz TfrmGlavna::ProcitajKontroleBez(const QLineEdit* polje) const {
+  ZadanoPolje = polje;
+  const TUlaz u = ProcitajKontrole();
+  ZadanoPolje = nullptr;
+  return u;
+}
+
 TUlaz TfrmGlavna::ProcitajKontrole() const {
   TUlaz u;
   ZadaniUlaz(u);
   u.Naziv = K_.Naziv->text().trimmed().toStdString();
-  u.Lx = Citaj(K_.Lx, u.Lx);
-  u.Ly = Citaj(K_.Ly, u.Ly);
-  u.h = Citaj(K_.h, u.h);
-  u.t = Citaj(K_.t, u.t);
-  u.cnom = Citaj(K_.cnom, u.cnom);
+  u.Lx = Citaj(K_.Lx);
+  u.Ly = Citaj(K_.Ly);
+  u.h = Citaj(K_.h);
+  u.t = Citaj(K_.t);
+  u.cnom = Citaj(K_.cnom);
   for (int i = 1; i <= 4; ++i) {
     const auto k = static_cast<std::size_t>(i - 1);
     u.Rub[i].TipRuba = K_.TipRuba[k]->currentIndex() == 1 ? 1 : 0;
-    u.Rub[i].LSusjed = Citaj(K_.LSusjed[k], 0.0);
+    u.Rub[i].LSusjed = Citaj(K_.LSusjed[k]);
   }
-  u.gDod = Citaj(K_.gDod, u.gDod);
-  u.q = Citaj(K_.q, u.q);
-  u.GamaBet = Citaj(K_.GamaBet, u.GamaBet);
-  u.GamaG = Citaj(K_.GamaG, u.GamaG);
-  u.GamaQ = Citaj(K_.GamaQ, u.GamaQ);
-  u.Psi2 = Citaj(K_.Psi2, u.Psi2);
+  u.gDod = Citaj(K_.gDod);
+  u.q = Citaj(K_.q);
+  u.GamaBet = Citaj(K_.GamaBet);
+  u.GamaG = Citaj(K_.GamaG);
+  u.GamaQ = Citaj(K_.GamaQ);
+  u.Psi2 = Citaj(K_.Psi2);
   u.Beton = K_.Beton->currentText().toStdString();
   u.fck = FckRazreda(u.Beton);
-  u.fyk = Citaj(K_.fyk, u.fyk);
-  u.AlfaCC = Citaj(K_.AlfaCC, u.AlfaCC);
-  u.Puzanje = Citaj(K_.Puzanje, u.Puzanje);
-  u.wk = Citaj(K_.wk, u.wk);
-  u.Progib = Citaj(K_.Progib, u.Progib);
+  u.fyk = Citaj(K_.fyk);
+  u.AlfaCC = Citaj(K_.AlfaCC);
+  u.Puzanje = Citaj(K_.Puzanje);
+  u.wk = Citaj(K_.wk);
+  u.Progib = Citaj(K_.Progib);
   const int izlozenost = K_.Izlozenost->currentIndex();
   if (izlozenost >= 0) u.RazredIzlozenosti = static_cast<std::uint8_t>(izlozenost);
   u.PregradniZidovi = K_.PregradniZidovi->isChecked();
@@ -291,12 +320,12 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   u.FiMin = OdabraniPromjer(K_.FiMin, 8);
   u.FiMax = std::max(OdabraniPromjer(K_.FiMax, 14), u.FiMin);
   u.Konstruktivna = K_.Konstruktivna->isChecked();
-  u.MrezaL = Citaj(K_.MrezaL, u.MrezaL);
-  u.MrezaB = Citaj(K_.MrezaB, u.MrezaB);
-  u.Preklop = Citaj(K_.Preklop, u.Preklop);
+  u.MrezaL = Citaj(K_.MrezaL);
+  u.MrezaB = Citaj(K_.MrezaB);
+  u.Preklop = Citaj(K_.Preklop);
   u.FiU = OdabraniPromjer(K_.FiU, 8);
-  u.RazmakU = Citaj(K_.RazmakU, u.RazmakU / 10) * 10;  // typed in cm, stored in mm
-  u.Jahaci = Citaj(K_.Jahaci, u.Jahaci);
+  u.RazmakU = Citaj(K_.RazmakU) * 10;  // typed in cm, stored in mm
+  u.Jahaci = Citaj(K_.Jahaci);
   u.FiJahaca = OdabraniPromjer(K_.FiJahaca, 8);
   u.Projekt = Projekt_;
   return u;

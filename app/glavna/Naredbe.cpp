@@ -13,8 +13,11 @@
 #include "report/ZopraIzvjestaj.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,18 +37,39 @@ void TfrmGlavna::Naredba(const std::function<void()>& f) {
   }
 }
 
+// A rule's message names no field: the field (PoljePravila) is named under the message and gets
+// the focus.
+QLineEdit* TfrmGlavna::PoljePravila(const std::string& poruka) const {
+  for (QLineEdit* e : BrojcanaPolja_)
+    if (PrvaGreskaUlaza(ProcitajKontroleBez(e)) != poruka) return e;
+  return nullptr;
+}
+
 bool TfrmGlavna::ProvjeriUlaz() {
-  if (const auto poruka = PrvaGreskaUlaza(Ulaz_)) {
+  const auto poruka = PrvaGreskaUlaza(Ulaz_);
+  if (!poruka) return true;
+  QLineEdit* krivo = PoljePravila(*poruka);
+  if (!krivo) {
     Sucelje_.Greska(Qt8(*poruka));
     return false;
   }
-  return true;
+  Sucelje_.Greska(
+      Qt8(*poruka) +
+      QString::fromUtf8("\nProvjerite polje „%1“.").arg(krivo->property("naziv").toString()));
+  DajFokus(krivo);
+  return false;
 }
 
 void TfrmGlavna::Izracunaj() {
+  OsvjeziKatalog();
+  if (!PoljaIspravna(QString::fromUtf8("Proračun nije pokrenut."))) {
+    OsvjeziZastarjelost();
+    return;
+  }
   Ulaz_ = ProcitajKontrole();
   if (!ProvjeriUlaz()) {
     Izracunato_ = false;
+    OsvjeziZastarjelost();
     return;
   }
   // A calculation that raised an error leaves no result the exports could take for valid.
@@ -59,17 +83,19 @@ void TfrmGlavna::Izracunaj() {
     Izracunato_ = true;
     PrikaziRezultate();
   });
+  OsvjeziZastarjelost();
 }
 
 // The thinnest slab of each kind and the kinds compared, for the input as entered; the row the
 // user takes sets the thickness and kind (or only the kind) into the controls and calculates.
 void TfrmGlavna::Optimizacija() {
+  if (!PoljaIspravna(QString::fromUtf8("Optimizacija nije pokrenuta."))) return;
   Naredba([this] {
     const std::optional<TOdabirOptimizacije> odabir = Sucelje_.Optimizacija(ProcitajKontrole());
     if (!odabir) return;
     TUlaz u = ProcitajKontrole();
     PrimijeniOdabir(*odabir, u);
-    PostaviKontrole(u);
+    PostaviKontroleUnatrag(u);
     Izracunaj();
   });
 }
@@ -82,11 +108,6 @@ QString TfrmGlavna::PutZaSpremanje(const QString& naslov, const QStringList& fil
                            .ZadanaEkstenzija = ekstenzija,
                            .Predlozak = predlozak};
   return SaZadanomEkstenzijom(Sucelje_.Datoteka(z), ekstenzija);
-}
-
-bool TfrmGlavna::IzracunajAkoTreba() {
-  if (!Izracunato_) Izracunaj();
-  return Izracunato_;
 }
 
 void TfrmGlavna::PrikaziRezultate() {
@@ -116,7 +137,7 @@ void TfrmGlavna::PrikaziRezultate() {
     }
     PopuniIskaz();
   }
-  PostaviStatus(Qt8(StatusProracuna(Rezultat_)));
+  PokaziPresudu();
 }
 
 void TfrmGlavna::PrikaziCrtez(int indeks, const TCrtez& crtez, double sirinaMm, double visinaMm) {
@@ -132,12 +153,51 @@ void TfrmGlavna::PopuniIskaz() {
         stupac, std::max(Iskaz_->columnWidth(stupac), pogled->sizeHintForColumn(stupac)));
 }
 
+void TfrmGlavna::PostaviKontroleUnatrag(const TUlaz& u) {
+  Ponisti_.push_back(ProcitajKontrole());
+  Ponovi_.clear();
+  PostaviKontrole(u);
+}
+
+void TfrmGlavna::Ponisti() {
+  if (Ponisti_.empty()) return;
+  Ponovi_.push_back(ProcitajKontrole());
+  PostaviKontrole(Ponisti_.back());
+  Ponisti_.pop_back();
+}
+
+void TfrmGlavna::Ponovi() {
+  if (Ponovi_.empty()) return;
+  Ponisti_.push_back(ProcitajKontrole());
+  PostaviKontrole(Ponovi_.back());
+  Ponovi_.pop_back();
+}
+
+void TfrmGlavna::Trazi() {
+  const std::optional<QString> tekst =
+      Sucelje_.Upit(QString::fromUtf8("Traži u proračunu"), Trazeno_);
+  if (!tekst || tekst->isEmpty()) return;
+  Trazeno_ = *tekst;
+  TraziDalje();
+}
+
+void TfrmGlavna::TraziDalje() {
+  if (Trazeno_.isEmpty()) return Trazi();
+  Stranice_->setCurrentIndex(StranicaProracun);
+  if (Tekst_->find(Trazeno_)) return;
+  Tekst_->moveCursor(QTextCursor::Start);  // round from the top
+  if (!Tekst_->find(Trazeno_))
+    PostaviStatus(QString::fromUtf8("  „%1“ nije nađeno u proračunu.").arg(Trazeno_));
+}
+
 void TfrmGlavna::NoviProjekt() {
   if (!SmijeOdbacitiUlaz()) return;
+  Ponisti_.clear();
+  Ponovi_.clear();
   ZadaniUlaz(Ulaz_);
   PostaviKontrole(Ulaz_);
   ImeDatoteke_.clear();
-  Izracunato_ = false;
+  OcistiRezultate();
   OznaciSpremljeno();
 }
 
@@ -172,37 +232,12 @@ void TfrmGlavna::OtvoriDatoteku(const QString& put) {
   Ulaz_ = ucitano;
   PostaviKontrole(Ulaz_);
   ImeDatoteke_ = put;
-  Izracunato_ = false;
+  Ponisti_.clear();
+  Ponovi_.clear();
+  OcistiRezultate();  // nothing of the previous project stays, even when this one is refused
   OznaciSpremljeno();
   ZapamtiNedavni(put);
   Izracunaj();
-}
-
-void TfrmGlavna::KatalogMreza() {
-  // The user's own catalogue, which the program reads first at start: the program's folder is
-  // not writable once the program is installed.
-  const auto korisnicki = KorisnickiKatalogMreza(OkolinaProcesa());
-  const std::filesystem::path datoteka =
-      korisnicki ? *korisnicki : Put(MapaPrograma()) / "mreze.txt";
-  const QString put = QString::fromStdString(datoteka.string());
-  Naredba([&] {
-    if (!std::filesystem::exists(datoteka)) {
-      std::filesystem::create_directories(datoteka.parent_path());
-      SpremiMreze(datoteka);
-    }
-    if (!Sucelje_.Pitanje("Katalog mreža nalazi se u datoteci:\n" + put +
-                          "\n\nOtvoriti ga za uređivanje? (nakon spremanja ponovno pokrenite "
-                          "proračun)"))
-      return;
-    Sucelje_.OtvoriDokument(put);
-    Sucelje_.Obavijest("Kliknite OK nakon što spremite promjene u katalogu.");
-    if (!UcitajMreze(datoteka))
-      Sucelje_.Upozorenje("Katalog mreža u datoteci:\n" + put +
-                          "\nne sadrži nijednu mrežu; koristi se ugrađeni katalog.");
-    // The last result names meshes by their place in the old catalogue: the exports must
-    // calculate again before they use it.
-    Izracunato_ = false;
-  });
 }
 
 }  // namespace zopra

@@ -1,6 +1,7 @@
 // No edit is lost without a question: the input is compared with the state last opened or saved,
 // the caption shows the project and a change mark, and every way that would throw input away
 // (Novi, Otvori, a recent project, closing the window) asks first.
+#include "app/glavna/CitanjePolja.h"
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
 #include "app/glavna/Nedavni.h"
@@ -31,14 +32,37 @@ void TfrmGlavna::OsvjeziNaslov() {
   setWindowModified(Izmijenjeno());
 }
 
-// Every control of the input panel, the ones added later included, updates the change mark.
+void TfrmGlavna::PromjenaUlaza() {
+  OsvjeziMreznaPolja();
+  OsvjeziNaslov();
+  OsvjeziZastarjelost();
+}
+
+// Every control of the input panel, the ones added later included, updates the change mark and
+// the results' banner; the number fields mark a text they refuse.
 void TfrmGlavna::PratiIzmjene(QWidget* ulaz) {
-  for (auto* e : ulaz->findChildren<QLineEdit*>())
-    connect(e, &QLineEdit::textChanged, this, [this] { OsvjeziNaslov(); });
+  for (auto* e : ulaz->findChildren<QLineEdit*>()) {
+    if (JeBrojcanoPolje(e)) {
+      BrojcanaPolja_.push_back(e);
+      // The field's own tip, or its label and unit and how a number may be written.
+      if (e->toolTip().isEmpty()) {
+        const QString jedinica = e->property("jedinica").toString();
+        e->setToolTip(e->property("naziv").toString() +
+                      (jedinica.isEmpty() ? QString() : " [" + jedinica + "]") +
+                      QString::fromUtf8(": broj s decimalnim zarezom ili točkom") +
+                      (jedinica.isEmpty()
+                           ? QString()
+                           : QString::fromUtf8(", jedinica smije stajati iza broja")));
+      }
+      e->setProperty("savjet", e->toolTip());
+      connect(e, &QLineEdit::textChanged, this, [this, e] { OznaciPolje(e); });
+    }
+    connect(e, &QLineEdit::textChanged, this, [this] { PromjenaUlaza(); });
+  }
   for (auto* c : ulaz->findChildren<QComboBox*>())
-    connect(c, &QComboBox::currentIndexChanged, this, [this] { OsvjeziNaslov(); });
+    connect(c, &QComboBox::currentIndexChanged, this, [this] { PromjenaUlaza(); });
   for (auto* k : ulaz->findChildren<QCheckBox*>())
-    connect(k, &QCheckBox::toggled, this, [this] { OsvjeziNaslov(); });
+    connect(k, &QCheckBox::toggled, this, [this] { PromjenaUlaza(); });
 }
 
 bool TfrmGlavna::SmijeOdbacitiUlaz() {
@@ -57,18 +81,22 @@ bool TfrmGlavna::SmijeOdbacitiUlaz() {
 }
 
 void TfrmGlavna::closeEvent(QCloseEvent* dogadjaj) {
-  if (SmijeOdbacitiUlaz())
+  if (SmijeOdbacitiUlaz()) {
+    ZapamtiSmjestaj();
     dogadjaj->accept();
-  else
+  } else {
     dogadjaj->ignore();
+  }
 }
 
 bool TfrmGlavna::Spremi() {
+  if (!PoljaIspravna("Projekt nije spremljen.")) return false;
   if (ImeDatoteke_.isEmpty()) return SpremiKao();
   return SpremiU(ImeDatoteke_);
 }
 
 bool TfrmGlavna::SpremiKao() {
+  if (!PoljaIspravna("Projekt nije spremljen.")) return false;
   const QString put =
       PutZaSpremanje("Spremi projekt", {"Projekt zopre (*.zpr)"}, "zpr", ImeDatoteke_);
   return !put.isEmpty() && SpremiU(put);

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -59,7 +61,7 @@ TOdgovorSpremanja PitajSpremanje(QWidget* roditelj, const QString& tekst) {
   return TOdgovorSpremanja::Odustani;
 }
 
-// The user's settings file of the program (~/.config/zopra/zopra.conf).
+// The user's settings file of the program (~/.config/zopra/zopra.ini).
 QSettings Postavke() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, "zopra", "zopra");
 }
@@ -79,6 +81,13 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
            QMessageBox::Yes;
   };
   s.SpremitiPromjene = [roditelj](const QString& t) { return PitajSpremanje(roditelj, t); };
+  s.Upit = [roditelj](const QString& naslov, const QString& tekst) -> std::optional<QString> {
+    bool u_redu = false;
+    const QString upisano = QInputDialog::getText(roditelj, naslov, QString::fromUtf8("Tekst:"),
+                                                  QLineEdit::Normal, tekst, &u_redu);
+    if (!u_redu) return std::nullopt;
+    return upisano;
+  };
   s.Ispis = [roditelj](QPrinter& pisac) {
     QPrintDialog dijalog(&pisac, roditelj);
     dijalog.setWindowTitle("Ispis");
@@ -86,8 +95,10 @@ TSucelje StvarnoSucelje(QWidget* roditelj) {
   };
   s.CitajNedavne = [] { return Postavke().value("nedavni").toStringList(); };
   s.PisiNedavne = [](const QStringList& popis) { Postavke().setValue("nedavni", popis); };
+  s.CitajSmjestaj = [] { return Postavke().value("prozor").toByteArray(); };
+  s.PisiSmjestaj = [](const QByteArray& b) { Postavke().setValue("prozor", b); };
   s.OtvoriDokument = [](const QString& put) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(put));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(put));
   };
   s.PodaciProjekta = [roditelj](const TPodaciProjekta& p) {
     return UrediPodatkeProjekta(roditelj, p);

@@ -4,6 +4,7 @@
 
 #include "app/glavna/OptimizacijaDijalog.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +36,8 @@ struct TSucelje {
   std::function<void(const QString&)> Upozorenje;  // warning box, one OK button
   std::function<void(const QString&)> Obavijest;   // information box, one OK button
   std::function<bool(const QString&)> Pitanje;     // information box with Yes and No: true for Yes
+  // A line of text asked for (title, the text proposed): nothing when cancelled.
+  std::function<std::optional<QString>(const QString&, const QString&)> Upit;
   // "Spremiti promjene u ...?" with Spremi, Ne spremaj and Odustani.
   std::function<TOdgovorSpremanja(const QString&)> SpremitiPromjene;
   // The print dialog for the printer (a device or a PDF file): true when the user prints.
@@ -42,8 +45,12 @@ struct TSucelje {
   // The recent projects as kept in the user's settings, newest first, and their storing.
   std::function<QStringList()> CitajNedavne;
   std::function<void(const QStringList&)> PisiNedavne;
-  // Opens a document with the desktop's program for its type (also the text editor for a .txt).
-  std::function<void(const QString&)> OtvoriDokument;
+  // The window's size and state as the user left it (Qt's saved geometry), and its storing.
+  std::function<QByteArray()> CitajSmjestaj;
+  std::function<void(const QByteArray&)> PisiSmjestaj;
+  // Opens a document with the desktop's program for its type (also the text editor for a .txt);
+  // false when no program could be started.
+  std::function<bool(const QString&)> OtvoriDokument;
   // The "Podaci projekta" dialog: the title block's fields as the user left them, nothing when
   // cancelled.
   std::function<std::optional<TPodaciProjekta>(const TPodaciProjekta&)> PodaciProjekta;

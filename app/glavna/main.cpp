@@ -3,6 +3,7 @@
 // (the file manager opening a .zpr) is opened and calculated at once.
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
+#include "core/ZopraKatalog.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -18,9 +19,12 @@ int main(int argc, char** argv) {
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&prijevod);
 
-  zopra::UcitajKatalogPrograma(zopra::glavna::Put(zopra::MapaPrograma()));
+  zopra::UgradeneMreze();
   zopra::TfrmGlavna prozor;
   prozor.show();
+  // The catalogue file found first is watched: every calculation reads it again once it changed.
+  if (const auto katalog = zopra::DatotekaKatalogaMreza(zopra::glavna::Put(zopra::MapaPrograma())))
+    prozor.PratiKatalog(*katalog);
   const QStringList argumenti = QApplication::arguments();
   if (argumenti.size() > 1) prozor.OtvoriDatoteku(argumenti.at(1));
   return QApplication::exec();

@@ -173,15 +173,17 @@ bool UcitajMreze(const std::filesystem::path& datoteka, std::vector<std::string>
   return true;
 }
 
+// UTF-8 with LF, as the desktop's text editors show and keep it; reading still takes the
+// older code page 1250 files with CR LF.
 std::string MrezeUTekst(const std::vector<TMreza>& mreze) {
   std::string t =
-      "# Katalog mreža: OZNAKA;FiUzdužne[mm];razmak[mm];FiPoprečne[mm];razmak[mm]\r\n"
-      "# Provjerite podatke prema katalogu proizvođača!\r\n";
+      "# Katalog mreža: OZNAKA;FiUzdužne[mm];razmak[mm];FiPoprečne[mm];razmak[mm]\n"
+      "# Provjerite podatke prema katalogu proizvođača!\n";
   for (const TMreza& m : mreze) {
     t += m.Naziv + ";" + FmtTocka(1, m.FiUzduzne) + ";" + FmtTocka(0, m.RazmakUzduzne) + ";" +
-         FmtTocka(1, m.FiPoprecne) + ";" + FmtTocka(0, m.RazmakPoprecne) + "\r\n";
+         FmtTocka(1, m.FiPoprecne) + ";" + FmtTocka(0, m.RazmakPoprecne) + "\n";
   }
-  return Utf8U1250(t);
+  return t;
 }
 
 void SpremiMreze(const std::filesystem::path& datoteka) {

@@ -36,11 +36,29 @@ void PovecajPolje(std::vector<double>& m, double faktor) {
 
 std::string Naslov(const TRezultat& rez, const char* osnovni) {
   std::string n = osnovni;
-  if (rez.SahovskiRaspored) n += "; polje: šahovski raspored uporabnog";
+  if (rez.SahovskiRaspored) n += "; polje: šahovski raspored uporabnog opterećenja";
   return n;
 }
 
-void CrtajJedanSmjer(const TRezultat& rez, TCrtez& c) {
+bool Upet(const TUlaz& u, int rub) { return u.Rub[rub].TipRuba == 1; }
+
+// A clamped end in elevation: a thick wall across the base line, hatched on its outer side
+// (smjer -1 at the start, +1 at the end), as the static system hatches a clamped edge.
+void CrtajUpetiKraj(TCrtez& c, double x, double y0, double smjer, double H) {
+  c.DodajLiniju(SlojOslonci, BojaCrna, x, y0 - 1.3 * H, x, y0 + 1.3 * H, 0.7);
+  for (int k = 0; k <= 4; ++k) {
+    const double y = y0 - 1.3 * H + k * 0.65 * H;
+    c.DodajLiniju(SlojOslonci, BojaCrna, x, y, x + smjer * 0.8 * H, y - 0.5 * H, 0.25);
+  }
+}
+
+// A simply supported end: the triangle under the base line.
+void CrtajSlobodniKraj(TCrtez& c, double x, double y0, double H) {
+  c.DodajPoliliniju({x, y0, x - 0.8 * H, y0 - 1.3 * H, x + 0.8 * H, y0 - 1.3 * H}, SlojOslonci,
+                    BojaCrna, 0.25, true, false);
+}
+
+void CrtajJedanSmjer(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
   const double p = rez.pEd;
   const int a = rez.XKraci ? 1 : 3;  // edges at the ends of the strip
   const double ma = -std::abs(rez.kMRub[a]) * p, mb = -std::abs(rez.kMRub[a + 1]) * p;
@@ -48,7 +66,7 @@ void CrtajJedanSmjer(const TRezultat& rez, TCrtez& c) {
       Naslov(rez, rez.XKraci ? "MEd,x [kNm/m] - traka b = 1 m" : "MEd,y [kNm/m] - traka b = 1 m");
   std::vector<double> m = MomentiTrake(rez.Lmin, p, ma, mb);
   PovecajPolje(m, FaktorPolja(rez, rez.XKraci ? 0 : 1));
-  CrtajDijagram(c, m, naslov, 0, 0, Mm(rez.Lmin));
+  CrtajDijagram(c, m, naslov, 0, 0, Mm(rez.Lmin), 0, {Upet(u, a), Upet(u, a + 1)});
 }
 
 // A result without a plate solution (never calculated) draws no diagram instead of reading
@@ -74,9 +92,10 @@ void CrtajDvaSmjera(const TUlaz& u, const TRezultat& rez, TCrtez& c, double S) {
   for (const double v : mx) A = std::max(A, std::abs(v));
   for (const double v : my) A = std::max(A, std::abs(v));
   const double k = A > 0 ? 0.22 * std::min(Mm(u.Lx), Mm(u.Ly)) / A : 0;
-  CrtajDijagram(c, mx, Naslov(rez, "MEd,x [kNm/m] u presjeku y = Ly/2"), 0, 0, Mm(u.Lx), k);
+  CrtajDijagram(c, mx, Naslov(rez, "MEd,x [kNm/m] u presjeku y = Ly/2"), 0, 0, Mm(u.Lx), k,
+                {Upet(u, 1), Upet(u, 2)});
   CrtajDijagram(c, my, Naslov(rez, "MEd,y [kNm/m] u presjeku x = Lx/2"), Mm(u.Lx) + 0.25 * S, 0,
-                Mm(u.Ly), k);
+                Mm(u.Ly), k, {Upet(u, 3), Upet(u, 4)});
 }
 
 }  // namespace
@@ -87,14 +106,14 @@ void CrtajMomente(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
   // Texts are sized to the picture: a one-way slab draws only its strip.
   c.Mjerilo = (rez.JedanSmjer ? Mm(rez.Lmin) : S) / 110;
   if (rez.JedanSmjer) {
-    CrtajJedanSmjer(rez, c);
+    CrtajJedanSmjer(u, rez, c);
   } else if (ImaRjesenjePloce(rez.FD)) {
     CrtajDvaSmjera(u, rez, c, S);
   }
 }
 
 void CrtajDijagram(TCrtez& c, const std::vector<double>& m, std::string_view naslov, double x0,
-                   double y0, double duljina, double ordinata) {
+                   double y0, double duljina, double ordinata, std::array<bool, 2> upeto) {
   if (m.size() < 2) return;
   const std::size_t n = m.size() - 1;
   const double H = c.VisinaTeksta();
@@ -110,9 +129,12 @@ void CrtajDijagram(TCrtez& c, const std::vector<double>& m, std::string_view nas
   const double x1 = x0 + duljina;
 
   c.DodajLiniju(SlojZopra, BojaCrna, x0, y0, x1, y0, 0.5);
-  for (const double x : {x0, x1}) {
-    c.DodajPoliliniju({x, y0, x - 0.8 * H, y0 - 1.3 * H, x + 0.8 * H, y0 - 1.3 * H}, SlojOslonci,
-                      BojaCrna, 0.25, true, false);
+  for (std::size_t kraj = 0; kraj < 2; ++kraj) {
+    const double x = kraj == 0 ? x0 : x1;
+    if (upeto[kraj])
+      CrtajUpetiKraj(c, x, y0, kraj == 0 ? -1.0 : 1.0, H);
+    else
+      CrtajSlobodniKraj(c, x, y0, H);
   }
 
   std::vector<double> poligon{x0, y0};

@@ -63,10 +63,13 @@ struct TCelija {
 
 // The title block's cells: the project's data on the left, the numbers on the right, the two
 // signature rows at the bottom. Returns its height.
+// The title block's columns and rows, paper mm: the left column's width, the right part's, a
+// row's height and the taller row of the title and the scales.
+constexpr double L = 110, D = SirinaZaglavlja - L, r = 10, rn = 13;
+
 double CelijeZaglavlja(const TUlaz& ulaz, const std::string& format, std::string_view mjerila,
                        std::vector<TCelija>& c) {
   const TPodaciProjekta& p = ulaz.Projekt;
-  constexpr double L = 110, D = SirinaZaglavlja - L, r = 10, rn = 13;
   // Bottom to top.
   double y = 0;
   c.push_back({0, y, L, r, "Kontrolirao", p.Kontrolirao});
@@ -239,4 +242,11 @@ void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, std::string_view mjer
 }
 
 }  // namespace nacrt
+
+TPoljeLista PoljeMjerila(const TFormatLista& f) {
+  // Above the two signature rows, in the right part's left half (as CelijeZaglavlja lays it).
+  return {f.Sirina - MarginaLista - SirinaZaglavlja + nacrt::L,
+          f.Visina - MarginaLista - 2 * nacrt::r - nacrt::rn, nacrt::D / 2, nacrt::rn};
+}
+
 }  // namespace zopra

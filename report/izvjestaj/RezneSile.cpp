@@ -76,7 +76,8 @@ double KoeficijentOslobodjeno(const TRezultat& r, const TLokacija& l) {
 // Only locations with a design moment: structural and distribution reinforcement have none.
 void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   if (r.SahovskiRaspored) {
-    DodajOdjeljak(iz, "3.1 Momenti savijanja (M = k x p; u polju šahovski raspored uporabnog)");
+    DodajOdjeljak(
+        iz, "3.1 Momenti savijanja (M = k x p; u polju šahovski raspored uporabnog opterećenja)");
     PisiSahovskiRaspored(iz, u, r);
     DodajTablicu(iz, "Mjesto|k [m2]|k' [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1|1");
     for (const auto& l : r.Lok) {

@@ -132,15 +132,23 @@ TEST_F(KatalogMreza, DatotekaBezMrezaVracaUgradeni) {
 
 TEST_F(KatalogMreza, ZapisaniKatalogSeVracaIsti) {
   const std::string tekst = MrezeUTekst(Mreze);
-  EXPECT_EQ(
-      tekst.substr(0, tekst.find("Q-188")),
-      Utf8U1250("# Katalog mreža: OZNAKA;FiUzdužne[mm];razmak[mm];FiPoprečne[mm];razmak[mm]\r\n"
-                "# Provjerite podatke prema katalogu proizvođača!\r\n"
-                "Q-131;5.0;150;5.0;150\r\n"));
-  EXPECT_NE(tekst.find("R-131;5.0;150;4.2;250\r\n"), std::string::npos);
+  EXPECT_EQ(tekst.substr(0, tekst.find("Q-188")),
+            "# Katalog mreža: OZNAKA;FiUzdužne[mm];razmak[mm];FiPoprečne[mm];razmak[mm]\n"
+            "# Provjerite podatke prema katalogu proizvođača!\n"
+            "Q-131;5.0;150;5.0;150\n");
+  EXPECT_NE(tekst.find("R-131;5.0;150;4.2;250\n"), std::string::npos);
+  EXPECT_EQ(tekst.find('\r'), std::string::npos);
   const fs::path p = mapa / "mreze.txt";
   SpremiMreze(p);
   const std::vector<TMreza> prije = Mreze;
+  Mreze.clear();
+  EXPECT_TRUE(UcitajMreze(p));
+  EXPECT_EQ(Mreze, prije);
+  // An older file, code page 1250 with CR LF, reads the same.
+  std::string stari = tekst;
+  for (std::size_t i = 0; (i = stari.find('\n', i)) != std::string::npos; i += 2)
+    stari.insert(i, "\r");
+  PisiDatoteku(p, Utf8U1250(stari));
   Mreze.clear();
   EXPECT_TRUE(UcitajMreze(p));
   EXPECT_EQ(Mreze, prije);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace zopra {
 namespace {
@@ -130,6 +132,66 @@ TEST(Momenti, GranicaNatpisaKrajaIJednakiMaksimumi) {
   EXPECT_EQ(natpisi[0]->Tekst, "Nula");
   for (const TTocka& t : c.Elementi[3].Tocke) EXPECT_EQ(t.Y, 0);  // on the base line
   EXPECT_DOUBLE_EQ(natpisi[0]->Tocke[0].Y, 0.22 * 300 + 2 * c.VisinaTeksta());
+}
+
+// Each end of a diagram carries its edge's support as the static system draws it: a hatched wall
+// (a thick line and hatch lines) at a clamped edge, a triangle at a simply supported one.
+TEST(Momenti, OsloncaKrajevaPremaRubovima) {
+  const auto oslonci = [](const TCrtez& c, double x) {
+    int trokuta = 0, linija = 0;
+    for (const TElement& e : c.Elementi) {
+      if (e.Sloj != SlojOslonci || std::abs(e.Tocke[0].X - x) > 1e-6) continue;
+      (e.Vrsta == veLinija ? linija : trokuta) += 1;
+    }
+    return std::pair{trokuta, linija};
+  };
+  // One-way strip along x (edges 1 and 2 at its ends), then a two-way slab (edges 3 and 4 at the
+  // ends of the y section, which starts at Lx + 0,25 max(Lx, Ly)).
+  TUlaz u;
+  u.Lx = 4;
+  u.Ly = 10;
+  u.Rub[1].TipRuba = 1;
+  TCrtez c(50);
+  CrtajMomente(u, JednosmjernaTraka(-2, 0), c);
+  EXPECT_EQ(oslonci(c, 0), (std::pair{0, 6}));     // clamped: a wall and five hatch lines
+  EXPECT_EQ(oslonci(c, 4000), (std::pair{1, 0}));  // simply supported: one triangle
+
+  TUlaz d;
+  d.Lx = 4.8;
+  d.Ly = 6;
+  d.Rub[4].TipRuba = 1;
+  TRezultat r;
+  r.pEd = 10;
+  r.FD.Nx = 4;
+  r.FD.Ny = 4;
+  r.FD.Mx.assign(5, std::vector<double>(5, 0.1));
+  r.FD.My.assign(5, std::vector<double>(5, 0.1));
+  CrtajMomente(d, r, c);
+  const double y0 = 4800 + 0.25 * 6000;
+  EXPECT_EQ(oslonci(c, 0), (std::pair{1, 0}));
+  EXPECT_EQ(oslonci(c, 4800), (std::pair{1, 0}));
+  EXPECT_EQ(oslonci(c, y0), (std::pair{1, 0}));
+  EXPECT_EQ(oslonci(c, y0 + 6000), (std::pair{0, 6}));
+  // The walls' hatching points away from the field.
+  for (const TElement& e : c.Elementi) {
+    if (e.Sloj == SlojOslonci && e.Vrsta == veLinija && e.Tocke[0].X == y0 + 6000 &&
+        e.Tocke[1].X != e.Tocke[0].X) {
+      EXPECT_GT(e.Tocke[1].X, e.Tocke[0].X);
+    }
+  }
+}
+
+// The arrangement's phrase is whole in every title.
+TEST(Momenti, NaslovSahovskogRasporedaJeCijeli) {
+  TUlaz u;
+  u.Lx = 4;
+  u.Ly = 10;
+  TRezultat r = JednosmjernaTraka(0, 0);
+  r.SahovskiRaspored = true;
+  TCrtez c(50);
+  CrtajMomente(u, r, c);
+  EXPECT_EQ(Natpisi(c).back()->Tekst,
+            "MEd,x [kNm/m] - traka b = 1 m; polje: šahovski raspored uporabnog opterećenja");
 }
 
 TEST(Momenti, DvosmjernaPlocaCrtaDvaPresjeka) {

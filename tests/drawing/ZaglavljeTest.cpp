@@ -102,6 +102,17 @@ void ProvjeriList(const TCrtez& c) {
   EXPECT_NEAR(zaglavlje->MaxX, okvir.MaxX, 1e-6);  // the frame's lower right corner
   EXPECT_NEAR(zaglavlje->MinY, okvir.MinY, 1e-6);
   EXPECT_NEAR(zaglavlje->MaxX - zaglavlje->MinX, SirinaZaglavlja * m, 1e-6);
+  // The scales' text lies in the cell a print at another scale writes over.
+  const TPoljeLista pm = PoljeMjerila(f);
+  const TOkvir polje{g.MinX + pm.X * m, g.MaxY - (pm.Y + pm.Visina) * m,
+                     g.MinX + (pm.X + pm.Sirina) * m, g.MaxY - pm.Y * m};
+  int mjerila = 0;
+  for (const TElement& e : c.Elementi) {
+    if (e.Sloj != SlojZaglavlje || e.Vrsta != veNatpis || !e.Tekst.starts_with("1:")) continue;
+    ++mjerila;
+    EXPECT_TRUE(Unutar(OkvirElementa(e), polje)) << e.Tekst;
+  }
+  EXPECT_EQ(mjerila, 1);
   for (const TElement& e : c.Elementi) {
     if (e.Sloj == SlojOkvir || !MozeSeNacrtati(e)) continue;
     const TOkvir o = e.Vrsta == veNatpis || e.Vrsta == veKrug ? OkvirElementa(e) : OkvirTocaka(e);

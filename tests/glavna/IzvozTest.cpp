@@ -84,11 +84,11 @@ class TTestIzvoza : public QObject {
     QVERIFY(p.Z->Greske.isEmpty());
   }
 
-  void IfcRadiSPosljednjimProracunom() {
+  void IfcRacunaPrikazaniUlaz() {
     QTemporaryDir mapa;
     TProzor p;
     p->Izracunaj();
-    p->Kontrole().Lx->setText("7,00");  // edited after the calculation: not exported
+    p->Kontrole().Lx->setText("7,00");  // edited after the calculation: calculated first
     p.Z->Odgovori = {mapa.filePath("Zopra.ifc")};
     p->IzvozIfc();
     const TZahtjevDatoteke& d = p.Z->Dijalozi.at(0);
@@ -98,7 +98,7 @@ class TTestIzvoza : public QObject {
     const QByteArray ifc = Sadrzaj(mapa.filePath("Zopra.ifc"));
     QVERIFY(ifc.startsWith("ISO-10303-21;"));
     QVERIFY(ifc.contains("IFCSLAB"));
-    QCOMPARE(p->Ulaz().Lx, 4.5);
+    QCOMPARE(p->Ulaz().Lx, 7.0);
     QCOMPARE(p->Status(), "  IFC spremljen: " + mapa.filePath("Zopra.ifc"));
   }
 

@@ -64,22 +64,33 @@ class TTestKontrola : public QObject {
     QVERIFY(p->ProcitajKontrole() == zadani);
   }
 
-  void CitanjeBrojevaTockaZarezIJedinica() {
+  void CitanjeBrojevaTockaZarezIJedinicaPolja() {
     TProzor p;
+    const TKontrole& k = p->Kontrole();
     const struct {
+      QLineEdit* polje;
       const char* upisano;
-      double Lx;
-    } slucajevi[] = {{"5.25", 5.25}, {"5,25", 5.25}, {" 5,25 ", 5.25}, {"5 m", 4.5}, {"", 4.5}};
+      double (*procitaj)(const TUlaz&);
+      double vrijednost;
+    } slucajevi[] = {
+        {k.Lx, "5.25", [](const TUlaz& u) { return u.Lx; }, 5.25},
+        {k.Lx, " 5,25 ", [](const TUlaz& u) { return u.Lx; }, 5.25},
+        {k.Lx, "5,25 m", [](const TUlaz& u) { return u.Lx; }, 5.25},
+        {k.Lx, "5,25M", [](const TUlaz& u) { return u.Lx; }, 5.25},
+        {k.q, "3,5 kN/m2", [](const TUlaz& u) { return u.q; }, 3.5},
+        {k.q, "3,5 kN/m²", [](const TUlaz& u) { return u.q; }, 3.5},
+        {k.GamaBet, "24 kN/m3", [](const TUlaz& u) { return u.GamaBet; }, 24},
+        {k.RazmakU, "20 cm", [](const TUlaz& u) { return u.RazmakU; }, 200},
+        {k.LSusjed[1], "3,5", [](const TUlaz& u) { return u.Rub[2].LSusjed; }, 3.5},
+        {k.GamaG, "1,3", [](const TUlaz& u) { return u.GamaG; }, 1.3},
+    };
     for (const auto& s : slucajevi) {
-      p->Kontrole().Lx->setText(s.upisano);
-      QCOMPARE(p->ProcitajKontrole().Lx, s.Lx);
+      s.polje->setText(QString::fromUtf8(s.upisano));
+      QVERIFY2(!s.polje->property("neispravno").toBool(), s.upisano);
+      QCOMPARE(s.procitaj(p->ProcitajKontrole()), s.vrijednost);
     }
-    // The neighbouring span falls back to 0, not to a field default.
-    p->Kontrole().LSusjed[1]->setText("x");
-    QCOMPARE(p->ProcitajKontrole().Rub[2].LSusjed, 0.0);
-    p->Kontrole().LSusjed[1]->setText("3,5");
+    QVERIFY(p->PrvoNeispravnoPolje() == nullptr);
     p->Kontrole().TipRuba[1]->setCurrentIndex(1);
-    QCOMPARE(p->ProcitajKontrole().Rub[2].LSusjed, 3.5);
     QCOMPARE(int(p->ProcitajKontrole().Rub[2].TipRuba), 1);
     p->Kontrole().Naziv->setText("  POZ 202  ");
     QCOMPARE(p->ProcitajKontrole().Naziv, std::string("POZ 202"));
@@ -135,8 +146,6 @@ class TTestKontrola : public QObject {
     QCOMPARE(p->ProcitajKontrole().RazmakU, 125.0);
     p->Kontrole().RazmakU->setText("20");
     QCOMPARE(p->ProcitajKontrole().RazmakU, 200.0);
-    p->Kontrole().RazmakU->setText("dvadeset");  // unreadable: the shown default 15 cm
-    QCOMPARE(p->ProcitajKontrole().RazmakU, 150.0);
   }
 
   void SvakoPoljeSePrenosiUOBaSmjera() {

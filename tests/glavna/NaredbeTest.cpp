@@ -41,7 +41,7 @@ class TTestNaredbi : public QObject {
     QCOMPARE(p->Ulaz().Lx, 5.25);
     QCOMPARE(lx->text(), QString("5,25"));  // the key never reached the edit box
     QVERIFY(p.Z->Greske.isEmpty());
-    QCOMPARE(p->Status(), QString::fromStdString(StatusProracuna(p->Rezultat())));
+    QVERIFY(p->Status().startsWith(QString::fromStdString(StatusProracuna(p->Rezultat()))));
     QVERIFY(p->Status().startsWith(QString::fromUtf8("  Proračun završen - zopra zadovoljava.")));
     QVERIFY(p->TekstProracuna()->toPlainText().contains("POZ 101 - Zopra"));
     for (int i = 0; i < 3; ++i) QVERIFY2(p->Pogled(i)->ImaSliku(), qPrintable(QString::number(i)));
@@ -57,6 +57,34 @@ class TTestNaredbi : public QObject {
     QCOMPARE(p->Kontrole().Beton->currentIndex(), indeks);
   }
 
+  // The window with its frame within the screen's free area: a 1366 x 768 laptop with a panel,
+  // the same at 150 % (911 x 512 logical pixels), a large screen, and a minimum the area cannot
+  // hold (the frame's corner stays on the screen).
+  void SmjestajProzoraUnutarZaslona() {
+    const QMargins okvir(1, 26, 1, 1);
+    const struct {
+      QRect slobodno;
+      QSize najmanja, ocekivana;
+    } slucajevi[] = {
+        {QRect(0, 0, 1366, 740), QSize(700, 500), QSize(1364, 713)},
+        {QRect(0, 20, 911, 492), QSize(700, 400), QSize(909, 465)},
+        {QRect(0, 0, 1920, 1050), QSize(700, 500), QSize(1366, 800)},
+        {QRect(0, 0, 640, 480), QSize(700, 500), QSize(700, 500)},
+    };
+    for (const auto& s : slucajevi) {
+      const QRect r = SmjestajProzora(s.slobodno, okvir, QSize(1366, 800), s.najmanja);
+      QCOMPARE(r.size(), s.ocekivana);
+      const QRect sOkvirom = r.marginsAdded(okvir);
+      if (s.najmanja.width() <= s.slobodno.width()) {
+        QVERIFY(s.slobodno.contains(sOkvirom));
+        // Centred.
+        QVERIFY(std::abs(sOkvirom.center().x() - s.slobodno.center().x()) <= 1);
+      } else {
+        QCOMPARE(sOkvirom.topLeft(), s.slobodno.topLeft());
+      }
+    }
+  }
+
   void NeispravanUlazPokazujePorukuINistaNeMijenja() {
     TProzor p;
     p->Izracunaj();
@@ -65,9 +93,11 @@ class TTestNaredbi : public QObject {
     p->Kontrole().Lx->setText("0,4");
     p->Kontrole().h->setText("2");
     p->Izracunaj();
-    QCOMPARE(p.Z->Greske, QStringList{QString::fromUtf8("Raspon Lx mora biti između 0,5 i 20 m.")});
+    QCOMPARE(p.Z->Greske, QStringList{QString::fromUtf8("Raspon Lx mora biti između 0,5 i 20 m.\n"
+                                                        "Provjerite polje „Raspon Lx (osni)“.")});
     QVERIFY(!p->Izracunato());
-    QCOMPARE(p->Status(), status);
+    QVERIFY(status != p->Status());  // the pages stay, marked as not this input's
+    QVERIFY(p->Zastarjelo());
     QCOMPARE(p->TekstProracuna()->toPlainText(), tekst);
     QCOMPARE(p->Iskaz()->rowCount(), redova);
     QCOMPARE(p->Kontrole().Lx->text(), QString("0,4"));
@@ -162,22 +192,6 @@ class TTestNaredbi : public QObject {
     QCOMPARE(p->Kontrole().RazmakU->text(), QString("12,5"));
     QCOMPARE(p->Kontrole().LSusjed[2]->text(), QString("4,80"));
     QCOMPARE(p->Kontrole().TipArmature->currentIndex(), 2);
-  }
-
-  void NoviVracaZadanoIZadrzavaRezultate() {
-    QTemporaryDir mapa;
-    TProzor p;
-    p->Kontrole().Lx->setText("5,00");
-    p.Z->Odgovori = {mapa.filePath("a.zpr")};
-    p->SpremiKao();
-    p->Izracunaj();
-    const QString status = p->Status();
-    p->NoviProjekt();
-    QCOMPARE(p->Kontrole().Lx->text(), QString("4,50"));
-    QVERIFY(p->ImeDatoteke().isEmpty());
-    QVERIFY(!p->Izracunato());
-    QCOMPARE(p->Status(), status);
-    QVERIFY(!p->TekstProracuna()->toPlainText().isEmpty());
   }
 
   void IskazZavrsavaBetonomIUkupnomArmaturom() {
@@ -331,11 +345,53 @@ class TTestNaredbi : public QObject {
     p.Z->OdgovorDa = true;
     p->KatalogMreza();
     QCOMPARE(p.Z->Otvoreno, QStringList{put});
-    QCOMPARE(p.Z->Obavijesti,
-             QStringList{QString::fromUtf8("Kliknite OK nakon što spremite promjene u katalogu.")});
+    QCOMPARE(p.Z->Obavijesti.size(), 1);
+    QVERIFY(p.Z->Obavijesti[0].startsWith(
+        QString::fromUtf8("Kliknite OK nakon što spremite promjene u katalogu")));
     QVERIFY(!p->Izracunato());  // the next export calculates with the reloaded catalogue
     QCOMPARE(Mreze.size(), std::size_t{26});
     QVERIFY(p.Z->Greske.isEmpty() && p.Z->Upozorenja.isEmpty());
+    if (stari.isEmpty())
+      qunsetenv("XDG_CONFIG_HOME");
+    else
+      qputenv("XDG_CONFIG_HOME", stari);
+  }
+
+  // F9 takes the catalogue as it is on disk: an edit saved outside the program is read again,
+  // skipped lines are listed, and a desktop without an editor is told the file's path.
+  void KatalogSeCitaSDiskaPriSvakomProracunu() {
+    QTemporaryDir mapa;
+    const QString put = mapa.filePath("mreze.txt");
+    const auto pisi = [&](const QByteArray& tekst) {
+      QFile f(put);
+      QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(tekst);
+    };
+    pisi("Q-188;6.0;150;6.0;150\nQ-257;7.0;150;7.0;150\nLOSA;6;x;6;150\n");
+    TProzor p;
+    p->PratiKatalog(put.toStdString());
+    QCOMPARE(Mreze.size(), std::size_t{2});
+    QCOMPARE(p.Z->Upozorenja.size(), 1);
+    QVERIFY2(p.Z->Upozorenja[0].contains(QString::fromUtf8("redak 3 (LOSA)")) &&
+                 p.Z->Upozorenja[0].contains(put),
+             qPrintable(p.Z->Upozorenja[0]));
+    p->Kontrole().TipArmature->setCurrentIndex(1);
+    p->Izracunaj();
+    QVERIFY(p->Izracunato());
+
+    pisi("Q-131;5.0;150;5.0;150\nQ-188;6.0;150;6.0;150\nQ-257;7.0;150;7.0;150\n");
+    p->IzvozDxf();  // cancelled at its dialog, but calculated first with the file as it is now
+    QCOMPARE(Mreze.size(), std::size_t{3});
+    QVERIFY(p->RezultatVrijedi());
+    QCOMPARE(p.Z->Upozorenja.size(), 1);  // no skipped line this time
+
+    p.Z->UredjivacPostoji = false;
+    const QByteArray stari = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", mapa.path().toLocal8Bit());
+    p->KatalogMreza();
+    QVERIFY(p.Z->Upozorenja.back().contains(QString::fromUtf8("Nije moguće pokrenuti")));
+    QVERIFY(p.Z->Upozorenja.back().contains(mapa.filePath("zopra/mreze.txt")));
+    QVERIFY(p.Z->Obavijesti.isEmpty());
     if (stari.isEmpty())
       qunsetenv("XDG_CONFIG_HOME");
     else

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -253,9 +254,15 @@ class TTestSpremanja : public QObject {
   }
 
   void MjeriloIspisaNacrta() {
-    // 4,5 m shown on a picture of 94 mm (90 mm drawn): 1:50 printed at its size, 1:100 at half.
-    QCOMPARE(MjeriloIspisa(4500, 94, 94), 50.0);
-    QCOMPARE(MjeriloIspisa(4500, 94, 47), 100.0);
+    // A sheet at 1:50 printed at its size, at half, reduced onto A4: the scales it truly has.
+    QCOMPARE(MjeriloIspisa(50, 1), 50.0);
+    QCOMPARE(MjeriloIspisa(50, 0.5), 100.0);
+    QCOMPARE(MjeriloIspisa(20, 0.35), 57.0);
+    // The scale bar: the longest round length within 60 mm of paper.
+    QCOMPARE(DuljinaGrafickogMjerila(50, 60), 2.0);
+    QCOMPARE(DuljinaGrafickogMjerila(143, 60), 5.0);
+    QCOMPARE(DuljinaGrafickogMjerila(500, 60), 20.0);
+    QCOMPARE(DuljinaGrafickogMjerila(10, 60), 0.5);
     QCOMPARE(VelicinaFontaIspisa(80, 480, 0.6), 9.0);
     QVERIFY(std::abs(VelicinaFontaIspisa(120, 480, 0.6) - 0.98 * 480 / 72.0) < 1e-12);
     QCOMPARE(VelicinaFontaIspisa(1000, 480, 0.6), 4.5);
@@ -265,6 +272,35 @@ class TTestSpremanja : public QObject {
     QCOMPARE(PrelomiRedove({"  jedan dva tri", "abcdefghij", "kratko"}, 10),
              (QStringList{"  jedan", "  dva tri", "abcdefghij", "kratko"}));
     QCOMPARE(PrelomiRedove({"abcdefghijklm"}, 10), (QStringList{"abcdefghij", "klm"}));
+  }
+
+  // The printed report's layout: lines korak apart, a figure's line replaced by its caption and
+  // its picture, moved whole to the next page when the rest of the page cannot hold it, and
+  // reduced only where it is wider or taller than a page.
+  void RasporedIspisaSaSlikama() {
+    QCOMPARE(
+        BrojSlikeReda(QString::fromUtf8("   [Slika 2. Dijagrami momenata - vidi karticu nacrta]")),
+        1);
+    QCOMPARE(BrojSlikeReda("   [Slika 2. bez kraja]"), -1);
+    TSlikeRtf slike;
+    for (TEmfSlika& s : slike) s = {"EMF", {100, 50}};  // 100 x 50 mm
+    slike[2] = {"EMF", {400, 50}};                      // wider than the page
+    const QStringList redovi = {"a", "b", "   [Slika 1. Sustav - vidi karticu nacrta]", "c",
+                                "   [Slika 3. Plan - vidi karticu nacrta]"};
+    // 1 pixel a millimetre, pages 200 wide and 100 high, lines 10 apart.
+    const std::vector<TMjestoIspisa> m = RasporediIspis(redovi, &slike, 10, 100, 200, 1);
+    QCOMPARE(m.size(), std::size_t{5});
+    QCOMPARE(m[1].Vrh, 10.0);
+    QCOMPARE(m[2].Red, QString("Slika 1. Sustav"));
+    QCOMPARE(m[2].Slika, 0);
+    QCOMPARE(m[2].Stranica, 0);  // 20 + 10 + 50 + 10 = 90 fits the 100 of the page
+    QCOMPARE(m[3].Stranica, 0);
+    QCOMPARE(m[3].Vrh, 90.0);
+    QCOMPARE(m[4].Stranica, 1);  // the plan goes to the next page whole
+    QCOMPARE(m[4].Vrh, 0.0);
+    QCOMPARE(m[4].Umanjenje, 0.5);  // 400 mm onto 200
+    // Without pictures the figure's line stays a line.
+    QCOMPARE(RasporediIspis(redovi, nullptr, 10, 100, 200, 1)[2].Slika, -1);
   }
 
   // The title block's fields: the dialog's answer is input (changed, saved, read back), shown
@@ -318,8 +354,63 @@ class TTestSpremanja : public QObject {
     QProcess pdf;
     pdf.start(pdftotext, {"-layout", p.Z->PdfIspisa, "-"});
     QVERIFY(pdf.waitForFinished(60000));
-    QVERIFY(QString::fromUtf8(pdf.readAllStandardOutput())
-                .contains(QString::fromUtf8("Nacrt armature – POZ 101 - Zopra")));
+    const QString procitano = QString::fromUtf8(pdf.readAllStandardOutput());
+    QVERIFY(procitano.contains(QString::fromUtf8("Nacrt armature – POZ 101 - Zopra")));
+    QVERIFY(procitano.contains("1:50, 1:20"));  // at its scale the title block holds
+    QVERIFY2(tekst.contains(QRegularExpression(
+                 QString::fromUtf8("Title:\\s+Nacrt armature – POZ 101 - Zopra\n"))),
+             qPrintable(tekst));
+  }
+
+  // The dialog proposes the project's base name in its folder; the PDF's title is the drawing's.
+  void IspisPredlazeImeProjektaUNjegovojMapi() {
+    QTemporaryDir mapa;
+    TProzor p;
+    const QString projekt = mapa.filePath("ploca 7.zpr");
+    p.Z->Odgovori = {projekt};
+    QVERIFY(p->SpremiKao());
+    const QString prije = QDir::currentPath();
+    p->IspisNacrta();
+    p->Ispis();
+    QCOMPARE(p.Z->ImenaIspisa, (QStringList{"ploca 7", "ploca 7"}));
+    QCOMPARE(p.Z->MapeIspisa,
+             (QStringList{QDir(mapa.path()).canonicalPath(), QDir(mapa.path()).canonicalPath()}));
+    QCOMPARE(QDir::currentPath(), prije);
+  }
+
+  // On a paper smaller than the sheet (a printer without A2) the sheet is fitted, and the scale
+  // stated above it and in its title block is the one it prints at: the A2 sheet's 420 x 594 mm
+  // within A4's 190 x 277 mm less the lines above and below it.
+  void IspisNacrtaNaManjemPapiruKazeStvarnoMjerilo() {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty()) QSKIP("pdftotext nije instaliran (paket poppler-utils).");
+    QTemporaryDir mapa;
+    TProzor p;
+    p.Z->PdfIspisa = mapa.filePath("nacrt.pdf");
+    p.Z->StranicaIspisa = QPageSize(QPageSize::A4);
+    p->IspisNacrta();
+    QVERIFY(p.Z->Greske.isEmpty());
+    QProcess pdf;
+    pdf.start(pdftotext, {"-layout", p.Z->PdfIspisa, "-"});
+    QVERIFY(pdf.waitForFinished(60000));
+    const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            R"(list A2 umanjen na A4: mjerilo ispisa tlocrta 1:(\d+), presjeka 1:(\d+))")
+            .match(tekst);
+    QVERIFY2(m.hasMatch(), qPrintable(tekst.left(2000)));
+    const int tlocrt = m.captured(1).toInt(), presjek = m.captured(2).toInt();
+    QVERIFY2(tlocrt >= 50 * 420 / 190.0 - 0.5 && tlocrt <= 50 * 594 / (277 - 30.0),
+             qPrintable(QString::number(tlocrt)));
+    QVERIFY(std::abs(presjek - tlocrt * 20 / 50.0) <= 1);
+    QVERIFY2(tekst.contains(QString("1:%1, 1:%2").arg(tlocrt).arg(presjek)),  // the title block
+             qPrintable(tekst.mid(tekst.indexOf("Mjerilo") - 400, 1200)));
+    QCOMPARE(tekst.count("1:50, 1:20"), 1);  // only where the line above says what it was drawn at
+    QVERIFY(tekst.contains(QString::fromUtf8("čko mjerilo tlocrta 1:%1").arg(tlocrt)));
+    // The views' titles too.
+    QVERIFY(tekst.contains(QString("PRESJEK A-A  M 1:%1").arg(presjek)) ||
+            tekst.contains(QString("PRESJEK A-A M 1:%1").arg(presjek)));
+    QVERIFY(!tekst.contains("M 1:50"));
   }
 
   void IspisUPdfCitaPdftotext() {
@@ -339,8 +430,19 @@ class TTestSpremanja : public QObject {
     const QString tekst = QString::fromUtf8(pdf.readAllStandardOutput());
     QVERIFY(tekst.contains("POZ 101 - Zopra"));
     QVERIFY(tekst.contains("8. ZAKLJUČAK"));
-    QVERIFY(tekst.contains(QString::fromUtf8("Nacrt armature - mjerilo ispisa 1:")));
-    QVERIFY(tekst.contains("Stranica 2"));
+    // The figures are printed where the report names them, not referred to the window.
+    QVERIFY(tekst.contains(QString::fromUtf8("Slika 1. Statički sustav zopre")));
+    QVERIFY(!tekst.contains("vidi karticu nacrta"));
+    QVERIFY(tekst.contains("slobodno oslonjeno"));  // a text of the static system's picture
+    QVERIFY(tekst.contains(QString::fromUtf8("mjerilo ispisa tlocrta 1:")));
+    // Every page numbered with the total, the sheet's page last.
+    const QRegularExpressionMatch n =
+        QRegularExpression(R"(Stranica (\d+) / (\d+)\s*$)").match(tekst.trimmed());
+    QVERIFY2(n.hasMatch(), qPrintable(tekst.right(300)));
+    QCOMPARE(n.captured(1), n.captured(2));
+    QVERIFY(n.captured(2).toInt() >= 2);
+    QCOMPARE(tekst.count(QRegularExpression(QString("Stranica \\d+ / %1").arg(n.captured(2)))),
+             n.captured(2).toInt());
     // The widest table row fits the page: it reads back on one line.
     QString najdulji;
     for (const QString& r : p->TekstProracuna()->toPlainText().split('\n'))

@@ -5,6 +5,9 @@
 #include <QtTest>
 
 QObject* NoviTestKontrola();
+QObject* NoviTestPolja();
+QObject* NoviTestRezultata();
+QObject* NoviTestSitnica();
 QObject* NoviTestNaredbi();
 QObject* NoviTestIzvoza();
 QObject* NoviTestSpremanja();

@@ -28,7 +28,8 @@ bool Xdotool(const QStringList& argumenti) {
 
 // A click at the middle of the control, through the X server.
 bool Klikni(QWidget* w) {
-  const QPoint t = w->mapToGlobal(w->rect().center());
+  // The X server counts device pixels: at a scale factor they are not the widget's.
+  const QPoint t = w->mapToGlobal(w->rect().center()) * w->devicePixelRatioF();
   return Xdotool({"mousemove", "--sync", QString::number(t.x()), QString::number(t.y())}) &&
          Xdotool({"click", "1"});
 }
@@ -39,6 +40,14 @@ void Zaslon(TfrmGlavna& w, const char* ime) {
   QTest::qWait(200);
   const QPixmap slika = w.screen()->grabWindow(w.winId());
   QVERIFY(slika.save(QDir(mapa).filePath(ime), "PNG"));
+}
+
+// The whole screen, the window manager's frame included (left out of the golden files).
+void ZaslonCijeli(TfrmGlavna& w, const char* ime) {
+  const QString mapa = qEnvironmentVariable("ZOPRA_ZASLONI");
+  if (mapa.isEmpty()) return;
+  QTest::qWait(200);
+  QVERIFY(w.screen()->grabWindow(0).save(QDir(mapa).filePath(ime), "PNG"));
 }
 
 class TTestXvfb : public QObject {
@@ -53,8 +62,6 @@ class TTestXvfb : public QObject {
 
   void TipkanjeIF9NaPravomProzoru() {
     TProzor p;
-    p->resize(1180, 800);
-    p->move(0, 0);
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.W.get()));
     p->activateWindow();
@@ -108,7 +115,16 @@ class TTestXvfb : public QObject {
     p->show();
     QVERIFY(QTest::qWaitForWindowExposed(p.W.get()));
     const QRect slobodno = p->screen()->availableGeometry();
-    QVERIFY(p->frameGeometry().height() <= slobodno.height() + 1);
+    // With a window manager its frame arrives a moment after the show, and the window refits.
+    QTest::qWait(500);
+    QVERIFY2(slobodno.contains(p->frameGeometry()), qPrintable(QString("okvir %1,%2 %3x%4 na %5x%6")
+                                                                   .arg(p->frameGeometry().x())
+                                                                   .arg(p->frameGeometry().y())
+                                                                   .arg(p->frameGeometry().width())
+                                                                   .arg(p->frameGeometry().height())
+                                                                   .arg(slobodno.width())
+                                                                   .arg(slobodno.height())));
+    QVERIFY(p->minimumSizeHint().width() <= slobodno.width());
     const QString velicina =
         QString("%1x%2").arg(p->screen()->geometry().width()).arg(p->screen()->geometry().height());
     p->Kontrole().TipArmature->setCurrentIndex(2);
@@ -116,6 +132,7 @@ class TTestXvfb : public QObject {
     QVERIFY(p->Izracunato());
     QTest::qWait(100);
     Zaslon(*p.W, qPrintable("zaslon_" + velicina + "_proracun.png"));
+    ZaslonCijeli(*p.W, qPrintable("cijeli_" + velicina + ".png"));
     // At the full default width; a narrower screen may scroll the widest table at 6,5 pt.
     if (p->width() >= 1366)
       QVERIFY2(p->TekstProracuna()->horizontalScrollBar()->maximum() == 0,

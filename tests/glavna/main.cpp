@@ -13,9 +13,15 @@
 namespace {
 
 using TTvornica = std::pair<const char*, QObject* (*)()>;
-const TTvornica Testovi[] = {{"Kontrole", NoviTestKontrola}, {"Naredbe", NoviTestNaredbi},
-                             {"Izvoz", NoviTestIzvoza},      {"Spremanje", NoviTestSpremanja},
-                             {"Word", NoviTestWorda},        {"Xvfb", NoviTestXvfb}};
+const TTvornica Testovi[] = {{"Kontrole", NoviTestKontrola},
+                             {"Polja", NoviTestPolja},
+                             {"Rezultati", NoviTestRezultata},
+                             {"Sitnice", NoviTestSitnica},
+                             {"Naredbe", NoviTestNaredbi},
+                             {"Izvoz", NoviTestIzvoza},
+                             {"Spremanje", NoviTestSpremanja},
+                             {"Word", NoviTestWorda},
+                             {"Xvfb", NoviTestXvfb}};
 
 // Without a chosen class every class runs but the two slow ones.
 bool Pokreni(const char* ime, const char* odabrana) {

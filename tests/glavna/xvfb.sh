@@ -11,5 +11,9 @@ if ! command -v xdotool > /dev/null; then
 fi
 # Under the sanitizers: libdbus keeps its connection to the end of the process.
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# ZOPRA_XVFB_ZASLON sets the screen (1366x768, 1920x1080) for the screenshots.
-QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 ${ZOPRA_XVFB_ZASLON:-1280x900}x24" "$1" Xvfb
+# ZOPRA_XVFB_ZASLON sets the screen (1366x768, 1920x1080) for the screenshots. Where openbox is
+# installed it frames the window as a desktop's window manager would.
+export ZOPRA_TEST_PROGRAM="$1"
+QT_QPA_PLATFORM=xcb exec xvfb-run -a -s "-screen 0 ${ZOPRA_XVFB_ZASLON:-1280x900}x24" bash -c '
+  if command -v openbox > /dev/null; then openbox > /dev/null 2>&1 & sleep 1; fi
+  exec "$ZOPRA_TEST_PROGRAM" Xvfb'

@@ -188,7 +188,7 @@ TEST(IzvjestajOProracunu, SahovskiRasporedKontinuiraneTrake) {
   ProvjeriOkvir(p);
   ASSERT_TRUE(p.r.SahovskiRaspored);
   const std::string naslov =
-      "3.1 Momenti savijanja (M = k x p; u polju šahovski raspored uporabnog)";
+      "3.1 Momenti savijanja (M = k x p; u polju šahovski raspored uporabnog opterećenja)";
   const auto odjeljci = Tekstovi(p.iz, TVrstaBloka::Odjeljak);
   EXPECT_EQ(std::count(odjeljci.begin(), odjeljci.end(), naslov), 1);
   EXPECT_EQ(std::count(odjeljci.begin(), odjeljci.end(), "3.1 Momenti savijanja (M = k x p)"), 0);
