@@ -130,6 +130,9 @@ struct TRezultat {
   double KrutostD = 0;
   double wEl = 0, wI = 0, wII = 0, Zeta = 0, w = 0, wLim = 0;
   double McrW = 0, MqpW = 0;
+  // Characteristic moment of the main location: the largest service moment, which decides
+  // whether the section is cracked and, when it is, zeta (kNm/m).
+  double MkW = 0;
   double III = 0;
   bool ProgibOK = false;
   double LdStv = 0, LdGr = 0, KSustava = 0;

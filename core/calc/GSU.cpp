@@ -114,6 +114,10 @@ double GranicnaVitkost(double fck, double ro) {
 
 }  // namespace
 
+double KoeficijentRaspodjele(double mcr, double m) {
+  return m > mcr ? 1.0 - 0.5 * (mcr / m) * (mcr / m) : 0.0;
+}
+
 void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r) {
   const std::string razred(u.RazredIzlozenosti < NaziviIzlozenosti.size()
                                ? NaziviIzlozenosti[u.RazredIzlozenosti]
@@ -157,7 +161,8 @@ void ProvjeriProgib(const TUlaz& u, TRezultat& r) {
   r.wII = r.III > 0 ? r.wI * iI / r.III : r.wI;
   r.McrW = 1000.0 * hMm * hMm * r.fctm / 6.0 / 1e6;
   r.MqpW = m.Mqp;
-  r.Zeta = r.MqpW > r.McrW ? 1.0 - 0.5 * std::pow(r.McrW / r.MqpW, 2) : 0.0;
+  r.MkW = m.Mk;
+  r.Zeta = KoeficijentRaspodjele(r.McrW, MaxR(r.MkW, r.MqpW));
   r.w = r.Zeta * r.wII + (1.0 - r.Zeta) * r.wI;
   r.wLim = 1000.0 * r.Lmin / u.Progib;
   r.ProgibOK = r.w <= r.wLim;

@@ -182,4 +182,9 @@ double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, do
 // heights and their schedule positions.
 void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
+// Distribution coefficient zeta = 1 - beta (Mcr/M)^2 of EN 1992-1-1 (7.19), beta = 0,5 for
+// sustained loading, M the largest service moment that has cracked the section (the
+// characteristic one: a crack once open stays open); 0 while M <= Mcr.
+double KoeficijentRaspodjele(double mcr, double m);
+
 }  // namespace zopra::calc

@@ -71,8 +71,10 @@ void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajFormulu(iz, "Raspucano: wII = wI x I,c / I,II = " + FmtZarez(2, r.wII) +
                        " mm   (I,II = " + FmtZarez(0, r.III / 10000) +
                        " cm4/m, alfa,e = Es/Ec,eff = " + FmtZarez(2, alfaE) + ")");
-  DodajFormulu(iz, "Mcr = " + FmtZarez(2, r.McrW) + " kNm/m;  Mqp = " + FmtZarez(2, r.MqpW) +
-                       " kNm/m;  zeta = 1 - 0,5 (Mcr/M)2 = " + FmtZarez(3, r.Zeta));
+  // The largest service moment decides the cracking, as in the crack-width check.
+  DodajFormulu(iz, "Mcr = " + FmtZarez(2, r.McrW) + " kNm/m;  Mk = " + FmtZarez(2, r.MkW) +
+                       " kNm/m;  Mqp = " + FmtZarez(2, r.MqpW) +
+                       " kNm/m;  zeta = 1 - 0,5 (Mcr/Mk)2 = " + FmtZarez(3, r.Zeta));
   DodajFormulu(iz, "w = zeta wII + (1 - zeta) wI = " + FmtZarez(2, r.w) + " mm  <=  L/" +
                        FmtZarez(0, u.Progib) + " = " + FmtZarez(2, r.wLim) + " mm  ->  " +
                        std::string(StatusTekst(r.ProgibOK)));

@@ -158,7 +158,7 @@ TEST(ProvjeraGSULokacije, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
   EXPECT_FALSE(r.Lok[0].PukotineOK);
   EXPECT_EQ(r.Poruke.front(),
             "Upozorenje: Polje, donja zona, smjer x - širina pukotine wk = 0,105 mm > 0,10 mm.");
-  EXPECT_EQ(r.Poruke.back(), "Upozorenje: progib w = 37,5 mm > L/250 = 26,0 mm.");
+  EXPECT_EQ(r.Poruke.back(), "Upozorenje: progib w = 42,4 mm > L/250 = 26,0 mm.");
 }
 
 TEST(Progib, NeraspucanoZetaNulaIKrutostPremaNi) {
@@ -183,9 +183,25 @@ TEST(Progib, RaspucanoInterpolira) {
   u.q = 5;
   const TRezultat r = Izracunaj(u);
   ASSERT_GT(r.MqpW, r.McrW);
-  EXPECT_NEAR(r.Zeta, 1 - 0.5 * std::pow(r.McrW / r.MqpW, 2), 1e-12);
+  EXPECT_NEAR(r.Zeta, 1 - 0.5 * std::pow(r.McrW / r.MkW, 2), 1e-12);
   EXPECT_NEAR(r.w, r.Zeta * r.wII + (1 - r.Zeta) * r.wI, 1e-12);
   EXPECT_GT(r.wII, r.wI);
+}
+
+// Cracked by the characteristic moment only: the deflection is that of a cracked slab (zeta from
+// Mk), as the crack check treats the section, not of an uncracked one.
+TEST(Progib, RaspucanoOdMkRaspodjeljujePremaMk) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 5.5;
+  u.h = 0.16;
+  u.q = 5;
+  const TRezultat r = Izracunaj(u);
+  ASSERT_LT(r.MqpW, r.McrW);
+  ASSERT_GT(r.MkW, r.McrW);
+  EXPECT_TRUE(r.Lok[static_cast<std::size_t>(r.XKraci ? 0 : 1)].RaspucanoOdMk);
+  EXPECT_NEAR(r.Zeta, 1 - 0.5 * std::pow(r.McrW / r.MkW, 2), 1e-12);
+  EXPECT_GT(r.Zeta, 0.25);
+  EXPECT_GT(r.w, r.wI);
 }
 
 TEST(Vitkost, KoeficijentSustavaPremaUpetimKrajevimaGlavnogRaspona) {

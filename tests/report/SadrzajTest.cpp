@@ -285,6 +285,7 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
   r.III = 123456789;
   r.McrW = 9.87;
   r.MqpW = 14.8;
+  r.MkW = 18.2;
   r.Zeta = 0.7777;
   r.w = 25.5;
   r.wLim = 18;
@@ -299,7 +300,8 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
            "Neraspucano, dugotrajno: wI = w,el (1 + fi) = 12,10 mm",
            "Raspucano: wII = wI x I,c / I,II = 30,25 mm   (I,II = 12346 cm4/m, alfa,e = Es/Ec,eff "
            "= 25,00)",
-           "Mcr = 9,87 kNm/m;  Mqp = 14,80 kNm/m;  zeta = 1 - 0,5 (Mcr/M)2 = 0,778",
+           "Mcr = 9,87 kNm/m;  Mk = 18,20 kNm/m;  Mqp = 14,80 kNm/m;  zeta = 1 - 0,5 (Mcr/Mk)2 = "
+           "0,778",
            "w = zeta wII + (1 - zeta) wI = 25,50 mm  <=  L/250 = 18,00 mm  ->  NE ZADOVOLJAVA",
            "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3)  ->  zadovoljava "
            "(informativno)",
