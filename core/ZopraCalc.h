@@ -102,6 +102,19 @@ struct TTocka {
   double X = 0, Y = 0;
 };
 
+// The verdict of each family of checks of a result: true when every check of the family passes.
+struct TOcjene {
+  bool RacunOK = false;       // every number the checks and the quantities are made of is finite
+  bool SavijanjeOK = false;   // mi,Ed <= mi,lim at every active location
+  bool ArmiranjeOK = false;   // As,req reached, As <= As,max, a depth left, the detailing built
+  bool PosmikOK = false;      // VEd <= VRd,c at every edge
+  bool PukotineOK = false;    // wk within the limit at every active location
+  bool NaprezanjaOK = false;  // service stresses within their limits at every active location
+  bool ProgibOK = false;      // long-term deflection within L/Progib
+  bool VitkostOK = false;     // span/depth ratio within the limiting slenderness
+  bool operator==(const TOcjene&) const = default;
+};
+
 struct TRezultat {
   bool Zadovoljava = false;
   std::vector<std::string> Poruke;
@@ -157,7 +170,21 @@ struct TRezultat {
   // stays within it.
   double wMax = 0;
   bool wkUGraniciRazreda = true;
+  // False when the detailing cannot be built in the thickness (a bar, a U-bar or the chairs
+  // without room); it clears Zadovoljava too.
+  bool DetaljiOK = true;
+  // The verdicts by family (OcijeniRezultat) and of the whole design: ultimate limit state,
+  // serviceability and detailing. Zadovoljava keeps the ultimate limit state alone.
+  TOcjene Ocjene;
+  bool ProjektOK = false;
 };
+
+// The verdicts of a result by family, read from its flags and numbers, never from its messages:
+// what Proracunaj stores in Ocjene, and what a caller that changed flags reads afresh. A cleared
+// Zadovoljava without a bending or shear failure counts against the detailing.
+TOcjene OcijeniRezultat(const TRezultat& r);
+// Every family passes.
+bool SveOcjene(const TOcjene& o);
 
 // The whole design of one validated slab with the meshes of katalog (its indices are what the
 // result's mesh fields hold). Engineering failures never throw: they leave flags, messages in
