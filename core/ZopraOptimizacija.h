@@ -28,8 +28,9 @@ enum class TProvjera : std::uint8_t {
   // Steel or concrete stress above the service limit, the concrete's under the characteristic
   // combination included where the exposure class limits it.
   Naprezanja,
-  Progib,   // long-term deflection above L/Progib
-  Vitkost,  // span/depth ratio above the limiting slenderness
+  Progib,    // long-term deflection above L/Progib
+  Pregrade,  // deflection after the partitions are built above Lmin/500
+  Vitkost,   // span/depth ratio above the limiting slenderness
 };
 
 // Croatian name of a check as tables print it: "savijanje", "poprečna sila", "progib" ...

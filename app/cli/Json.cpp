@@ -131,10 +131,10 @@ Json JahaciTocke(const TRezultat& r) {
 }  // namespace
 
 Json OcjeneUJson(const TOcjene& o) {
-  return {{"RacunOK", o.RacunOK},         {"SavijanjeOK", o.SavijanjeOK},
-          {"ArmiranjeOK", o.ArmiranjeOK}, {"PosmikOK", o.PosmikOK},
-          {"PukotineOK", o.PukotineOK},   {"NaprezanjaOK", o.NaprezanjaOK},
-          {"ProgibOK", o.ProgibOK},       {"VitkostOK", o.VitkostOK}};
+  return {
+      {"RacunOK", o.RacunOK},   {"SavijanjeOK", o.SavijanjeOK}, {"ArmiranjeOK", o.ArmiranjeOK},
+      {"PosmikOK", o.PosmikOK}, {"PukotineOK", o.PukotineOK},   {"NaprezanjaOK", o.NaprezanjaOK},
+      {"ProgibOK", o.ProgibOK}, {"PregradeOK", o.PregradeOK},   {"VitkostOK", o.VitkostOK}};
 }
 
 Json UlazUJson(const TUlaz& u) {

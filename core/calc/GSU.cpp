@@ -148,14 +148,14 @@ void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r) {
   }
 }
 
-// Long-term deflection of the main direction interpolated between the uncracked and the fully
-// cracked state; shrinkage is not included.
+// Long-term deflection of the main direction under the quasi-permanent load, interpolated
+// between the uncracked and the fully cracked state, plus the shrinkage's.
 void ProvjeriProgib(const TUlaz& u, TRezultat& r) {
   const TLokacija& m = GlavnaLokacija(r);
   const double h = u.h, hMm = DebljinaMm(u);  // the stiffness takes m, the sections mm
   r.KrutostD = r.Ecm * 1000.0 * h * h * h / (12.0 * (1.0 - r.Ni * r.Ni));
   r.wEl = PoljeKombinacije(r, r.kW, r.kWOslobodjeno, r.pqp, r.qqpPola) / r.KrutostD * 1000.0;
-  r.wI = r.wEl * (1.0 + u.Puzanje);
+  r.wI = r.wEl * (1.0 + r.Puzanje);
   r.III = RaspucaniPresjek(r.Es / r.EcEff, m.d, m.AsStv).III;
   const double iI = 1000.0 * hMm * hMm * hMm / 12.0;  // mm4/m
   r.wII = r.III > 0 ? r.wI * iI / r.III : r.wI;
@@ -163,13 +163,15 @@ void ProvjeriProgib(const TUlaz& u, TRezultat& r) {
   r.MqpW = m.Mqp;
   r.MkW = m.Mk;
   r.Zeta = KoeficijentRaspodjele(r.McrW, MaxR(r.MkW, r.MqpW));
-  r.w = r.Zeta * r.wII + (1.0 - r.Zeta) * r.wI;
+  ProgibOdSkupljanja(u, r);
+  r.w = r.Zeta * r.wII + (1.0 - r.Zeta) * r.wI + r.wCs;
   r.wLim = 1000.0 * r.Lmin / u.Progib;
   r.ProgibOK = r.w <= r.wLim;
   if (!r.ProgibOK) {
     DodajPoruku(r, "Upozorenje: progib w = " + FmtZarez(1, r.w) + " mm > L/" +
                        FmtZarez(0, u.Progib) + " = " + FmtZarez(1, r.wLim) + " mm.");
   }
+  ProvjeriProgibNakonPregrada(u, r);
 }
 
 void ProvjeriVitkost(const TUlaz& u, TRezultat& r) {

@@ -187,4 +187,12 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // characteristic one: a crack once open stays open); 0 while M <= Mcr.
 double KoeficijentRaspodjele(double mcr, double m);
 
+// The slab's deflection per unit of a uniform curvature imposed in both directions [m2]: the
+// one-way strip's closed form by its ends, the plate's from its solution for unit load.
+double KoeficijentSkupljanja(const TUlaz& u, const TRezultat& r);
+// Shrinkage curvatures of the main section and the deflection they add (after Zeta is set).
+void ProgibOdSkupljanja(const TUlaz& u, TRezultat& r);
+// The deflection after the partitions are built against Lmin/500, with its warning (after w).
+void ProvjeriProgibNakonPregrada(const TUlaz& u, TRezultat& r);
+
 }  // namespace zopra::calc

@@ -24,7 +24,7 @@ bool KonacanRezultat(const TRezultat& r) {
   }
   for (int i = 1; i <= 4; ++i)
     if (!Konacni({r.VEd[i], r.VRdc[i]})) return false;
-  return Konacni({r.w, r.wLim, r.LdStv, r.LdGr, r.MasaSipki, r.MasaMreza, r.VBetona});
+  return Konacni({r.w, r.wLim, r.wPregrade, r.LdStv, r.LdGr, r.MasaSipki, r.MasaMreza, r.VBetona});
 }
 
 }  // namespace
@@ -47,13 +47,14 @@ TOcjene OcijeniRezultat(const TRezultat& r) {
   const bool nosivostImenovana = !o.SavijanjeOK || !o.PosmikOK;
   if (!r.DetaljiOK || (!r.Zadovoljava && !nosivostImenovana)) o.ArmiranjeOK = false;
   o.ProgibOK = r.ProgibOK;
+  o.PregradeOK = r.PregradeOK;
   o.VitkostOK = r.VitkostOK;
   return o;
 }
 
 bool SveOcjene(const TOcjene& o) {
   return o.RacunOK && o.SavijanjeOK && o.ArmiranjeOK && o.PosmikOK && o.PukotineOK &&
-         o.NaprezanjaOK && o.ProgibOK && o.VitkostOK;
+         o.NaprezanjaOK && o.ProgibOK && o.PregradeOK && o.VitkostOK;
 }
 
 }  // namespace zopra

@@ -22,6 +22,8 @@ std::string_view NazivProvjere(TProvjera p) {
       return "naprezanja u GSU";
     case TProvjera::Progib:
       return "progib";
+    case TProvjera::Pregrade:
+      return "progib nakon pregradnih zidova";
     case TProvjera::Vitkost:
       return "vitkost";
   }
@@ -34,7 +36,8 @@ std::vector<TProvjera> NeispunjeneProvjere(const TRezultat& r) {
       {TProvjera::Racun, o.RacunOK},         {TProvjera::Savijanje, o.SavijanjeOK},
       {TProvjera::Armiranje, o.ArmiranjeOK}, {TProvjera::Posmik, o.PosmikOK},
       {TProvjera::Pukotine, o.PukotineOK},   {TProvjera::Naprezanja, o.NaprezanjaOK},
-      {TProvjera::Progib, o.ProgibOK},       {TProvjera::Vitkost, o.VitkostOK},
+      {TProvjera::Progib, o.ProgibOK},       {TProvjera::Pregrade, o.PregradeOK},
+      {TProvjera::Vitkost, o.VitkostOK},
   };
   std::vector<TProvjera> rez;
   for (const auto& [provjera, ok] : obitelji)

@@ -31,9 +31,16 @@ TEST(RaspucaniPresjek, RavnotezaPrvihMomenataIMomentTromosti) {
 
 namespace {
 
-// Location of the default slab (h = 180 mm, cnom 20) with d = 150 mm and the given bars.
-struct TSlucajGSU {
+// Location of the default slab (h = 180 mm, cnom 20) with d = 150 mm and the given bars; the
+// hand-worked values take the typed creep coefficient 2,5 (Ec,eff = Ecm / 3,5).
+TUlaz SUpisanimPuzanjem() {
   TUlaz u = ZadanaZopra();
+  u.PuzanjeUpisano = true;
+  return u;
+}
+
+struct TSlucajGSU {
+  TUlaz u = SUpisanimPuzanjem();
   TRezultat r = Izracunaj(u);
   TLokacija l;
 
@@ -147,7 +154,7 @@ TEST(ProvjeraGSULokacije, GraniceNaprezanjaINulteSile) {
 }
 
 TEST(ProvjeraGSULokacije, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
-  TUlaz u = ZadanaZopra();
+  TUlaz u = SUpisanimPuzanjem();
   u.Lx = u.Ly = 6.5;
   u.h = 0.16;
   u.q = 5;
@@ -158,15 +165,17 @@ TEST(ProvjeraGSULokacije, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
   EXPECT_FALSE(r.Lok[0].PukotineOK);
   EXPECT_EQ(r.Poruke.front(),
             "Upozorenje: Polje, donja zona, smjer x - širina pukotine wk = 0,105 mm > 0,10 mm.");
-  EXPECT_EQ(r.Poruke.back(), "Upozorenje: progib w = 42,4 mm > L/250 = 26,0 mm.");
+  EXPECT_EQ(r.Poruke.back(),
+            "Upozorenje: progib nakon izvedbe pregradnih zidova w = 51,8 mm > L/500 = 13,0 mm.");
 }
 
 TEST(Progib, NeraspucanoZetaNulaIKrutostPremaNi) {
   const TRezultat dva = Izracunaj(ZadanaZopra());
-  EXPECT_LT(dva.MqpW, dva.McrW);
+  EXPECT_LT(dva.MkW, dva.McrW);
   EXPECT_EQ(dva.Zeta, 0.0);
-  EXPECT_EQ(dva.w, dva.wI);
-  EXPECT_NEAR(dva.wI, dva.wEl * 3.5, 1e-12);
+  EXPECT_EQ(dva.KapaCs, dva.KapaCsI);
+  EXPECT_NEAR(dva.w, dva.wI + dva.wCs, 1e-12);
+  EXPECT_NEAR(dva.wI, dva.wEl * (1 + dva.Puzanje), 1e-12);
   EXPECT_NEAR(dva.KrutostD, dva.Ecm * 1000 * std::pow(0.18, 3) / (12 * 0.96), 1e-6);
   EXPECT_NEAR(dva.wLim, 4500.0 / 250, 1e-12);
 
@@ -184,7 +193,8 @@ TEST(Progib, RaspucanoInterpolira) {
   const TRezultat r = Izracunaj(u);
   ASSERT_GT(r.MqpW, r.McrW);
   EXPECT_NEAR(r.Zeta, 1 - 0.5 * std::pow(r.McrW / r.MkW, 2), 1e-12);
-  EXPECT_NEAR(r.w, r.Zeta * r.wII + (1 - r.Zeta) * r.wI, 1e-12);
+  EXPECT_NEAR(r.KapaCs, r.Zeta * r.KapaCsII + (1 - r.Zeta) * r.KapaCsI, 1e-15);
+  EXPECT_NEAR(r.w, r.Zeta * r.wII + (1 - r.Zeta) * r.wI + r.wCs, 1e-12);
   EXPECT_GT(r.wII, r.wI);
 }
 
