@@ -50,6 +50,8 @@ struct TLokacija {
   // limit 0,6 fck, which applies in the exposure classes XD, XF and XS only.
   double SigmaCk = 0;
   bool SigmaCkOK = true;
+  // Spacing of the mesh wires that carry this direction [mm]; 0 without a mesh.
+  double RazmakMreze = 0;
 };
 
 // One position of the bar schedule; plan coordinates in m, diameter in mm.

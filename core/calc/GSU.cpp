@@ -23,14 +23,25 @@ TRaspucaniPresjek RaspucaniPresjek(double alfa, double d, double as) {
 
 namespace {
 
-// Crack spacing, mm: bars spaced wider than 5 (c + phi/2) crack over 1,3 (h - x); otherwise the
-// bond formula with k1 = 0,8, k2 = 0,5 (0,17 = 0,425 k1 k2).
+// Spacing of the bonded reinforcement of a location with a mesh [mm]: its wires, or the bars
+// added between them where those lie closer; 0 when the mesh's spacing is not known.
+double RazmakUzMrezu(const TLokacija& l) {
+  if (!(l.RazmakMreze > 0)) return 0.0;
+  return l.Fi > 0 && l.Razmak > 0 ? MinR(l.RazmakMreze, l.Razmak) : l.RazmakMreze;
+}
+
+// Crack spacing, mm (7.3.4): the bond formula (7.11) with k1 = 0,8, k2 = 0,5 (0,17 = 0,425 k1
+// k2). Reinforcement spaced wider than 5 (c + phi/2) (7.3.4(3)) cracks over 1,3 (h - x): bars
+// take that bound; a mesh takes the larger of the two, so that the bound never lowers the
+// spacing the bond formula gives its wires.
 double RazmakPukotina(const TUlaz& u, const TLokacija& l, double roPEff) {
   const double h = calc::DebljinaMm(u);
   const double fi = l.FiEkv > 0 ? l.FiEkv : 10.0;
   const double c = MaxR(h - l.d - fi / 2, u.cnom);
-  if (l.Mreza < 0 && l.Razmak > 5.0 * (c + fi / 2)) return 1.3 * (h - l.x);
-  return 3.4 * c + 0.17 * fi / roPEff;
+  const double granica = 5.0 * (c + fi / 2), rijetko = 1.3 * (h - l.x);
+  const double vezom = 3.4 * c + 0.17 * fi / roPEff;
+  if (l.Mreza < 0) return l.Razmak > granica ? rijetko : vezom;
+  return RazmakUzMrezu(l) > granica ? MaxR(vezom, rijetko) : vezom;
 }
 
 // Crack width of a cracked location, mm (kt = 0,4, fct,eff = fctm).

@@ -93,6 +93,44 @@ TEST(ProvjeraGSULokacije, RijetkeSipkeRazmakPukotina13hMinusX) {
   EXPECT_NEAR(l.SrMax, 194.308, 1e-3);
 }
 
+// A mesh whose wires lie farther apart than 5 (c + phi/2) cracks over the larger of (7.11) and
+// 1,3 (h - x). h = 500 mm, d = 470 mm, wires 20/300: c = 20 mm, limit 5 x 30 = 150 mm;
+// As = 1047,2 mm2/m, x = 126,49 mm, 1,3 (h - x) = 485,56 mm; hc,ef = min(250; 124,5; 75) = 75 mm,
+// rho,p,eff = 0,013963: (7.11) = 3,4 x 20 + 0,17 x 20 / 0,013963 = 311,5 mm. The same wires at
+// 150 mm are not sparse and keep (7.11).
+TEST(ProvjeraGSULokacije, RijetkaMrezaRazmakPukotinaVeciOdDva) {
+  TUlaz u = SUpisanimPuzanjem();
+  u.h = 0.5;
+  const TRezultat r = Izracunaj(u);
+  DodajMrezu("X-20/300", 20, 300, 20, 300);
+  DodajMrezu("X-20/150", 20, 150, 20, 150);
+  const int rijetka = static_cast<int>(Mreze.size()) - 2;
+  const struct {
+    int mreza;
+    double srMax;
+  } slucajevi[] = {{rijetka, 485.56}, {rijetka + 1, -1}};
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.mreza);
+    TLokacija l;
+    l.d = 470;
+    l.Mqp = 120;  // above Mcr = 106,9 kNm/m
+    l.Mk = 150;
+    PostaviArmaturu(l, s.mreza, true, 0, 0);
+    ProvjeraGSULokacije(u, r, l);
+    ASSERT_TRUE(l.Raspucano);
+    const double rhoP = 100 * l.AsStv / (1000 * std::min({250.0, (500 - l.x) / 3, 75.0}));
+    const double vezom = 3.4 * 20 + 0.17 * 20 / rhoP;
+    if (s.srMax > 0) {
+      EXPECT_NEAR(l.x, 126.49, 0.01);
+      EXPECT_NEAR(vezom, 311.5, 0.1);
+      EXPECT_NEAR(l.SrMax, s.srMax, 0.01);
+    } else {
+      EXPECT_NEAR(l.SrMax, vezom, 1e-9);
+    }
+  }
+  UgradeneMreze();
+}
+
 TEST(ProvjeraGSULokacije, SirinaPukotineRucniPrimjer) {
   // 10/150 mm (5,236 cm2/m), d = 150 mm, h = 180 mm, C25/30, Es/EcEff = 22,24, Es/Ecm = 6,354:
   // x = 48,60 mm, z = 133,80 mm; hc,ef = min(90; 43,80; 75) = 43,80 mm, rho,p,eff = 0,011954;
