@@ -50,6 +50,8 @@ struct TLokacija {
   // limit 0,6 fck, which applies in the exposure classes XD, XF and XS only.
   double SigmaCk = 0;
   bool SigmaCkOK = true;
+  // Spacing of the mesh wires that carry this direction [mm]; 0 without a mesh.
+  double RazmakMreze = 0;
 };
 
 // One position of the bar schedule; plan coordinates in m, diameter in mm.
@@ -102,10 +104,30 @@ struct TTocka {
   double X = 0, Y = 0;
 };
 
+// The verdict of each family of checks of a result: true when every check of the family passes.
+struct TOcjene {
+  bool RacunOK = false;       // every number the checks and the quantities are made of is finite
+  bool SavijanjeOK = false;   // mi,Ed <= mi,lim at every active location
+  bool ArmiranjeOK = false;   // As,req reached, As <= As,max, a depth left, the detailing built
+  bool PosmikOK = false;      // VEd <= VRd,c at every edge
+  bool PukotineOK = false;    // wk within the limit at every active location
+  bool NaprezanjaOK = false;  // service stresses within their limits at every active location
+  bool ProgibOK = false;      // long-term deflection within L/Progib
+  bool PregradeOK = false;    // the deflection after the partitions within Lmin/500
+  bool VitkostOK = false;     // span/depth ratio within the limiting slenderness
+  bool operator==(const TOcjene&) const = default;
+};
+
 struct TRezultat {
   bool Zadovoljava = false;
   std::vector<std::string> Poruke;
   double fcd = 0, fyd = 0, fctm = 0, fctk005 = 0, fctd = 0, Ecm = 0, EcEff = 0, Es = 0, AlfaE = 0;
+  // Creep and shrinkage of the slab's concrete: the notional size h0 [mm]; phi(inf, t0) and the
+  // final shrinkage strains [per mille] from its conditions (Annex B); and the values the
+  // calculation takes: those, or the ones the user typed. EcEff = Ecm / (1 + Puzanje).
+  double h0 = 0;
+  double PuzanjeIzracunato = 0, EpsCd = 0, EpsCa = 0, EpsCsIzracunato = 0;
+  double Puzanje = 0, EpsCs = 0;
   double MiLim = 0;
   double gVl = 0, gk = 0, pEd = 0, pk = 0, pqp = 0;  // kN/m2
   bool JedanSmjer = false;
@@ -130,6 +152,20 @@ struct TRezultat {
   double KrutostD = 0;
   double wEl = 0, wI = 0, wII = 0, Zeta = 0, w = 0, wLim = 0;
   double McrW = 0, MqpW = 0;
+  // Characteristic moment of the main location: the largest service moment, which decides
+  // whether the section is cracked and, when it is, zeta (kNm/m).
+  double MkW = 0;
+  // Shrinkage curvature 1/r,cs = eps,cs alfa,e S / I (7.21) of the uncracked and the cracked main
+  // section and their mix by Zeta [1/m]; the slab's deflection per unit of imposed curvature [m2]
+  // and the deflection the shrinkage adds [mm]. w is the load's deflection plus wCs.
+  double KapaCsI = 0, KapaCsII = 0, KapaCs = 0, KoefSkupljanja = 0, wCs = 0;
+  // The share of the deflection after the partitions are built (7.4.1(5)), mm: at their
+  // installation the self weight's elastic and creep deflection and the shrinkage's up to that
+  // age (uncracked: the least that may be deducted) with their creep coefficient and strain
+  // [per mille] of that age; what follows, and its limit Lmin/500. True without partitions.
+  double PuzanjePregrada = 0, EpsCsPregrada = 0;
+  double wDoPregrada = 0, wPregrade = 0, wLimPregrade = 0;
+  bool PregradeOK = true;
   double III = 0;
   bool ProgibOK = false;
   double LdStv = 0, LdGr = 0, KSustava = 0;
@@ -154,7 +190,21 @@ struct TRezultat {
   // stays within it.
   double wMax = 0;
   bool wkUGraniciRazreda = true;
+  // False when the detailing cannot be built in the thickness (a bar, a U-bar or the chairs
+  // without room); it clears Zadovoljava too.
+  bool DetaljiOK = true;
+  // The verdicts by family (OcijeniRezultat) and of the whole design: ultimate limit state,
+  // serviceability and detailing. Zadovoljava keeps the ultimate limit state alone.
+  TOcjene Ocjene;
+  bool ProjektOK = false;
 };
+
+// The verdicts of a result by family, read from its flags and numbers, never from its messages:
+// what Proracunaj stores in Ocjene, and what a caller that changed flags reads afresh. A cleared
+// Zadovoljava without a bending or shear failure counts against the detailing.
+TOcjene OcijeniRezultat(const TRezultat& r);
+// Every family passes.
+bool SveOcjene(const TOcjene& o);
 
 // The whole design of one validated slab with the meshes of katalog (its indices are what the
 // result's mesh fields hold). Engineering failures never throw: they leave flags, messages in
@@ -246,6 +296,26 @@ double AsMinPukotina(const TUlaz& u, const TRezultat& r);
 bool OgranicenoTlacnoNaprezanje(std::uint8_t razredIzlozenosti);
 // Recommended largest crack width of the exposure class, mm: 0,4 for X0 and XC1, else 0,3.
 double PreporucenaSirinaPukotine(std::uint8_t razredIzlozenosti);
+
+// ---- Creep and shrinkage of the slab's concrete (EN 1992-1-1, 3.1.4 and Annex B, 20 °C) ----
+// Ages in days (t = infinity for the final value), h0 in mm, strengths in MPa, strains
+// dimensionless; cement class 0 S, 1 N, 2 R.
+
+// Notional size h0 = 2 Ac / u [mm] of a slab hMm thick drying from both faces or from one.
+double NazivnaVelicina(double hMm, bool obaLica);
+// Mean compressive strength fcm = fck + 8 MPa.
+double SrednjaCvrstoca(double fck);
+// Creep coefficient phi(t, t0) (B.1) for relative humidity rh [%].
+double KoeficijentPuzanja(double fck, double rh, double h0, std::uint8_t razredCementa, double t0,
+                          double t);
+// Basic drying shrinkage eps,cd,0 (B.11), Table 3.2's values.
+double OsnovnoSkupljanjeSusenjem(double fck, double rh, std::uint8_t razredCementa);
+// Drying shrinkage eps,cd(t) (3.9), drying from the end of curing.
+double SkupljanjeSusenjem(double fck, double rh, double h0, std::uint8_t razredCementa, double t);
+// Autogenous shrinkage eps,ca(t) (3.11).
+double AutogenoSkupljanje(double fck, double t);
+// The age at which drying starts, days: the end of curing the calculation assumes.
+double PocetakSusenja();
 
 // ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
 

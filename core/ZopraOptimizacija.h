@@ -28,16 +28,18 @@ enum class TProvjera : std::uint8_t {
   // Steel or concrete stress above the service limit, the concrete's under the characteristic
   // combination included where the exposure class limits it.
   Naprezanja,
-  Progib,   // long-term deflection above L/Progib
-  Vitkost,  // span/depth ratio above the limiting slenderness
+  Progib,    // long-term deflection above L/Progib
+  Pregrade,  // deflection after the partitions are built above Lmin/500
+  Vitkost,   // span/depth ratio above the limiting slenderness
 };
 
 // Croatian name of a check as tables print it: "savijanje", "poprečna sila", "progib" ...
 std::string_view NazivProvjere(TProvjera p);
 
-// Every check the result fails, each once, in the order of TProvjera. Only active locations are
-// checked; a result holding a non-finite number fails Racun whatever its flags say. Empty means
-// the slab passes every check: the verdict, deflection, cracks, stresses and slenderness.
+// Every check the result fails, each once, in the order of TProvjera, read afresh from the
+// result's flags and numbers (OcijeniRezultat), never from its messages. Only active locations
+// are checked; a result holding a non-finite number fails Racun whatever its flags say. Empty
+// means the slab passes every check, as ProjektOK of a fresh result says.
 std::vector<TProvjera> NeispunjeneProvjere(const TRezultat& r);
 
 // Names of the checks joined by ", "; "-" when there is none.

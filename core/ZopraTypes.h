@@ -65,6 +65,18 @@ struct TUlaz {
   bool PregradniZidovi = true;
   std::uint8_t RazredIzlozenosti = 1;  // index into NaziviIzlozenosti; 1 = XC1
   TPodaciProjekta Projekt;             // the title block's fields, all empty by default
+  // Conditions of the concrete for creep and shrinkage (EN 1992-1-1, 3.1.4 and Annex B).
+  double VlaznostRH = 50;          // %, relative humidity of the ambient air
+  double StarostOpterecenja = 28;  // days, t0: age of the concrete at loading (striking)
+  std::uint8_t RazredCementa = 1;  // 0 S, 1 N, 2 R
+  bool SusenjeObaLica = true;      // the slab dries from both faces (h0 = h), else from one (2 h)
+  // The creep coefficient Puzanje typed by the user stands for the computed phi(inf, t0); files
+  // written before the conditions above keep their typed value this way.
+  bool PuzanjeUpisano = false;
+  // The final shrinkage strain Skupljanje [per mille] typed by the user stands for the computed.
+  bool SkupljanjeUpisano = false;
+  double Skupljanje = 0.5;      // per mille, used when SkupljanjeUpisano
+  double StarostPregrada = 60;  // days after casting at which the partitions are built
   bool operator==(const TUlaz&) const = default;
 };
 

@@ -130,6 +130,13 @@ Json JahaciTocke(const TRezultat& r) {
 
 }  // namespace
 
+Json OcjeneUJson(const TOcjene& o) {
+  return {
+      {"RacunOK", o.RacunOK},   {"SavijanjeOK", o.SavijanjeOK}, {"ArmiranjeOK", o.ArmiranjeOK},
+      {"PosmikOK", o.PosmikOK}, {"PukotineOK", o.PukotineOK},   {"NaprezanjaOK", o.NaprezanjaOK},
+      {"ProgibOK", o.ProgibOK}, {"PregradeOK", o.PregradeOK},   {"VitkostOK", o.VitkostOK}};
+}
+
 Json UlazUJson(const TUlaz& u) {
   Json rubovi = Json::array();
   for (int i = 1; i <= 4; ++i)
@@ -264,7 +271,11 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"AOplate", r.AOplate},
           {"FaktorRaspona", r.FaktorRaspona},
           {"wMax", r.wMax},
-          {"wkUGraniciRazreda", r.wkUGraniciRazreda}};
+          {"wkUGraniciRazreda", r.wkUGraniciRazreda},
+          {"MkW", r.MkW},
+          {"DetaljiOK", r.DetaljiOK},
+          {"Ocjene", OcjeneUJson(r.Ocjene)},
+          {"ProjektOK", r.ProjektOK}};
 }
 
 }  // namespace zopra

@@ -61,6 +61,10 @@ struct TKontrole {
   QComboBox* FiJahaca = nullptr;
   QComboBox* Izlozenost = nullptr;
   QCheckBox* PregradniZidovi = nullptr;
+  QLineEdit *VlaznostRH = nullptr, *StarostOpterecenja = nullptr;
+  QComboBox* RazredCementa = nullptr;
+  QCheckBox *SusenjeObaLica = nullptr, *PuzanjeUpisano = nullptr, *SkupljanjeUpisano = nullptr;
+  QLineEdit *Skupljanje = nullptr, *StarostPregrada = nullptr;
 };
 
 // Indices of the result pages.

@@ -212,6 +212,18 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     g.Zavrsi();
   }
   {
+    TGrupa g(sadrzaj, stog, "Puzanje i skupljanje", 216);
+    K_.VlaznostRH = g.Polje("Relativna vlažnost RH", "%");
+    K_.StarostOpterecenja = g.Polje("Starost pri opterećenju t0", "dana");
+    K_.RazredCementa = g.Padajuci("Razred cementa", {"S", "N", "R"}, 1);
+    K_.SusenjeObaLica = g.Kvacica("Sušenje s obje plohe zopre");
+    K_.PuzanjeUpisano = g.Kvacica("Upisani koef. puzanja umjesto izračunatog");
+    K_.SkupljanjeUpisano = g.Kvacica("Upisano skupljanje umjesto izračunatog");
+    K_.Skupljanje = g.Polje("Skupljanje eps,cs", "‰");
+    K_.StarostPregrada = g.Polje("Izvedba pregradnih zidova", "dana");
+    g.Zavrsi();
+  }
+  {
     TGrupa g(sadrzaj, stog, "Armatura", 288);
     K_.TipArmature = g.Padajuci("Vrsta armature", {"Šipke", "Mreže", "Mreže + šipke"}, 0);
     K_.FiMin = g.Padajuci("Najmanji promjer šipke", PopisPromjera(), IndeksPromjera(8));
@@ -264,6 +276,14 @@ void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
                                      ? u.RazredIzlozenosti
                                      : 1);  // an unknown class shows XC1
   K_.PregradniZidovi->setChecked(u.PregradniZidovi);
+  K_.VlaznostRH->setText(Broj(0, u.VlaznostRH));
+  K_.StarostOpterecenja->setText(Broj(0, u.StarostOpterecenja));
+  K_.RazredCementa->setCurrentIndex(u.RazredCementa <= 2 ? u.RazredCementa : 1);
+  K_.SusenjeObaLica->setChecked(u.SusenjeObaLica);
+  K_.PuzanjeUpisano->setChecked(u.PuzanjeUpisano);
+  K_.SkupljanjeUpisano->setChecked(u.SkupljanjeUpisano);
+  K_.Skupljanje->setText(Broj(3, u.Skupljanje));
+  K_.StarostPregrada->setText(Broj(0, u.StarostPregrada));
   K_.TipArmature->setCurrentIndex(u.TipArmature <= 2 ? u.TipArmature : 0);
   // A diameter the list does not hold shows an empty list.
   K_.FiMin->setCurrentIndex(IndeksPromjera(u.FiMin));
@@ -316,6 +336,14 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   const int izlozenost = K_.Izlozenost->currentIndex();
   if (izlozenost >= 0) u.RazredIzlozenosti = static_cast<std::uint8_t>(izlozenost);
   u.PregradniZidovi = K_.PregradniZidovi->isChecked();
+  u.VlaznostRH = Citaj(K_.VlaznostRH, u.VlaznostRH);
+  u.StarostOpterecenja = Citaj(K_.StarostOpterecenja, u.StarostOpterecenja);
+  u.RazredCementa = static_cast<std::uint8_t>(std::clamp(K_.RazredCementa->currentIndex(), 0, 2));
+  u.SusenjeObaLica = K_.SusenjeObaLica->isChecked();
+  u.PuzanjeUpisano = K_.PuzanjeUpisano->isChecked();
+  u.SkupljanjeUpisano = K_.SkupljanjeUpisano->isChecked();
+  u.Skupljanje = Citaj(K_.Skupljanje, u.Skupljanje);
+  u.StarostPregrada = Citaj(K_.StarostPregrada, u.StarostPregrada);
   u.TipArmature = static_cast<std::uint8_t>(std::clamp(K_.TipArmature->currentIndex(), 0, 2));
   u.FiMin = OdabraniPromjer(K_.FiMin, 8);
   u.FiMax = std::max(OdabraniPromjer(K_.FiMax, 14), u.FiMin);

@@ -23,14 +23,25 @@ TRaspucaniPresjek RaspucaniPresjek(double alfa, double d, double as) {
 
 namespace {
 
-// Crack spacing, mm: bars spaced wider than 5 (c + phi/2) crack over 1,3 (h - x); otherwise the
-// bond formula with k1 = 0,8, k2 = 0,5 (0,17 = 0,425 k1 k2).
+// Spacing of the bonded reinforcement of a location with a mesh [mm]: its wires, or the bars
+// added between them where those lie closer; 0 when the mesh's spacing is not known.
+double RazmakUzMrezu(const TLokacija& l) {
+  if (!(l.RazmakMreze > 0)) return 0.0;
+  return l.Fi > 0 && l.Razmak > 0 ? MinR(l.RazmakMreze, l.Razmak) : l.RazmakMreze;
+}
+
+// Crack spacing, mm (7.3.4): the bond formula (7.11) with k1 = 0,8, k2 = 0,5 (0,17 = 0,425 k1
+// k2). Reinforcement spaced wider than 5 (c + phi/2) (7.3.4(3)) cracks over 1,3 (h - x): bars
+// take that bound; a mesh takes the larger of the two, so that the bound never lowers the
+// spacing the bond formula gives its wires.
 double RazmakPukotina(const TUlaz& u, const TLokacija& l, double roPEff) {
   const double h = calc::DebljinaMm(u);
   const double fi = l.FiEkv > 0 ? l.FiEkv : 10.0;
   const double c = MaxR(h - l.d - fi / 2, u.cnom);
-  if (l.Mreza < 0 && l.Razmak > 5.0 * (c + fi / 2)) return 1.3 * (h - l.x);
-  return 3.4 * c + 0.17 * fi / roPEff;
+  const double granica = 5.0 * (c + fi / 2), rijetko = 1.3 * (h - l.x);
+  const double vezom = 3.4 * c + 0.17 * fi / roPEff;
+  if (l.Mreza < 0) return l.Razmak > granica ? rijetko : vezom;
+  return RazmakUzMrezu(l) > granica ? MaxR(vezom, rijetko) : vezom;
 }
 
 // Crack width of a cracked location, mm (kt = 0,4, fct,eff = fctm).
@@ -114,6 +125,10 @@ double GranicnaVitkost(double fck, double ro) {
 
 }  // namespace
 
+double KoeficijentRaspodjele(double mcr, double m) {
+  return m > mcr ? 1.0 - 0.5 * (mcr / m) * (mcr / m) : 0.0;
+}
+
 void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r) {
   const std::string razred(u.RazredIzlozenosti < NaziviIzlozenosti.size()
                                ? NaziviIzlozenosti[u.RazredIzlozenosti]
@@ -144,27 +159,30 @@ void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r) {
   }
 }
 
-// Long-term deflection of the main direction interpolated between the uncracked and the fully
-// cracked state; shrinkage is not included.
+// Long-term deflection of the main direction under the quasi-permanent load, interpolated
+// between the uncracked and the fully cracked state, plus the shrinkage's.
 void ProvjeriProgib(const TUlaz& u, TRezultat& r) {
   const TLokacija& m = GlavnaLokacija(r);
   const double h = u.h, hMm = DebljinaMm(u);  // the stiffness takes m, the sections mm
   r.KrutostD = r.Ecm * 1000.0 * h * h * h / (12.0 * (1.0 - r.Ni * r.Ni));
   r.wEl = PoljeKombinacije(r, r.kW, r.kWOslobodjeno, r.pqp, r.qqpPola) / r.KrutostD * 1000.0;
-  r.wI = r.wEl * (1.0 + u.Puzanje);
+  r.wI = r.wEl * (1.0 + r.Puzanje);
   r.III = RaspucaniPresjek(r.Es / r.EcEff, m.d, m.AsStv).III;
   const double iI = 1000.0 * hMm * hMm * hMm / 12.0;  // mm4/m
   r.wII = r.III > 0 ? r.wI * iI / r.III : r.wI;
   r.McrW = 1000.0 * hMm * hMm * r.fctm / 6.0 / 1e6;
   r.MqpW = m.Mqp;
-  r.Zeta = r.MqpW > r.McrW ? 1.0 - 0.5 * std::pow(r.McrW / r.MqpW, 2) : 0.0;
-  r.w = r.Zeta * r.wII + (1.0 - r.Zeta) * r.wI;
+  r.MkW = m.Mk;
+  r.Zeta = KoeficijentRaspodjele(r.McrW, MaxR(r.MkW, r.MqpW));
+  ProgibOdSkupljanja(u, r);
+  r.w = r.Zeta * r.wII + (1.0 - r.Zeta) * r.wI + r.wCs;
   r.wLim = 1000.0 * r.Lmin / u.Progib;
   r.ProgibOK = r.w <= r.wLim;
   if (!r.ProgibOK) {
     DodajPoruku(r, "Upozorenje: progib w = " + FmtZarez(1, r.w) + " mm > L/" +
                        FmtZarez(0, u.Progib) + " = " + FmtZarez(1, r.wLim) + " mm.");
   }
+  ProvjeriProgibNakonPregrada(u, r);
 }
 
 void ProvjeriVitkost(const TUlaz& u, TRezultat& r) {

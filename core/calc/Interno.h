@@ -182,4 +182,17 @@ double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, do
 // heights and their schedule positions.
 void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
+// Distribution coefficient zeta = 1 - beta (Mcr/M)^2 of EN 1992-1-1 (7.19), beta = 0,5 for
+// sustained loading, M the largest service moment that has cracked the section (the
+// characteristic one: a crack once open stays open); 0 while M <= Mcr.
+double KoeficijentRaspodjele(double mcr, double m);
+
+// The slab's deflection per unit of a uniform curvature imposed in both directions [m2]: the
+// one-way strip's closed form by its ends, the plate's from its solution for unit load.
+double KoeficijentSkupljanja(const TUlaz& u, const TRezultat& r);
+// Shrinkage curvatures of the main section and the deflection they add (after Zeta is set).
+void ProgibOdSkupljanja(const TUlaz& u, TRezultat& r);
+// The deflection after the partitions are built against Lmin/500, with its warning (after w).
+void ProvjeriProgibNakonPregrada(const TUlaz& u, TRezultat& r);
+
 }  // namespace zopra::calc

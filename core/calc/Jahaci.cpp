@@ -569,7 +569,7 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     DodajPoruku(r,
                 "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
                 "povećajte debljinu zopre.");
-    r.Zadovoljava = false;
+    r.Zadovoljava = r.DetaljiOK = false;
     return;
   }
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);

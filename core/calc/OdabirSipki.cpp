@@ -66,10 +66,11 @@ void PostaviArmaturu(TLokacija& l, int m, bool uzduzne, double fi, double razmak
                      const TKatalogMreza& katalog) {
   l.Mreza = m;
   l.MrezaUzduzne = uzduzne;
-  l.AsMreze = 0.0;
+  l.AsMreze = l.RazmakMreze = 0.0;
   if (m >= 0) {
     const TMreza& mreza = MrezaKataloga(katalog, m);
     l.AsMreze = uzduzne ? AsUzduzne(mreza) : AsPoprecne(mreza);
+    l.RazmakMreze = uzduzne ? mreza.RazmakUzduzne : mreza.RazmakPoprecne;
   }
   l.Fi = fi;
   l.Razmak = razmak;

@@ -50,7 +50,7 @@ void DodajUDebljinu(const TUlaz& u, TRezultat& r, TPozicija p, double kuka) {
   const TPozicija& d = r.Pozicije.back();
   DodajPoruku(r, "GREŠKA: pozicija " + std::to_string(d.Broj) + " (" + d.Opis +
                      ") - debljina zopre nije dovoljna za zaštitne slojeve i armaturu.");
-  r.Zadovoljava = false;
+  r.Zadovoljava = r.DetaljiOK = false;
 }
 
 // Plan line of the first bar, from (x1, y1) to (x2, y2) [m].
@@ -205,7 +205,7 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
                      " mm savije između donje i gornje armature: visina U mora biti najmanje " +
                      FmtZarez(0, najmanjaVisinaU * 100) + " cm (5 promjera), a " + ima +
                      ". Smanjite promjer U-šipki ili povećajte debljinu zopre.");
-  r.Zadovoljava = false;
+  r.Zadovoljava = r.DetaljiOK = false;
 }
 
 // Top bars over edge rub, from the outer end (with its hook down, if any) into the field.

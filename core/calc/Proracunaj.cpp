@@ -38,6 +38,8 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
   calc::PostaviJahace(u, r, katalog);  // they stand under the top bars and the top mesh sheets
   calc::Kolicine(u, r);
   NapomenaOmjera(r);
+  r.Ocjene = OcijeniRezultat(r);
+  r.ProjektOK = SveOcjene(r.Ocjene);
 }
 
 }  // namespace

@@ -43,6 +43,13 @@ constexpr TRealniKljuc KljuceviMaterijala[] = {{"Materijal", "fyk", &TUlaz::fyk,
                                                {"Materijal", "Puzanje", &TUlaz::Puzanje, 3},
                                                {"Materijal", "wk", &TUlaz::wk, 3},
                                                {"Materijal", "Progib", &TUlaz::Progib, 0}};
+// Conditions of the concrete for creep and shrinkage, after the exposure class.
+constexpr TRealniKljuc KljuceviUvjetaBetona[] = {
+    {"Materijal", "VlaznostRH", &TUlaz::VlaznostRH, 1},
+    {"Materijal", "StarostOpterecenja", &TUlaz::StarostOpterecenja, 1},
+    {"Materijal", "Skupljanje", &TUlaz::Skupljanje, 3},
+    {"Materijal", "StarostPregrada", &TUlaz::StarostPregrada, 1}};
+constexpr const char* NaziviCementa[] = {"S", "N", "R"};
 constexpr TCijeliKljuc KljuceviPromjera[] = {{"Armatura", "FiMin", &TUlaz::FiMin},
                                              {"Armatura", "FiMax", &TUlaz::FiMax}};
 constexpr TRealniKljuc KljuceviMreze[] = {{"Armatura", "MrezaL", &TUlaz::MrezaL, 3},
@@ -267,6 +274,11 @@ std::string ProjektUTekst(const TUlaz& u) {
   p.Red(
       "Izlozenost",
       NaziviIzlozenosti[u.RazredIzlozenosti < NaziviIzlozenosti.size() ? u.RazredIzlozenosti : 1]);
+  p.Realni(u, KljuceviUvjetaBetona);
+  p.Red("Cement", NaziviCementa[u.RazredCementa <= 2 ? u.RazredCementa : 1]);
+  p.Red("SusenjeObaLica", u.SusenjeObaLica ? "1" : "0");
+  p.Red("PuzanjeUpisano", u.PuzanjeUpisano ? "1" : "0");
+  p.Red("SkupljanjeUpisano", u.SkupljanjeUpisano ? "1" : "0");
   p.Sekcija("Armatura");
   p.Red("Tip", std::to_string(u.TipArmature));
   p.Cijeli(u, KljuceviPromjera);
@@ -347,6 +359,24 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   else if (!razred.empty())
     c.Odbij("Ključ Izlozenost u odjeljku [Materijal]: razred izloženosti \"" +
             PrikazVrijednosti(razred) + "\" nije poznat; projekt nije učitan.");
+  // A file older than the concrete's conditions keeps the creep coefficient it was designed with
+  // (typed); its shrinkage, which was never entered, is computed from the default conditions.
+  c.Realni(u, KljuceviUvjetaBetona);
+  const std::string cement = c.Tekst("Materijal", "Cement", "N");
+  bool cementPoznat = false;
+  for (std::uint8_t i = 0; i < 3; ++i)
+    if (cement.size() == 1 &&
+        std::toupper(static_cast<unsigned char>(cement[0])) == NaziviCementa[i][0]) {
+      u.RazredCementa = i;
+      cementPoznat = true;
+    }
+  if (!cementPoznat)
+    c.Upozori("Ključ Cement u odjeljku [Materijal]: razred cementa \"" + PrikazVrijednosti(cement) +
+              "\" nije poznat (S, N ili R); uzet je razred " +
+              std::string(NaziviCementa[u.RazredCementa]) + ".");
+  u.SusenjeObaLica = c.Cijeli("Materijal", "SusenjeObaLica", 1) != 0;
+  u.PuzanjeUpisano = c.Cijeli("Materijal", "PuzanjeUpisano", 1) != 0;
+  u.SkupljanjeUpisano = c.Cijeli("Materijal", "SkupljanjeUpisano", 0) != 0;
   u.TipArmature = TipArmature(c);
   c.Cijeli(u, KljuceviPromjera);
   u.Konstruktivna = c.Cijeli("Armatura", "Konstruktivna", 1) != 0;

@@ -98,6 +98,22 @@ constexpr TPravilo Pravila[] = {
        return u.RazredIzlozenosti < NaziviIzlozenosti.size();
      },
      "Neispravan razred izloženosti."},
+    // Annex B holds for a mean relative humidity of 40 to 100 %.
+    {[](const TUlaz& u, const TKatalogMreza&) { return u.VlaznostRH >= 40 && u.VlaznostRH <= 100; },
+     "Relativna vlažnost mora biti između 40 i 100 %."},
+    {[](const TUlaz& u, const TKatalogMreza&) {
+       return u.StarostOpterecenja >= 1 && u.StarostOpterecenja <= 365;
+     },
+     "Starost betona pri opterećenju mora biti između 1 i 365 dana."},
+    {[](const TUlaz& u, const TKatalogMreza&) {
+       return u.StarostPregrada >= u.StarostOpterecenja && u.StarostPregrada <= 3650;
+     },
+     "Starost betona pri izvedbi pregradnih zidova mora biti između starosti pri opterećenju i "
+     "3650 dana."},
+    {[](const TUlaz& u, const TKatalogMreza&) { return u.Skupljanje >= 0 && u.Skupljanje <= 2; },
+     "Deformacija skupljanja mora biti između 0 i 2 promila."},
+    {[](const TUlaz& u, const TKatalogMreza&) { return u.RazredCementa <= 2; },
+     "Razred cementa mora biti S, N ili R."},
 };
 
 }  // namespace

@@ -58,6 +58,14 @@ void ZadaniUlaz(TUlaz& u) {
   u.FiJahaca = 8;
   u.PregradniZidovi = true;
   u.RazredIzlozenosti = 1;  // XC1
+  u.VlaznostRH = 50.0;
+  u.StarostOpterecenja = 28.0;
+  u.RazredCementa = 1;  // N
+  u.SusenjeObaLica = true;
+  u.PuzanjeUpisano = false;
+  u.SkupljanjeUpisano = false;
+  u.Skupljanje = 0.5;
+  u.StarostPregrada = 60.0;
 }
 
 namespace {

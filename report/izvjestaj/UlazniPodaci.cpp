@@ -39,7 +39,22 @@ void PisiMaterijal(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                     FmtZarez(2, r.fcd), "MPa"}));
   DodajRed(iz, Red({"Srednja vlačna čvrstoća", "fctm", FmtZarez(2, r.fctm), "MPa"}));
   DodajRed(iz, Red({"Modul elastičnosti betona", "Ecm", FmtZarez(0, r.Ecm), "MPa"}));
-  DodajRed(iz, Red({"Koeficijent puzanja", "fi(t,t0)", FmtZarez(2, u.Puzanje), "-"}));
+  DodajRed(iz, Red({"Relativna vlažnost okoline", "RH", FmtZarez(0, u.VlaznostRH), "%"}));
+  DodajRed(iz, Red({"Starost betona pri opterećenju (skidanje oplate)", "t0",
+                    FmtZarez(0, u.StarostOpterecenja), "dana"}));
+  const char* const cementi[] = {"S", "N", "R"};
+  DodajRed(iz,
+           Red({"Razred cementa", "-", cementi[u.RazredCementa <= 2 ? u.RazredCementa : 1], "-"}));
+  DodajRed(iz,
+           Red({std::string("Sušenje ") + (u.SusenjeObaLica ? "s obje plohe" : "s jedne plohe") +
+                    ", nazivna veličina 2Ac/u",
+                "h0", FmtZarez(0, r.h0), "mm"}));
+  DodajRed(iz, Red({u.PuzanjeUpisano ? "Koeficijent puzanja (upisan)"
+                                     : "Koeficijent puzanja (EN 1992-1-1, Dodatak B)",
+                    "fi(t,t0)", FmtZarez(2, r.Puzanje), "-"}));
+  DodajRed(iz, Red({u.SkupljanjeUpisano ? "Deformacija skupljanja (upisana)"
+                                        : "Deformacija skupljanja eps,cd + eps,ca (3.1.4)",
+                    "eps,cs", FmtZarez(3, r.EpsCs), "‰"}));
   DodajRed(iz, Red({"Armatura B500B, granica popuštanja", "fyk", FmtZarez(0, u.fyk), "MPa"}));
   DodajRed(iz, Red({"Proračunska granica popuštanja", "fyd", FmtZarez(1, r.fyd), "MPa"}));
   DodajRed(iz, Red({"Modul elastičnosti čelika", "Es", FmtZarez(0, r.Es), "MPa"}));
@@ -58,6 +73,10 @@ void PisiUvjeteUporabivosti(TIzvjestaj& iz, const TUlaz& u) {
   DodajRed(iz, Red({"Granični progib", "L /", FmtZarez(0, u.Progib), "-"}));
   DodajRed(iz, Red({"Pregradni zidovi osjetljivi na progib", "-", u.PregradniZidovi ? "da" : "ne",
                     "-"}));
+  if (u.PregradniZidovi) {
+    DodajRed(iz, Red({"Starost betona pri izvedbi pregradnih zidova", "t",
+                      FmtZarez(0, u.StarostPregrada), "dana"}));
+  }
 }
 
 }  // namespace

@@ -55,15 +55,36 @@ void PisiPukotine(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   }
 }
 
+// The shrinkage's own term of the deflection (7.4.3(6)).
+void PisiSkupljanje(TIzvjestaj& iz, const TRezultat& r) {
+  DodajFormulu(
+      iz, "Skupljanje (7.21): 1/r,cs = eps,cs alfa,e S / I;  eps,cs = " + FmtZarez(3, r.EpsCs) +
+              " ‰;  neraspucano " + FmtZarez(2, 1000 * r.KapaCsI) + ", raspucano " +
+              FmtZarez(2, 1000 * r.KapaCsII) + ", zeta: " + FmtZarez(2, 1000 * r.KapaCs) + " 1/km");
+  DodajFormulu(iz, "w,cs = k,cs x 1/r,cs = " + FmtZarez(3, r.KoefSkupljanja) + " m2 x " +
+                       FmtZarez(2, 1000 * r.KapaCs) + " 1/km = " + FmtZarez(2, r.wCs) + " mm");
+}
+
+// What follows the partitions' installation (7.4.1(5)).
+void PisiPregrade(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajFormulu(iz, "Do izvedbe pregradnih zidova (t = " + FmtZarez(0, u.StarostPregrada) +
+                       " dana): vlastita težina uz fi(t,t0) = " + FmtZarez(2, r.PuzanjePregrada) +
+                       " i skupljanje eps,cs(t) = " + FmtZarez(3, r.EpsCsPregrada) +
+                       " ‰, neraspucano: w(t) = " + FmtZarez(2, r.wDoPregrada) + " mm");
+  DodajFormulu(iz, "w - w(t) = " + FmtZarez(2, r.wPregrade) +
+                       " mm  <=  L/500 = " + FmtZarez(2, r.wLimPregrade) + " mm  ->  " +
+                       std::string(StatusTekst(r.PregradeOK)));
+}
+
 void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajOdjeljak(iz, "5.2 Progib (EN 1992-1-1, 7.4.3)");
   DodajTekst(iz, r.JedanSmjer
                      ? "Elastični progib grede jedinične širine pod nazovistalnim opterećenjem, uz "
                        "interpolaciju između neraspucanog i potpuno raspucanog stanja te utjecaj "
-                       "puzanja."
+                       "puzanja i skupljanja."
                      : "Elastični progib zopre iz rješenja konačnim razlikama (D = Ecm h3 / "
                        "12(1-nu2)), uz interpolaciju između neraspucanog i potpuno raspucanog "
-                       "stanja (glavni smjer) te utjecaj puzanja.");
+                       "stanja (glavni smjer) te utjecaj puzanja i skupljanja.");
   // Modular ratio of the long-term state; an empty result has no effective modulus.
   const double alfaE = r.EcEff > 0 ? r.Es / r.EcEff : 0.0;
   DodajFormulu(iz, "w,el (qp, Ecm) = " + FmtZarez(2, r.wEl) + " mm");
@@ -71,12 +92,15 @@ void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajFormulu(iz, "Raspucano: wII = wI x I,c / I,II = " + FmtZarez(2, r.wII) +
                        " mm   (I,II = " + FmtZarez(0, r.III / 10000) +
                        " cm4/m, alfa,e = Es/Ec,eff = " + FmtZarez(2, alfaE) + ")");
-  DodajFormulu(iz, "Mcr = " + FmtZarez(2, r.McrW) + " kNm/m;  Mqp = " + FmtZarez(2, r.MqpW) +
-                       " kNm/m;  zeta = 1 - 0,5 (Mcr/M)2 = " + FmtZarez(3, r.Zeta));
-  DodajFormulu(iz, "w = zeta wII + (1 - zeta) wI = " + FmtZarez(2, r.w) + " mm  <=  L/" +
+  // The largest service moment decides the cracking, as in the crack-width check.
+  DodajFormulu(iz, "Mcr = " + FmtZarez(2, r.McrW) + " kNm/m;  Mk = " + FmtZarez(2, r.MkW) +
+                       " kNm/m;  Mqp = " + FmtZarez(2, r.MqpW) +
+                       " kNm/m;  zeta = 1 - 0,5 (Mcr/Mk)2 = " + FmtZarez(3, r.Zeta));
+  PisiSkupljanje(iz, r);
+  DodajFormulu(iz, "w = zeta wII + (1 - zeta) wI + w,cs = " + FmtZarez(2, r.w) + " mm  <=  L/" +
                        FmtZarez(0, u.Progib) + " = " + FmtZarez(2, r.wLim) + " mm  ->  " +
                        std::string(StatusTekst(r.ProgibOK)));
-  DodajNapomenu(iz, "Skupljanje betona nije uključeno u proračun progiba.");
+  if (u.PregradniZidovi) PisiPregrade(iz, u, r);
   const std::string raspon =
       r.FaktorRaspona < 1.0 ? "; x 7/L = " + FmtZarez(3, r.FaktorRaspona) : std::string();
   DodajFormulu(iz, "Granična vitkost (7.4.2): L/d = " + FmtZarez(1, r.LdStv) + ";  (L/d)dop = " +

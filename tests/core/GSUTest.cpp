@@ -31,9 +31,16 @@ TEST(RaspucaniPresjek, RavnotezaPrvihMomenataIMomentTromosti) {
 
 namespace {
 
-// Location of the default slab (h = 180 mm, cnom 20) with d = 150 mm and the given bars.
-struct TSlucajGSU {
+// Location of the default slab (h = 180 mm, cnom 20) with d = 150 mm and the given bars; the
+// hand-worked values take the typed creep coefficient 2,5 (Ec,eff = Ecm / 3,5).
+TUlaz SUpisanimPuzanjem() {
   TUlaz u = ZadanaZopra();
+  u.PuzanjeUpisano = true;
+  return u;
+}
+
+struct TSlucajGSU {
+  TUlaz u = SUpisanimPuzanjem();
   TRezultat r = Izracunaj(u);
   TLokacija l;
 
@@ -84,6 +91,44 @@ TEST(ProvjeraGSULokacije, RijetkeSipkeRazmakPukotina13hMinusX) {
   EXPECT_NEAR(l.FiEkv, 8.7692, 1e-4);
   EXPECT_NEAR(l.x, 51.213, 1e-3);
   EXPECT_NEAR(l.SrMax, 194.308, 1e-3);
+}
+
+// A mesh whose wires lie farther apart than 5 (c + phi/2) cracks over the larger of (7.11) and
+// 1,3 (h - x). h = 500 mm, d = 470 mm, wires 20/300: c = 20 mm, limit 5 x 30 = 150 mm;
+// As = 1047,2 mm2/m, x = 126,49 mm, 1,3 (h - x) = 485,56 mm; hc,ef = min(250; 124,5; 75) = 75 mm,
+// rho,p,eff = 0,013963: (7.11) = 3,4 x 20 + 0,17 x 20 / 0,013963 = 311,5 mm. The same wires at
+// 150 mm are not sparse and keep (7.11).
+TEST(ProvjeraGSULokacije, RijetkaMrezaRazmakPukotinaVeciOdDva) {
+  TUlaz u = SUpisanimPuzanjem();
+  u.h = 0.5;
+  const TRezultat r = Izracunaj(u);
+  DodajMrezu("X-20/300", 20, 300, 20, 300);
+  DodajMrezu("X-20/150", 20, 150, 20, 150);
+  const int rijetka = static_cast<int>(Mreze.size()) - 2;
+  const struct {
+    int mreza;
+    double srMax;
+  } slucajevi[] = {{rijetka, 485.56}, {rijetka + 1, -1}};
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.mreza);
+    TLokacija l;
+    l.d = 470;
+    l.Mqp = 120;  // above Mcr = 106,9 kNm/m
+    l.Mk = 150;
+    PostaviArmaturu(l, s.mreza, true, 0, 0);
+    ProvjeraGSULokacije(u, r, l);
+    ASSERT_TRUE(l.Raspucano);
+    const double rhoP = 100 * l.AsStv / (1000 * std::min({250.0, (500 - l.x) / 3, 75.0}));
+    const double vezom = 3.4 * 20 + 0.17 * 20 / rhoP;
+    if (s.srMax > 0) {
+      EXPECT_NEAR(l.x, 126.49, 0.01);
+      EXPECT_NEAR(vezom, 311.5, 0.1);
+      EXPECT_NEAR(l.SrMax, s.srMax, 0.01);
+    } else {
+      EXPECT_NEAR(l.SrMax, vezom, 1e-9);
+    }
+  }
+  UgradeneMreze();
 }
 
 TEST(ProvjeraGSULokacije, SirinaPukotineRucniPrimjer) {
@@ -147,7 +192,7 @@ TEST(ProvjeraGSULokacije, GraniceNaprezanjaINulteSile) {
 }
 
 TEST(ProvjeraGSULokacije, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
-  TUlaz u = ZadanaZopra();
+  TUlaz u = SUpisanimPuzanjem();
   u.Lx = u.Ly = 6.5;
   u.h = 0.16;
   u.q = 5;
@@ -158,15 +203,17 @@ TEST(ProvjeraGSULokacije, PrekoracenjaDajuUpozorenjaBezRusenjaOcjene) {
   EXPECT_FALSE(r.Lok[0].PukotineOK);
   EXPECT_EQ(r.Poruke.front(),
             "Upozorenje: Polje, donja zona, smjer x - širina pukotine wk = 0,105 mm > 0,10 mm.");
-  EXPECT_EQ(r.Poruke.back(), "Upozorenje: progib w = 37,5 mm > L/250 = 26,0 mm.");
+  EXPECT_EQ(r.Poruke.back(),
+            "Upozorenje: progib nakon izvedbe pregradnih zidova w = 51,8 mm > L/500 = 13,0 mm.");
 }
 
 TEST(Progib, NeraspucanoZetaNulaIKrutostPremaNi) {
   const TRezultat dva = Izracunaj(ZadanaZopra());
-  EXPECT_LT(dva.MqpW, dva.McrW);
+  EXPECT_LT(dva.MkW, dva.McrW);
   EXPECT_EQ(dva.Zeta, 0.0);
-  EXPECT_EQ(dva.w, dva.wI);
-  EXPECT_NEAR(dva.wI, dva.wEl * 3.5, 1e-12);
+  EXPECT_EQ(dva.KapaCs, dva.KapaCsI);
+  EXPECT_NEAR(dva.w, dva.wI + dva.wCs, 1e-12);
+  EXPECT_NEAR(dva.wI, dva.wEl * (1 + dva.Puzanje), 1e-12);
   EXPECT_NEAR(dva.KrutostD, dva.Ecm * 1000 * std::pow(0.18, 3) / (12 * 0.96), 1e-6);
   EXPECT_NEAR(dva.wLim, 4500.0 / 250, 1e-12);
 
@@ -183,9 +230,26 @@ TEST(Progib, RaspucanoInterpolira) {
   u.q = 5;
   const TRezultat r = Izracunaj(u);
   ASSERT_GT(r.MqpW, r.McrW);
-  EXPECT_NEAR(r.Zeta, 1 - 0.5 * std::pow(r.McrW / r.MqpW, 2), 1e-12);
-  EXPECT_NEAR(r.w, r.Zeta * r.wII + (1 - r.Zeta) * r.wI, 1e-12);
+  EXPECT_NEAR(r.Zeta, 1 - 0.5 * std::pow(r.McrW / r.MkW, 2), 1e-12);
+  EXPECT_NEAR(r.KapaCs, r.Zeta * r.KapaCsII + (1 - r.Zeta) * r.KapaCsI, 1e-15);
+  EXPECT_NEAR(r.w, r.Zeta * r.wII + (1 - r.Zeta) * r.wI + r.wCs, 1e-12);
   EXPECT_GT(r.wII, r.wI);
+}
+
+// Cracked by the characteristic moment only: the deflection is that of a cracked slab (zeta from
+// Mk), as the crack check treats the section, not of an uncracked one.
+TEST(Progib, RaspucanoOdMkRaspodjeljujePremaMk) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 5.5;
+  u.h = 0.16;
+  u.q = 5;
+  const TRezultat r = Izracunaj(u);
+  ASSERT_LT(r.MqpW, r.McrW);
+  ASSERT_GT(r.MkW, r.McrW);
+  EXPECT_TRUE(r.Lok[static_cast<std::size_t>(r.XKraci ? 0 : 1)].RaspucanoOdMk);
+  EXPECT_NEAR(r.Zeta, 1 - 0.5 * std::pow(r.McrW / r.MkW, 2), 1e-12);
+  EXPECT_GT(r.Zeta, 0.25);
+  EXPECT_GT(r.w, r.wI);
 }
 
 TEST(Vitkost, KoeficijentSustavaPremaUpetimKrajevimaGlavnogRaspona) {

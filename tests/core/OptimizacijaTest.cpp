@@ -79,8 +79,8 @@ TEST(NajmanjaDebljina, OdgovorProlaziATanjaPadaNaMjerodavnojProvjeri) {
     void (*mijenjaj)(TUlaz&);
     TProvjera mjerodavna;  // expected among the failures of the governing thickness, all kinds
   } slucajevi[] = {
-      // 8 m spans under a light load: stiffness, not strength, sets the thickness.
-      {"8 x 8 m, lagano", [](TUlaz& u) { u.Lx = u.Ly = 8, u.q = 2; }, TProvjera::Progib},
+      // 7 m spans under a light load: stiffness, not strength, sets the thickness.
+      {"7 x 7 m, lagano", [](TUlaz& u) { u.Lx = u.Ly = 7, u.q = 2; }, TProvjera::Progib},
       // Clamped all round in C50/60 under a heavy load over 3 m: the edge shear of a stiff short
       // slab outgrows the concrete's shear resistance long before its bending capacity.
       {"3 x 3 m upeta, C50/60, q = 60",
@@ -267,14 +267,17 @@ TEST(NeispunjeneProvjere, CitaZastavicePorukeIBrojeve) {
       {"NaN progib uz zastavicu koja prolazi",
        [](TRezultat& r) { r.w = std::numeric_limits<double>::quiet_NaN(); },
        {TProvjera::Racun}},
-      {"greška armiranja samo porukom",
+      {"detalji bez mjesta",
+       [](TRezultat& r) { r.Zadovoljava = r.DetaljiOK = false; },
+       {TProvjera::Armiranje}},
+      // The messages are for the user: a text alone decides nothing, a flag alone does.
+      {"poruka bez zastavice",
        [](TRezultat& r) {
-         r.Zadovoljava = false;
          r.Poruke.push_back(
              "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu "
              "zopre.");
        },
-       {TProvjera::Armiranje}},
+       {}},
       {"presuda bez razloga je armiranje",
        [](TRezultat& r) { r.Zadovoljava = false; },
        {TProvjera::Armiranje}},
@@ -295,6 +298,35 @@ TEST(NeispunjeneProvjere, CitaZastavicePorukeIBrojeve) {
   }
   EXPECT_EQ(NaziviProvjera({TProvjera::Posmik, TProvjera::Progib}), "poprečna sila, progib");
   EXPECT_EQ(NaziviProvjera({}), "-");
+}
+
+// The stored verdicts are those the flags give, and the whole design passes exactly when no check
+// fails: a failure of serviceability or of the detailing fails it while Zadovoljava holds.
+TEST(Ocjene, ProjektOKJeSveProvjereIZadovoljavaOstajeNosivost) {
+  const struct {
+    const char* opis;
+    void (*mijenjaj)(TUlaz&);
+    bool projekt, zadovoljava, detalji;
+  } slucajevi[] = {
+      {"zadana", [](TUlaz&) {}, true, true, true},
+      {"tanka: progib", [](TUlaz& u) { u.h = 0.13; }, false, true, true},
+      {"wk = 0,1 mm", [](TUlaz& u) { u.wk = 0.1, u.Psi2 = 1.0, u.q = 10; }, false, true, true},
+      {"bez mjesta za jahače",
+       [](TUlaz& u) { u.Lx = u.Ly = 1, u.t = 0.2, u.q = 2, u.gDod = 1, u.cnom = 60, u.h = 0.13; },
+       false, false, false},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = ZadanaZopra();
+    s.mijenjaj(u);
+    const TRezultat r = Izracunaj(u);
+    EXPECT_EQ(r.Ocjene, OcijeniRezultat(r));
+    EXPECT_EQ(r.ProjektOK, s.projekt);
+    EXPECT_EQ(r.ProjektOK, NeispunjeneProvjere(r).empty());
+    EXPECT_EQ(r.Zadovoljava, s.zadovoljava);
+    EXPECT_EQ(r.DetaljiOK, s.detalji);
+    EXPECT_EQ(r.Ocjene.ArmiranjeOK, s.detalji || s.zadovoljava);
+  }
 }
 
 TEST(Proracunaj, GotovaPlocaDajeIstiRezultatATudaSeZanemaruje) {

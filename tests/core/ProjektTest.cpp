@@ -1,3 +1,4 @@
+#include "core/ZopraCalc.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
 #include "zajednicko/PrivremenaMapa.h"
@@ -29,6 +30,14 @@ struct ProjektDatoteka : ::testing::Test {
   const fs::path& mapa = privremena.Put();
 };
 
+// What a file without the concrete's conditions loads as: the defaults, with the creep
+// coefficient it holds (or the default one) standing as typed.
+TUlaz StaraDatoteka() {
+  TUlaz u = Zadani();
+  u.PuzanjeUpisano = true;
+  return u;
+}
+
 }  // namespace
 
 TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
@@ -43,6 +52,8 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "GamaQ=1.500\r\nPsi2=0.300\r\n"
       "\r\n[Materijal]\r\nBeton=C25/30\r\nfyk=500.0\r\nAlfaCC=1.000\r\nPuzanje=2.500\r\n"
       "wk=0.300\r\nProgib=250\r\nPregradniZidovi=1\r\nIzlozenost=XC1\r\n"
+      "VlaznostRH=50.0\r\nStarostOpterecenja=28.0\r\nSkupljanje=0.500\r\nStarostPregrada=60.0\r\n"
+      "Cement=N\r\nSusenjeObaLica=1\r\nPuzanjeUpisano=0\r\nSkupljanjeUpisano=0\r\n"
       "\r\n[Armatura]\r\nTip=0\r\nFiMin=8\r\nFiMax=14\r\nKonstruktivna=1\r\nMrezaL=6.000\r\n"
       "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\nFiJahaca=8\r\n"
       "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
@@ -155,6 +166,42 @@ TEST(ProjektIzTeksta, StarijaDatotekaBezZidovaIRazredaDobivaZadane) {
   EXPECT_EQ(ProjektIzTeksta(tekst), ocekivano);
 }
 
+// The concrete's conditions go to the file and back; a file written before them keeps the creep
+// coefficient it was designed with as typed, and computes the shrinkage it never held.
+TEST(ProjektIzTeksta, UvjetiBetonaIStarijaDatotekaZadrzavaPuzanje) {
+  TUlaz u = Zadani();
+  u.VlaznostRH = 65;
+  u.StarostOpterecenja = 7;
+  u.RazredCementa = 2;
+  u.SusenjeObaLica = false;
+  u.SkupljanjeUpisano = true;
+  u.Skupljanje = 0.35;
+  u.StarostPregrada = 90;
+  EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
+
+  TUlaz stari = Zadani();
+  stari.Puzanje = 2.1;
+  std::string tekst = ProjektUTekst(stari);
+  for (const char* kljuc :
+       {"VlaznostRH=50.0\r\n", "StarostOpterecenja=28.0\r\n", "Skupljanje=0.500\r\n",
+        "StarostPregrada=60.0\r\n", "Cement=N\r\n", "SusenjeObaLica=1\r\n", "PuzanjeUpisano=0\r\n",
+        "SkupljanjeUpisano=0\r\n"}) {
+    const auto pos = tekst.find(kljuc);
+    ASSERT_NE(pos, std::string::npos) << kljuc;
+    tekst.erase(pos, std::string(kljuc).size());
+  }
+  const TUlaz procitan = ProjektIzTeksta(tekst);
+  EXPECT_TRUE(procitan.PuzanjeUpisano);
+  EXPECT_EQ(procitan.Puzanje, 2.1);
+  EXPECT_FALSE(procitan.SkupljanjeUpisano);
+  UgradeneMreze();
+  TRezultat r;
+  Proracunaj(procitan, r);
+  EXPECT_EQ(r.Puzanje, 2.1);
+  EXPECT_EQ(r.EpsCs, r.EpsCsIzracunato);
+  EXPECT_GT(r.EpsCs, 0.4);
+}
+
 TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
   const struct {
     const char* opis;
@@ -194,7 +241,7 @@ TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
-    TUlaz ocekivano = Zadani();
+    TUlaz ocekivano = StaraDatoteka();
     s.ocekivano(ocekivano);
     EXPECT_EQ(ProjektIzTeksta(s.tekst), ocekivano);
   }
@@ -418,7 +465,7 @@ TEST_F(ProjektDatoteka, StoNijeProjektSeOdbija) {
   }
   const fs::path jedan = mapa / "jedan.zpr";
   PisiDatoteku(jedan, "[geometrija]\nlx = nečitljivo\n");
-  EXPECT_EQ(UcitajProjekt(jedan), Zadani());
+  EXPECT_EQ(UcitajProjekt(jedan), StaraDatoteka());
   const fs::path velika = mapa / "velika.zpr";
   PisiDatoteku(velika, "[Geometrija]\r\nLx=5\r\n" + std::string(NajvecaUlaznaDatoteka, ';'));
   EXPECT_THROW(UcitajProjekt(velika), TOdbijenaDatoteka);

@@ -15,7 +15,10 @@ TEST(Proracunaj, ZadaniMaterijaliIOpterecenja) {
   EXPECT_NEAR(r.fctk005, 0.7 * r.fctm, 1e-12);
   EXPECT_NEAR(r.fctd, 0.7 * r.fctm / 1.5, 1e-12);
   EXPECT_NEAR(r.Ecm, 31476, 0.5);
-  EXPECT_NEAR(r.EcEff, r.Ecm / 3.5, 1e-9);
+  // Creep from the default conditions (Annex B): RH 50 %, h0 = h = 180 mm, cement N, t0 = 28 d.
+  EXPECT_NEAR(r.Puzanje, 2.693, 0.0005);
+  EXPECT_EQ(r.Puzanje, r.PuzanjeIzracunato);
+  EXPECT_NEAR(r.EcEff, r.Ecm / (1 + r.Puzanje), 1e-9);
   EXPECT_EQ(r.Es, 200000);
   EXPECT_NEAR(r.AlfaE, 200000 / r.Ecm, 1e-12);
   EXPECT_EQ(r.MiLim, 0.2952);
@@ -104,7 +107,8 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       // 73 mm, which covers: the 18 mm bars carry the shear resistance of these edges.
       "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
       "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
-      "Upozorenje: progib w = 36,1 mm > L/250 = 24,0 mm.",
+      "Upozorenje: progib w = 45,4 mm > L/250 = 24,0 mm.",
+      "Upozorenje: progib nakon izvedbe pregradnih zidova w = 41,0 mm > L/500 = 12,0 mm.",
       // Less than the 3 cm of the lowest chair between the bottom and the top bars.
       "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",
   };
@@ -118,7 +122,8 @@ TEST(Proracunaj, PorukeSipkeJedanSmjer) {
   u.Ly = 10;
   const TRezultat r = Izracunaj(u);
   const std::vector<std::string> ocekivano = {
-      "Upozorenje: progib w = 21,2 mm > L/250 = 18,0 mm.",
+      "Upozorenje: progib w = 31,2 mm > L/250 = 18,0 mm.",
+      "Upozorenje: progib nakon izvedbe pregradnih zidova w = 27,4 mm > L/500 = 9,0 mm.",
       "Omjer stranica 2,22 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);
@@ -161,7 +166,8 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,568 > mi,lim = 0,295. Potrebna je "
       "veća debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
-      "Upozorenje: progib w = 53,3 mm > L/250 = 28,0 mm.",
+      "Upozorenje: progib w = 64,7 mm > L/250 = 28,0 mm.",
+      "Upozorenje: progib nakon izvedbe pregradnih zidova w = 53,2 mm > L/500 = 14,0 mm.",
       // Around the Q-785 strips with their added bars and the bottom mesh, the U-bars of the
       // free edges keep less than the 5 diameters their bend needs: the least U height and the
       // two ways out.

@@ -351,6 +351,7 @@ TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
   EXPECT_TRUE(r.Lok[0].Razdjelna);
   // the ratio 2,125 is an exact half and rounds away from zero
   const std::vector<std::string> ocekivano = {
+      "Upozorenje: progib nakon izvedbe pregradnih zidova w = 10,3 mm > L/500 = 8,0 mm.",
       "Omjer stranica 2,13 > 2 - zopra je proračunata kao nosiva u jednom smjeru."};
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_TRUE(r.Zadovoljava);

@@ -253,7 +253,7 @@ TEST_F(SadrzajIzvjestaja, OpisSustavaPoSmjeruNosivosti) {
     EXPECT_TRUE(Ima(iz,
                     "Elastični progib grede jedinične širine pod nazovistalnim "
                     "opterećenjem, uz interpolaciju između neraspucanog i potpuno "
-                    "raspucanog stanja te utjecaj puzanja."));
+                    "raspucanog stanja te utjecaj puzanja i skupljanja."));
   }
 }
 
@@ -285,10 +285,23 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
   r.III = 123456789;
   r.McrW = 9.87;
   r.MqpW = 14.8;
+  r.MkW = 18.2;
   r.Zeta = 0.7777;
+  r.EpsCs = 0.4876;
+  r.KapaCsI = 0.00045;
+  r.KapaCsII = 0.00361;
+  r.KapaCs = 0.0029;
+  r.KoefSkupljanja = 2.5313;
+  r.wCs = 7.34;
   r.w = 25.5;
   r.wLim = 18;
   r.ProgibOK = false;
+  r.PuzanjePregrada = 1.146;
+  r.EpsCsPregrada = 0.189;
+  r.wDoPregrada = 2.44;
+  r.wPregrade = 23.06;
+  r.wLimPregrade = 9;
+  r.PregradeOK = false;
   r.LdStv = 27.34;
   r.LdGr = 31.05;
   r.KSustava = 1.3;
@@ -299,8 +312,16 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
            "Neraspucano, dugotrajno: wI = w,el (1 + fi) = 12,10 mm",
            "Raspucano: wII = wI x I,c / I,II = 30,25 mm   (I,II = 12346 cm4/m, alfa,e = Es/Ec,eff "
            "= 25,00)",
-           "Mcr = 9,87 kNm/m;  Mqp = 14,80 kNm/m;  zeta = 1 - 0,5 (Mcr/M)2 = 0,778",
-           "w = zeta wII + (1 - zeta) wI = 25,50 mm  <=  L/250 = 18,00 mm  ->  NE ZADOVOLJAVA",
+           "Mcr = 9,87 kNm/m;  Mk = 18,20 kNm/m;  Mqp = 14,80 kNm/m;  zeta = 1 - 0,5 (Mcr/Mk)2 = "
+           "0,778",
+           "Skupljanje (7.21): 1/r,cs = eps,cs alfa,e S / I;  eps,cs = 0,488 ‰;  neraspucano 0,45, "
+           "raspucano 3,61, zeta: 2,90 1/km",
+           "w,cs = k,cs x 1/r,cs = 2,531 m2 x 2,90 1/km = 7,34 mm",
+           "w = zeta wII + (1 - zeta) wI + w,cs = 25,50 mm  <=  L/250 = 18,00 mm  ->  NE "
+           "ZADOVOLJAVA",
+           "Do izvedbe pregradnih zidova (t = 60 dana): vlastita težina uz fi(t,t0) = 1,15 i "
+           "skupljanje eps,cs(t) = 0,189 ‰, neraspucano: w(t) = 2,44 mm",
+           "w - w(t) = 23,06 mm  <=  L/500 = 9,00 mm  ->  NE ZADOVOLJAVA",
            "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3)  ->  zadovoljava "
            "(informativno)",
            "Granice: sigma,c (qp) <= 0,45 fck = 11,3 MPa;  sigma,c (k) bez ograničenja u razredu "
@@ -328,7 +349,8 @@ TEST_F(SadrzajIzvjestaja, UvjetiUporabivostiDugiRasponIMinimalnaZaPukotine) {
             (TRedovi{"Veličina|Oznaka|Vrijednost|Jedinica",
                      "Razred izloženosti (preporučena wmax = 0,3 mm)|-|XD3|-",
                      "Granična širina pukotine|wk|0,20|mm", "Granični progib|L /|500|-",
-                     "Pregradni zidovi osjetljivi na progib|-|da|-"}));
+                     "Pregradni zidovi osjetljivi na progib|-|da|-",
+                     "Starost betona pri izvedbi pregradnih zidova|t|60|dana"}));
   const auto f = Tekstovi(iz, TVrstaBloka::Formula);
   for (const char* redak : {
            // 0,4 x 1,0 x 2,5 x 1000 x 100 / 500 = 200 mm2/m
@@ -534,7 +556,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.JahaciTocke = {TTocka{}};
   const auto iz = Izvjestaj();
   EXPECT_EQ(Kostur(iz),
-            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFB POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
+            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFB POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
             "PTNNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
@@ -585,6 +607,9 @@ TEST_F(SadrzajIzvjestaja, UlazniPodaciIOpterecenjeSDecimalamaSvakeVelicine) {
   r.pk = 9.6875;
   r.pqp = 7.5875;
   r.MiLim = 0.2952;
+  r.h0 = 188;
+  r.Puzanje = 2.6789;
+  r.EpsCs = 0.4876;
   const auto iz = Izvjestaj();
 
   EXPECT_EQ(
@@ -598,7 +623,11 @@ TEST_F(SadrzajIzvjestaja, UlazniPodaciIOpterecenjeSDecimalamaSvakeVelicine) {
                "Beton C30/37, karakteristična čvrstoća|fck|30,0|MPa",
                "Proračunska čvrstoća betona (alfa,cc = 0,85)|fcd|17,00|MPa",
                "Srednja vlačna čvrstoća|fctm|2,90|MPa", "Modul elastičnosti betona|Ecm|32837|MPa",
-               "Koeficijent puzanja|fi(t,t0)|2,50|-",
+               "Relativna vlažnost okoline|RH|50|%",
+               "Starost betona pri opterećenju (skidanje oplate)|t0|28|dana",
+               "Razred cementa|-|N|-", "Sušenje s obje plohe, nazivna veličina 2Ac/u|h0|188|mm",
+               "Koeficijent puzanja (EN 1992-1-1, Dodatak B)|fi(t,t0)|2,68|-",
+               "Deformacija skupljanja eps,cd + eps,ca (3.1.4)|eps,cs|0,488|‰",
                "Armatura B500B, granica popuštanja|fyk|500|MPa",
                "Proračunska granica popuštanja|fyd|434,8|MPa",
                "Modul elastičnosti čelika|Es|200000|MPa"}));

@@ -1,0 +1,60 @@
+// The verdicts of a calculated slab by family of checks, from the flags and numbers of its result.
+#include "core/ZopraCalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace zopra {
+
+namespace {
+
+bool Konacni(std::initializer_list<double> brojevi) {
+  return std::ranges::all_of(brojevi, [](double x) { return std::isfinite(x); });
+}
+
+// The numbers a check or a quantity is made of. A NaN compares false both ways, so a flag
+// computed from one could read as a pass; such a result fails as a whole.
+bool KonacanRezultat(const TRezultat& r) {
+  for (const TLokacija& l : r.Lok) {
+    if (!l.Aktivna) continue;
+    if (!Konacni({l.MEd, l.d, l.MiEd, l.As1, l.AsMin, l.AsMax, l.AsPotr, l.AsStv, l.SigmaS,
+                  l.SigmaSk, l.SigmaC, l.wk, l.AsMinPuk, l.SigmaCk}))
+      return false;
+  }
+  for (int i = 1; i <= 4; ++i)
+    if (!Konacni({r.VEd[i], r.VRdc[i]})) return false;
+  return Konacni({r.w, r.wLim, r.wPregrade, r.LdStv, r.LdGr, r.MasaSipki, r.MasaMreza, r.VBetona});
+}
+
+}  // namespace
+
+TOcjene OcijeniRezultat(const TRezultat& r) {
+  TOcjene o;
+  o.RacunOK = KonacanRezultat(r);
+  o.SavijanjeOK = o.ArmiranjeOK = o.PukotineOK = o.NaprezanjaOK = o.PosmikOK = true;
+  for (const TLokacija& l : r.Lok) {
+    if (!l.Aktivna) continue;
+    o.SavijanjeOK = o.SavijanjeOK && l.SavijanjeOK;
+    // A depth of nothing makes every section formula meaningless, whatever the flags say.
+    o.ArmiranjeOK = o.ArmiranjeOK && l.AsOK && !(l.AsStv > l.AsMax) && l.d > 0;
+    o.PukotineOK = o.PukotineOK && l.PukotineOK;
+    o.NaprezanjaOK = o.NaprezanjaOK && l.NaprezanjaOK;
+  }
+  for (int i = 1; i <= 4; ++i) o.PosmikOK = o.PosmikOK && r.PosmikOK[i];
+  // The detailing clears the verdict together with its own flag; a verdict cleared for no
+  // reason that names itself is a failure of the design all the same.
+  const bool nosivostImenovana = !o.SavijanjeOK || !o.PosmikOK;
+  if (!r.DetaljiOK || (!r.Zadovoljava && !nosivostImenovana)) o.ArmiranjeOK = false;
+  o.ProgibOK = r.ProgibOK;
+  o.PregradeOK = r.PregradeOK;
+  o.VitkostOK = r.VitkostOK;
+  return o;
+}
+
+bool SveOcjene(const TOcjene& o) {
+  return o.RacunOK && o.SavijanjeOK && o.ArmiranjeOK && o.PosmikOK && o.PukotineOK &&
+         o.NaprezanjaOK && o.ProgibOK && o.PregradeOK && o.VitkostOK;
+}
+
+}  // namespace zopra
