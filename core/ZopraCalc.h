@@ -113,6 +113,9 @@ struct TRezultat {
   double Omjer = 0, Lmin = 0, Lmax = 0;
   TRezFD FD;
   double kMx = 0, kMy = 0, kW = 0, Ni = 0;
+  // The plate's largest |mxy| and its largest bottom Wood–Armer moments per direction, m2 per
+  // unit load: the field bottom is designed for kMxWA, kMyWA (a strip: kMx, kMy, no twisting).
+  double kMxy = 0, kMxWA = 0, kMyWA = 0;
   // Imposed load on alternate fields, for a slab with a continuous edge (clamped into a
   // neighbouring field): the field moments and the deflection add the slab as entered under the
   // permanent load and half the imposed one, and the slab with its continuous edges simply

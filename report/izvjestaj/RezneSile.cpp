@@ -99,6 +99,22 @@ void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   }
 }
 
+// A plate's field steel takes its twisting moments too: the design moments of each direction by
+// Wood–Armer, where they are largest over the grid, against the plate's mx, my and |mxy|.
+void PisiWoodArmer(TIzvjestaj& iz, const TRezultat& r) {
+  if (r.JedanSmjer) return;
+  DodajTekst(iz,
+             "Donja armatura polja dimenzionirana je na proračunske momente koji uključuju "
+             "momente torzije (Wood-Armer): m*x = mx + |mxy|, m*y = my + |mxy|; gdje jedan "
+             "ispadne negativan, on je 0, a drugi m + mxy^2/|m|. Mjerodavan je najveći m* u "
+             "čvorovima mreže; mx, my i |mxy| su najveće vrijednosti u ploči.");
+  DodajTablicu(iz, "Smjer|k mx,my [m2]|k |mxy| [m2]|k* [m2]|M*Ed [kNm/m]", "2|1|1|1|1");
+  DodajRed(iz, Red({"x", FmtZarez(4, r.kMx), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[0].k),
+                    FmtZarez(2, r.Lok[0].MEd)}));
+  DodajRed(iz, Red({"y", FmtZarez(4, r.kMy), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[1].k),
+                    FmtZarez(2, r.Lok[1].MEd)}));
+}
+
 // Edges without a reaction (the unloaded edges of a one-way slab) are left out.
 void PisiReakcije(TIzvjestaj& iz, const TRezultat& r) {
   DodajOdjeljak(iz, "3.2 Poprečne sile / reakcije (V = k x p)");
@@ -119,6 +135,7 @@ void PisiRezneSile(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajTekst(iz, OpisSustava(r));
   DodajSliku(iz, 0, "Slika 1. Statički sustav zopre");
   PisiMomente(iz, u, r);
+  PisiWoodArmer(iz, r);
   DodajSliku(iz, 1, "Slika 2. Dijagrami momenata savijanja MEd (GSN)");
   PisiReakcije(iz, r);
 }
