@@ -102,6 +102,20 @@ struct TTocka {
   double X = 0, Y = 0;
 };
 
+// Corner reinforcement where two edges meet of which at least one is simply supported: top bars
+// of both directions (x under y or y under x, below every other top layer) over the zone where
+// the top Wood–Armer moment exceeds what the edges' own top steel resists. Plan coordinates of
+// the zone in m, from the corner of the edge axes.
+struct TKutnaZona {
+  std::int32_t RubX = 1, RubY = 3;  // the edge across x (1 or 2) and across y (3 or 4)
+  std::string Naziv;                // "kut x=0, y=0"
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+  // Share of the larger provided field steel the corner steel takes at least: 0,75 where both
+  // edges are simply supported, 0,375 where one is clamped or continuous.
+  double Faktor = 0;
+  std::array<TLokacija, 2> Lok;  // top x, top y
+};
+
 struct TRezultat {
   bool Zadovoljava = false;
   std::vector<std::string> Poruke;
@@ -127,6 +141,12 @@ struct TRezultat {
   TNiz1<double> kMRub, kVRub;
   TNiz1<bool> NosiviRub;
   std::array<TLokacija, 6> Lok;
+  // Corner zones with their own design locations; schedule positions of their bars have
+  // Lokacija 6 + 2 x zone + direction.
+  std::vector<TKutnaZona> Kutovi;
+  // The plate with the continuous edges released, as the corners' twisting moments under the
+  // imposed load on alternate fields need it; empty without the arrangement.
+  TRezFD FDOslobodjena;
   std::int32_t MrezaDonja = -1;
   TNiz1<double> VEd, VRdc, dV, RoL;
   TNiz1<bool> PosmikOK;
@@ -249,6 +269,10 @@ double AsMinPukotina(const TUlaz& u, const TRezultat& r);
 bool OgranicenoTlacnoNaprezanje(std::uint8_t razredIzlozenosti);
 // Recommended largest crack width of the exposure class, mm: 0,4 for X0 and XC1, else 0,3.
 double PreporucenaSirinaPukotine(std::uint8_t razredIzlozenosti);
+
+// Moment resistance [kNm/m] of as [cm2/m] at effective depth d [mm] of a section 1000 mm wide,
+// rectangular stress block: As fyd (d - 0,4 x), x = As fyd / (0,8 fcd b).
+double MomentNosivosti(const TRezultat& r, double as, double d);
 
 // ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
 

@@ -182,4 +182,12 @@ double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, do
 // heights and their schedule positions.
 void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
+// Corner zones: extent from the plate's top Wood–Armer moments against the edges' top steel,
+// design of their two locations, with their errors and warnings (after the detailing lengths).
+void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+// The corner bars as schedule positions, under every other top layer (after the mesh sheets).
+void PozicijeKutova(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+// The structural top steel over simply supported edges left out by the user's choice: a warning.
+void UpozoriBezKonstruktivne(const TUlaz& u, TRezultat& r);
+
 }  // namespace zopra::calc

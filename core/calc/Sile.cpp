@@ -119,6 +119,7 @@ void SileOslobodjenePloce(const TUlaz& u, TRezultat& r, const TRezFD* oslobodjen
   r.kMxOslobodjeno = wa.M.DonjiX;
   r.kMyOslobodjeno = wa.M.DonjiY;
   r.kWOslobodjeno = fd->WMax;
+  r.FDOslobodjena = *fd;
 }
 
 void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena) {
