@@ -50,8 +50,10 @@ double MomentCvora(const TRezultat& r, int i, int j, int s) {
 }
 
 // What the edges' own top steel of direction s resists at plan point (x, y) [kNm/m]: the bars
-// or mesh over an edge across s, and the distribution bars under those over an edge along s.
-double OtpornostRubova(const TUlaz& u, const TRezultat& r, double x, double y, int s) {
+// or mesh over an edge across s, and the distribution bars or the mesh's cross wires of those
+// over an edge along s.
+double OtpornostRubova(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, double x,
+                       double y, int s) {
   double m = 0;
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
@@ -60,6 +62,13 @@ double OtpornostRubova(const TUlaz& u, const TRezultat& r, double x, double y, i
     if (x < p.X1 - 1e-9 || x > p.X2 + 1e-9 || y < p.Y1 - 1e-9 || y > p.Y2 + 1e-9) continue;
     if (l.Smjer == s) {
       m += MomentNosivosti(r, l.AsStv, l.d);
+    } else if (l.Mreza >= 0) {
+      // The mesh's wires across the location's direction, taken under its main wires.
+      const TMreza& mr = MrezaKataloga(katalog, l.Mreza);
+      const double as = l.MrezaUzduzne ? AsPoprecne(mr) : AsUzduzne(mr);
+      const double fiGlavne = l.MrezaUzduzne ? mr.FiUzduzne : mr.FiPoprecne;
+      const double fiPoprijeko = l.MrezaUzduzne ? mr.FiPoprecne : mr.FiUzduzne;
+      m += MomentNosivosti(r, as, DubinaGornjeMreze(l, katalog) - fiGlavne / 2 - fiPoprijeko / 2);
     } else if (l.FiRazdjelne > 0 && l.RazmakRazdjelne > 0) {
       const double as =
           10 * std::numbers::pi * l.FiRazdjelne * l.FiRazdjelne / 4 / l.RazmakRazdjelne;  // cm2/m
@@ -76,7 +85,8 @@ std::string NazivKuta(int rubX, int rubY) {
 // Reach of the zone from the corner [m] along x and y: the nodes of the corner's quarter where
 // the top moment of either direction exceeds the edges' steel, one grid spacing on; 0, 0 when none.
 // Nodes within half a support width of an edge axis lie over the support and do not count.
-void DosegKuta(const TUlaz& u, const TRezultat& r, int rubX, int rubY, double& ax, double& ay) {
+void DosegKuta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rubX, int rubY,
+               double& ax, double& ay) {
   ax = ay = 0;
   const TRezFD& fd = r.FD;
   for (int i = 0; i <= fd.Nx; ++i) {
@@ -86,7 +96,8 @@ void DosegKuta(const TUlaz& u, const TRezultat& r, int rubX, int rubY, double& a
       const double y = j * fd.Dy, dy = rubY == 3 ? y : fd.Ly - y;
       if (dy > fd.Ly / 2 + 1e-9 || y < u.t / 2 - 1e-9 || y > fd.Ly - u.t / 2 + 1e-9) continue;
       for (int s = 0; s <= 1; ++s) {
-        if (MomentCvora(r, i, j, s) <= OtpornostRubova(u, r, x, y, s) * (1 + 1e-9) + 1e-9) continue;
+        if (MomentCvora(r, i, j, s) <= OtpornostRubova(u, r, katalog, x, y, s) * (1 + 1e-9) + 1e-9)
+          continue;
         ax = std::max(ax, dx + fd.Dx);
         ay = std::max(ay, dy + fd.Dy);
       }
@@ -295,7 +306,7 @@ void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
       const bool obaOslonjena = Oslonjen(u, rubX) && Oslonjen(u, rubY);
       if (!Oslonjen(u, rubX) && !Oslonjen(u, rubY)) continue;
       double ax = 0, ay = 0;
-      DosegKuta(u, r, rubX, rubY, ax, ay);
+      DosegKuta(u, r, katalog, rubX, rubY, ax, ay);
       if (obaOslonjena) {
         ax = MaxR(ax, NajmanjiKutLmin * r.Lmin);
         ay = MaxR(ay, NajmanjiKutLmin * r.Lmin);
