@@ -108,7 +108,7 @@ struct TTocka {
 // the zone in m, from the corner of the edge axes.
 struct TKutnaZona {
   std::int32_t RubX = 1, RubY = 3;  // the edge across x (1 or 2) and across y (3 or 4)
-  std::string Naziv;                // "kut x=0, y=0"
+  std::string Naziv;                // "K1 (x=0, y=0)": its mark on the plan and its place
   double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
   // Share of the larger provided field steel the corner steel takes at least: 0,75 where both
   // edges are simply supported, 0,375 where one is clamped or continuous.

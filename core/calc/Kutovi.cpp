@@ -78,8 +78,10 @@ double OtpornostRubova(const TUlaz& u, const TRezultat& r, const TKatalogMreza& 
   return m;
 }
 
-std::string NazivKuta(int rubX, int rubY) {
-  return std::string("kut ") + (rubX == 1 ? "x=0" : "x=Lx") + ", " + (rubY == 3 ? "y=0" : "y=Ly");
+// "K2 (x=Lx, y=0)": the zone's mark on the plan and where it lies.
+std::string NazivKuta(std::size_t broj, int rubX, int rubY) {
+  return "K" + std::to_string(broj) + " (" + (rubX == 1 ? "x=0" : "x=Lx") + ", " +
+         (rubY == 3 ? "y=0" : "y=Ly") + ")";
 }
 
 // Reach of the zone from the corner [m] along x and y: the nodes of the corner's quarter where
@@ -317,7 +319,7 @@ void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
       TKutnaZona z;
       z.RubX = rubX;
       z.RubY = rubY;
-      z.Naziv = NazivKuta(rubX, rubY);
+      z.Naziv = NazivKuta(r.Kutovi.size() + 1, rubX, rubY);
       z.X1 = rubX == 1 ? 0.0 : u.Lx - ax;
       z.X2 = rubX == 1 ? ax : u.Lx;
       z.Y1 = rubY == 3 ? 0.0 : u.Ly - ay;

@@ -99,6 +99,30 @@ void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   }
 }
 
+// The corners with a simply supported edge: the zones where the top Wood–Armer moment exceeds
+// what the edges' own top steel resists, with their design moments.
+void PisiKutove(TIzvjestaj& iz, const TRezultat& r) {
+  if (r.Kutovi.empty()) return;
+  DodajTekst(iz,
+             "Kutna armatura (EN 1992-1-1, 9.3.1.3): u kutovima uz slobodno oslonjeni rub "
+             "ploča je pridržana od odizanja, pa moment torzije traži gornju armaturu u oba "
+             "smjera: m*x = -mx + |mxy|, m*y = -my + |mxy| (Wood-Armer). Područje kutne "
+             "armature seže dokle m* premašuje nosivost gornje armature rubova, u kutu dvaju "
+             "slobodno oslonjenih rubova najmanje 0,3 Lmin x 0,3 Lmin; As je najmanje potreban "
+             "za najveći m* u području i najmanje 0,75 (uz upeti rub 0,375) veće armature "
+             "polja. Donju armaturu u kutovima daje armatura polja, dimenzionirana na najveći "
+             "donji m* cijele ploče.");
+  DodajTablicu(iz,
+               "Kut|Područje x [m]|Područje y [m]|k*x [m2]|k*y [m2]|M*Ed,x [kNm/m]|M*Ed,y [kNm/m]",
+               "3|1|1|1|1|1|1");
+  for (const TKutnaZona& z : r.Kutovi) {
+    DodajRed(iz,
+             Red({z.Naziv, FmtZarez(2, z.X1) + " - " + FmtZarez(2, z.X2),
+                  FmtZarez(2, z.Y1) + " - " + FmtZarez(2, z.Y2), FmtZarez(4, z.Lok[0].k),
+                  FmtZarez(4, z.Lok[1].k), FmtZarez(2, z.Lok[0].MEd), FmtZarez(2, z.Lok[1].MEd)}));
+  }
+}
+
 // A plate's field steel takes its twisting moments too: the design moments of each direction by
 // Wood–Armer, where they are largest over the grid, against the plate's mx, my and |mxy|.
 void PisiWoodArmer(TIzvjestaj& iz, const TRezultat& r) {
@@ -113,6 +137,7 @@ void PisiWoodArmer(TIzvjestaj& iz, const TRezultat& r) {
                     FmtZarez(2, r.Lok[0].MEd)}));
   DodajRed(iz, Red({"y", FmtZarez(4, r.kMy), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[1].k),
                     FmtZarez(2, r.Lok[1].MEd)}));
+  PisiKutove(iz, r);
 }
 
 // Edges without a reaction (the unloaded edges of a one-way slab) are left out.
