@@ -3,7 +3,8 @@
 // directions for the Wood–Armer moment -m + |mxy| (EN 1992-1-1, 9.3.1.3), more than the
 // structural top bars of the edges give. The zone reaches as far as that moment exceeds what the
 // edges' own top steel resists, at a corner of two simply supported edges at least
-// 0,3 Lmin x 0,3 Lmin, and its steel is at least a share of the field steel.
+// 0,3 Lmin x 0,3 Lmin (beside a clamped edge 0,2 Lmin x 0,2 Lmin), and its steel is at least a
+// share of the field steel.
 #include "core/ZopraWoodArmer.h"
 #include "core/calc/Interno.h"
 
@@ -28,6 +29,8 @@ namespace {
 constexpr double UdioDvaOslonjena = 0.75;
 constexpr double UdioJedanOslonjen = 0.375;
 constexpr double NajmanjiKutLmin = 0.3;
+// Beside a clamped or continuous edge the practice rule's least zone: 0,2 Lmin square.
+constexpr double NajmanjiMjesovitiKutLmin = 0.2;
 // A flat bar end keeps this clear of the hooks and U-webs standing at the edge [m].
 constexpr double RazmakKraja = 0.005;
 
@@ -309,11 +312,9 @@ void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
       if (!Oslonjen(u, rubX) && !Oslonjen(u, rubY)) continue;
       double ax = 0, ay = 0;
       DosegKuta(u, r, katalog, rubX, rubY, ax, ay);
-      if (obaOslonjena) {
-        ax = MaxR(ax, NajmanjiKutLmin * r.Lmin);
-        ay = MaxR(ay, NajmanjiKutLmin * r.Lmin);
-      }
-      if (!(ax > 0) || !(ay > 0)) continue;
+      const double najmanje = (obaOslonjena ? NajmanjiKutLmin : NajmanjiMjesovitiKutLmin) * r.Lmin;
+      ax = MaxR(ax, najmanje);
+      ay = MaxR(ay, najmanje);
       ax = MinR(ax, u.Lx / 2);
       ay = MinR(ay, u.Ly / 2);
       TKutnaZona z;

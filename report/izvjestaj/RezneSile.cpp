@@ -108,7 +108,8 @@ void PisiKutove(TIzvjestaj& iz, const TRezultat& r) {
              "ploča je pridržana od odizanja, pa moment torzije traži gornju armaturu u oba "
              "smjera: m*x = -mx + |mxy|, m*y = -my + |mxy| (Wood-Armer). Područje kutne "
              "armature seže dokle m* premašuje nosivost gornje armature rubova, u kutu dvaju "
-             "slobodno oslonjenih rubova najmanje 0,3 Lmin x 0,3 Lmin; As je najmanje potreban "
+             "slobodno oslonjenih rubova najmanje 0,3 Lmin x 0,3 Lmin, uz upeti rub 0,2 Lmin x 0,2 "
+             "Lmin; As je najmanje potreban "
              "za najveći m* u području i najmanje 0,75 (uz upeti rub 0,375) veće armature "
              "polja. Donju armaturu u kutovima daje armatura polja, dimenzionirana na najveći "
              "donji m* cijele ploče.");
