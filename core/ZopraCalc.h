@@ -118,6 +118,20 @@ struct TOcjene {
   bool operator==(const TOcjene&) const = default;
 };
 
+// Corner reinforcement where two edges meet of which at least one is simply supported: top bars
+// of both directions (x under y or y under x, below every other top layer) over the zone where
+// the top Wood–Armer moment exceeds what the edges' own top steel resists. Plan coordinates of
+// the zone in m, from the corner of the edge axes.
+struct TKutnaZona {
+  std::int32_t RubX = 1, RubY = 3;  // the edge across x (1 or 2) and across y (3 or 4)
+  std::string Naziv;                // "K1 (x=0, y=0)": its mark on the plan and its place
+  double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+  // Share of the larger provided field steel the corner steel takes at least: 0,75 where both
+  // edges are simply supported, 0,375 where one is clamped or continuous.
+  double Faktor = 0;
+  std::array<TLokacija, 2> Lok;  // top x, top y
+};
+
 struct TRezultat {
   bool Zadovoljava = false;
   std::vector<std::string> Poruke;
@@ -135,6 +149,9 @@ struct TRezultat {
   double Omjer = 0, Lmin = 0, Lmax = 0;
   TRezFD FD;
   double kMx = 0, kMy = 0, kW = 0, Ni = 0;
+  // The plate's largest |mxy| and its largest bottom Wood–Armer moments per direction, m2 per
+  // unit load: the field bottom is designed for kMxWA, kMyWA (a strip: kMx, kMy, no twisting).
+  double kMxy = 0, kMxWA = 0, kMyWA = 0;
   // Imposed load on alternate fields, for a slab with a continuous edge (clamped into a
   // neighbouring field): the field moments and the deflection add the slab as entered under the
   // permanent load and half the imposed one, and the slab with its continuous edges simply
@@ -146,6 +163,12 @@ struct TRezultat {
   TNiz1<double> kMRub, kVRub;
   TNiz1<bool> NosiviRub;
   std::array<TLokacija, 6> Lok;
+  // Corner zones with their own design locations; schedule positions of their bars have
+  // Lokacija 6 + 2 x zone + direction.
+  std::vector<TKutnaZona> Kutovi;
+  // The plate with the continuous edges released, as the corners' twisting moments under the
+  // imposed load on alternate fields need it; empty without the arrangement.
+  TRezFD FDOslobodjena;
   std::int32_t MrezaDonja = -1;
   TNiz1<double> VEd, VRdc, dV, RoL;
   TNiz1<bool> PosmikOK;
@@ -316,6 +339,10 @@ double SkupljanjeSusenjem(double fck, double rh, double h0, std::uint8_t razredC
 double AutogenoSkupljanje(double fck, double t);
 // The age at which drying starts, days: the end of curing the calculation assumes.
 double PocetakSusenja();
+
+// Moment resistance [kNm/m] of as [cm2/m] at effective depth d [mm] of a section 1000 mm wide,
+// rectangular stress block: As fyd (d - 0,4 x), x = As fyd / (0,8 fcd b).
+double MomentNosivosti(const TRezultat& r, double as, double d);
 
 // ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
 

@@ -36,6 +36,12 @@ Json PlocaUJson(const TRezFD& fd, bool matrice) {
   return j;
 }
 
+Json LokacijaUJson(const TLokacija& l);
+
+// A corner zone of top reinforcement: its edges, plan rectangle [m], share of the field steel and
+// its two design locations (x, y).
+Json KutUJson(const TKutnaZona& z);
+
 Json LokacijaUJson(const TLokacija& l) {
   return {{"Aktivna", l.Aktivna},
           {"Naziv", l.Naziv},
@@ -128,6 +134,18 @@ Json JahaciTocke(const TRezultat& r) {
   return a;
 }
 
+Json KutUJson(const TKutnaZona& z) {
+  return Json{{"RubX", z.RubX},
+              {"RubY", z.RubY},
+              {"Naziv", z.Naziv},
+              {"X1", z.X1},
+              {"X2", z.X2},
+              {"Y1", z.Y1},
+              {"Y2", z.Y2},
+              {"Faktor", z.Faktor},
+              {"Lok", Json::array({LokacijaUJson(z.Lok[0]), LokacijaUJson(z.Lok[1])})}};
+}
+
 }  // namespace
 
 Json OcjeneUJson(const TOcjene& o) {
@@ -214,6 +232,9 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"FD", PlocaUJson(r.FD, matrice)},
           {"kMx", r.kMx},
           {"kMy", r.kMy},
+          {"kMxy", r.kMxy},
+          {"kMxWA", r.kMxWA},
+          {"kMyWA", r.kMyWA},
           {"kW", r.kW},
           {"Ni", r.Ni},
           {"SahovskiRaspored", r.SahovskiRaspored},
@@ -227,6 +248,7 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"kVRub", Rubovi(r.kVRub)},
           {"NosiviRub", Rubovi(r.NosiviRub)},
           {"Lok", lok},
+          {"Kutovi", Niz(r.Kutovi, KutUJson)},
           {"MrezaDonja", r.MrezaDonja},
           {"VEd", Rubovi(r.VEd)},
           {"VRdc", Rubovi(r.VRdc)},

@@ -195,4 +195,12 @@ void ProgibOdSkupljanja(const TUlaz& u, TRezultat& r);
 // The deflection after the partitions are built against Lmin/500, with its warning (after w).
 void ProvjeriProgibNakonPregrada(const TUlaz& u, TRezultat& r);
 
+// Corner zones: extent from the plate's top Wood–Armer moments against the edges' top steel,
+// design of their two locations, with their errors and warnings (after the detailing lengths).
+void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+// The corner bars as schedule positions, under every other top layer (after the mesh sheets).
+void PozicijeKutova(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+// The structural top steel over simply supported edges left out by the user's choice: a warning.
+void UpozoriBezKonstruktivne(const TUlaz& u, TRezultat& r);
+
 }  // namespace zopra::calc

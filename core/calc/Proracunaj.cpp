@@ -35,8 +35,11 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
   calc::DuljineArmature(u, r, katalog);
   calc::PopisPozicija(u, r, katalog);
   calc::PolozMreze(u, r, katalog);
+  calc::ProjektirajKutove(u, r, katalog);  // under the top layers and U-bars just laid
+  calc::PozicijeKutova(u, r, katalog);
   calc::PostaviJahace(u, r, katalog);  // they stand under the top bars and the top mesh sheets
   calc::Kolicine(u, r);
+  calc::UpozoriBezKonstruktivne(u, r);
   NapomenaOmjera(r);
   r.Ocjene = OcijeniRezultat(r);
   r.ProjektOK = SveOcjene(r.Ocjene);

@@ -7,6 +7,7 @@
 // field (continuous edges clamped), plus half the imposed load up on this field and down on the
 // neighbours (continuous edges free to rotate, simply supported). Edges clamped into the support
 // itself stay clamped in both parts.
+#include "core/ZopraWoodArmer.h"
 #include "core/calc/Interno.h"
 
 #include <cmath>
@@ -50,6 +51,8 @@ void SileTrake(const TUlaz& u, TRezultat& r) {
   const TTraka k = KoeficijentiTrake(Upet(u, prvi), Upet(u, drugi));
   (r.XKraci ? r.kMx : r.kMy) = k.Polje * l * l;
   (r.XKraci ? r.kMy : r.kMx) = 0.0;
+  r.kMxWA = r.kMx;
+  r.kMyWA = r.kMy;
   r.kMRub[prvi] = k.MPrvi * l * l;
   r.kMRub[drugi] = k.MDrugi * l * l;
   r.kVRub[prvi] = k.VPrvi * l;
@@ -111,9 +114,12 @@ void SileOslobodjenePloce(const TUlaz& u, TRezultat& r, const TRezFD* oslobodjen
     RijesiOslobodjenuPlocu(u, vlastita);
     fd = &vlastita;
   }
-  r.kMxOslobodjeno = fd->MxMax;
-  r.kMyOslobodjeno = fd->MyMax;
+  // The released plate's field steel takes its twisting moments too.
+  const TNajveciWA wa = NajveciWoodArmer(*fd);
+  r.kMxOslobodjeno = wa.M.DonjiX;
+  r.kMyOslobodjeno = wa.M.DonjiY;
   r.kWOslobodjeno = fd->WMax;
+  r.FDOslobodjena = *fd;
 }
 
 void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena) {
@@ -124,6 +130,10 @@ void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* 
   }
   r.kMx = r.FD.MxMax;
   r.kMy = r.FD.MyMax;
+  const TNajveciWA wa = NajveciWoodArmer(r.FD);
+  r.kMxy = wa.MxyMax;
+  r.kMxWA = wa.M.DonjiX;
+  r.kMyWA = wa.M.DonjiY;
   for (int i = 1; i <= 4; ++i) {
     r.kMRub[i] = r.FD.MRub[i];
     r.kVRub[i] = r.FD.VRub[i];
@@ -222,13 +232,13 @@ void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog)
   TLokacija& x = r.Lok[0];
   x.Naziv = "Polje, donja zona, smjer x";
   x.Smjer = 0;
-  x.k = r.kMx;
+  x.k = r.kMxWA;
   x.Razdjelna = r.JedanSmjer && !r.XKraci;
   x.Aktivna = true;
   TLokacija& y = r.Lok[1];
   y.Naziv = "Polje, donja zona, smjer y";
   y.Smjer = 1;
-  y.k = r.kMy;
+  y.k = r.kMyWA;
   y.Razdjelna = r.JedanSmjer && r.XKraci;
   y.Aktivna = true;
   for (int i = 1; i <= 4; ++i) PostaviLezaj(u, r, i);

@@ -351,6 +351,17 @@ void Jahaci(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const T
   }
 }
 
+// A corner zone: its area framed dashed, its mark inside at the corner it belongs to.
+void CrtajKutnuZonu(TCrtez& crtez, const TKutnaZona& z, const TListNacrta& l) {
+  const double x1 = l.XG + Mm(z.X1), x2 = l.XG + Mm(z.X2), y1 = Mm(z.Y1), y2 = Mm(z.Y2);
+  crtez.DodajPravokutnik(SlojArmatura, BojaGornjih, x1, y1, x2, y2, 0.35, true, false);
+  const std::string oznaka = z.Naziv.substr(0, z.Naziv.find(' '));
+  const double H = crtez.VisinaTeksta();
+  const double x = z.RubX == 1 ? x1 + 0.6 * H : x2 - 0.6 * H;
+  const double y = z.RubY == 3 ? y1 + 0.8 * H : y2 - 1.8 * H;
+  crtez.DodajNatpis(oznaka, z.RubX == 1 ? 0 : 2, x, y, H, 0, SlojPozicije, BojaGornjih);
+}
+
 void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
                   const TListNacrta& l, const TKatalogMreza& katalog) {
   crtez.DodajObris(ulaz, true, l.XG, 0);
@@ -358,6 +369,7 @@ void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, c
     if (list.Gornja) CrtajList(crtez, list, l.XG, 0, katalog, &natpisi);
   for (const TPozicija& poz : rez.Pozicije)
     if (poz.Gornja && poz.Oblik != 3) CrtajPoziciju(crtez, ulaz, poz, l.XG, 0, &natpisi);
+  for (const TKutnaZona& z : rez.Kutovi) CrtajKutnuZonu(crtez, z, l);
   Jahaci(crtez, natpisi, ulaz, rez, l);
   Kote(crtez, natpisi, ulaz, l, l.XG, true);
   KoteRaspona(crtez, natpisi, ulaz, l, l.XG, true);

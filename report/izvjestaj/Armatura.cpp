@@ -34,6 +34,14 @@ void PisiTablicuArmature(TIzvjestaj& iz, const TRezultat& r) {
              Red({l.Naziv, l.Opis, FmtZarez(2, l.AsPotr), FmtZarez(2, l.AsStv),
                   gornja ? FmtZarez(2, l.DuljinaPolje) : "-", gornja ? DuljinaUSusjedno(l) : "-"}));
   }
+  // Corner bars reach the zone and an anchorage length past it, from over the support.
+  for (const TKutnaZona& z : r.Kutovi) {
+    for (const TLokacija& l : z.Lok) {
+      const double doseg = l.Smjer == 0 ? z.X2 - z.X1 : z.Y2 - z.Y1;
+      DodajRed(iz, Red({l.Naziv, l.Opis, FmtZarez(2, l.AsPotr), FmtZarez(2, l.AsStv),
+                        FmtZarez(2, doseg) + " + lbd", "-"}));
+    }
+  }
 }
 
 void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {

@@ -53,6 +53,8 @@ void PisiSavijanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
       "5|1|1|1|1|1|1|1|1|1|3|1|2");
   for (const auto& l : r.Lok)
     if (l.Aktivna) DodajRed(iz, RedSavijanja(l));
+  for (const TKutnaZona& z : r.Kutovi)
+    for (const TLokacija& l : z.Lok) DodajRed(iz, RedSavijanja(l));
   DodajNapomenu(iz,
                 "MEd u kNm/m, As u cm2/m. As,potr = max(As,req; As,min; As,min,w); konstruktivna i "
                 "razdjelna armatura ne podliježu minimalnoj armaturi za ograničenje pukotina "

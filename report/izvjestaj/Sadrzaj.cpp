@@ -35,9 +35,6 @@ void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r) {
                      ? "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu."
                      : "Zopra NE zadovoljava sve provjere - vidjeti napomene.");
   for (const auto& poruka : r.Poruke) DodajNapomenu(iz, poruka);
-  DodajNapomenu(iz,
-                "Napomena: u kutovima slobodno oslonjenih rubova preporučuje se dodatna gornja i "
-                "donja kutna armatura (EN 1992-1-1, 9.3.1.3).");
 }
 
 // The leading "7." of a chapter or "7.3" of a section title: its length with the blank after it,

@@ -48,6 +48,13 @@ void PisiPukotine(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
     DodajRed(iz, RedPukotina(l));
     odMk = odMk || l.RaspucanoOdMk;
   }
+  for (const TKutnaZona& z : r.Kutovi) {
+    for (const TLokacija& l : z.Lok) {
+      if (!(l.Mk > 0)) continue;
+      DodajRed(iz, RedPukotina(l));
+      odMk = odMk || l.RaspucanoOdMk;
+    }
+  }
   if (odMk) {
     DodajNapomenu(iz,
                   "wk (Mk): presjek je raspucan samo karakterističnim momentom (Mqp <= Mcr < Mk); "

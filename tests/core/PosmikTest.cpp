@@ -12,11 +12,11 @@ using namespace zopra::test;
 
 TEST(Posmik, ZadanaZopraKOgranicenNa2) {
   const TRezultat r = Izracunaj(ZadanaZopra());
-  // Edge 3: d = 148 mm, k = 1 + sqrt(200/148) = 2,16 -> 2; 8/250 mm gives rhoL = 0,00136;
-  // 0,12 x 2 x (100 x 0,00136 x 25)^(1/3) = 0,167 < vmin = 0,035 x 2^1,5 x 5 = 0,49497 MPa;
-  // VRd,c = 0,49497 x 148 = 73,256 kN/m. rhoL = 201,06 / (1000 x 148) = 0,0013585.
+  // Edge 3: d = 148 mm, k = 1 + sqrt(200/148) = 2,16 -> 2; 8/225 mm gives rhoL = 0,00151;
+  // 0,12 x 2 x (100 x 0,00151 x 25)^(1/3) = 0,173 < vmin = 0,035 x 2^1,5 x 5 = 0,49497 MPa;
+  // VRd,c = 0,49497 x 148 = 73,256 kN/m. rhoL = 223,40 / (1000 x 148) = 0,0015095.
   EXPECT_DOUBLE_EQ(r.dV[3], 148);
-  EXPECT_NEAR(r.RoL[3], 0.0013585, 1e-7);
+  EXPECT_NEAR(r.RoL[3], 0.0015095, 1e-7);
   EXPECT_NEAR(r.VRdc[3], 73.256, 1e-3);
   EXPECT_NEAR(r.VEd[3], r.kVRub[3] * 13.275, 1e-9);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(r.PosmikOK[i]);

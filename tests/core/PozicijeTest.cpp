@@ -109,7 +109,7 @@ class ZadanaZopra : public ::testing::Test {
 }  // namespace
 
 // 4,5 x 6,0 m, h = 0,18, t = 0,25, cnom = 20 mm, all edges simply supported: x bars 8/17,5
-// (d = 156), y bars 8/25 (d = 148), structural top bars 8/40 with distribution bars 8/25.
+// (d = 156), y bars 8/22,5 (d = 148), structural top bars 8/40 with distribution bars 8/25.
 TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
   Proracunaj(u, r);
   // Hooks stand cnom + 4 mm inside the outer faces (the top ones 15 mm); bottom hooks end cnom
@@ -121,7 +121,7 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
       r, {
              {8, 1, 4.70, 0.13, 0.13, 34, 0.175, "donja zona, smjer x", 0, -h, k, xk, k, 0,
               5.75 / 33, 0.024, false},
-             {8, 1, 6.20, 0.12, 0.12, 18, 0.25, "donja zona, smjer y", 1, k, -h, k, yk, 4.25 / 17,
+             {8, 1, 6.20, 0.12, 0.12, 20, 0.225, "donja zona, smjer y", 1, k, -h, k, yk, 4.25 / 19,
               0, 0.032, false},
              {8, 1, 0.99, 0.11, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 0.9, k, 0,
               5.75 / 15, 0.156, true},

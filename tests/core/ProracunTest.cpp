@@ -93,7 +93,7 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
   const std::vector<std::string> ocekivano = {
       "GREŠKA: Polje, donja zona, smjer x - mi,Ed = 0,365 > mi,lim = 0,295. Potrebna je veća "
       "debljina zopre.",
-      "GREŠKA: Polje, donja zona, smjer y - mi,Ed = 0,388 > mi,lim = 0,295. Potrebna je veća "
+      "GREŠKA: Polje, donja zona, smjer y - mi,Ed = 0,428 > mi,lim = 0,295. Potrebna je veća "
       "debljina zopre.",
       "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,802 > mi,lim = 0,295. Potrebna je "
       "veća debljina zopre.",

@@ -128,7 +128,7 @@ TEST(Savijanje, ZadanaZopraStatickeVisineIArmatura) {
   EXPECT_DOUBLE_EQ(r.Lok[1].d, 148);
   EXPECT_NEAR(r.Lok[0].As1, 2.770, 0.0005);
   EXPECT_EQ(r.Lok[0].Opis, "%%c8/17,5");
-  EXPECT_EQ(r.Lok[1].Opis, "%%c8/25");
+  EXPECT_EQ(r.Lok[1].Opis, "%%c8/22,5");
   EXPECT_EQ(r.MrezaDonja, -1);
   // Structural top bars: a quarter of the bottom bars of the same direction
   EXPECT_DOUBLE_EQ(r.Lok[2].AsPotr, 0.25 * r.Lok[0].AsStv);
@@ -256,7 +256,7 @@ TEST(Savijanje, StatickeVisineKadJeYGlavniSmjer) {
   PostaviRubove(u, "1000");
   const TRezultat r = Izracunaj(u);
   ASSERT_FALSE(r.XKraci);
-  const char* opisi[] = {"%%c10/22,5", "%%c10/17,5", "%%c14/17,5", "%%c8/40", "%%c8/40", "%%c8/40"};
+  const char* opisi[] = {"%%c10/20", "%%c10/17,5", "%%c14/17,5", "%%c8/40", "%%c8/40", "%%c8/40"};
   // bottom: 160 - 10/2 for y, 160 - 10 - 10/2 for x; top: y bars at 160 - 8/2, x bars under
   // the 8 mm y layer (not under their own 14 mm bars): 160 - 8 - 14/2 and 160 - 8 - 8/2
   const double d[] = {145, 155, 145, 148, 156, 156};

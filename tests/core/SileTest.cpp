@@ -1,4 +1,5 @@
 #include "ProracunPomoc.h"
+#include "core/ZopraWoodArmer.h"
 
 #include <gtest/gtest.h>
 
@@ -256,14 +257,17 @@ TEST(Sile, PlocaSKontinuiranimRubovimaZbrojDvajuRjesenja) {
              s.oslobodjeno[3], 30, o);
     ASSERT_EQ(o.Nx, c.Nx);
     ASSERT_EQ(o.Ny, c.Ny);
-    EXPECT_EQ(r.kMxOslobodjeno, o.MxMax);
-    EXPECT_EQ(r.kMyOslobodjeno, o.MyMax);
+    // The field steel takes the twisting moments: the largest bottom Wood–Armer moments.
+    const TNajveciWA wc = NajveciWoodArmer(c), wo = NajveciWoodArmer(o);
+    EXPECT_EQ(r.kMxOslobodjeno, wo.M.DonjiX);
+    EXPECT_EQ(r.kMyOslobodjeno, wo.M.DonjiY);
     EXPECT_EQ(r.kWOslobodjeno, o.WMax);
     const double qEd = u.GamaQ * u.q / 2, qqp = u.Psi2 * u.q / 2;
-    EXPECT_NEAR(r.Lok[0].MEd, c.MxMax * (r.pEd - qEd) + o.MxMax * qEd, 1e-12);
-    EXPECT_NEAR(r.Lok[1].MEd, c.MyMax * (r.pEd - qEd) + o.MyMax * qEd, 1e-12);
-    EXPECT_NEAR(r.Lok[0].Mk, c.MxMax * (r.pk - u.q / 2) + o.MxMax * u.q / 2, 1e-12);
-    EXPECT_NEAR(r.Lok[1].Mqp, c.MyMax * (r.pqp - qqp) + o.MyMax * qqp, 1e-12);
+    const double mx = wc.M.DonjiX, my = wc.M.DonjiY, mxO = wo.M.DonjiX, myO = wo.M.DonjiY;
+    EXPECT_NEAR(r.Lok[0].MEd, mx * (r.pEd - qEd) + mxO * qEd, 1e-12);
+    EXPECT_NEAR(r.Lok[1].MEd, my * (r.pEd - qEd) + myO * qEd, 1e-12);
+    EXPECT_NEAR(r.Lok[0].Mk, mx * (r.pk - u.q / 2) + mxO * u.q / 2, 1e-12);
+    EXPECT_NEAR(r.Lok[1].Mqp, my * (r.pqp - qqp) + myO * qqp, 1e-12);
     EXPECT_GT(r.Lok[0].MEd, c.MxMax * r.pEd);
     EXPECT_GT(r.Lok[1].MEd, c.MyMax * r.pEd);
     for (int i = 1; i <= 4; ++i) {
