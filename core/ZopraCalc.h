@@ -122,6 +122,11 @@ struct TRezultat {
   double kMxOslobodjeno = 0, kMyOslobodjeno = 0, kWOslobodjeno = 0;  // continuous edges released
   double qEdPola = 0, qkPola = 0, qqpPola = 0;  // half the imposed load per combination, kN/m2
   TNiz1<double> kMRub, kVRub;
+  // Over a continuous edge that carries load (clamped with a neighbouring field): this field's
+  // support coefficient with the edge clamped [m2], the neighbouring field's with that edge
+  // clamped [m2], and the share of their difference this field's stiffness draws (the moment
+  // distribution of the two fields, Kontinuitet.cpp); 0 elsewhere. kMRub holds the result.
+  TNiz1<double> kMRubUpeto, kMRubSusjeda, UdioPolja;
   TNiz1<bool> NosiviRub;
   std::array<TLokacija, 6> Lok;
   std::int32_t MrezaDonja = -1;
@@ -168,10 +173,13 @@ void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TKatalogMreza& katalog 
 void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TRezFD* ploca,
                 const TKatalogMreza& katalog = Mreze);
 
-// Both plate solutions for unit load a calculation may use: the slab as entered, and the slab
-// with its continuous edges released to simply supported (empty without a continuous edge).
+// The plate solutions for unit load a calculation may use: the slab as entered, the slab with
+// its continuous edges released to simply supported (empty without a continuous edge), and the
+// neighbouring fields of the continuous edges.
 struct TPloceUlaza {
   TRezFD Ploca, Oslobodjena;
+  // The neighbouring field beyond each continuous edge, that edge clamped (empty elsewhere).
+  TNiz1<TRezFD> Susjedi;
 };
 // The same with both solutions given (PloceUlaza); each that does not belong to the input is
 // ignored and solved anew.

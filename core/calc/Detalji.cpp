@@ -168,12 +168,20 @@ void ZavrsiNaRubuPloce(const TUlaz& u, const TRezultat& r, const TKatalogMreza& 
   l.VisinaKuke = std::max(NaCmNadolje(l.d / 1000 - vrh), 0.0);
 }
 
+// Structural top reinforcement over a simply supported edge reaches 0,2 x the adjacent span from
+// the support's face (EN 1992-1-1, 9.3.1.2(2)): 0,2 L + t/2 from the edge axis, L the axial span
+// (on the safe side of the clear one). A wide support would otherwise swallow part of the length.
+double DosegNadSlobodnimRubom(const TUlaz& u, double raspon) { return 0.2 * raspon + u.t / 2; }
+
 void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
                   TLokacija& l) {
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
   const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
-  l.DuljinaPolje = NaGornjih5cm(upet ? std::max(lbd, raspon / 3) : 0.25 * raspon);
+  // The strip over a simply supported edge is a quarter of the span wide, and never shorter than
+  // the structural bars it stands for.
+  const double slobodni = std::max(0.25 * raspon, DosegNadSlobodnimRubom(u, raspon));
+  l.DuljinaPolje = NaGornjih5cm(upet ? std::max(lbd, raspon / 3) : slobodni);
   if (KontinuiraniRub(u, rub)) {
     l.DuljinaSusjed = l.DuljinaPolje;
     l.VisinaKuke = 0;
@@ -187,7 +195,7 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
   if (l.Konstruktivna && !upet) {
-    l.DuljinaPolje = NaGornjih5cm(0.2 * raspon);
+    l.DuljinaPolje = NaGornjih5cm(DosegNadSlobodnimRubom(u, raspon));
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);
     return;
   }
