@@ -127,6 +127,9 @@ struct TRezultat {
   // clamped [m2], and the share of their difference this field's stiffness draws (the moment
   // distribution of the two fields, Kontinuitet.cpp); 0 elsewhere. kMRub holds the result.
   TNiz1<double> kMRubUpeto, kMRubSusjeda, UdioPolja;
+  // How far from a continuous edge's axis [m] the support moment keeps the top face in tension,
+  // into this field and into the neighbouring one; the top steel reaches at least d beyond.
+  TNiz1<double> NegativnoPolje, NegativnoSusjed;
   TNiz1<bool> NosiviRub;
   std::array<TLokacija, 6> Lok;
   std::int32_t MrezaDonja = -1;

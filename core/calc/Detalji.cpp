@@ -173,6 +173,18 @@ void ZavrsiNaRubuPloce(const TUlaz& u, const TRezultat& r, const TKatalogMreza& 
 // (on the safe side of the clear one). A wide support would otherwise swallow part of the length.
 double DosegNadSlobodnimRubom(const TUlaz& u, double raspon) { return 0.2 * raspon + u.t / 2; }
 
+// Top steel over a clamped edge: L/3 of the span, at least lbd, and over a continuous edge at
+// least d past where the two-field moment stops hogging (EN 1992-1-1, 9.2.1.3: the tensile force
+// envelope shifted by al = d in slabs without shear reinforcement).
+double DosegNadUpetim(const TRezultat& r, const TLokacija& l, int rub, double lbd, double raspon) {
+  const double negativno = r.NegativnoPolje[rub] > 0 ? r.NegativnoPolje[rub] + l.d / 1000 : 0.0;
+  return std::max({lbd, raspon / 3, negativno});
+}
+double DosegUSusjedno(const TRezultat& r, const TLokacija& l, int rub, double lbd, double lSusjed) {
+  const double negativno = r.NegativnoSusjed[rub] > 0 ? r.NegativnoSusjed[rub] + l.d / 1000 : 0.0;
+  return std::max({lbd, lSusjed / 3, negativno});
+}
+
 void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
                   TLokacija& l) {
   const double raspon = ReferentniRaspon(u, r, rub);
@@ -181,9 +193,11 @@ void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   // The strip over a simply supported edge is a quarter of the span wide, and never shorter than
   // the structural bars it stands for.
   const double slobodni = std::max(0.25 * raspon, DosegNadSlobodnimRubom(u, raspon));
-  l.DuljinaPolje = NaGornjih5cm(upet ? std::max(lbd, raspon / 3) : slobodni);
+  l.DuljinaPolje = NaGornjih5cm(upet ? DosegNadUpetim(r, l, rub, lbd, raspon) : slobodni);
   if (KontinuiraniRub(u, rub)) {
-    l.DuljinaSusjed = l.DuljinaPolje;
+    // As far into the neighbour, and past where the moment there stops hogging.
+    const double susjed = DosegUSusjedno(r, l, rub, lbd, u.Rub[rub].LSusjed);
+    l.DuljinaSusjed = std::max(l.DuljinaPolje, NaGornjih5cm(susjed));
     l.VisinaKuke = 0;
   } else {
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);
@@ -200,10 +214,10 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
     return;
   }
   const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
-  l.DuljinaPolje = NaGornjih5cm(std::max(lbd, raspon / 3));
+  l.DuljinaPolje = NaGornjih5cm(DosegNadUpetim(r, l, rub, lbd, raspon));
   const double lSusjed = u.Rub[rub].LSusjed;
   if (lSusjed > 0) {
-    l.DuljinaSusjed = NaGornjih5cm(std::max(lbd, lSusjed / 3));
+    l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, lbd, lSusjed));
     l.VisinaKuke = 0;
   } else {
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);

@@ -21,6 +21,11 @@
 //   lower it, but then this field's field moment would rise above what its design takes.
 // - The edge shear rises by the shear the added moment m - m1 draws across this field (the larger
 //   of the plate and beam readings): V = V1 + (V/m) (m - m1).
+// - How far the hogging reaches on either side: a beam strip of each field under the load that
+//   reproduces its own fixed-end moment (8 m1 / a^2 with the far edge simply supported,
+//   12 m1 / a^2 clamped, the far edge then holding its clamped moment), with the distributed
+//   moment at the edge. A moment large against the field's own lifts it off its far support: the
+//   whole field hogs, and the user is warned.
 // Equal fields with like far edges give m2 = m1: the clamped analysis, unchanged.
 #include "core/calc/Interno.h"
 
@@ -104,6 +109,34 @@ TRaspodjela Raspodijeli(const TUlaz& u, const TRezultat& r, int rub, double m1, 
   return d;
 }
 
+// Distance [m] from the edge to the first zero of the moment of a beam strip of span a under
+// the load qEff (per unit load) with the hogging end moments kA here and kB at the far end; a when
+// it hogs throughout. m(X) = -kA (1 - X) - kB X + qEff a^2 X (1 - X) / 2, X = x / a.
+double DosegNegativnog(double a, double qEff, double kA, double kB) {
+  const double c = qEff * a * a / 2;
+  if (!(c > 0)) return a;
+  const double p = c + kA - kB, diskriminanta = p * p - 4 * c * kA;
+  if (diskriminanta < 0) return a;
+  const double x = (p - std::sqrt(diskriminanta)) / (2 * c);
+  return x > 0 && x < 1 ? x * a : a;
+}
+
+// The hogging reach of one field of span a whose own fixed-end coefficient is mUpeto, under the
+// distributed moment m at this edge.
+double DosegPolja(double a, bool daljnjiUpet, double mUpeto, double m) {
+  const double qEff = (daljnjiUpet ? 12.0 : 8.0) * mUpeto / (a * a);
+  return DosegNegativnog(a, qEff, m, daljnjiUpet ? mUpeto : 0.0);
+}
+
+void UpozoriOdizanje(const TUlaz& u, TRezultat& r, int rub) {
+  DodajPoruku(r, "Upozorenje: moment nad kontinuiranim rubom " + std::string(NaziviRubova[rub]) +
+                     " (susjedno polje L = " + FmtZarez(2, u.Rub[rub].LSusjed) +
+                     " m) veći je od onoga koji ova zopra može preuzeti vlastitim opterećenjem: "
+                     "zopra je u negativnom momentu preko cijelog raspona, gornja armatura vodi "
+                     "se preko cijelog polja, a suprotni ležaj može se odignuti - potrebno ga je "
+                     "sidriti ili smanjiti omjer raspona.");
+}
+
 }  // namespace
 
 TOdzivRuba OdzivTrake(double a, bool daljnjiUpet) {
@@ -154,9 +187,16 @@ void SileKontinuiranihRubova(const TUlaz& u, TRezultat& r, const TNiz1<TRezFD>* 
     r.kMRubSusjeda[rub] = m2;
     const TRaspodjela d = Raspodijeli(u, r, rub, m1, m2);
     r.UdioPolja[rub] = d.Udio;
-    if (!(d.Moment > m1)) continue;  // a neighbour that asks less leaves the clamped values
-    r.kMRub[rub] = -d.Moment;
-    r.kVRub[rub] += d.PosmikPoMomentu * (d.Moment - m1);
+    const double m = std::max(d.Moment, m1);  // a neighbour that asks less leaves the clamped
+    if (m > m1) {
+      r.kMRub[rub] = -m;
+      r.kVRub[rub] += d.PosmikPoMomentu * (m - m1);
+    }
+    const double a = RasponPreko(u, rub), aS = u.Rub[rub].LSusjed;
+    const bool suprotniUpet = Upet(u, Suprotni(rub));
+    r.NegativnoPolje[rub] = DosegPolja(a, suprotniUpet, m1, m);
+    r.NegativnoSusjed[rub] = DosegPolja(aS, u.Rub[rub].DaljnjiRubUpet, m2, m);
+    if (!suprotniUpet && !(r.NegativnoPolje[rub] < a)) UpozoriOdizanje(u, r, rub);
   }
 }
 

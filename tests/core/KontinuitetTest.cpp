@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -83,6 +84,38 @@ TEST(Kontinuitet, TrakaKaoKontinuiranaGreda) {
     EXPECT_DOUBLE_EQ(r.kMx, 9.0 / 128 * 9);
     EXPECT_DOUBLE_EQ(r.kVRub[2], 0.375 * l1);
   }
+}
+
+// The hogging of the 3,0 m strip next to a 4,5 m one reaches X = 2 M / (q L1^2) = 0,4375 of its
+// span, past L/3: the top bars reach d beyond, rounded up to 5 cm. In the neighbour it stops at
+// 2 M / (q L2^2) = 0,194 of 4,5 m, so L2/3 governs. A 1,0 m strip beside the 4,5 m span hogs
+// throughout and would lift off its far support: warned, bars across the field.
+TEST(Kontinuitet, GornjaArmaturaPratiNegativniMoment) {
+  for (int vrsta : {0, 1}) {
+    SCOPED_TRACE(vrsta);
+    TUlaz u = Traka(4.5, false);
+    u.TipArmature = static_cast<std::uint8_t>(vrsta);
+    const TRezultat r = Izracunaj(u);
+    const TLokacija& l = r.Lok[2];
+    EXPECT_NEAR(r.NegativnoPolje[1], 0.4375 * 3.0, 1e-12);
+    EXPECT_NEAR(r.NegativnoSusjed[1], 2 * 1.96875 / (4.5 * 4.5) * 4.5, 1e-12);
+    EXPECT_DOUBLE_EQ(l.DuljinaPolje, std::ceil((1.3125 + l.d / 1000) * 20 - 1e-6) / 20);
+    EXPECT_DOUBLE_EQ(l.DuljinaSusjed, vrsta == 0 ? 1.5 : l.DuljinaPolje);
+  }
+  const auto upozorenje = [](const TRezultat& r) {
+    return std::any_of(r.Poruke.begin(), r.Poruke.end(), [](const std::string& p) {
+      return p.starts_with("Upozorenje: moment nad kontinuiranim rubom lijevi");
+    });
+  };
+  EXPECT_FALSE(upozorenje(Izracunaj(Traka(4.5, false))));
+  TUlaz u = Traka(4.5, false);
+  u.Lx = 1.0;
+  u.t = 0.2;
+  const TRezultat r = Izracunaj(u);
+  ASSERT_TRUE(r.JedanSmjer);
+  EXPECT_TRUE(upozorenje(r));
+  EXPECT_DOUBLE_EQ(r.NegativnoPolje[1], 1.0);
+  EXPECT_GT(r.Lok[2].DuljinaPolje, 0.8);  // up to where the bars across edge 2 start
 }
 
 namespace {
