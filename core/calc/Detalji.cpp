@@ -180,9 +180,10 @@ double DosegNadUpetim(const TRezultat& r, const TLokacija& l, int rub, double lb
   const double negativno = r.NegativnoPolje[rub] > 0 ? r.NegativnoPolje[rub] + l.d / 1000 : 0.0;
   return std::max({lbd, raspon / 3, negativno});
 }
-double DosegUSusjedno(const TRezultat& r, const TLokacija& l, int rub, double lbd, double lSusjed) {
+// Into the neighbour: the reach the rule gives (najmanje), and d past its hogging.
+double DosegUSusjedno(const TRezultat& r, const TLokacija& l, int rub, double najmanje) {
   const double negativno = r.NegativnoSusjed[rub] > 0 ? r.NegativnoSusjed[rub] + l.d / 1000 : 0.0;
-  return std::max({lbd, lSusjed / 3, negativno});
+  return std::max(najmanje, negativno);
 }
 
 void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
@@ -196,8 +197,7 @@ void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   l.DuljinaPolje = NaGornjih5cm(upet ? DosegNadUpetim(r, l, rub, lbd, raspon) : slobodni);
   if (KontinuiraniRub(u, rub)) {
     // As far into the neighbour, and past where the moment there stops hogging.
-    const double susjed = DosegUSusjedno(r, l, rub, lbd, u.Rub[rub].LSusjed);
-    l.DuljinaSusjed = std::max(l.DuljinaPolje, NaGornjih5cm(susjed));
+    l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, l.DuljinaPolje));
     l.VisinaKuke = 0;
   } else {
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);
@@ -217,7 +217,7 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   l.DuljinaPolje = NaGornjih5cm(DosegNadUpetim(r, l, rub, lbd, raspon));
   const double lSusjed = u.Rub[rub].LSusjed;
   if (lSusjed > 0) {
-    l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, lbd, lSusjed));
+    l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, std::max(lbd, lSusjed / 3)));
     l.VisinaKuke = 0;
   } else {
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);
