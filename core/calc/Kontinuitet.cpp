@@ -40,7 +40,7 @@ namespace {
 bool Upet(const TUlaz& u, int rub) { return u.Rub[rub].TipRuba == 1; }
 int Suprotni(int rub) { return rub % 2 == 1 ? rub + 1 : rub - 1; }
 
-// Span across edge rub and the slab's width along it [m].
+// Span across edge rub [m].
 double RasponPreko(const TUlaz& u, int rub) { return rub <= 2 ? u.Lx : u.Ly; }
 
 // The neighbour of edge rub as a plate: its spans and clamped edges. Edge rub is shared (clamped
