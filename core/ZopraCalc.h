@@ -161,6 +161,14 @@ struct TRezultat {
   double kMxOslobodjeno = 0, kMyOslobodjeno = 0, kWOslobodjeno = 0;  // continuous edges released
   double qEdPola = 0, qkPola = 0, qqpPola = 0;  // half the imposed load per combination, kN/m2
   TNiz1<double> kMRub, kVRub;
+  // Over a continuous edge that carries load (clamped with a neighbouring field): this field's
+  // support coefficient with the edge clamped [m2], the neighbouring field's with that edge
+  // clamped [m2], and the share of their difference this field's stiffness draws (the moment
+  // distribution of the two fields, Kontinuitet.cpp); 0 elsewhere. kMRub holds the result.
+  TNiz1<double> kMRubUpeto, kMRubSusjeda, UdioPolja;
+  // How far from a continuous edge's axis [m] the support moment keeps the top face in tension,
+  // into this field and into the neighbouring one; the top steel reaches at least d beyond.
+  TNiz1<double> NegativnoPolje, NegativnoSusjed;
   TNiz1<bool> NosiviRub;
   std::array<TLokacija, 6> Lok;
   // Corner zones with their own design locations; schedule positions of their bars have
@@ -241,10 +249,13 @@ void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TKatalogMreza& katalog 
 void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TRezFD* ploca,
                 const TKatalogMreza& katalog = Mreze);
 
-// Both plate solutions for unit load a calculation may use: the slab as entered, and the slab
-// with its continuous edges released to simply supported (empty without a continuous edge).
+// The plate solutions for unit load a calculation may use: the slab as entered, the slab with
+// its continuous edges released to simply supported (empty without a continuous edge), and the
+// neighbouring fields of the continuous edges.
 struct TPloceUlaza {
   TRezFD Ploca, Oslobodjena;
+  // The neighbouring field beyond each continuous edge, that edge clamped (empty elsewhere).
+  TNiz1<TRezFD> Susjedi;
 };
 // The same with both solutions given (PloceUlaza); each that does not belong to the input is
 // ignored and solved anew.

@@ -32,6 +32,8 @@ struct TNiz1 {
 struct TRub {
   std::uint8_t TipRuba = 0;  // 0 simply supported, 1 clamped
   double LSusjed = 0.0;      // m, span of the neighbouring field; 0 = no neighbour
+  // The neighbouring field's far edge: false simply supported, true clamped.
+  bool DaljnjiRubUpet = false;
   bool operator==(const TRub&) const = default;
 };
 

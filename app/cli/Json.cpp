@@ -158,7 +158,9 @@ Json OcjeneUJson(const TOcjene& o) {
 Json UlazUJson(const TUlaz& u) {
   Json rubovi = Json::array();
   for (int i = 1; i <= 4; ++i)
-    rubovi.push_back({{"TipRuba", u.Rub[i].TipRuba}, {"LSusjed", u.Rub[i].LSusjed}});
+    rubovi.push_back({{"TipRuba", u.Rub[i].TipRuba},
+                      {"LSusjed", u.Rub[i].LSusjed},
+                      {"DaljnjiRubUpet", u.Rub[i].DaljnjiRubUpet}});
   return {{"Naziv", u.Naziv},
           {"Lx", u.Lx},
           {"Ly", u.Ly},
@@ -246,6 +248,9 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"qqpPola", r.qqpPola},
           {"kMRub", Rubovi(r.kMRub)},
           {"kVRub", Rubovi(r.kVRub)},
+          {"kMRubUpeto", Rubovi(r.kMRubUpeto)},
+          {"kMRubSusjeda", Rubovi(r.kMRubSusjeda)},
+          {"UdioPolja", Rubovi(r.UdioPolja)},
           {"NosiviRub", Rubovi(r.NosiviRub)},
           {"Lok", lok},
           {"Kutovi", Niz(r.Kutovi, KutUJson)},

@@ -49,6 +49,7 @@ struct TKontrole {
   QLineEdit *Lx = nullptr, *Ly = nullptr, *h = nullptr, *t = nullptr, *cnom = nullptr;
   std::array<QComboBox*, 4> TipRuba{};  // edges 1..4 at [0..3]
   std::array<QLineEdit*, 4> LSusjed{};
+  std::array<QCheckBox*, 4> DaljnjiUpet{};  // the neighbour's far edge clamped
   QLineEdit *gDod = nullptr, *q = nullptr, *GamaBet = nullptr;
   QLineEdit *GamaG = nullptr, *GamaQ = nullptr, *Psi2 = nullptr;
   QComboBox* Beton = nullptr;

@@ -165,6 +165,7 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     TGrupa g(sadrzaj, stog, "Rubni uvjeti (susjedno polje L, 0 = nema)", 136);
     g.Natpis("oslanjanje", 0, 1, 90);
     g.Natpis("L susj. [m]", 0, 2, 80);
+    g.Natpis("dalj. upet", 0, 3, 60);
     for (int i = 1; i <= 4; ++i) {
       const auto ime = NaziviRubova[i];
       g.Natpis(QString::fromUtf8(ime.data(), static_cast<qsizetype>(ime.size())), i, 0, 90);
@@ -179,6 +180,11 @@ QWidget* TfrmGlavna::IzradiUlaz() {
           e, "L susj. " + QString::fromUtf8(ime.data(), static_cast<qsizetype>(ime.size())), "m");
       K_.TipRuba[static_cast<std::size_t>(i - 1)] = c;
       K_.LSusjed[static_cast<std::size_t>(i - 1)] = e;
+      // The neighbouring field's far edge: clamped when ticked, simply supported when not.
+      auto* d = g.Dodaj(new QCheckBox(g.Okvir()), i, 3);
+      d->setToolTip(
+          QString::fromUtf8("Daljnji rub susjednog polja upet (inače slobodno oslonjen)"));
+      K_.DaljnjiUpet[static_cast<std::size_t>(i - 1)] = d;
     }
     g.Mreza()->setColumnStretch(1, 1);  // the lists take what the row has to spare
   }
@@ -258,6 +264,7 @@ void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
     const auto k = static_cast<std::size_t>(i - 1);
     K_.TipRuba[k]->setCurrentIndex(u.Rub[i].TipRuba == 1 ? 1 : 0);
     K_.LSusjed[k]->setText(Broj(2, u.Rub[i].LSusjed));
+    K_.DaljnjiUpet[k]->setChecked(u.Rub[i].DaljnjiRubUpet);
   }
   K_.gDod->setText(Broj(2, u.gDod));
   K_.q->setText(Broj(2, u.q));
@@ -319,6 +326,7 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
     const auto k = static_cast<std::size_t>(i - 1);
     u.Rub[i].TipRuba = K_.TipRuba[k]->currentIndex() == 1 ? 1 : 0;
     u.Rub[i].LSusjed = Citaj(K_.LSusjed[k]);
+    u.Rub[i].DaljnjiRubUpet = K_.DaljnjiUpet[k]->isChecked();
   }
   u.gDod = Citaj(K_.gDod);
   u.q = Citaj(K_.q);

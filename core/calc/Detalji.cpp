@@ -168,14 +168,36 @@ void ZavrsiNaRubuPloce(const TUlaz& u, const TRezultat& r, const TKatalogMreza& 
   l.VisinaKuke = std::max(NaCmNadolje(l.d / 1000 - vrh), 0.0);
 }
 
+// Structural top reinforcement over a simply supported edge reaches 0,2 x the adjacent span from
+// the support's face (EN 1992-1-1, 9.3.1.2(2)): 0,2 L + t/2 from the edge axis, L the axial span
+// (on the safe side of the clear one). A wide support would otherwise swallow part of the length.
+double DosegNadSlobodnimRubom(const TUlaz& u, double raspon) { return 0.2 * raspon + u.t / 2; }
+
+// Top steel over a clamped edge: L/3 of the span, at least lbd, and over a continuous edge at
+// least d past where the two-field moment stops hogging (EN 1992-1-1, 9.2.1.3: the tensile force
+// envelope shifted by al = d in slabs without shear reinforcement).
+double DosegNadUpetim(const TRezultat& r, const TLokacija& l, int rub, double lbd, double raspon) {
+  const double negativno = r.NegativnoPolje[rub] > 0 ? r.NegativnoPolje[rub] + l.d / 1000 : 0.0;
+  return std::max({lbd, raspon / 3, negativno});
+}
+// Into the neighbour: the reach the rule gives (najmanje), and d past its hogging.
+double DosegUSusjedno(const TRezultat& r, const TLokacija& l, int rub, double najmanje) {
+  const double negativno = r.NegativnoSusjed[rub] > 0 ? r.NegativnoSusjed[rub] + l.d / 1000 : 0.0;
+  return std::max(najmanje, negativno);
+}
+
 void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, int rub,
                   TLokacija& l) {
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
   const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
-  l.DuljinaPolje = NaGornjih5cm(upet ? std::max(lbd, raspon / 3) : 0.25 * raspon);
+  // The strip over a simply supported edge is a quarter of the span wide, and never shorter than
+  // the structural bars it stands for.
+  const double slobodni = std::max(0.25 * raspon, DosegNadSlobodnimRubom(u, raspon));
+  l.DuljinaPolje = NaGornjih5cm(upet ? DosegNadUpetim(r, l, rub, lbd, raspon) : slobodni);
   if (KontinuiraniRub(u, rub)) {
-    l.DuljinaSusjed = l.DuljinaPolje;
+    // As far into the neighbour, and past where the moment there stops hogging.
+    l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, l.DuljinaPolje));
     l.VisinaKuke = 0;
   } else {
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);
@@ -187,15 +209,15 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
   if (l.Konstruktivna && !upet) {
-    l.DuljinaPolje = NaGornjih5cm(0.2 * raspon);
+    l.DuljinaPolje = NaGornjih5cm(DosegNadSlobodnimRubom(u, raspon));
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);
     return;
   }
   const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
-  l.DuljinaPolje = NaGornjih5cm(std::max(lbd, raspon / 3));
+  l.DuljinaPolje = NaGornjih5cm(DosegNadUpetim(r, l, rub, lbd, raspon));
   const double lSusjed = u.Rub[rub].LSusjed;
   if (lSusjed > 0) {
-    l.DuljinaSusjed = NaGornjih5cm(std::max(lbd, lSusjed / 3));
+    l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, std::max(lbd, lSusjed / 3)));
     l.VisinaKuke = 0;
   } else {
     ZavrsiNaRubuPloce(u, r, katalog, rub, l);

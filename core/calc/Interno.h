@@ -17,11 +17,12 @@ void IzracunajOpterecenja(const TUlaz& u, TRezultat& r);
 // Shorter and longer span, side ratio and one-way/two-way decision.
 void IzracunajGeometriju(const TUlaz& u, TRezultat& r);
 // Moment, reaction and deflection coefficients: beam strip or plate solution, and for a slab
-// with a continuous edge the field coefficients with those edges released. A given plate
-// solution (ploca: as entered, oslobodjena: released) that belongs to the input is copied
+// with a continuous edge the field coefficients with those edges released and the support
+// values of those edges from the two fields either side. A given plate solution (ploca: as
+// entered, oslobodjena: released, susjedi: the neighbours) that belongs to the input is copied
 // instead of solved.
 void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca,
-                   const TRezFD* oslobodjena = nullptr);
+                   const TRezFD* oslobodjena = nullptr, const TNiz1<TRezFD>* susjedi = nullptr);
 // The six design locations with their moments, spacing limits and start reinforcement.
 void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Design passes of effective depths, bending design and reinforcement selection, until the
@@ -202,5 +203,33 @@ void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
 void PozicijeKutova(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // The structural top steel over simply supported edges left out by the user's choice: a warning.
 void UpozoriBezKonstruktivne(const TUlaz& u, TRezultat& r);
+
+// ---- Continuous edges: the two fields either side ----
+
+// Poisson's ratio and the grid intervals along the shorter span of every plate solution.
+inline constexpr double NiPloce = 0.2;
+inline constexpr int IntervalaPloce = 30;
+
+// What a unit edge moment (per m of edge) does to a field at the edge it acts on, for unit
+// rigidity D: the rotational stiffness K = m / theta [1/m] and the edge shear it adds, V / m
+// [1/m]. Beam strip of span a [m] (K = 3/a or 4/a, V/m = 1/a or 1,5/a), or plate of span a
+// across and width b along the edge under m sin(pi y / b), side edges simply supported; the far
+// edge simply supported or clamped.
+struct TOdzivRuba {
+  double Krutost = 0, PosmikPoMomentu = 0;
+};
+TOdzivRuba OdzivTrake(double a, bool daljnjiUpet);
+TOdzivRuba OdzivPloce(double a, double b, double nu, bool daljnjiUpet);
+// Support moment of two fields meeting at one edge, all other edges held, from their fixed-end
+// moments m1, m2 (magnitudes) and stiffnesses k1, k2 (one cycle of moment distribution, exact
+// for one free joint).
+double RaspodijeljeniMoment(double m1, double k1, double m2, double k2);
+// The neighbouring field beyond each continuous edge of a two-way slab, as a plate with that edge
+// clamped (empty elsewhere and for a one-way slab).
+TNiz1<TRezFD> PloceSusjeda(const TUlaz& u);
+// Support moments and shears over the continuous edges from the two-field analysis; kMRub and
+// kVRub hold the clamped field's values on entry. Given neighbour plates that belong to the
+// input are used instead of solved.
+void SileKontinuiranihRubova(const TUlaz& u, TRezultat& r, const TNiz1<TRezFD>* susjedi);
 
 }  // namespace zopra::calc

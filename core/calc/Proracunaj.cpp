@@ -17,13 +17,13 @@ void NapomenaOmjera(TRezultat& r) {
 }
 
 void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena,
-             const TKatalogMreza& katalog) {
+             const TNiz1<TRezFD>* susjedi, const TKatalogMreza& katalog) {
   r = TRezultat{};
   r.Zadovoljava = true;
   calc::IzracunajMaterijale(u, r);
   calc::IzracunajOpterecenja(u, r);
   calc::IzracunajGeometriju(u, r);
-  calc::IzracunajSile(u, r, ploca, oslobodjena);
+  calc::IzracunajSile(u, r, ploca, oslobodjena, susjedi);
   calc::PostaviLokacije(u, r, katalog);
   calc::OgraniciRazmakRazdjelne(u, r);
   calc::ProjektirajArmaturu(u, r, katalog);
@@ -48,16 +48,16 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
 }  // namespace
 
 void Proracunaj(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
-  Racunaj(u, r, nullptr, nullptr, katalog);
+  Racunaj(u, r, nullptr, nullptr, nullptr, katalog);
 }
 
 void Proracunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TKatalogMreza& katalog) {
-  Racunaj(u, r, ploca, nullptr, katalog);
+  Racunaj(u, r, ploca, nullptr, nullptr, katalog);
 }
 
 void Proracunaj(const TUlaz& u, TRezultat& r, const TPloceUlaza& ploce,
                 const TKatalogMreza& katalog) {
-  Racunaj(u, r, &ploce.Ploca, &ploce.Oslobodjena, katalog);
+  Racunaj(u, r, &ploce.Ploca, &ploce.Oslobodjena, &ploce.Susjedi, katalog);
 }
 
 namespace calc {

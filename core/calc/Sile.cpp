@@ -71,9 +71,6 @@ void SileTrake(const TUlaz& u, TRezultat& r) {
   r.kWOslobodjeno = o.Progib * std::pow(l, 4);
 }
 
-constexpr double NiPloce = 0.2;
-constexpr int IntervalaPloce = 30;  // along the shorter span
-
 void RijesiPlocu(const TUlaz& u, TRezFD& fd) {
   RijesiFD(u.Lx, u.Ly, NiPloce, Upet(u, 1), Upet(u, 2), Upet(u, 3), Upet(u, 4), IntervalaPloce, fd);
 }
@@ -209,12 +206,14 @@ void PostaviPocetnuArmaturu(const TUlaz& u, TRezultat& r, const TKatalogMreza& k
 
 }  // namespace
 
-void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena) {
+void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena,
+                   const TNiz1<TRezFD>* susjedi) {
   if (r.JedanSmjer) {
     SileTrake(u, r);
   } else {
     SilePloce(u, r, ploca, oslobodjena);
   }
+  SileKontinuiranihRubova(u, r, susjedi);
 }
 
 double PoljeKombinacije(const TRezultat& r, double k, double kOslobodjeno, double p, double qPola) {
@@ -266,7 +265,9 @@ TRezFD OslobodjenaPlocaUlaza(const TUlaz& u) {
   return fd;
 }
 
-TPloceUlaza PloceUlaza(const TUlaz& u) { return {PlocaUlaza(u), OslobodjenaPlocaUlaza(u)}; }
+TPloceUlaza PloceUlaza(const TUlaz& u) {
+  return {PlocaUlaza(u), OslobodjenaPlocaUlaza(u), calc::PloceSusjeda(u)};
+}
 
 bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& u) {
   return calc::PlocaPripada(ploca, u, calc::Upet);

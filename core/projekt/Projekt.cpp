@@ -264,6 +264,7 @@ std::string ProjektUTekst(const TUlaz& u) {
     p.Sekcija("Rub" + std::to_string(i));
     p.Red("Tip", std::to_string(u.Rub[i].TipRuba));
     p.Red("LSusjed", FmtTocka(3, u.Rub[i].LSusjed));
+    p.Red("DaljnjiUpet", u.Rub[i].DaljnjiRubUpet ? "1" : "0");
   }
   p.Sekcija("Opterecenje");
   p.Realni(u, KljuceviOpterecenja);
@@ -338,6 +339,8 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
     const std::string sekcija = "Rub" + std::to_string(i);
     u.Rub[i].TipRuba = TipRuba(c, sekcija);
     u.Rub[i].LSusjed = c.Realni(sekcija.c_str(), "LSusjed", 0.0, 3);
+    // Files older than this key read the neighbour's far edge as simply supported.
+    u.Rub[i].DaljnjiRubUpet = c.Cijeli(sekcija.c_str(), "DaljnjiUpet", 0) != 0;
   }
   c.Realni(u, KljuceviOpterecenja);
   const std::string beton = c.Tekst("Materijal", "Beton", u.Beton);

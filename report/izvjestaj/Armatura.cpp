@@ -48,15 +48,18 @@ void PisiOblikovanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   if (u.TipArmature == 0) {
     DodajTekst(iz,
                "Gornja armatura nad upetim ležajem produžuje se u vlastito polje za L/3 i u "
-               "susjedno polje za L/3 susjednog raspona (najmanje lbd). Konstruktivna gornja "
-               "armatura nad slobodno oslonjenim rubom: 25 % armature polja, duljine 0,2 L "
-               "(EN 1992-1-1, 9.3.1.2).");
+               "susjedno polje za L/3 susjednog raspona (najmanje lbd, a nad kontinuiranim rubom "
+               "i d preko mjesta gdje moment prestaje biti negativan). Konstruktivna gornja "
+               "armatura nad slobodno oslonjenim rubom: 25 % armature polja, do 0,2 L od lica "
+               "oslonca (EN 1992-1-1, 9.3.1.2(2)).");
     DodajTekst(iz, "Donje šipke koje dolaze do ruba zopre završavaju kukom prema gore.");
   } else {
     DodajTekst(iz,
                "Gornja zona armirana je mrežama: uz slobodno oslonjeni rub traka mreže širine "
-               "0,25 L (najmanje 25 % armature polja), uz upeti rub mreža ulazi u zopru L/3 i "
-               "isto toliko u susjednu zopru. Po slobodno oslonjenim rubovima dodatno se "
+               "0,25 L, a najmanje do 0,2 L od lica oslonca (najmanje 25 % armature polja), uz "
+               "upeti rub mreža ulazi u zopru L/3 (nad kontinuiranim rubom i d preko mjesta gdje "
+               "moment prestaje biti negativan) i najmanje toliko u susjednu zopru. Po slobodno "
+               "oslonjenim rubovima dodatno se "
                "postavljaju U-šipke %%c" +
                    std::to_string(u.FiU) + "/" + FmtRazmakCm(u.RazmakU) +
                    " s krakovima duljine nešto veće od 2h od ruba zopre.");

@@ -1,6 +1,8 @@
 // Chapter 3: the static system, the bending moments of the design locations and the reactions.
 #include "report/izvjestaj/Interno.h"
 
+#include <cmath>
+
 namespace zopra::izvjestaj {
 namespace {
 
@@ -67,6 +69,48 @@ void PisiSahovskiRaspored(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                        " m4 (upeti);  kw' = " + FmtZarez(4, r.kWOslobodjeno) + " m4 (oslobođeni)");
 }
 
+// The two-field analysis of the continuous edges: the model, and per edge the fixed-end
+// coefficients of both fields, the share of the difference this field draws and the result.
+void PisiKontinuiraneRubove(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  DodajTekst(
+      iz,
+      "Moment nad kontinuiranim rubom i reakcija na njemu određeni su elastičnim "
+      "proračunom dvaju polja koja se na rubu sastaju. Susjedno polje iste je širine kao "
+      "ova zopra, zadanog raspona L susj., iste debljine i betona i nosi isto opterećenje; "
+      "bočni rubovi oslonjeni su kao bočni rubovi ove zopre, a daljnji rub slobodno je "
+      "oslonjen ili upet, kako je zadano. Za moment nad ležajem puno je opterećenje na oba "
+      "polja uz ležaj. Momenti upetosti obaju polja (k1 ove zopre i k2 susjednog polja, "
+      "svaki sa zajedničkim rubom upetim) raspodjeljuju se prema krutostima polja na "
+      "zaokret ruba, ostali rubovi pridržani (raspodjela momenata, jedan slobodni čvor): "
+      "k = k1 + u x (k2 - k1), u = K1 / (K1 + K2). " +
+          std::string(r.JedanSmjer ? "Polja su grede jedinične širine: k2 = L susj.^2 / 8 uz "
+                                     "slobodno oslonjen, L susj.^2 / 12 uz upet daljnji rub; "
+                                     "K = 3 D / L, odnosno 4 D / L. "
+                                   : "Mjerodavna je veća od raspodjela po krutostima ploča (prvi "
+                                     "harmonik po širini ruba) i po krutostima greda jedinične "
+                                     "širine (3 D / L uz slobodno oslonjen, 4 D / L uz upet "
+                                     "daljnji rub). ") +
+          "Moment nad ležajem nije manji od momenta upetosti ove zopre (k >= k1), a "
+          "momenti u polju ostaju kako su određeni gore. Reakcija na rubu raste za "
+          "poprečnu silu koju dodatni moment k - k1 izaziva u ovom polju.");
+  for (int k = 1; k <= 4; ++k) {
+    if (!(r.kMRubUpeto[k] > 0)) continue;
+    const TRub& rub = u.Rub[k];
+    const double k1 = r.kMRubUpeto[k], k2 = r.kMRubSusjeda[k], kRub = std::fabs(r.kMRub[k]);
+    std::string f = std::string(NaziviRubova[k]) + ":  L susj. = " + FmtZarez(2, rub.LSusjed) +
+                    " m, daljnji rub " + (rub.DaljnjiRubUpet ? "upet" : "slobodno oslonjen") +
+                    ";  k1 = " + FmtZarez(4, k1) + ", k2 = " + FmtZarez(4, k2) + " m2;  ";
+    if (kRub > k1) {
+      f += "u = " + FmtZarez(3, r.UdioPolja[k]) + ";  k = " + FmtZarez(4, k1) + " + " +
+           FmtZarez(3, r.UdioPolja[k]) + " x (" + FmtZarez(4, k2) + " - " + FmtZarez(4, k1) +
+           ") = " + FmtZarez(4, kRub) + " m2";
+    } else {
+      f += "k = k1 = " + FmtZarez(4, kRub) + " m2";
+    }
+    DodajFormulu(iz, f);
+  }
+}
+
 // The coefficient of a location with the continuous edges released: only field locations
 // take the arrangement.
 double KoeficijentOslobodjeno(const TRezultat& r, const TLokacija& l) {
@@ -87,6 +131,7 @@ void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
       DodajRed(iz, Red({l.Naziv, FmtZarez(4, l.k), kOsl, predznak + FmtZarez(2, l.MEd),
                         predznak + FmtZarez(2, l.Mk), predznak + FmtZarez(2, l.Mqp)}));
     }
+    PisiKontinuiraneRubove(iz, u, r);
     return;
   }
   DodajOdjeljak(iz, "3.1 Momenti savijanja (M = k x p)");

@@ -6,7 +6,9 @@ namespace {
 
 std::string SusjednoPolje(const TRub& rub) {
   if (rub.TipRuba != 1) return "-";
-  if (rub.LSusjed > 0) return "L = " + FmtZarez(2, rub.LSusjed) + " m";
+  if (rub.LSusjed > 0)
+    return "L = " + FmtZarez(2, rub.LSusjed) + " m" +
+           (rub.DaljnjiRubUpet ? ", daljnji rub upet" : "");
   return "nema (upeto u oslonac)";
 }
 

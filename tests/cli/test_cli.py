@@ -83,7 +83,7 @@ class ZopraCli(unittest.TestCase):
         self.assertEqual(u["Naziv"], "POZ 101 - Zopra")
         self.assertEqual((u["Lx"], u["Ly"], u["h"], u["Beton"], u["Konstruktivna"]),
                          (4.5, 6.0, 0.18, "C25/30", True))
-        self.assertEqual(u["Rub"], [{"TipRuba": 0, "LSusjed": 0.0}] * 4)
+        self.assertEqual(u["Rub"], [{"TipRuba": 0, "LSusjed": 0.0, "DaljnjiRubUpet": False}] * 4)
         self.assertEqual(len(rez["Lok"]), 6)
         self.assertEqual(len(rez["VEd"]), 4)
         self.assertAlmostEqual(rez["pEd"], 13.275)

@@ -124,7 +124,8 @@ TEST_F(DuljineGornje, KukaNaRubuPloceBezSusjeda) {
     bool konstruktivna;
     double polje;
   } slucajevi[] = {
-      {"upet u oslonac", 1, false, 1.5}, {"konstruktivna nad slobodnim", 0, true, 0.9},  // 0,2 Lx
+      {"upet u oslonac", 1, false, 1.5},
+      {"konstruktivna nad slobodnim", 0, true, 1.05},  // 0,2 Lx + t/2
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
@@ -148,6 +149,34 @@ TEST_F(DuljineGornje, KukaNaRubuPloceBezSusjeda) {
   calc::DuljineArmature(u, r, Mreze);
   EXPECT_NEAR(l().DuljinaSusjed, 0.125 - 0.020 - 0.014 - 0.006, 1e-12);
   EXPECT_NEAR(l().VisinaKuke, 0.10, 1e-12);
+}
+
+// Structural top steel over a simply supported edge reaches 0,2 L from the support's face, so
+// 0,2 L + t/2 from the axis; a mesh strip keeps its 0,25 L where that is longer.
+TEST_F(DuljineGornje, KonstruktivnaNadSlobodnimRubomOdLicaOslonca) {
+  const struct {
+    const char* opis;
+    std::uint8_t tipArmature;
+    double lx, t, polje;
+  } slucajevi[] = {
+      {"šipke, t = 0,25", 0, 4.5, 0.25, 1.05},           // 0,900 + 0,125 up to 5 cm
+      {"šipke, široki oslonac", 0, 3.0, 0.50, 0.85},     // 0,600 + 0,250; was 0,60: inside the wall
+      {"mreža, 0,25 L mjerodavno", 1, 4.5, 0.25, 1.15},  // 1,125 > 1,025
+      {"mreža, široki oslonac", 1, 3.0, 0.50, 0.85},     // 0,850 > 0,750
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    u.Lx = s.lx;
+    u.t = s.t;
+    u.TipArmature = s.tipArmature;
+    u.Rub[2] = {0, 0};
+    l().Konstruktivna = true;
+    l().Fi = s.tipArmature == 0 ? 12 : 0;
+    l().Mreza = s.tipArmature == 0 ? -1 : 6;
+    calc::DuljineArmature(u, r, Mreze);
+    EXPECT_DOUBLE_EQ(l().DuljinaPolje, s.polje);
+    EXPECT_GE(l().DuljinaPolje - s.t / 2, 0.2 * s.lx - 1e-12);  // from the support's face
+  }
 }
 
 TEST_F(DuljineGornje, MrezeIUSipke) {

@@ -47,7 +47,7 @@ TEST(Kolicine, ZadanaZopraUSvimVrstama) {
   const struct {
     std::uint8_t tip;
     double duljina;
-  } slucajevi[] = {{0, 465.68}, {1, 152.32}, {2, 278.67}};
+  } slucajevi[] = {{0, 464.26}, {1, 152.32}, {2, 278.67}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
     TUlaz u;

@@ -109,7 +109,9 @@ class ZadanaZopra : public ::testing::Test {
 }  // namespace
 
 // 4,5 x 6,0 m, h = 0,18, t = 0,25, cnom = 20 mm, all edges simply supported: x bars 8/17,5
-// (d = 156), y bars 8/22,5 (d = 148), structural top bars 8/40 with distribution bars 8/25.
+// (d = 156), y bars 8/22,5 (d = 148), structural top bars 8/40 with distribution bars 8/25; the
+// top bars reach 0,2 L past the support's face: 0,2 x 4,5 + 0,125 = 1,025 and 0,2 x 6,0 + 0,125
+// = 1,325 from the axis, up to 5 cm.
 TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
   Proracunaj(u, r);
   // Hooks stand cnom + 4 mm inside the outer faces (the top ones 15 mm); bottom hooks end cnom
@@ -123,28 +125,28 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
               5.75 / 33, 0.024, false},
              {8, 1, 6.20, 0.12, 0.12, 20, 0.225, "donja zona, smjer y", 1, k, -h, k, yk, 4.25 / 19,
               0, 0.032, false},
-             {8, 1, 0.99, 0.11, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 0.9, k, 0,
+             {8, 1, 1.14, 0.11, 0, 16, 0.4, "gornja zona, lijevi (x=0)", 2, -0.09, k, 1.05, k, 0,
               5.75 / 15, 0.156, true},
-             {8, 1, 0.99, 0.11, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3, 4.59, k, 3.6, k, 0,
+             {8, 1, 1.14, 0.11, 0, 16, 0.4, "gornja zona, desni (x=Lx)", 3, 4.59, k, 3.45, k, 0,
               5.75 / 15, 0.156, true},
-             {8, 1, 1.29, 0.10, 0, 12, 0.4, "gornja zona, donji (y=0)", 4, k, -0.09, k, 1.2,
+             {8, 1, 1.44, 0.10, 0, 12, 0.4, "gornja zona, donji (y=0)", 4, k, -0.09, k, 1.35,
               4.25 / 11, 0, 0.148, true},
-             {8, 1, 1.29, 0.10, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5, k, 6.09, k, 4.8,
+             {8, 1, 1.44, 0.10, 0, 12, 0.4, "gornja zona, gornji (y=Ly)", 5, k, 6.09, k, 4.65,
               4.25 / 11, 0, 0.148, true},
-             {8, 0, 3.58, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2, 0.025, 1.208, 0.025,
-              4.792, 0.85 / 4, 0, 0.148, true},
-             {8, 0, 3.58, 0, 0, 5, 0.25, "razdjelna gornja, desni (x=Lx)", 3, 3.625, 1.208, 3.625,
-              4.792, 0.85 / 4, 0, 0.148, true},
-             {8, 0, 2.68, 0, 0, 6, 0.25, "razdjelna gornja, donji (y=0)", 4, 0.908, 0.025, 3.592,
-              0.025, 0, 1.15 / 5, 0.14, true},
-             {8, 0, 2.68, 0, 0, 6, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, 0.908, 4.825, 3.592,
-              4.825, 0, 1.15 / 5, 0.14, true},
+             {8, 0, 3.28, 0, 0, 5, 0.25, "razdjelna gornja, lijevi (x=0)", 2, 0.025, 1.358, 0.025,
+              4.642, 1.0 / 4, 0, 0.148, true},
+             {8, 0, 3.28, 0, 0, 5, 0.25, "razdjelna gornja, desni (x=Lx)", 3, 3.475, 1.358, 3.475,
+              4.642, 1.0 / 4, 0, 0.148, true},
+             {8, 0, 2.38, 0, 0, 7, 0.25, "razdjelna gornja, donji (y=0)", 4, 1.058, 0.025, 3.442,
+              0.025, 0, 1.3 / 6, 0.14, true},
+             {8, 0, 2.38, 0, 0, 7, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, 1.058, 4.675, 3.442,
+              4.675, 0, 1.3 / 6, 0.14, true},
              // On the bottom bars (20 + 8 + 8 mm), up to the distribution bars under the top
              // bars: of edges 3 and 4 (136 mm: 100 - 8 mm room, 9 cm), of edges 1 and 2 (144 mm:
              // 108 - 8 mm, 10 cm).
              {8, 3, 0.2, 0.09, 0.15, 24, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.040, true},
-             {8, 3, 0.2, 0.10, 0.15, 22, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.2, 0.10, 0.15, 29, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.040, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");
@@ -215,14 +217,16 @@ TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {
   EXPECT_EQ(gornja.Oblik, 0);
   EXPECT_EQ(OpisOblika(gornja), "ravna");
   EXPECT_DOUBLE_EQ(gornja.X1, 4.5 + 2.0);  // LSusjed/3 into the neighbour
-  EXPECT_DOUBLE_EQ(gornja.Duljina, 3.5);   // and Lx/3 into the own field
-  // Its distribution bars span both fields: 1,5 + 2,0 less 25 mm at each end.
+  // Into the own field d past where the moment of the two fields stops hogging: 1,395 + 0,154,
+  // beyond Lx/3.
+  EXPECT_DOUBLE_EQ(gornja.Duljina, 3.55);
+  // Its distribution bars span both fields: 1,55 + 2,0 less 25 mm at each end.
   const TPozicija& razdjelna = r.Pozicije[7];
   ASSERT_EQ(razdjelna.Opis, "razdjelna gornja, desni (x=Lx)");
   ASSERT_DOUBLE_EQ(razdjelna.Razmak, 0.25);
-  EXPECT_EQ(razdjelna.Komada, 15);  // 3,45 / 0,25 = 13,8: 14 intervals
-  EXPECT_DOUBLE_EQ(razdjelna.X1, 4.5 - 1.5 + 0.025);
-  EXPECT_DOUBLE_EQ(razdjelna.KorakX, 3.45 / 14);
+  EXPECT_EQ(razdjelna.Komada, 15);  // 3,50 / 0,25: 14 intervals
+  EXPECT_DOUBLE_EQ(razdjelna.X1, 4.5 - 1.55 + 0.025);
+  EXPECT_DOUBLE_EQ(razdjelna.KorakX, 3.50 / 14);
 }
 
 // A bar that the covers and the layers below it leave no room for fails the design, each such

@@ -44,10 +44,10 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
   const char* ocekivano =
       "[Opce]\r\nNaziv=POZ 101 - Zopra\r\n"
       "\r\n[Geometrija]\r\nLx=4.500\r\nLy=6.000\r\nh=0.180\r\nt=0.250\r\ncnom=20.0\r\n"
-      "\r\n[Rub1]\r\nTip=0\r\nLSusjed=0.000\r\n"
-      "\r\n[Rub2]\r\nTip=0\r\nLSusjed=0.000\r\n"
-      "\r\n[Rub3]\r\nTip=0\r\nLSusjed=0.000\r\n"
-      "\r\n[Rub4]\r\nTip=0\r\nLSusjed=0.000\r\n"
+      "\r\n[Rub1]\r\nTip=0\r\nLSusjed=0.000\r\nDaljnjiUpet=0\r\n"
+      "\r\n[Rub2]\r\nTip=0\r\nLSusjed=0.000\r\nDaljnjiUpet=0\r\n"
+      "\r\n[Rub3]\r\nTip=0\r\nLSusjed=0.000\r\nDaljnjiUpet=0\r\n"
+      "\r\n[Rub4]\r\nTip=0\r\nLSusjed=0.000\r\nDaljnjiUpet=0\r\n"
       "\r\n[Opterecenje]\r\ngDod=2.000\r\nq=3.000\r\nGamaBet=25.00\r\nGamaG=1.350\r\n"
       "GamaQ=1.500\r\nPsi2=0.300\r\n"
       "\r\n[Materijal]\r\nBeton=C25/30\r\nfyk=500.0\r\nAlfaCC=1.000\r\nPuzanje=2.500\r\n"
@@ -74,7 +74,7 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
   u.Rub[1] = {1, 4.1};
   u.Rub[2] = {0, 0.5};
   u.Rub[3] = {1, 0};
-  u.Rub[4] = {1, 6.35};
+  u.Rub[4] = {1, 6.35, true};
   u.GamaBet = 24.5;
   u.gDod = 1.75;
   u.q = 4.25;
@@ -200,6 +200,20 @@ TEST(ProjektIzTeksta, UvjetiBetonaIStarijaDatotekaZadrzavaPuzanje) {
   EXPECT_EQ(r.Puzanje, 2.1);
   EXPECT_EQ(r.EpsCs, r.EpsCsIzracunato);
   EXPECT_GT(r.EpsCs, 0.4);
+}
+
+// A file older than the key of the neighbour's far edge reads it as simply supported.
+TEST(ProjektIzTeksta, StarijaDatotekaBezDaljnjegRubaSusjedaSlobodnoOslonjen) {
+  TUlaz u = Zadani();
+  u.Rub[2] = {1, 5.5, true};
+  std::string tekst = ProjektUTekst(u);
+  const std::string kljuc = "LSusjed=5.500\r\nDaljnjiUpet=1\r\n";
+  const auto pos = tekst.find(kljuc);
+  ASSERT_NE(pos, std::string::npos);
+  tekst.replace(pos, kljuc.size(), "LSusjed=5.500\r\n");
+  TUlaz ocekivano = u;
+  ocekivano.Rub[2].DaljnjiRubUpet = false;
+  EXPECT_EQ(ProjektIzTeksta(tekst), ocekivano);
 }
 
 TEST(ProjektIzTeksta, OprostaNepotpunuIRucnoUredenuDatoteku) {

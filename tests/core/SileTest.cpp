@@ -153,7 +153,9 @@ TEST(Sile, NajveciRazmakPremaVrstiLokacije) {
 
 // Imposed load on alternate fields, strip continuous at its ends. The field takes the permanent
 // load with half the imposed one on the strip as entered, and the other half on the strip with
-// its continuous ends simply supported; the supports and reactions keep the full load.
+// its continuous ends simply supported; the supports and reactions keep the full load. Each
+// neighbour is the strip's mirror image (its span, its far end supported as the strip's), so the
+// supports keep the clamped values.
 TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
   const double L = 4.5;
   const struct {
@@ -162,8 +164,8 @@ TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
     double polje, poljeOslobodjeno, mPrvi, mDrugi, progib, progibOslobodjeno;
   } slucajevi[] = {
       {"oba kraja kontinuirana",
-       {1, 5.0},
-       {1, 4.0},
+       {1, 4.5, true},
+       {1, 4.5, true},
        1.0 / 24,
        1.0 / 8,
        -1.0 / 12,
@@ -171,7 +173,7 @@ TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
        1.0 / 384,
        5.0 / 384},
       {"drugi upet u oslonac",
-       {1, 5.0},
+       {1, 4.5, true},
        {1, 0.0},
        1.0 / 24,
        9.0 / 128,
@@ -181,7 +183,7 @@ TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
        1.0 / 185},
       {"drugi slobodno oslonjen",
        {0, 0.0},
-       {1, 6.0},
+       {1, 4.5},
        9.0 / 128,
        1.0 / 8,
        0,
@@ -231,7 +233,8 @@ TEST(Sile, TrakaBezKontinuiranogKrajaNemaSahovskogRasporeda) {
 }
 
 // A plate against its two solutions on the same grid: the slab as entered under the full load
-// for the supports and shears, and the sum of both parts for the field and the deflection.
+// for the supports and shears, and the sum of both parts for the field and the deflection. The
+// neighbours mirror the slab, so the supports keep the clamped values.
 TEST(Sile, PlocaSKontinuiranimRubovimaZbrojDvajuRjesenja) {
   const struct {
     const char* opis;
@@ -239,8 +242,16 @@ TEST(Sile, PlocaSKontinuiranimRubovimaZbrojDvajuRjesenja) {
     TRub rubovi[4];
     bool oslobodjeno[4];  // clamped in the released plate
   } slucajevi[] = {
-      {"kvadrat, sva četiri kontinuirana", 5.0, 5.0, {{1, 5}, {1, 5}, {1, 5}, {1, 5}}, {}},
-      {"mješoviti rubovi", 4.5, 6.0, {{1, 4}, {1, 0}, {0, 0}, {1, 6}}, {false, true, false, false}},
+      {"kvadrat, sva četiri kontinuirana",
+       5.0,
+       5.0,
+       {{1, 5, true}, {1, 5, true}, {1, 5, true}, {1, 5, true}},
+       {}},
+      {"mješoviti rubovi",
+       4.5,
+       6.0,
+       {{1, 4.5, true}, {1, 0}, {0, 0}, {1, 6}},
+       {false, true, false, false}},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);

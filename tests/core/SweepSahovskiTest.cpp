@@ -1,6 +1,7 @@
 // The imposed load on alternate fields over random slabs: a slab without a continuous edge keeps
 // the moments and deflection of the full load, and one with a continuous edge has field moments
-// at least those of the full load on its clamped edges, with the same support moments and shears.
+// at least those of the full load on its clamped edges, with support moments and shears at least
+// those of the clamped edges.
 #include "ProracunPomoc.h"
 #include "SlucajneZopre.h"
 
@@ -47,12 +48,14 @@ void ProvjeriProtivPunog(const TRezultat& r, const TRezultat& puno) {
   for (std::size_t i = 0; i < r.Lok.size(); ++i) {
     const TLokacija &l = r.Lok[i], &p = puno.Lok[i];
     SCOPED_TRACE(l.Naziv);
-    EXPECT_EQ(l.k, p.k);
     if (l.Gornja) {
-      EXPECT_EQ(l.MEd, p.MEd);
-      EXPECT_EQ(l.Mk, p.Mk);
-      EXPECT_EQ(l.Mqp, p.Mqp);
+      // Over a continuous edge the two fields may ask more than this field clamped, never less.
+      EXPECT_GE(l.k, p.k);
+      EXPECT_GE(l.MEd, p.MEd);
+      EXPECT_GE(l.Mk, p.Mk);
+      EXPECT_GE(l.Mqp, p.Mqp);
     } else {
+      EXPECT_EQ(l.k, p.k);
       const double tol = 1e-12 * (1 + p.MEd);
       EXPECT_GE(l.MEd, p.MEd - tol);
       EXPECT_GE(l.Mk, p.Mk - tol);
@@ -60,8 +63,8 @@ void ProvjeriProtivPunog(const TRezultat& r, const TRezultat& puno) {
     }
   }
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(r.kMRub[i], puno.kMRub[i]);
-    EXPECT_EQ(r.VEd[i], puno.VEd[i]);
+    EXPECT_LE(r.kMRub[i], puno.kMRub[i]);  // hogging: more negative
+    EXPECT_GE(r.VEd[i], puno.VEd[i]);
   }
   EXPECT_GE(r.wEl, puno.wEl * (1 - 1e-12));
 }

@@ -32,23 +32,23 @@ std::string Ispis(const TBrojevi& b) {
 TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   UgradeneMreze();
   // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
-  // 2, 7 and 8 across (18 + 5 + 5 discs); 46 chair points of two heights and their chairs in the
+  // 2, 7 and 8 across (18 + 5 + 5 discs); 53 chair points of two heights and their chairs in the
   // section; the schedule rows (a chair row per height) with their sketches. Meshes: 16 sheet
   // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
-  // hang on leaders with a dot at the bar (1, 9 and 8). Every sheet: its edge and frame, a title
+  // hang on leaders with a dot at the bar. Every sheet: its edge and frame, a title
   // block of 14 captioned cells (and its outline) of which the default project fills three: the
   // drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
-       {"JAHACI", {92, 49, 2, 0}},
+       {"JAHACI", {106, 58, 2, 0}},
        {"KOTE", {70, 0, 14, 0}},
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {8, 0, 29, 19}},
+       {"POZICIJE", {11, 0, 29, 19}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {30, 0, 0, 1}},
+       {"RASPODJELA", {30, 0, 0, 4}},
        {"TABLICA", {0, 127, 119, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 15, 17, 0}},

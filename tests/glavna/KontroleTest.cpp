@@ -158,7 +158,7 @@ class TTestKontrola : public QObject {
     u.h = 0.2;
     u.t = 0.3;
     u.cnom = 25;
-    u.Rub[1] = {1, 4.2};
+    u.Rub[1] = {1, 4.2, true};  // the neighbour's far edge clamped
     u.Rub[4] = {1, 0};
     u.gDod = 1.5;
     u.q = 5;

@@ -409,10 +409,11 @@ TEST_F(SadrzajIzvjestaja, OblikovanjePoVrstiArmiranjaIJahaci) {
   EXPECT_TRUE(Ima(iz, "Vrsta armiranja: Mreže + šipke."));
   EXPECT_TRUE(Ima(iz,
                   "Gornja zona armirana je mrežama: uz slobodno oslonjeni rub traka mreže širine "
-                  "0,25 L (najmanje 25 % armature polja), uz upeti rub mreža ulazi u zopru L/3 i "
-                  "isto toliko u susjednu zopru. Po slobodno oslonjenim rubovima dodatno se "
-                  "postavljaju U-šipke %%c10/20 s krakovima duljine nešto veće od 2h od ruba "
-                  "zopre."));
+                  "0,25 L, a najmanje do 0,2 L od lica oslonca (najmanje 25 % armature polja), uz "
+                  "upeti rub mreža ulazi u zopru L/3 (nad kontinuiranim rubom i d preko mjesta "
+                  "gdje moment prestaje biti negativan) i najmanje toliko u susjednu zopru. Po "
+                  "slobodno oslonjenim rubovima dodatno se postavljaju U-šipke %%c10/20 s "
+                  "krakovima duljine nešto veće od 2h od ruba zopre."));
   // The count the schedule lists, and the grid step 1 / sqrt(3 /m2) = 0,58 m it follows.
   EXPECT_TRUE(Ima(iz,
                   "Gornja armatura se podupire jahačima %%c8 visine H = 12,5 cm: postavljeno je 43 "
