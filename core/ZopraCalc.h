@@ -102,6 +102,21 @@ struct TTocka {
   double X = 0, Y = 0;
 };
 
+// Anchorage of the bottom reinforcement in the support of a simply supported edge that carries
+// load (EN 1992-1-1, 9.2.1.4 and 9.3.1.2(1)): the tie force F_E = |VEd| a_l / z with a_l = d,
+// anchored by lbd (8.4.4) from the support's face within t - cnom. Where the bars and the mesh
+// wires both cross the edge, the one whose anchorage is the longer is kept. Units: kN/m, MPa,
+// mm for the diameter, m for lengths.
+struct TSidrenjeOslonca {
+  bool Provjereno = false;  // false: the edge is clamped or carries nothing
+  bool Mreza = false;       // the governing steel is a mesh wire (straight end)
+  bool Kuka = false;        // the governing bar ends in a hook that counts as a standard bend
+  double FE = 0, SigmaSd = 0, Fi = 0;
+  double Alfa1 = 1, Alfa5 = 1, LbRqd = 0, LbMin = 0, Lbd = 0;
+  double Raspolozivo = 0;  // t - cnom from the face of the support
+  bool OK = true;
+};
+
 struct TRezultat {
   bool Zadovoljava = false;
   std::vector<std::string> Poruke;
@@ -127,6 +142,12 @@ struct TRezultat {
   std::int32_t MrezaDonja = -1;
   TNiz1<double> VEd, VRdc, dV, RoL;
   TNiz1<bool> PosmikOK;
+  // Steel counted in rho,l of each edge's shear check: only the tension steel that extends at
+  // least lbd + d beyond the support's face (EN 1992-1-1, 6.2.2(1)); false: it stops short and
+  // rho,l is 0.
+  TNiz1<bool> RoLBroji;
+  TNiz1<double> RoLProduljenje, RoLPotrebno;  // m: how far it extends, lbd + d
+  TNiz1<TSidrenjeOslonca> SidrenjeOslonca;
   double KrutostD = 0;
   double wEl = 0, wI = 0, wII = 0, Zeta = 0, w = 0, wLim = 0;
   double McrW = 0, MqpW = 0;

@@ -31,8 +31,9 @@ void ProjektirajArmaturu(const TUlaz& u, TRezultat& r, const TKatalogMreza& kata
 void ProvjeriSavijanje(TRezultat& r);
 // Stresses and crack widths of every active location, with their warnings.
 void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r);
-// Shear without shear reinforcement at edges 1..4.
-void ProvjeriPosmik(const TUlaz& u, TRezultat& r);
+// Shear without shear reinforcement at edges 1..4, once the detailing lengths and the anchorage
+// at the supports are known: rho,l counts only steel that is anchored beyond the section.
+void ProvjeriPosmik(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Long-term deflection of the main direction, with its warning.
 void ProvjeriProgib(const TUlaz& u, TRezultat& r);
 // Span/depth ratio against the limiting slenderness, informative.
@@ -181,5 +182,39 @@ double PrviUzRub(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, do
 // Chairs under the top reinforcement, once the bars and the mesh sheets lie: area, grid points,
 // heights and their schedule positions.
 void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+
+// ---- Anchorage of the bottom steel at a simple support (EN 1992-1-1, 8.4, 9.2.1.4, 9.3.1.2) ----
+
+// Tie force at a simple support, kN/m: F_E = |VEd| a_l / z (9.2.1.4(2), eq. 9.3), VEd [kN/m],
+// the shift a_l and the lever arm z in one unit.
+double SilaVlacnogZategaOslonca(double vEd, double al, double z);
+// Steel stress the anchorage develops, MPa: sigma,sd = F_E / As, F_E [kN/m], As [cm2/m], never
+// above fyd (8.4.3(2)).
+double NaprezanjeSidrenja(double fE, double as, double fyd);
+// Basic required anchorage length, m: lb,rqd = (fi / 4) (sigma,sd / fbd) (8.4.3(2), eq. 8.3),
+// fi [mm], sigma,sd and fbd [MPa].
+double OsnovnaDuljinaPriNaprezanju(double fi, double sigmaSd, double fbd);
+// Least anchorage length in tension, m: lb,min = max(0,3 lb,rqd; 10 fi; 100 mm) (8.4.4(1),
+// eq. 8.6), lb,rqd [m], fi [mm].
+double NajmanjaDuljinaSidrenja(double lbRqd, double fi);
+// alpha1 of a bar in tension (8.4.4, Table 8.2): 0,7 for a standard bend or hook where
+// cd = min(a/2, c1) > 3 fi, else 1,0 (straight bars, or too little concrete around the bend);
+// cd and fi in mm.
+double Alfa1Oblika(bool kuka, double cd, double fi);
+// alpha5 of the pressure p [MPa] transverse to the plane of splitting along lbd (Table 8.2):
+// 1 - 0,04 p within 0,7 .. 1,0.
+double Alfa5Pritiska(double p);
+// Design anchorage length, m: lbd = alpha1 alpha5 lb,rqd >= lb,min (8.4.4(1), eq. 8.4).
+double ProracunskaDuljinaSidrenja(double alfa1, double alfa5, double lbRqd, double lbMin);
+// Length the support offers, m: from its face to the bar end, which keeps the cover cnom [mm] to
+// the outer face: t - cnom.
+double RaspolozivaDuljinaUOsloncu(double t, double cnom);
+// A bar's up-hook of height `kuka` [m] counts as a standard bend (8.4.1, Figure 8.1 b) when its
+// straight tail past a bend round a mandrel of 4 fi is at least 5 fi: kuka >= 7,5 fi.
+bool KukaJeStandardna(double kuka, double fi);
+
+// The check of every simply supported edge that carries load, with its error message; the bottom
+// bar positions must lie.
+void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
 }  // namespace zopra::calc

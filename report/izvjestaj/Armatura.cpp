@@ -98,6 +98,35 @@ void PisiSidrenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   }
 }
 
+// The bottom steel's anchorage in the support of each simply supported edge that carries load.
+void PisiSidrenjeUOsloncu(TIzvjestaj& iz, const TRezultat& r) {
+  bool ima = false;
+  for (int k = 1; k <= 4; ++k) ima = ima || r.SidrenjeOslonca[k].Provjereno;
+  if (!ima) return;
+  DodajOdjeljak(iz,
+                "6.2 Sidrenje donje armature u slobodno oslonjeni ležaj (EN 1992-1-1, "
+                "9.2.1.4 i 9.3.1.2)");
+  DodajFormulu(iz,
+               "F_E = |VEd| a_l / z, a_l = d;  sigma,sd = F_E / As <= fyd;  lb,rqd = (fi/4)"
+               "(sigma,sd/fbd);  lb,min = max(0,3 lb,rqd; 10 fi; 100 mm);  lbd = max(alfa1 "
+               "alfa5 lb,rqd; lb,min) <= t - cnom (od lica oslonca);  alfa1 = 0,7 za kuku "
+               "(cd > 3 fi), alfa5 = 1 - 0,04 p, p = VEd / t");
+  DodajTablicu(iz,
+               "Rub|Armatura|F_E [kN/m]|sigma,sd [MPa]|alfa1|alfa5|lb,rqd [cm]|lb,min [cm]|"
+               "lbd [cm]|t - cnom [cm]|Status",
+               "3|2|1|1|1|1|1|1|1|1|2");
+  const auto cm = [](double m) { return FmtZarez(1, m * 100); };
+  for (int k = 1; k <= 4; ++k) {
+    const TSidrenjeOslonca& s = r.SidrenjeOslonca[k];
+    if (!s.Provjereno) continue;
+    const std::string sto = std::string(s.Mreza ? "mreža " : "") + "%%c" + FmtZarez(0, s.Fi) +
+                            (s.Kuka ? " s kukom" : "");
+    DodajRed(iz, Red({NaziviRubova[k], sto, FmtZarez(1, s.FE), FmtZarez(1, s.SigmaSd),
+                      FmtZarez(2, s.Alfa1), FmtZarez(2, s.Alfa5), cm(s.LbRqd), cm(s.LbMin),
+                      cm(s.Lbd), cm(s.Raspolozivo), StatusTekst(s.OK)}));
+  }
+}
+
 }  // namespace
 
 void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
@@ -107,6 +136,7 @@ void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   PisiTablicuArmature(iz, r);
   PisiOblikovanje(iz, u, r);
   PisiSidrenje(iz, u, r);
+  PisiSidrenjeUOsloncu(iz, r);
   DodajPrijelom(iz);
 }
 

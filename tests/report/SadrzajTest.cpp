@@ -187,6 +187,9 @@ TEST_F(SadrzajIzvjestaja, RuboviBezReakcijeIzostavljeni) {
   r.dV[3] = 152.4;
   r.RoL[3] = 0.003456;
   r.VRdc[3] = 61.234;
+  r.RoLBroji[3] = true;
+  r.RoLProduljenje[3] = 0.5;
+  r.RoLPotrebno[3] = 0.35;
   const auto iz = Izvjestaj();
   const auto* reakcije = TablicaIza(iz, "3.2 Poprečne sile / reakcije (V = k x p)");
   ASSERT_TRUE(reakcije);
@@ -195,9 +198,10 @@ TEST_F(SadrzajIzvjestaja, RuboviBezReakcijeIzostavljeni) {
   const auto* posmik =
       TablicaIza(iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)");
   ASSERT_TRUE(posmik);
-  EXPECT_EQ(*posmik, (TRedovi{"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status",
-                              "lijevi (x=0)|27,50|0|0,000|0,00|zadovoljava",
-                              "donji (y=0)|16,25|152|0,346|61,23|NE ZADOVOLJAVA"}));
+  EXPECT_EQ(*posmik,
+            (TRedovi{"Rub|VEd [kN/m]|d [mm]|Armatura u rho,l|rho,l [%]|VRd,c [kN/m]|Status",
+                     "lijevi (x=0)|27,50|0|ne broji se: 0,00 < 0,00 m|0,000|0,00|zadovoljava",
+                     "donji (y=0)|16,25|152|broji se: 0,50 >= 0,35 m|0,346|61,23|NE ZADOVOLJAVA"}));
 }
 
 TEST_F(SadrzajIzvjestaja, PukotineSamoZaMjestaSMkIznadNule) {
@@ -534,7 +538,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.JahaciTocke = {TTocka{}};
   const auto iz = Izvjestaj();
   EXPECT_EQ(Kostur(iz),
-            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFB POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
+            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFBN POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
             "PTNNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
@@ -551,7 +555,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
       {"Rub|k [m]|VEd [kN/m]|Vk [kN/m]", "3|1|1|1"},
       {"Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,min,w|As,potr|Odabrano|As,prov|Status",
        "5|1|1|1|1|1|1|1|1|1|3|1|2"},
-      {"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|1|1|2"},
+      {"Rub|VEd [kN/m]|d [mm]|Armatura u rho,l|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|3|1|1|2"},
       {"Mjesto|Mk|Mqp|Mcr|sigma,c qp|sigma,c k|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
        "5|1|1|1|1|1|1|1|1|1|2"},
       {"Mjesto|Armatura|As,potr [cm2/m]|As,prov [cm2/m]|Duljina u polje [m]|Duljina u susj. "
