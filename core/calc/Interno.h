@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace zopra::calc {
 
@@ -216,5 +217,25 @@ bool KukaJeStandardna(double kuka, double fi);
 // The check of every simply supported edge that carries load, with its error message; the bottom
 // bar positions must lie.
 void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+
+// ---- Laps of welded-mesh sheets lapped in two layers (EN 1992-1-1, 8.7.5) ----
+
+// alpha7 of a layered lap of main wires (8.7.5.1(7)): 0,4 + (As,prov/s) / 8 within 1,0 .. 2,0,
+// As,prov/s the area of the lapped wires per unit width [mm2/mm].
+double Alfa7Mreze(double asPoMm);
+// Lap of the main wires, m: l0 = alpha7 lb,rqd >= l0,min = max(0,3 alpha7 lb,rqd; 15 fi; 200 mm)
+// (8.7.5.1(7), with eq. 8.11), lb,rqd [m] at the wires' design stress, fi [mm].
+double PreklopGlavnihZica(double alfa7, double lbRqd, double fi);
+// Lap of distribution wires of diameter fi [mm] crossed by wires at the pitch korak [mm], m
+// (8.7.5.2, Table 8.4): up to 6 mm at least 150 mm and one pitch; above 6 to 8,5 mm 250 mm and
+// two pitches; above 8,5 to 12 mm 350 mm and two pitches. 0 for thicker wires, which the table
+// does not cover: they are lapped as main wires.
+double PreklopRazdjelnihZica(double fi, double korak);
+// The laps [m] the sheets of mesh m of zone `zona` (0 the bottom mesh, 1..4 the top strip over
+// that edge) are laid with over the rectangle p, {along the sheet length, across it}: the larger
+// of the entered Preklop and the lap the wires need. Records them in r.PreklopiMreza; a needed
+// lap longer than half the sheet's side is laid at that half and fails the design.
+std::pair<double, double> PreklopiZone(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
+                                       int zona, int m, bool uzduzneX, const TPravokutnik& p);
 
 }  // namespace zopra::calc

@@ -434,7 +434,9 @@ TEST_F(SadrzajIzvjestaja, BezIskazaSipkiIMrezaNemaNjihovihOdjeljaka) {
   const auto odjeljci = Tekstovi(iz, TVrstaBloka::Odjeljak);
   EXPECT_EQ(TRedovi(odjeljci.end() - 2, odjeljci.end()),
             (TRedovi{"6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)", "7.1 Iskaz materijala"}));
-  EXPECT_FALSE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_FALSE(Ima(iz,
+                   "Preklopi mreža navedeni su u poglavlju 6 (najmanje 30 cm). Broj listova "
+                   "uključuje rezanje."));
   EXPECT_EQ(*TablicaIza(iz, "7.1 Iskaz materijala"),
             (TRedovi{"Materijal|Količina|Jedinica", "Beton C25/30 (4,75 x 6,25 x 0,18)|4,50|m3",
                      "Oplata donje plohe zopre|22,25|m2", "Armatura ukupno|0,0|kg",
@@ -501,7 +503,9 @@ TEST_F(SadrzajIzvjestaja, IskaziSipkiIMrezaSUkupnimRedovima) {
                      "Q-131|gornja|%%c5,0/15|%%c5,0/15|6,00 x 2,15|2|" +
                          FmtZarez(2, MasaMreze(MrezaKataloga(Mreze, 0))) + "|53,04",
                      "UKUPNO|||||||53,04"}));
-  EXPECT_TRUE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_TRUE(Ima(iz,
+                  "Preklopi mreža navedeni su u poglavlju 6 (najmanje 30 cm). Broj listova "
+                  "uključuje rezanje."));
   EXPECT_EQ(PrveCelije(*TablicaIza(iz, "7.4 Iskaz materijala")),
             (TRedovi{"Beton C25/30 (4,75 x 6,25 x 0,18)", "Oplata donje plohe zopre",
                      "Armatura B500B - šipke", "Armatura B500B - mreže", "Armatura ukupno"}));
