@@ -214,6 +214,12 @@ double RaspolozivaDuljinaUOsloncu(double t, double cnom);
 // straight tail past a bend round a mandrel of 4 fi is at least 5 fi: kuka >= 7,5 fi.
 bool KukaJeStandardna(double kuka, double fi);
 
+// Embedment [m] of a straight top bar end beyond the inner face of its support: t/2 [m] to the
+// edge axis and DuljinaSusjed [m] on beyond it (to the end in the support or in the neighbour).
+double UgradnjaRavnogKraja(double t, double duljinaSusjed);
+// Top bars whose hook has no room (its height rounds down to 0) end straight: that end must hold
+// lbd (8.4.4) beyond the support's face, else the design fails naming the edge.
+void ProvjeriRavneKrajeveGornjih(const TUlaz& u, TRezultat& r);
 // The check of every simply supported edge that carries load, with its error message; the bottom
 // bar positions must lie.
 void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);

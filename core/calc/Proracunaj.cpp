@@ -34,7 +34,8 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
   calc::DuljineArmature(u, r, katalog);
   calc::PopisPozicija(u, r, katalog);
   calc::ProvjeriSidrenjeOslonca(u, r, katalog);  // on the bottom bars' hooks as scheduled
-  calc::ProvjeriPosmik(u, r, katalog);           // rho,l from the steel anchored
+  calc::ProvjeriRavneKrajeveGornjih(u, r);
+  calc::ProvjeriPosmik(u, r, katalog);  // rho,l from the steel anchored
   calc::PolozMreze(u, r, katalog);
   calc::PostaviJahace(u, r, katalog);  // they stand under the top bars and the top mesh sheets
   calc::Kolicine(u, r);

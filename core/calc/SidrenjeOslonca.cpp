@@ -35,6 +35,8 @@ double RaspolozivaDuljinaUOsloncu(double t, double cnom) { return t - cnom / 100
 
 bool KukaJeStandardna(double kuka, double fi) { return kuka >= 7.5 * fi / 1000 - 1e-9; }
 
+double UgradnjaRavnogKraja(double t, double duljinaSusjed) { return t / 2 + duljinaSusjed; }
+
 namespace {
 
 // Height [m] of the hook the bottom bars of location k have at edge rub, as scheduled; 0 for a
@@ -115,6 +117,25 @@ void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& 
     s.FE = fE;
     r.SidrenjeOslonca[rub] = s;
     if (!s.OK) PorukaSidrenja(u, r, rub, s);
+  }
+}
+
+void ProvjeriRavneKrajeveGornjih(const TUlaz& u, TRezultat& r) {
+  for (int rub = 1; rub <= 4; ++rub) {
+    const TLokacija& l = LokacijaRuba(r, rub);
+    if (!l.Aktivna || !(l.Fi > 0) || l.VisinaKuke > 0) continue;
+    const double ugradjeno = UgradnjaRavnogKraja(u.t, l.DuljinaSusjed);
+    const double lbd = DuljinaSidrenja(u, r, true, l.Fi);
+    if (ugradjeno >= lbd - 1e-9) continue;
+    DodajPoruku(r, "GREŠKA: gornje šipke %%c" + FmtZarez(0, l.Fi) + " uz rub " +
+                       std::string(NaziviRubova[rub]) +
+                       " završavaju ravno (za kuku nema mjesta u debljini zopre): od lica "
+                       "oslonca ulaze " +
+                       FmtZarez(0, std::floor(100 * std::max(ugradjeno, 0.0) + 1e-6)) +
+                       " cm, a potrebno je lbd = " + Cm(lbd) +
+                       " cm. Povećajte debljinu zopre ili širinu oslonca, ili odaberite tanje "
+                       "šipke.");
+    r.Zadovoljava = false;
   }
 }
 

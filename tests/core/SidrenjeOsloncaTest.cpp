@@ -151,3 +151,36 @@ TEST(SidrenjeOslonca, RoLBrojiSamoUsidrenuArmaturu) {
   EXPECT_TRUE(r.RoLBroji[2]);
   EXPECT_NEAR(r.RoL[2], r.Lok[0].AsStv / (10 * r.Lok[0].d), 1e-12);
 }
+
+// A thin slab leaves the top bars of a clamped edge without a neighbour no room for a hook: their
+// straight end must hold lbd beyond the support's face. A wide support holds it.
+TEST(SidrenjeOslonca, RavniKrajGornjihSipkiTrebaLbd) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = u.Ly = 3;
+  u.h = 0.08;
+  u.cnom = 25;
+  u.FiMin = u.FiMax = 8;
+  u.q = 1;
+  u.gDod = 0.5;
+  u.Jahaci = 0;
+  PostaviRubove(u, "1000");
+  for (const double t : {0.25, 0.5}) {
+    SCOPED_TRACE(t);
+    u.t = t;
+    const TRezultat r = Izracunaj(u);
+    const TLokacija& l = r.Lok[2];
+    ASSERT_TRUE(l.Aktivna && l.Fi > 0);
+    ASSERT_EQ(l.VisinaKuke, 0.0);
+    // 8 mm in good bond: lbd = 2 x 434,78 / 2,6932 = 322,9 mm; the bar ends where its hook
+    // would stand, 25 + 15 mm inside the outer face: t - 0,040 from the support's face, 0,21 m at
+    // t = 0,25 and 0,46 m at t = 0,5.
+    EXPECT_NEAR(UgradnjaRavnogKraja(u.t, l.DuljinaSusjed), t - 0.040, 1e-9);
+    const bool kratko = t < 0.3;
+    EXPECT_EQ(ImaPoruku(r, "GREŠKA: gornje šipke %%c8 uz rub lijevi (x=0) završavaju ravno"),
+              kratko)
+        << testing::PrintToString(r.Poruke);
+    if (kratko) {
+      EXPECT_FALSE(r.Zadovoljava);
+    }
+  }
+}
