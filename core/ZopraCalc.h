@@ -5,6 +5,7 @@
 #include "core/ZopraFD.h"
 #include "core/ZopraTypes.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,20 @@ struct TListMreze {
   // The piece's mark "M<Oznaka>": the same for pieces of one mesh and zone cut to one size (to
   // the centimetre), numbered 1, 2, ... in the order first laid; 0 until marked.
   std::int32_t Oznaka = 0;
+  // The zone the piece belongs to: 0 the bottom mesh, 1..4 the top strip over that edge.
+  std::int32_t Zona = 0;
+};
+
+// The lap of one wire direction of the mesh sheets of one zone, the sheets lapped in two layers
+// (EN 1992-1-1, 8.7.5): main wires l0 = alpha7 lb,rqd >= l0,min at the wires' design stress,
+// distribution wires by Table 8.4. Units: mm for wires, MPa, m for lengths.
+struct TPreklopMreze {
+  bool Postoji = false;      // the zone is laid with sheets
+  bool Glavne = false;       // main wires (8.7.5.1), else distribution wires (8.7.5.2)
+  double Fi = 0, Korak = 0;  // the lapped wire; the pitch of the wires crossing the lap
+  double SigmaSd = 0, Alfa7 = 0, LbRqd = 0;
+  double Potrebno = 0;  // the least lap the Eurocode asks for
+  double Polozeno = 0;  // the lap laid: the larger of Potrebno and the entered Preklop
 };
 
 // One line of the mesh schedule.
@@ -130,6 +145,21 @@ struct TKutnaZona {
   // edges are simply supported, 0,375 where one is clamped or continuous.
   double Faktor = 0;
   std::array<TLokacija, 2> Lok;  // top x, top y
+};
+
+// Anchorage of the bottom reinforcement in the support of a simply supported edge that carries
+// load (EN 1992-1-1, 9.2.1.4 and 9.3.1.2(1)): the tie force F_E = |VEd| a_l / z with a_l = d,
+// anchored by lbd (8.4.4) from the support's face within t - cnom. Where the bars and the mesh
+// wires both cross the edge, the one whose anchorage is the longer is kept. Units: kN/m, MPa,
+// mm for the diameter, m for lengths.
+struct TSidrenjeOslonca {
+  bool Provjereno = false;  // false: the edge is clamped or carries nothing
+  bool Mreza = false;       // the governing steel is a mesh wire (straight end)
+  bool Kuka = false;        // the governing bar ends in a hook that counts as a standard bend
+  double FE = 0, SigmaSd = 0, Fi = 0;
+  double Alfa1 = 1, Alfa5 = 1, LbRqd = 0, LbMin = 0, Lbd = 0;
+  double Raspolozivo = 0;  // t - cnom from the face of the support
+  bool OK = true;
 };
 
 struct TRezultat {
@@ -180,6 +210,12 @@ struct TRezultat {
   std::int32_t MrezaDonja = -1;
   TNiz1<double> VEd, VRdc, dV, RoL;
   TNiz1<bool> PosmikOK;
+  // Steel counted in rho,l of each edge's shear check: only the tension steel that extends at
+  // least lbd + d beyond the support's face (EN 1992-1-1, 6.2.2(1)); false: it stops short and
+  // rho,l is 0.
+  TNiz1<bool> RoLBroji;
+  TNiz1<double> RoLProduljenje, RoLPotrebno;  // m: how far it extends, lbd + d
+  TNiz1<TSidrenjeOslonca> SidrenjeOslonca;
   double KrutostD = 0;
   double wEl = 0, wI = 0, wII = 0, Zeta = 0, w = 0, wLim = 0;
   double McrW = 0, MqpW = 0;
@@ -204,6 +240,9 @@ struct TRezultat {
   std::vector<TPozicija> Pozicije;
   std::vector<TListMreze> Listovi;
   std::vector<TMrezaStavka> MrezeRekap;
+  // Laps of the mesh sheets by zone (0 bottom, 1..4 top strips over those edges): [0] the
+  // longitudinal wires, lapped along the sheet length, [1] the transverse wires.
+  std::array<std::array<TPreklopMreze, 2>, 5> PreklopiMreza{};
   std::vector<TSipkaStavka> SipkeRekap;
   std::vector<TTocka> JahaciTocke;
   // Schedule position of the chair at each of JahaciTocke (chairs of different heights are
@@ -400,6 +439,11 @@ void DodajPoziciju(TRezultat& r, TPozicija p);
 // several pieces from one sheet, any other piece takes a sheet of its own.
 int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
                  double xMin, double xMax, double yMin, double yMax);
+// The same with the laps given [m]: preklopDuz between pieces along the sheet length,
+// preklopPop across it, each less than the sheet's side; the pieces belong to zone `zona`.
+int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
+                 double xMin, double xMax, double yMin, double yMax, double preklopDuz,
+                 double preklopPop, int zona);
 
 // Adds n sheets of mesh m in the given zone to the mesh schedule, with their mass.
 void DodajURekap(const TUlaz& u, TRezultat& r, int m, bool gornja, int n,

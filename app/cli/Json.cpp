@@ -116,7 +116,43 @@ Json ListUJson(const TListMreze& l) {
   return {{"Mreza", l.Mreza},   {"X", l.X},           {"Y", l.Y},
           {"Dx", l.Dx},         {"Dy", l.Dy},         {"UzduzneX", l.UzduzneX},
           {"Gornja", l.Gornja}, {"Visina", l.Visina}, {"List", l.List},
-          {"Oznaka", l.Oznaka}};
+          {"Oznaka", l.Oznaka}, {"Zona", l.Zona}};
+}
+
+Json SidrenjeUJson(const TSidrenjeOslonca& s) {
+  return {{"Provjereno", s.Provjereno},
+          {"Mreza", s.Mreza},
+          {"Kuka", s.Kuka},
+          {"FE", s.FE},
+          {"SigmaSd", s.SigmaSd},
+          {"Fi", s.Fi},
+          {"Alfa1", s.Alfa1},
+          {"Alfa5", s.Alfa5},
+          {"LbRqd", s.LbRqd},
+          {"LbMin", s.LbMin},
+          {"Lbd", s.Lbd},
+          {"Raspolozivo", s.Raspolozivo},
+          {"OK", s.OK}};
+}
+
+// Laps by zone (bottom, top strips over edges 1..4), each [longitudinal, transverse].
+Json PreklopiUJson(const TRezultat& r) {
+  Json a = Json::array();
+  for (const auto& zona : r.PreklopiMreza) {
+    Json z = Json::array();
+    for (const TPreklopMreze& p : zona)
+      z.push_back({{"Postoji", p.Postoji},
+                   {"Glavne", p.Glavne},
+                   {"Fi", p.Fi},
+                   {"Korak", p.Korak},
+                   {"SigmaSd", p.SigmaSd},
+                   {"Alfa7", p.Alfa7},
+                   {"LbRqd", p.LbRqd},
+                   {"Potrebno", p.Potrebno},
+                   {"Polozeno", p.Polozeno}});
+    a.push_back(z);
+  }
+  return a;
 }
 
 template <typename T, typename F>
@@ -260,6 +296,12 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"dV", Rubovi(r.dV)},
           {"RoL", Rubovi(r.RoL)},
           {"PosmikOK", Rubovi(r.PosmikOK)},
+          {"RoLBroji", Rubovi(r.RoLBroji)},
+          {"RoLProduljenje", Rubovi(r.RoLProduljenje)},
+          {"RoLPotrebno", Rubovi(r.RoLPotrebno)},
+          {"SidrenjeOslonca",
+           Json::array({SidrenjeUJson(r.SidrenjeOslonca[1]), SidrenjeUJson(r.SidrenjeOslonca[2]),
+                        SidrenjeUJson(r.SidrenjeOslonca[3]), SidrenjeUJson(r.SidrenjeOslonca[4])})},
           {"KrutostD", r.KrutostD},
           {"wEl", r.wEl},
           {"wI", r.wI},
@@ -277,6 +319,7 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"VitkostOK", r.VitkostOK},
           {"Pozicije", Niz(r.Pozicije, PozicijaUJson)},
           {"Listovi", Niz(r.Listovi, ListUJson)},
+          {"PreklopiMreza", PreklopiUJson(r)},
           {"MrezeRekap", Niz(r.MrezeRekap,
                              [](const TMrezaStavka& s) {
                                return Json{{"Mreza", s.Mreza},

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 namespace zopra::calc {
 
@@ -32,8 +33,9 @@ void ProjektirajArmaturu(const TUlaz& u, TRezultat& r, const TKatalogMreza& kata
 void ProvjeriSavijanje(TRezultat& r);
 // Stresses and crack widths of every active location, with their warnings.
 void ProvjeriGSUSvihLokacija(const TUlaz& u, TRezultat& r);
-// Shear without shear reinforcement at edges 1..4.
-void ProvjeriPosmik(const TUlaz& u, TRezultat& r);
+// Shear without shear reinforcement at edges 1..4, once the detailing lengths and the anchorage
+// at the supports are known: rho,l counts only steel that is anchored beyond the section.
+void ProvjeriPosmik(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 // Long-term deflection of the main direction, with its warning.
 void ProvjeriProgib(const TUlaz& u, TRezultat& r);
 // Span/depth ratio against the limiting slenderness, informative.
@@ -231,5 +233,65 @@ TNiz1<TRezFD> PloceSusjeda(const TUlaz& u);
 // kVRub hold the clamped field's values on entry. Given neighbour plates that belong to the
 // input are used instead of solved.
 void SileKontinuiranihRubova(const TUlaz& u, TRezultat& r, const TNiz1<TRezFD>* susjedi);
+
+// ---- Anchorage of the bottom steel at a simple support (EN 1992-1-1, 8.4, 9.2.1.4, 9.3.1.2) ----
+
+// Tie force at a simple support, kN/m: F_E = |VEd| a_l / z (9.2.1.4(2), eq. 9.3), VEd [kN/m],
+// the shift a_l and the lever arm z in one unit.
+double SilaVlacnogZategaOslonca(double vEd, double al, double z);
+// Steel stress the anchorage develops, MPa: sigma,sd = F_E / As, F_E [kN/m], As [cm2/m], never
+// above fyd (8.4.3(2)).
+double NaprezanjeSidrenja(double fE, double as, double fyd);
+// Basic required anchorage length, m: lb,rqd = (fi / 4) (sigma,sd / fbd) (8.4.3(2), eq. 8.3),
+// fi [mm], sigma,sd and fbd [MPa].
+double OsnovnaDuljinaPriNaprezanju(double fi, double sigmaSd, double fbd);
+// Least anchorage length in tension, m: lb,min = max(0,3 lb,rqd; 10 fi; 100 mm) (8.4.4(1),
+// eq. 8.6), lb,rqd [m], fi [mm].
+double NajmanjaDuljinaSidrenja(double lbRqd, double fi);
+// alpha1 of a bar in tension (8.4.4, Table 8.2): 0,7 for a standard bend or hook where
+// cd = min(a/2, c1) > 3 fi, else 1,0 (straight bars, or too little concrete around the bend);
+// cd and fi in mm.
+double Alfa1Oblika(bool kuka, double cd, double fi);
+// alpha5 of the pressure p [MPa] transverse to the plane of splitting along lbd (Table 8.2):
+// 1 - 0,04 p within 0,7 .. 1,0.
+double Alfa5Pritiska(double p);
+// Design anchorage length, m: lbd = alpha1 alpha5 lb,rqd >= lb,min (8.4.4(1), eq. 8.4).
+double ProracunskaDuljinaSidrenja(double alfa1, double alfa5, double lbRqd, double lbMin);
+// Length the support offers, m: from its face to the bar end, which keeps the cover cnom [mm] to
+// the outer face: t - cnom.
+double RaspolozivaDuljinaUOsloncu(double t, double cnom);
+// A bar's up-hook of height `kuka` [m] counts as a standard bend (8.4.1, Figure 8.1 b) when its
+// straight tail past a bend round a mandrel of 4 fi is at least 5 fi: kuka >= 7,5 fi.
+bool KukaJeStandardna(double kuka, double fi);
+
+// Embedment [m] of a straight top bar end beyond the inner face of its support: t/2 [m] to the
+// edge axis and DuljinaSusjed [m] on beyond it (to the end in the support or in the neighbour).
+double UgradnjaRavnogKraja(double t, double duljinaSusjed);
+// Top bars whose hook has no room (its height rounds down to 0) end straight: that end must hold
+// lbd (8.4.4) beyond the support's face, else the design fails naming the edge.
+void ProvjeriRavneKrajeveGornjih(const TUlaz& u, TRezultat& r);
+// The check of every simply supported edge that carries load, with its error message; the bottom
+// bar positions must lie.
+void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+
+// ---- Laps of welded-mesh sheets lapped in two layers (EN 1992-1-1, 8.7.5) ----
+
+// alpha7 of a layered lap of main wires (8.7.5.1(7)): 0,4 + (As,prov/s) / 8 within 1,0 .. 2,0,
+// As,prov/s the area of the lapped wires per unit width [mm2/mm].
+double Alfa7Mreze(double asPoMm);
+// Lap of the main wires, m: l0 = alpha7 lb,rqd >= l0,min = max(0,3 alpha7 lb,rqd; 15 fi; 200 mm)
+// (8.7.5.1(7), with eq. 8.11), lb,rqd [m] at the wires' design stress, fi [mm].
+double PreklopGlavnihZica(double alfa7, double lbRqd, double fi);
+// Lap of distribution wires of diameter fi [mm] crossed by wires at the pitch korak [mm], m
+// (8.7.5.2, Table 8.4): up to 6 mm at least 150 mm and one pitch; above 6 to 8,5 mm 250 mm and
+// two pitches; above 8,5 to 12 mm 350 mm and two pitches. 0 for thicker wires, which the table
+// does not cover: they are lapped as main wires.
+double PreklopRazdjelnihZica(double fi, double korak);
+// The laps [m] the sheets of mesh m of zone `zona` (0 the bottom mesh, 1..4 the top strip over
+// that edge) are laid with over the rectangle p, {along the sheet length, across it}: the larger
+// of the entered Preklop and the lap the wires need. Records them in r.PreklopiMreza; a needed
+// lap longer than half the sheet's side is laid at that half and fails the design.
+std::pair<double, double> PreklopiZone(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
+                                       int zona, int m, bool uzduzneX, const TPravokutnik& p);
 
 }  // namespace zopra::calc

@@ -12,6 +12,13 @@ namespace zopra {
 
 int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
                  double xMin, double xMax, double yMin, double yMax) {
+  return PolozListove(u, r, m, uzduzneX, gornja, visina, xMin, xMax, yMin, yMax, u.Preklop,
+                      u.Preklop, 0);
+}
+
+int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
+                 double xMin, double xMax, double yMin, double yMax, double preklopDuz,
+                 double preklopPop, int zona) {
   // Rows along the sheet length, pieces across it; mapped back to x and y by uzduzneX.
   const double duz = uzduzneX ? xMax - xMin : yMax - yMin;
   const double poprijeko = uzduzneX ? yMax - yMin : xMax - xMin;
@@ -31,16 +38,17 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
       const double w = std::min(poprijeko - b, u.MrezaB);
       if (komad % poListu == 0) ++list;
       TListMreze l{m, 0, 0, 0, 0, uzduzneX, gornja, visina, list};
+      l.Zona = zona;
       if (uzduzneX)
         l.X = duz0 + a, l.Y = poprijeko0 + b, l.Dx = e, l.Dy = w;
       else
         l.X = poprijeko0 + b, l.Y = duz0 + a, l.Dx = w, l.Dy = e;
       r.Listovi.push_back(l);
       if (!(poprijeko - 1e-6 > b + w)) break;
-      b += u.MrezaB - u.Preklop;
+      b += u.MrezaB - preklopPop;
     }
     if (!(duz - 1e-6 > a + e)) break;
-    a += u.MrezaL - u.Preklop;
+    a += u.MrezaL - preklopDuz;
   }
   return list - prviList + 1;
 }
@@ -134,6 +142,7 @@ double PolumjerZice(const TKatalogMreza& katalog, int m) {
 }  // namespace
 
 void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
+  r.PreklopiMreza = {};
   if (r.MrezaDonja >= 0) {
     // The whole slab to the cover, the sheet length along the main direction; the border wires
     // keep cnom to the outer faces.
@@ -141,8 +150,10 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     const double visina = (mreza.FiUzduzne / 2 + u.cnom) / 1000;
     const double rz = PolumjerZice(katalog, r.MrezaDonja);
     const auto kraj = [&](int rub) { return KrajUzRub(u, rub, RubJePloha(u, rub) ? rz : 0); };
-    const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, kraj(1), kraj(2),
-                               kraj(3), kraj(4));
+    const TPravokutnik p{kraj(1), kraj(2), kraj(3), kraj(4)};
+    const auto [duz, pop] = PreklopiZone(u, r, katalog, 0, r.MrezaDonja, r.XKraci, p);
+    const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, p.X1, p.X2, p.Y1, p.Y2,
+                               duz, pop, 0);
     DodajURekap(u, r, r.MrezaDonja, false, n, katalog);
   }
   // Strips over the edges, their main wires across the edge.
@@ -158,8 +169,9 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
       p.Y1 = std::max(p.Y1, prvi(3)), p.Y2 = std::min(p.Y2, prvi(4));
     else
       p.X1 = std::max(p.X1, prvi(1)), p.X2 = std::min(p.X2, prvi(2));
+    const auto [duz, pop] = PreklopiZone(u, r, katalog, rub, l.Mreza, rub <= 2, p);
     const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, DubinaGornjeMreze(l, katalog) / 1000,
-                               p.X1, p.X2, p.Y1, p.Y2);
+                               p.X1, p.X2, p.Y1, p.Y2, duz, pop, rub);
     DodajURekap(u, r, l.Mreza, true, n, katalog);
   }
   OznaciKomade(r);

@@ -1,6 +1,7 @@
 // Shear at the edges of a slab without shear reinforcement (resistance VRd,c of the concrete).
 #include "core/calc/Interno.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zopra::calc {
@@ -23,14 +24,36 @@ double OtpornostBezPoprecne(double d, double roL, double fck) {
   return vRd * d;  // N/mm = kN/m
 }
 
+// How far the tension steel of l extends beyond the face of the support of edge rub [m], and
+// how far it must (lbd + d, EN 1992-1-1, 6.2.2(1), Figure 6.3). Top steel runs from the face
+// into the field, anchored at full stress. Bottom steel ends in the support, cnom inside its
+// outer face; its anchorage is the one of the tie force at the face where that is checked (a
+// simply supported edge), else at full stress.
+void ProduljenjeZaRoL(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub,
+                      const TLokacija& l) {
+  const double fi = l.Mreza >= 0 ? (l.MrezaUzduzne ? MrezaKataloga(katalog, l.Mreza).FiUzduzne
+                                                   : MrezaKataloga(katalog, l.Mreza).FiPoprecne)
+                                 : l.Fi;
+  double lbd = DuljinaSidrenja(u, r, l.Gornja, std::max(l.Fi, fi));
+  if (l.Gornja) {
+    r.RoLProduljenje[rub] = l.DuljinaPolje - u.t / 2;
+  } else {
+    r.RoLProduljenje[rub] = RaspolozivaDuljinaUOsloncu(u.t, u.cnom);
+    if (r.SidrenjeOslonca[rub].Provjereno) lbd = r.SidrenjeOslonca[rub].Lbd;
+  }
+  r.RoLPotrebno[rub] = lbd + l.d / 1000;
+  r.RoLBroji[rub] = r.RoLProduljenje[rub] >= r.RoLPotrebno[rub] - 1e-9;
+}
+
 }  // namespace
 
-void ProvjeriPosmik(const TUlaz& u, TRezultat& r) {
+void ProvjeriPosmik(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   for (int i = 1; i <= 4; ++i) {
     const TLokacija& l = MjerodavnaLokacija(r, i);
     r.VEd[i] = r.kVRub[i] * r.pEd;
     r.dV[i] = l.d;
-    r.RoL[i] = MinR(l.AsStv * 100.0 / (1000.0 * l.d), 0.02);
+    ProduljenjeZaRoL(u, r, katalog, i, l);
+    r.RoL[i] = r.RoLBroji[i] ? MinR(l.AsStv * 100.0 / (1000.0 * l.d), 0.02) : 0.0;
     r.VRdc[i] = OtpornostBezPoprecne(l.d, r.RoL[i], u.fck);
     r.PosmikOK[i] = r.VEd[i] <= r.VRdc[i];
     if (r.PosmikOK[i]) continue;

@@ -29,11 +29,13 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
   calc::ProjektirajArmaturu(u, r, katalog);
   calc::ProvjeriSavijanje(r);
   calc::ProvjeriGSUSvihLokacija(u, r);
-  calc::ProvjeriPosmik(u, r);
   calc::ProvjeriProgib(u, r);
   calc::ProvjeriVitkost(u, r);
   calc::DuljineArmature(u, r, katalog);
   calc::PopisPozicija(u, r, katalog);
+  calc::ProvjeriSidrenjeOslonca(u, r, katalog);  // on the bottom bars' hooks as scheduled
+  calc::ProvjeriRavneKrajeveGornjih(u, r);
+  calc::ProvjeriPosmik(u, r, katalog);  // rho,l from the steel anchored
   calc::PolozMreze(u, r, katalog);
   calc::ProjektirajKutove(u, r, katalog);  // under the top layers and U-bars just laid
   calc::PozicijeKutova(u, r, katalog);

@@ -92,6 +92,10 @@ constexpr TPravilo Pravila[] = {
        return u.Preklop >= 0 && 2 * u.Preklop <= std::min(u.MrezaL, u.MrezaB);
      },
      "Preklop mreža mora biti između 0 i polovine kraće stranice lista."},
+    // Sheets butted without a lap carry nothing across the joint; the entered lap is the least
+    // the user wants, the wires may need more.
+    {[](const TUlaz& u, const TKatalogMreza&) { return u.TipArmature == 0 || u.Preklop > 0; },
+     "Preklop mreža mora biti veći od 0: listovi bez preklopa ne prenose silu."},
     {[](const TUlaz& u, const TKatalogMreza&) { return 1000 * u.h > 2 * u.cnom; },
      "Zaštitni slojevi gornje i donje armature zauzimaju cijelu debljinu zopre."},
     {[](const TUlaz& u, const TKatalogMreza&) {

@@ -109,6 +109,74 @@ void PisiSidrenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   }
 }
 
+// The bottom steel's anchorage in the support of each simply supported edge that carries load.
+void PisiSidrenjeUOsloncu(TIzvjestaj& iz, const TRezultat& r) {
+  bool ima = false;
+  for (int k = 1; k <= 4; ++k) ima = ima || r.SidrenjeOslonca[k].Provjereno;
+  if (!ima) return;
+  DodajOdjeljak(iz,
+                "6.2 Sidrenje donje armature u slobodno oslonjeni ležaj (EN 1992-1-1, "
+                "9.2.1.4 i 9.3.1.2)");
+  DodajFormulu(iz,
+               "F_E = |VEd| a_l / z, a_l = d;  sigma,sd = F_E / As <= fyd;  lb,rqd = (fi/4)"
+               "(sigma,sd/fbd);  lb,min = max(0,3 lb,rqd; 10 fi; 100 mm);  lbd = max(alfa1 "
+               "alfa5 lb,rqd; lb,min) <= t - cnom (od lica oslonca);  alfa1 = 0,7 za kuku "
+               "(cd > 3 fi), alfa5 = 1 - 0,04 p, p = VEd / t");
+  DodajTablicu(iz,
+               "Rub|Armatura|F_E [kN/m]|sigma,sd [MPa]|alfa1|alfa5|lb,rqd [cm]|lb,min [cm]|"
+               "lbd [cm]|t - cnom [cm]|Status",
+               "3|2|1|1|1|1|1|1|1|1|2");
+  const auto cm = [](double m) { return FmtZarez(1, m * 100); };
+  for (int k = 1; k <= 4; ++k) {
+    const TSidrenjeOslonca& s = r.SidrenjeOslonca[k];
+    if (!s.Provjereno) continue;
+    const std::string sto = std::string(s.Mreza ? "mreža " : "") + "%%c" + FmtZarez(0, s.Fi) +
+                            (s.Kuka ? " s kukom" : "");
+    DodajRed(iz, Red({NaziviRubova[k], sto, FmtZarez(1, s.FE), FmtZarez(1, s.SigmaSd),
+                      FmtZarez(2, s.Alfa1), FmtZarez(2, s.Alfa5), cm(s.LbRqd), cm(s.LbMin),
+                      cm(s.Lbd), cm(s.Raspolozivo), StatusTekst(s.OK)}));
+  }
+}
+
+// The laps of the mesh sheets of every zone and wire direction, with the rule that set each.
+void PisiPreklopeMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  bool ima = false;
+  for (const auto& zona : r.PreklopiMreza) ima = ima || zona[0].Postoji;
+  if (!ima) return;
+  DodajOdjeljak(iz, "6.3 Preklopi mreža (EN 1992-1-1, 8.7.5)");
+  DodajFormulu(
+      iz,
+      "Glavne žice (8.7.5.1): l0 = max(alfa7 lb,rqd; 0,3 alfa7 lb,rqd; 15 fi; 200 mm), "
+      "alfa7 = 0,4 + (As/s)/8 (1,0 .. 2,0), lb,rqd = (fi/4)(sigma,sd/fbd), sigma,sd = "
+      "fyd As,req/As,prov;  razdjelne žice (8.7.5.2, tablica 8.4): fi <= 6 mm: 150 mm i "
+      "1 korak, 6 < fi <= 8,5 mm: 250 mm i 2 koraka, 8,5 < fi <= 12 mm: 350 mm i 2 koraka");
+  DodajTablicu(iz, "Zona|Žice|Pravilo|sigma,sd [MPa]|alfa7|lb,rqd [cm]|l0,potr [cm]|Položeno [cm]",
+               "3|2|2|1|1|1|1|1");
+  const auto cm = [](double m) { return FmtZarez(1, m * 100); };
+  for (std::size_t z = 0; z < r.PreklopiMreza.size(); ++z) {
+    for (std::size_t smjer = 0; smjer < 2; ++smjer) {
+      const TPreklopMreze& p = r.PreklopiMreza[z][smjer];
+      if (!p.Postoji) continue;
+      const std::string zona = z == 0 ? std::string("donja")
+                                      : "gornja, " + std::string(NaziviRubova[static_cast<int>(z)]);
+      const std::string zice =
+          std::string(smjer == 0 ? "uzdužne" : "poprečne") + " %%c" + FmtZarez(1, p.Fi);
+      const bool tablica = !p.Glavne && p.LbRqd == 0;
+      const std::string pravilo = p.Glavne ? "glavne"
+                                  : tablica
+                                      ? "razdjelne, korak " + FmtZarez(0, p.Korak / 10) + " cm"
+                                      : "razdjelne kao glavne";
+      DodajRed(iz, Red({zona, zice, pravilo, tablica ? "-" : FmtZarez(1, p.SigmaSd),
+                        tablica ? "-" : FmtZarez(2, p.Alfa7), tablica ? "-" : cm(p.LbRqd),
+                        cm(p.Potrebno), cm(p.Polozeno)}));
+    }
+  }
+  DodajNapomenu(iz,
+                "Listovi se polažu u dva sloja; položeni preklop je veći od potrebnog i od "
+                "upisanog najmanjeg preklopa (" +
+                    FmtZarez(0, u.Preklop * 100) + " cm).");
+}
+
 }  // namespace
 
 void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
@@ -118,6 +186,8 @@ void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   PisiTablicuArmature(iz, r);
   PisiOblikovanje(iz, u, r);
   PisiSidrenje(iz, u, r);
+  PisiSidrenjeUOsloncu(iz, r);
+  PisiPreklopeMreza(iz, u, r);
   DodajPrijelom(iz);
 }
 

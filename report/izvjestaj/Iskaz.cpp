@@ -69,8 +69,8 @@ void PisiIskazMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,
                   FmtZarez(2, MasaMreze(m)), FmtZarez(2, s.Masa)}));
   }
   DodajRed(iz, "UKUPNO|||||||" + FmtZarez(2, r.MasaMreza));
-  DodajNapomenu(
-      iz, "Preklop mreža " + FmtZarez(0, u.Preklop * 100) + " cm. Broj listova uključuje rezanje.");
+  DodajNapomenu(iz, "Preklopi mreža navedeni su u poglavlju 6 (najmanje " +
+                        FmtZarez(0, u.Preklop * 100) + " cm). Broj listova uključuje rezanje.");
   PisiKomadeMreza(iz, r, katalog);
 }
 

@@ -63,18 +63,31 @@ void PisiSavijanje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                 "400 mm), inače min(3,5h; 450 mm) (EN 1992-1-1, 9.3.1.1).");
 }
 
+// Which steel the shear check of edge k counts: how far it extends beyond the support's face
+// against lbd + d.
+std::string ArmaturaURoL(const TRezultat& r, int k) {
+  const std::string mjere = FmtZarez(2, r.RoLProduljenje[k]) + (r.RoLBroji[k] ? " >= " : " < ") +
+                            FmtZarez(2, r.RoLPotrebno[k]) + " m";
+  return (r.RoLBroji[k] ? "broji se: " : "ne broji se: ") + mjere;
+}
+
 void PisiPosmik(TIzvjestaj& iz, const TRezultat& r) {
   DodajOdjeljak(iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)");
   DodajFormulu(iz,
                "VRd,c = [CRd,c k (100 rho,l fck)^(1/3)] b d >= vmin b d;  CRd,c = 0,18/gamaC;  "
                "k = 1 + sqrt(200/d) <= 2;  vmin = 0,035 k^1,5 fck^0,5");
-  DodajTablicu(iz, "Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|1|1|2");
+  DodajTablicu(iz, "Rub|VEd [kN/m]|d [mm]|Armatura u rho,l|rho,l [%]|VRd,c [kN/m]|Status",
+               "3|1|1|3|1|1|2");
   for (int k = 1; k <= 4; ++k) {
     if (!(r.kVRub[k] > 0)) continue;  // an edge without reaction carries no shear
     DodajRed(
-        iz, Red({NaziviRubova[k], FmtZarez(2, r.VEd[k]), FmtZarez(0, r.dV[k]),
+        iz, Red({NaziviRubova[k], FmtZarez(2, r.VEd[k]), FmtZarez(0, r.dV[k]), ArmaturaURoL(r, k),
                  FmtZarez(3, r.RoL[k] * 100), FmtZarez(2, r.VRdc[k]), StatusTekst(r.PosmikOK[k])}));
   }
+  DodajNapomenu(iz,
+                "U rho,l ulazi samo vlačna armatura koja se od lica oslonca produžuje najmanje "
+                "lbd + d (EN 1992-1-1, 6.2.2(1), slika 6.3); donja armatura završava u osloncu "
+                "cnom od njegova vanjskog lica, gornja ulazi u polje.");
 }
 
 }  // namespace

@@ -12,11 +12,11 @@ using namespace zopra::test;
 
 TEST(Posmik, ZadanaZopraKOgranicenNa2) {
   const TRezultat r = Izracunaj(ZadanaZopra());
-  // Edge 3: d = 148 mm, k = 1 + sqrt(200/148) = 2,16 -> 2; 8/225 mm gives rhoL = 0,00151;
-  // 0,12 x 2 x (100 x 0,00151 x 25)^(1/3) = 0,173 < vmin = 0,035 x 2^1,5 x 5 = 0,49497 MPa;
-  // VRd,c = 0,49497 x 148 = 73,256 kN/m. rhoL = 223,40 / (1000 x 148) = 0,0015095.
+  // Edge 3: d = 148 mm, k = 1 + sqrt(200/148) = 2,16 -> 2; the bars end in the support short
+  // of lbd + d, so rhoL = 0 (8/225 mm would give 0,00151 and 0,173 MPa, below vmin anyway):
+  // vmin = 0,035 x 2^1,5 x 5 = 0,49497 MPa; VRd,c = 0,49497 x 148 = 73,256 kN/m.
   EXPECT_DOUBLE_EQ(r.dV[3], 148);
-  EXPECT_NEAR(r.RoL[3], 0.0015095, 1e-7);
+  EXPECT_EQ(r.RoL[3], 0.0);
   EXPECT_NEAR(r.VRdc[3], 73.256, 1e-3);
   EXPECT_NEAR(r.VEd[3], r.kVRub[3] * 13.275, 1e-9);
   for (int i = 1; i <= 4; ++i) EXPECT_TRUE(r.PosmikOK[i]);
@@ -30,7 +30,7 @@ TEST(Posmik, MjerodavnaLokacijaPremaRubu) {
   EXPECT_EQ(r.dV[1], r.Lok[2].d);  // clamped and loaded: its top reinforcement
   EXPECT_EQ(r.dV[2], r.Lok[0].d);  // simply supported with U-bars: the bottom bars crossing it
   EXPECT_EQ(r.dV[3], r.Lok[1].d);
-  EXPECT_NEAR(r.RoL[2], r.Lok[0].AsStv / (10 * r.Lok[0].d), 1e-12);
+  EXPECT_NEAR(r.RoL[1], r.Lok[2].AsStv / (10 * r.Lok[2].d), 1e-12);
 }
 
 TEST(Posmik, NenosiviRubJednosmjerneProlaziARoLNajvise002) {

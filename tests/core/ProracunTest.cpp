@@ -101,13 +101,14 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       "veća debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: Ležaj desni (x=Lx), gornja zona - prekoračena granična naprezanja u GSU.",
+      "Upozorenje: progib w = 36,1 mm > L/250 = 24,0 mm.",
+      // Shear is checked once the bars are laid: rho,l counts only the steel anchored.
       "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
       "GREŠKA: poprečna sila uz rub desni (x=Lx) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
-      // The y bars alternate between 14 mm (short at the 75 mm depth they give) and 18 mm at
-      // 73 mm, which covers: the 18 mm bars carry the shear resistance of these edges.
-      "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
-      "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 59,3 kN/m.",
-      "Upozorenje: progib w = 45,4 mm > L/250 = 24,0 mm.",
+      // The y bars end in the 0,25 m support, short of lbd + d beyond its face: rho,l = 0 and
+      // vmin = 0,035 x 2^1,5 x 25^0,5 = 0,495 MPa over d = 73 mm gives 36,1 kN/m.
+      "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 36,1 kN/m.",
+      "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 36,1 kN/m.",
       "Upozorenje: progib nakon izvedbe pregradnih zidova w = 41,0 mm > L/500 = 12,0 mm.",
       // Less than the 3 cm of the lowest chair between the bottom and the top bars.
       "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",

@@ -214,7 +214,19 @@ TEST(PrvaGreskaUlaza, DetaljiKojiNeMoguPostojati) {
       {"list 20,01 m", [](TUlaz& u) { u.MrezaL = 20.01; }, list},
       {"list beskonačan", [](TUlaz& u) { u.MrezaL = std::numeric_limits<double>::infinity(); },
        list},
-      {"preklop 0", [](TUlaz& u) { u.Preklop = 0; }, nullptr},
+      {"preklop 0, šipke", [](TUlaz& u) { u.Preklop = 0; }, nullptr},
+      {"preklop 0, mreže",
+       [](TUlaz& u) {
+         u.TipArmature = 1;
+         u.Preklop = 0;
+       },
+       "Preklop mreža mora biti veći od 0: listovi bez preklopa ne prenose silu."},
+      {"preklop 1 cm, mreže i šipke",
+       [](TUlaz& u) {
+         u.TipArmature = 2;
+         u.Preklop = 0.01;
+       },
+       nullptr},
       {"preklop pola širine", [](TUlaz& u) { u.Preklop = u.MrezaB / 2; }, nullptr},
       {"preklop iznad pola širine", [](TUlaz& u) { u.Preklop = 1.08; }, preklop},
       {"preklop negativan", [](TUlaz& u) { u.Preklop = -0.01; }, preklop},

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <tuple>
@@ -15,6 +17,51 @@ using namespace zopra;
 using namespace zopra::test;
 
 namespace {
+
+// Laps of one slab's laid sheets shorter than their wires need, or other than the lap recorded,
+// in words: every piece against the next one of its zone along the sheet length (a lap of the
+// longitudinal wires) and across it (of the transverse wires). A need the sheet cannot hold is
+// laid at half the sheet and must come with its error.
+std::vector<std::string> GreskePreklopa(const TUlaz& u, const TRezultat& r) {
+  std::vector<std::string> g;
+  const bool greskaLista = std::any_of(r.Poruke.begin(), r.Poruke.end(), [](const std::string& p) {
+    return p.starts_with("GREŠKA: mreža ") && p.find("potreban preklop") != std::string::npos;
+  });
+  for (std::size_t i = 0; i < r.Listovi.size(); ++i) {
+    const TListMreze& a = r.Listovi[i];
+    for (int smjer = 0; smjer < 2; ++smjer) {
+      // Along: the coordinate and size in the lapped wires' direction; across: the other.
+      const bool uzX = (smjer == 0) == a.UzduzneX;
+      const auto uzduz = [&](const TListMreze& l) {
+        return std::pair(uzX ? l.X : l.Y, uzX ? l.Dx : l.Dy);
+      };
+      const auto poprijeko = [&](const TListMreze& l) {
+        return std::pair(uzX ? l.Y : l.X, uzX ? l.Dy : l.Dx);
+      };
+      const TListMreze* sljedeci = nullptr;
+      for (const TListMreze& b : r.Listovi) {
+        if (&b == &a || b.Zona != a.Zona || b.Gornja != a.Gornja) continue;
+        if (std::abs(poprijeko(b).first - poprijeko(a).first) > 1e-6) continue;
+        if (!(uzduz(b).first > uzduz(a).first + 1e-6)) continue;
+        if (!sljedeci || uzduz(b).first < uzduz(*sljedeci).first) sljedeci = &b;
+      }
+      if (!sljedeci) continue;
+      const double preklop = uzduz(a).first + uzduz(a).second - uzduz(*sljedeci).first;
+      const TPreklopMreze& p =
+          r.PreklopiMreza.at(static_cast<std::size_t>(a.Zona)).at(static_cast<std::size_t>(smjer));
+      const std::string gdje = "zona " + std::to_string(a.Zona) + ", komad " + std::to_string(i) +
+                               (smjer == 0 ? " uzdužne" : " poprečne") + ": preklop " +
+                               FmtZarez(3, preklop);
+      if (!p.Postoji || std::abs(preklop - p.Polozeno) > 1e-6)
+        g.push_back(gdje + " nije zapisani " + FmtZarez(3, p.Polozeno));
+      else if (preklop < p.Potrebno - 1e-9 && !greskaLista)
+        g.push_back(gdje + " < potrebnih " + FmtZarez(3, p.Potrebno));
+      else if (preklop < u.Preklop - 1e-9)
+        g.push_back(gdje + " < upisanog " + FmtZarez(3, u.Preklop));
+    }
+  }
+  return g;
+}
 
 // Faults of one slab's cutting plan against its schedule and its laid pieces, in words.
 std::vector<std::string> GreskePlana(const TUlaz& u, const TRezultat& r) {
@@ -142,7 +189,7 @@ TEST(RezanjeMreza, ListoviKomadaSuBrojListova) {
 
 // Random slabs of both mesh kinds, all edge types, spans to 20 m, a third with a sheet size and
 // lap of their own: the plan cuts the schedule's sheets, every piece once, nothing larger than
-// its sheet, and the marks name the pieces one to one.
+// its sheet, the marks name the pieces one to one, and every lap holds what its wires need.
 TEST(RezanjeMreza, SlucajneZopreSMrezama) {
   int zopri = 0, listova = 0, komada = 0, oznaka = 0;
   std::vector<std::string> greske;
@@ -154,7 +201,7 @@ TEST(RezanjeMreza, SlucajneZopreSMrezama) {
     if (s.Da(35)) {
       u.MrezaL = s.Realni(1.0, 12.0, 0.05);
       u.MrezaB = s.Realni(0.5, 3.0, 0.05);
-      u.Preklop = s.Realni(0, std::min(u.MrezaL, u.MrezaB) / 2, 0.05);
+      u.Preklop = s.Realni(0.05, std::min(u.MrezaL, u.MrezaB) / 2, 0.05);
     }
     if (PrvaGreskaUlaza(u)) continue;
     const TRezultat r = Izracunaj(u);
@@ -163,6 +210,8 @@ TEST(RezanjeMreza, SlucajneZopreSMrezama) {
     komada += static_cast<int>(r.Listovi.size());
     for (const TListMreze& l : r.Listovi) oznaka = std::max(oznaka, l.Oznaka);
     for (const std::string& g : GreskePlana(u, r))
+      if (greske.size() < 8) greske.push_back("zopra " + std::to_string(k) + ": " + g);
+    for (const std::string& g : GreskePreklopa(u, r))
       if (greske.size() < 8) greske.push_back("zopra " + std::to_string(k) + ": " + g);
   }
   RecordProperty("zopri", zopri);

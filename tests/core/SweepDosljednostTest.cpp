@@ -120,7 +120,7 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
        5.25,
        4.55,
        0.20,
-       0.0,
+       0.25,  // found at t = 0, which no longer anchors the wires; t changes no area
        "1011",
        {0, 0, 0, 0},
        6,

@@ -142,8 +142,13 @@ TEST(IzvjestajOProracunu, SamoMrezeBezSipkiNemaIskazaSipki) {
   EXPECT_TRUE(ImaOdjeljak(p.iz, "7.1 Iskaz mreža"));
   EXPECT_TRUE(ImaOdjeljak(p.iz, "7.2 Iskaz materijala"));
   EXPECT_FALSE(ImaOdjeljak(p.iz, "7.3 "));
-  EXPECT_TRUE(Ima(p.iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_TRUE(Ima(p.iz,
+                  "Preklopi mreža navedeni su u poglavlju 6 (najmanje 30 cm). Broj listova "
+                  "uključuje rezanje."));
   EXPECT_TRUE(PrveCelije(p.iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)").empty());
+  // No simply supported edge to anchor in: the laps of the bottom mesh and the four strips,
+  // two wire directions each, follow the anchorage table.
+  EXPECT_EQ(PrveCelije(p.iz, "6.2 Preklopi mreža (EN 1992-1-1, 8.7.5)").size(), 5 * 2u);
   EXPECT_EQ(PrveCelije(p.iz, "7.1 Iskaz mreža (B500B)").size(), p.r.MrezeRekap.size() + 1);
 }
 

@@ -187,6 +187,9 @@ TEST_F(SadrzajIzvjestaja, RuboviBezReakcijeIzostavljeni) {
   r.dV[3] = 152.4;
   r.RoL[3] = 0.003456;
   r.VRdc[3] = 61.234;
+  r.RoLBroji[3] = true;
+  r.RoLProduljenje[3] = 0.5;
+  r.RoLPotrebno[3] = 0.35;
   const auto iz = Izvjestaj();
   const auto* reakcije = TablicaIza(iz, "3.2 Poprečne sile / reakcije (V = k x p)");
   ASSERT_TRUE(reakcije);
@@ -195,9 +198,10 @@ TEST_F(SadrzajIzvjestaja, RuboviBezReakcijeIzostavljeni) {
   const auto* posmik =
       TablicaIza(iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)");
   ASSERT_TRUE(posmik);
-  EXPECT_EQ(*posmik, (TRedovi{"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status",
-                              "lijevi (x=0)|27,50|0|0,000|0,00|zadovoljava",
-                              "donji (y=0)|16,25|152|0,346|61,23|NE ZADOVOLJAVA"}));
+  EXPECT_EQ(*posmik,
+            (TRedovi{"Rub|VEd [kN/m]|d [mm]|Armatura u rho,l|rho,l [%]|VRd,c [kN/m]|Status",
+                     "lijevi (x=0)|27,50|0|ne broji se: 0,00 < 0,00 m|0,000|0,00|zadovoljava",
+                     "donji (y=0)|16,25|152|broji se: 0,50 >= 0,35 m|0,346|61,23|NE ZADOVOLJAVA"}));
 }
 
 TEST_F(SadrzajIzvjestaja, PukotineSamoZaMjestaSMkIznadNule) {
@@ -453,7 +457,9 @@ TEST_F(SadrzajIzvjestaja, BezIskazaSipkiIMrezaNemaNjihovihOdjeljaka) {
   const auto odjeljci = Tekstovi(iz, TVrstaBloka::Odjeljak);
   EXPECT_EQ(TRedovi(odjeljci.end() - 2, odjeljci.end()),
             (TRedovi{"6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)", "7.1 Iskaz materijala"}));
-  EXPECT_FALSE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_FALSE(Ima(iz,
+                   "Preklopi mreža navedeni su u poglavlju 6 (najmanje 30 cm). Broj listova "
+                   "uključuje rezanje."));
   EXPECT_EQ(*TablicaIza(iz, "7.1 Iskaz materijala"),
             (TRedovi{"Materijal|Količina|Jedinica", "Beton C25/30 (4,75 x 6,25 x 0,18)|4,50|m3",
                      "Oplata donje plohe zopre|22,25|m2", "Armatura ukupno|0,0|kg",
@@ -520,7 +526,9 @@ TEST_F(SadrzajIzvjestaja, IskaziSipkiIMrezaSUkupnimRedovima) {
                      "Q-131|gornja|%%c5,0/15|%%c5,0/15|6,00 x 2,15|2|" +
                          FmtZarez(2, MasaMreze(MrezaKataloga(Mreze, 0))) + "|53,04",
                      "UKUPNO|||||||53,04"}));
-  EXPECT_TRUE(Ima(iz, "Preklop mreža 30 cm. Broj listova uključuje rezanje."));
+  EXPECT_TRUE(Ima(iz,
+                  "Preklopi mreža navedeni su u poglavlju 6 (najmanje 30 cm). Broj listova "
+                  "uključuje rezanje."));
   EXPECT_EQ(PrveCelije(*TablicaIza(iz, "7.4 Iskaz materijala")),
             (TRedovi{"Beton C25/30 (4,75 x 6,25 x 0,18)", "Oplata donje plohe zopre",
                      "Armatura B500B - šipke", "Armatura B500B - mreže", "Armatura ukupno"}));
@@ -557,7 +565,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.JahaciTocke = {TTocka{}};
   const auto iz = Izvjestaj();
   EXPECT_EQ(Kostur(iz),
-            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFB POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
+            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFBN POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
             "PTNNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
@@ -574,7 +582,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
       {"Rub|k [m]|VEd [kN/m]|Vk [kN/m]", "3|1|1|1"},
       {"Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,min,w|As,potr|Odabrano|As,prov|Status",
        "5|1|1|1|1|1|1|1|1|1|3|1|2"},
-      {"Rub|VEd [kN/m]|d [mm]|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|1|1|2"},
+      {"Rub|VEd [kN/m]|d [mm]|Armatura u rho,l|rho,l [%]|VRd,c [kN/m]|Status", "3|1|1|3|1|1|2"},
       {"Mjesto|Mk|Mqp|Mcr|sigma,c qp|sigma,c k|sigma,s qp|sigma,s k|sr,max [mm]|wk [mm]|Status",
        "5|1|1|1|1|1|1|1|1|1|2"},
       {"Mjesto|Armatura|As,potr [cm2/m]|As,prov [cm2/m]|Duljina u polje [m]|Duljina u susj. "

@@ -1,0 +1,97 @@
+// Laps of the welded-mesh sheets, lapped in two layers: the main wires by the anchorage of
+// their design stress, the distribution wires by the table of least laps (EN 1992-1-1, 8.7.5).
+#include "core/calc/Interno.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace zopra::calc {
+
+double Alfa7Mreze(double asPoMm) { return std::clamp(0.4 + asPoMm / 8, 1.0, 2.0); }
+
+double PreklopGlavnihZica(double alfa7, double lbRqd, double fi) {
+  const double l0Min = std::max({0.3 * alfa7 * lbRqd, 15 * fi / 1000, 0.2});
+  return std::max(alfa7 * lbRqd, l0Min);
+}
+
+double PreklopRazdjelnihZica(double fi, double korak) {
+  const double s = korak / 1000;
+  if (fi <= 6) return std::max(0.15, s);
+  if (fi <= 8.5) return std::max(0.25, 2 * s);
+  if (fi <= 12) return std::max(0.35, 2 * s);
+  return 0;
+}
+
+namespace {
+
+// Main wires: both directions of a two-way slab's bottom mesh, the main direction of a one-way
+// slab's, and the wires across a clamped edge of its top strip.
+bool GlavneZice(const TUlaz& u, const TRezultat& r, int zona, bool uzduzne) {
+  if (zona == 0) return uzduzne || !r.JedanSmjer;
+  return uzduzne && u.Rub[zona].TipRuba == 1;
+}
+
+// The location whose steel the wires of the zone's direction are: the bottom one of their
+// direction, or the top strip's.
+const TLokacija& LokacijaZica(const TRezultat& r, int zona, bool uzX) {
+  if (zona == 0) return r.Lok[uzX ? 0 : 1];
+  return LokacijaRuba(r, zona);
+}
+
+TPreklopMreze Preklop(const TUlaz& u, const TRezultat& r, const TMreza& m, int zona, bool uzduzne,
+                      bool uzX) {
+  TPreklopMreze p;
+  p.Postoji = true;
+  p.Glavne = GlavneZice(u, r, zona, uzduzne);
+  p.Fi = uzduzne ? m.FiUzduzne : m.FiPoprecne;
+  p.Korak = uzduzne ? m.RazmakPoprecne : m.RazmakUzduzne;
+  const double razmak = uzduzne ? m.RazmakUzduzne : m.RazmakPoprecne;
+  if (!p.Glavne) p.Potrebno = PreklopRazdjelnihZica(p.Fi, p.Korak);
+  if (p.Potrebno > 0) return p;
+  // The wires' design stress: the bending steel needed over the steel provided, at most fyd.
+  const TLokacija& l = LokacijaZica(r, zona, uzX);
+  const double udio = l.AsStv > 0 ? std::clamp(l.As1 / l.AsStv, 0.0, 1.0) : 1.0;
+  p.SigmaSd = udio * r.fyd;
+  p.LbRqd = OsnovnaDuljinaSidrenja(u, r, zona != 0, p.Fi) * udio;
+  p.Alfa7 = Alfa7Mreze(std::numbers::pi * p.Fi * p.Fi / 4 / razmak);
+  p.Potrebno = PreklopGlavnihZica(p.Alfa7, p.LbRqd, p.Fi);
+  return p;
+}
+
+std::string NazivZone(int zona) {
+  return zona == 0 ? std::string("donja zona") : "gornja zona, " + std::string(NaziviRubova[zona]);
+}
+
+}  // namespace
+
+std::pair<double, double> PreklopiZone(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
+                                       int zona, int m, bool uzduzneX, const TPravokutnik& p) {
+  const TMreza& mreza = MrezaKataloga(katalog, m);
+  auto& preklopi = r.PreklopiMreza[static_cast<std::size_t>(zona)];
+  const double duzina[2] = {uzduzneX ? p.X2 - p.X1 : p.Y2 - p.Y1,
+                            uzduzneX ? p.Y2 - p.Y1 : p.X2 - p.X1};
+  const double list[2] = {u.MrezaL, u.MrezaB};
+  for (int smjer = 0; smjer < 2; ++smjer) {
+    const bool uzduzne = smjer == 0;
+    TPreklopMreze& pr = preklopi[static_cast<std::size_t>(smjer)];
+    pr = Preklop(u, r, mreza, zona, uzduzne, uzduzne == uzduzneX);
+    pr.Polozeno = std::max(u.Preklop, pr.Potrebno);
+    // A lap beyond half the sheet would leave less than half of every sheet new: where the
+    // zone needs laps at all, the sheet is too small for its wires.
+    const double pola = list[smjer] / 2;
+    if (pr.Polozeno <= pola) continue;
+    pr.Polozeno = pola;
+    if (duzina[smjer] <= list[smjer] + 1e-6) continue;
+    DodajPoruku(r, "GREŠKA: mreža " + mreza.Naziv + ", " + NazivZone(zona) +
+                       " - potreban preklop " + (uzduzne ? "uzdužnih" : "poprečnih") + " žica " +
+                       FmtZarez(0, std::ceil(100 * pr.Potrebno - 1e-6)) +
+                       " cm veći je od polovine lista (" + FmtZarez(2, list[smjer]) +
+                       " m). Odaberite veći list mreže.");
+    r.Zadovoljava = false;
+  }
+  return {preklopi[0].Polozeno, preklopi[1].Polozeno};
+}
+
+}  // namespace zopra::calc

@@ -1,0 +1,131 @@
+// Laps of welded-mesh sheets: the table of least laps of distribution wires, the lap of main
+// wires at their design stress, and which wires of a zone are which.
+#include "ProracunPomoc.h"
+#include "core/calc/Interno.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace zopra;
+using namespace zopra::test;
+using namespace zopra::calc;
+
+// Table 8.4 for every wire diameter of the built-in catalogue, at the pitches it has.
+TEST(PreklopiMreza, RazdjelneZicePoTablici) {
+  const struct {
+    double fi, korak, l0;  // mm, mm, m
+  } slucajevi[] = {
+      {4.2, 150, 0.15}, {4.2, 250, 0.25},  // up to 6 mm: 150 mm and one pitch
+      {5, 100, 0.15},   {6, 150, 0.15},   {6, 250, 0.25},
+      {6.5, 100, 0.25}, {6.5, 150, 0.30},  // above 6 to 8,5 mm: 250 mm and two pitches
+      {7, 150, 0.30},   {8, 100, 0.25},   {8, 150, 0.30},
+      {9, 100, 0.35},   {9, 150, 0.35},  // above 8,5 to 12 mm: 350 mm and two pitches
+      {10, 150, 0.35},  {12, 200, 0.40},  {14, 150, 0.0},  // beyond the table: lapped as main wires
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(testing::Message() << "fi " << s.fi << " korak " << s.korak);
+    EXPECT_DOUBLE_EQ(PreklopRazdjelnihZica(s.fi, s.korak), s.l0);
+  }
+}
+
+// Main wires of C25/30 and B500 in good bond: lb,rqd = fi/4 x 434,78 / 2,6932 = 40,359 fi at
+// fyd; alpha7 = 1 for every catalogue mesh (Q-785: 0,4 + 0,785 / 8 = 0,50).
+TEST(PreklopiMreza, GlavneZiceNaProracunskomNaprezanju) {
+  TUlaz u;
+  ZadaniUlaz(u);
+  TRezultat r;
+  r.fyd = 500 / 1.15;
+  r.fctd = 0.7 * 0.30 * std::pow(25.0, 2.0 / 3.0) / 1.5;
+  const struct {
+    double fi, razmak, udio, l0;  // mm, mm, sigma,sd / fyd, m
+  } slucajevi[] = {
+      {4.2, 250, 1.0, 0.200},  // 169,5 mm: l0,min 200 mm
+      {5, 150, 1.0, 0.2018},
+      {6, 150, 1.0, 0.2422},
+      {6.5, 150, 1.0, 0.2623},
+      {7, 100, 1.0, 0.2825},
+      {8, 150, 1.0, 0.3229},
+      {9, 150, 1.0, 0.3632},
+      {10, 100, 1.0, 0.4036},
+      {9, 150, 0.8, 0.2906},   // the default 0,30 m falls short of a 9 mm
+                               // wire at 0,8 fyd
+      {8, 150, 0.5, 0.200},    // 161,4 mm at half of fyd: l0,min
+      {16, 150, 0.5, 0.3229},  // 15 fi = 240 mm < 322,9 mm
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(testing::Message() << "fi " << s.fi << " udio " << s.udio);
+    const double lbRqd = OsnovnaDuljinaSidrenja(u, r, false, s.fi) * s.udio;
+    const double alfa7 = Alfa7Mreze(std::numbers::pi * s.fi * s.fi / 4 / s.razmak);
+    EXPECT_DOUBLE_EQ(alfa7, 1.0);
+    EXPECT_NEAR(PreklopGlavnihZica(alfa7, lbRqd, s.fi), s.l0, 5e-5);
+  }
+  EXPECT_DOUBLE_EQ(Alfa7Mreze(12), 1.9);
+  EXPECT_DOUBLE_EQ(Alfa7Mreze(20), 2.0);
+  EXPECT_DOUBLE_EQ(PreklopGlavnihZica(2.0, 0.3, 8), 0.6);
+}
+
+// Which wires are main: both of a two-way slab's bottom mesh, the main direction of a one-way
+// slab's, the wires across a clamped edge's strip; the lap laid is the larger of the need and
+// the entered lap, and the sheets lie with it.
+TEST(PreklopiMreza, GlavneIRazdjelneZonePolozeneSVecim) {
+  const struct {
+    const char* opis;
+    double lx, ly;
+    const char* rubovi;
+    bool dvaSmjera;
+  } slucajevi[] = {
+      {"dva smjera, upet rub 1", 4.5, 6.0, "1000", true},
+      {"jedan smjer, upet rub 1", 3.0, 9.0, "1000", false},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u = ZadanaZopra();
+    u.TipArmature = 1;
+    u.Lx = s.lx;
+    u.Ly = s.ly;
+    u.Preklop = 0.05;
+    PostaviRubove(u, s.rubovi);
+    const TRezultat r = Izracunaj(u);
+    const auto& donja = r.PreklopiMreza[0];
+    ASSERT_TRUE(donja[0].Postoji && donja[1].Postoji);
+    EXPECT_TRUE(donja[0].Glavne);
+    EXPECT_EQ(donja[1].Glavne, s.dvaSmjera);
+    if (!s.dvaSmjera) {
+      EXPECT_DOUBLE_EQ(donja[1].Potrebno, PreklopRazdjelnihZica(donja[1].Fi, donja[1].Korak));
+    }
+    ASSERT_TRUE(r.PreklopiMreza[1][0].Postoji);
+    EXPECT_TRUE(r.PreklopiMreza[1][0].Glavne);   // across the clamped edge
+    EXPECT_FALSE(r.PreklopiMreza[1][1].Glavne);  // along it
+    for (const auto& zona : r.PreklopiMreza)
+      for (const TPreklopMreze& p : zona) {
+        if (!p.Postoji) continue;
+        EXPECT_GE(p.Potrebno, 0.15);  // no wire is lapped less than the table's least
+        EXPECT_DOUBLE_EQ(p.Polozeno, std::max(p.Potrebno, u.Preklop));
+      }
+  }
+}
+
+// A sheet too small for the lap its wires need: laid at half its side, and the design fails.
+TEST(PreklopiMreza, PremaliListZaPreklopPada) {
+  TUlaz u = ZadanaZopra();
+  u.TipArmature = 1;
+  u.q = 10;
+  u.MrezaL = 1.0;
+  u.MrezaB = 0.5;
+  u.Preklop = 0.05;
+  const TRezultat r = Izracunaj(u);
+  const TPreklopMreze& poprecne = r.PreklopiMreza[0][1];
+  ASSERT_TRUE(poprecne.Glavne);
+  ASSERT_GT(poprecne.Potrebno, 0.25);
+  EXPECT_DOUBLE_EQ(poprecne.Polozeno, 0.25);
+  EXPECT_FALSE(r.Zadovoljava);
+  const std::string pocetak = "GREŠKA: mreža " +
+                              Mreze[static_cast<std::size_t>(r.MrezaDonja)].Naziv +
+                              ", donja zona - potreban preklop poprečnih žica";
+  EXPECT_TRUE(std::any_of(r.Poruke.begin(), r.Poruke.end(), [&](const std::string& p) {
+    return p.starts_with(pocetak);
+  })) << testing::PrintToString(r.Poruke);
+}
