@@ -819,27 +819,35 @@ class IzlazniSkup(unittest.TestCase):
             self.assertIn(f"Uklonjeno: {os.path.join(self.izlaz, m)} (od ranijeg pokretanja)", izlaz)
 
     def test_kat_i_pojedinacna_pokretanja_u_iste_mape(self):
-        """A floor taking a refused slab's folder away while single runs write into it: each
-        single run succeeds, and the folder is then gone whole or holds one run's whole set."""
-        kat = self.kat(("s", 4), ("t", 4.5))
+        """A floor taking a refused slab's folder away while a single run commits into it (slowly,
+        as on a network disk): the single run succeeds, and its set is there unless the floor
+        took the folder after that run had finished."""
+        kat = self.kat(("a", 4), ("z", 4))
         jedan = self.projekt("JEDAN", 5)
         ref = self.skupovi([jedan])
         self.assertEqual(pokreni(kat, "--izlaz", self.izlaz).returncode, 0)
-        self.kat(("s", 30))
-        s = os.path.join(self.izlaz, "s")
-        env = dict(os.environ, ZOPRA_TEST_ODGODA_MS="5")
-        for krug in range(6):
+        self.kat(("z", 30))
+        z = os.path.join(self.izlaz, "z")
+        for krug, odgoda in enumerate((20, 30, 40, 20, 30, 40)):
             with self.subTest(krug=krug):
-                self.assertEqual(pokreni(jedan, "--izlaz", s).returncode, 0)
-                radovi = [subprocess.Popen(a, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-                          for a in ([CLI, kat, "--izlaz", self.izlaz], [CLI, jedan, "--izlaz", s])]
-                kodovi = []
-                for rad in radovi:
-                    _, greske = rad.communicate(timeout=120)
-                    kodovi.append((rad.returncode, greske.decode()))
-                self.assertEqual([k for k, _ in kodovi], [2, 0], kodovi)
-                if os.path.isdir(s):
-                    self.assertEqual(bez_ifc(sadrzaj_mape(s)), bez_ifc(ref[jedan]))
+                self.assertEqual(pokreni(jedan, "--izlaz", z).returncode, 0)
+                pojedinacno = subprocess.Popen(
+                    [CLI, jedan, "--izlaz", z], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    env=dict(os.environ, ZOPRA_TEST_ODGODA_MS=str(odgoda)))
+                time.sleep(0.05 + 0.01 * krug)
+                kat_rad = subprocess.Popen([CLI, kat, "--izlaz", self.izlaz],
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                _, greske = pojedinacno.communicate(timeout=120)
+                kraj_pojedinacnog = time.time()
+                self.assertEqual(pojedinacno.returncode, 0, greske)
+                _, greske = kat_rad.communicate(timeout=120)
+                self.assertEqual(kat_rad.returncode, 2, greske)
+                if os.path.isdir(z):
+                    self.assertEqual(bez_ifc(sadrzaj_mape(z)), bez_ifc(ref[jedan]))
+                else:
+                    pregled = os.stat(os.path.join(self.izlaz, "pregled.json")).st_mtime
+                    self.assertLess(kraj_pojedinacnog, pregled + 0.01,
+                                    "pojedinačno pokretanje završilo je, a njegove datoteke nestale")
 
     def test_kat_navodi_sto_ne_moze_procitati(self):
         """A project named that is not there, a dangling or looping link and a pipe in the
