@@ -1030,5 +1030,37 @@ class IzlazniSkup(unittest.TestCase):
                          "spremiti: mapa ne postoji.\n")
 
 
+    def test_pad_kata_na_svakom_koraku(self):
+        """A floor run dies at each step of its commits (slabs' and the summary's); by the end of
+        the next run the summary and the folders agree, and nothing of ours is left over."""
+        kat = self.kat(("a", 4), ("b", 4.5), ("c", 5))
+        self.assertEqual(pokreni(kat, "--izlaz", self.izlaz).returncode, 0)
+        pocetno = os.path.join(self.mapa, "pocetno")
+        shutil.copytree(self.izlaz, pocetno)
+        self.kat(("b", 30), ("c", 5.5))
+        koraka = 0
+        for korak in range(1, 80):
+            with self.subTest(korak=korak):
+                shutil.rmtree(self.izlaz)
+                shutil.copytree(pocetno, self.izlaz)
+                r = pokreni(kat, "--izlaz", self.izlaz, okolina={"ZOPRA_TEST_PAD": str(korak)})
+                if r.returncode != -signal.SIGKILL:
+                    self.assertEqual(r.returncode, 2, r.stderr)
+                    break
+                koraka = korak
+                r = pokreni(kat, "--izlaz", self.izlaz)
+                self.assertEqual(r.returncode, 2, r.stderr)
+                zopre = self.zopre()["Zopre"]
+                self.assertEqual([z["Mapa"] for z in zopre], ["a", None, "c"])
+                self.assertEqual(sorted(os.listdir(self.izlaz)), ["a", "c", "pregled.csv", "pregled.json"])
+                for z in zopre[0::2]:
+                    mapa = os.path.join(self.izlaz, z["Mapa"])
+                    self.assertEqual([i for i in os.listdir(mapa) if i.startswith(".")], [])
+                    with open(os.path.join(mapa, "rezultat.json"), "rb") as f:
+                        ulaz = json.loads(f.read())["Ulaz"]
+                    self.assertEqual((ulaz["Naziv"], ulaz["Lx"]), (z["Naziv"], z["Lx"]))
+        self.assertGreater(koraka, 40)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)
