@@ -891,6 +891,11 @@ class IzlazniSkup(unittest.TestCase):
         self.assertIn("a\\x5CxFF.zpr;a\\x5CxFF;x;", csv)
         self.assertIn(";\"'=1+1\";", csv)
         self.assertIn(";\"'@SUM(A1)\";", csv)
+        # One slab into a folder whose name would colour the terminal.
+        r = pokreni("--izlaz", os.path.join(self.mapa, "\x1b[31mcrveno"))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertNotIn(b"\x1b", r.stdout + r.stderr)
+        self.assertIn(b"\\x1B[31mcrveno/rezultat.json", r.stdout)
 
     @unittest.skipUnless(os.geteuid() == 0, "two users are needed: run as root")
     def test_podmetnut_dnevnik_drugog_korisnika(self):
