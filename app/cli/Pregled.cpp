@@ -316,7 +316,10 @@ int PokreniPregled(const std::vector<fs::path>& projekti, const fs::path& izlaz,
   }
   // Folders of projects gone or renamed since the last summary.
   for (const std::string& m : prethodne) {
-    if (std::ranges::find(zauzete, m) != zauzete.end()) continue;
+    // Compared as MapaZopre compares: on a file system blind to letter case "A" is "a".
+    if (std::ranges::any_of(
+            zauzete, [&](const std::string& z) { return MalimSlovima(z) == MalimSlovima(m); }))
+      continue;
     zauzete.push_back(m);
     const auto zasto = uklanjanja.Ukloni(izlaz / m);
     if (!zasto) {
