@@ -27,9 +27,9 @@ void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p);
 // there too; UcitajProjekt refuses the file for it.
 TUlaz ProjektIzTeksta(std::string_view bajtovi, std::vector<std::string>* upozorenja = nullptr);
 // A missing file (or a dangling link) throws std::runtime_error "Datoteka ne postoji: …". Throws
-// TOdbijenaDatoteka for a value with no safe default, and naming the file when it is
-// larger than NajvecaUlaznaDatoteka, no regular file, or holds no key of any section of a
-// project (an empty file, another format); std::runtime_error when it cannot be read.
+// TOdbijenaDatoteka naming the file when it holds a value with no safe default, is larger than
+// NajvecaUlaznaDatoteka, is no regular file, or holds no key of any section of a project (an
+// empty file, another format); std::runtime_error when it cannot be read.
 TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* upozorenja = nullptr);
 
 // The message of the first rule the input breaks, or nothing when the slab can be calculated
