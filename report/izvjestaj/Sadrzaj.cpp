@@ -30,8 +30,9 @@ std::string Red(std::initializer_list<std::string_view> celije) {
 
 void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r) {
   DodajPoglavlje(iz, "8. ZAKLJUČAK");
-  // A deflection failure does not clear the verdict, yet the slab does not pass every check.
-  DodajTekst(iz, r.Zadovoljava && r.ProgibOK
+  // A serviceability or detailing failure does not clear the verdict of the ultimate limit
+  // state, yet the slab does not pass every check.
+  DodajTekst(iz, r.ProjektOK
                      ? "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu."
                      : "Zopra NE zadovoljava sve provjere - vidjeti napomene.");
   for (const auto& poruka : r.Poruke) DodajNapomenu(iz, poruka);

@@ -95,6 +95,12 @@ class ZopraCli(unittest.TestCase):
         self.assertEqual((u["RazredIzlozenosti"], u["PregradniZidovi"]), (1, True))
         self.assertEqual((rez["wMax"], rez["wkUGraniciRazreda"], rez["FaktorRaspona"]),
                          (0.4, True, 1.0))
+        # the verdicts: the whole design and each family, the partitions' share included
+        self.assertTrue(rez["ProjektOK"])
+        self.assertTrue(all(rez["Ocjene"].values()))
+        self.assertIn("PregradeOK", rez["Ocjene"])
+        self.assertEqual((u["VlaznostRH"], u["PuzanjeUpisano"]), (50.0, False))
+        self.assertGreater(rez["wCs"], 0)
 
     def test_json_razred_izlozenosti_i_pregradni_zidovi(self):
         put = self.projekt("[Geometrija]\r\nLx=8\r\nLy=9\r\nh=0.3\r\n"

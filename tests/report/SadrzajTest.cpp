@@ -38,7 +38,7 @@ TLokacija Lokacija(const char* naziv, bool gornja, double k) {
 // template of the report appears once).
 TRezultat RucniRezultat() {
   TRezultat r;
-  r.Zadovoljava = r.ProgibOK = true;
+  r.Zadovoljava = r.ProgibOK = r.ProjektOK = true;
   r.Lmin = 4.5;
   r.Lmax = 6.0;
   r.Omjer = 6.0 / 4.5;
@@ -261,19 +261,20 @@ TEST_F(SadrzajIzvjestaja, OpisSustavaPoSmjeruNosivosti) {
   }
 }
 
-TEST_F(SadrzajIzvjestaja, ZakljucakTraziNosivostIProgib) {
+// The conclusion is the whole design's verdict: ultimate limit state, serviceability and detailing.
+TEST_F(SadrzajIzvjestaja, ZakljucakTraziCijeliProjekt) {
   const struct {
-    bool zadovoljava, progib;
+    bool zadovoljava, projekt;
     const char* zakljucak;
   } slucajevi[] = {
       {true, true, "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu."},
       {true, false, "Zopra NE zadovoljava sve provjere - vidjeti napomene."},
-      {false, true, "Zopra NE zadovoljava sve provjere - vidjeti napomene."},
+      {false, false, "Zopra NE zadovoljava sve provjere - vidjeti napomene."},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.zakljucak);
     r.Zadovoljava = s.zadovoljava;
-    r.ProgibOK = s.progib;
+    r.ProjektOK = s.projekt;
     const auto iz = Izvjestaj();
     const auto zaklj = std::find_if(iz.Blokovi.begin(), iz.Blokovi.end(),
                                     [](const TBlok& b) { return b.Tekst == "8. ZAKLJUČAK"; });
