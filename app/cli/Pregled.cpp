@@ -154,7 +154,7 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
   }
   TRezultat r;
   Proracunaj(u, r);
-  s.Ocjena = OcjenaTekst(r.Zadovoljava, r.ProgibOK);
+  s.Ocjena = OcjenaTekst(r.ProjektOK, true);  // every check, serviceability and detailing too
   s.Masa = r.MasaSipki + r.MasaMreza;
   const std::vector<TProvjera> pale = NeispunjeneProvjere(r);
   s.PrvaNeispunjena = pale.empty() ? "-" : std::string(NazivProvjere(pale.front()));
