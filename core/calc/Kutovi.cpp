@@ -194,34 +194,47 @@ void PostaviMomenteKuta(const TUlaz& u, const TRezultat& r, const TKatalogMreza&
 // Bending design and bar choice of every corner location, settled over a few passes of the
 // depths the chosen bars give; the layers of all corners lie at one level, so that bars of
 // neighbouring corners that reach past each other's zone never cross at a level of their own.
+// Depth, bending design and required area of one corner location at the corner layers' level.
+void PotrebnaKuta(const TUlaz& u, const TRezultat& r, const TKutnaZona& z, double strop,
+                  double fiGornjih, double asPolja, TLokacija& l) {
+  l.d = DubinaKuta(r, strop, fiGornjih, l);
+  ProracunSavijanja(u, r, l);
+  // With the edges' own steel there: the share of the field steel and the minimum area; where
+  // the edges' bars already give both and resist the moment, no corner bars.
+  const double asRubova = z.AsRubova[Z(l.Smjer)];
+  l.AsPotr = l.MEd > 0 ? MaxR(l.As1, MinimalnaArmatura(l) - asRubova) : 0.0;
+  l.AsPotr = MaxR(MaxR(l.AsPotr, z.Faktor * asPolja - asRubova), 0.0);
+  if (l.AsPotr < 1e-9) l.AsPotr = 0;
+}
+
+double FiGornjihKutova(const TRezultat& r) {
+  double fi = 0;
+  for (const TKutnaZona& z : r.Kutovi) fi = MaxR(fi, z.Lok[Z(GlavnaDonja(r))].Fi);
+  return fi;
+}
+
+// Bending design and bar choice of every corner location, settled over a few passes of the
+// depths the chosen bars give, then judged at the depths of the bars kept; the layers of all
+// corners lie at one level, so that bars of neighbouring corners that reach past each other's
+// zone never cross at a level of their own.
 void DimenzionirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const double strop = StropKutova(u, r, katalog);
   const double asPolja = MaxR(r.Lok[0].AsStv, r.Lok[1].AsStv);
-  const std::size_t gornji = Z(GlavnaDonja(r));
   for (int prolaz = 0; prolaz < 4; ++prolaz) {
-    double fiGornjih = 0;
-    for (const TKutnaZona& z : r.Kutovi) fiGornjih = MaxR(fiGornjih, z.Lok[gornji].Fi);
+    const double fiGornjih = FiGornjihKutova(r);
     for (TKutnaZona& z : r.Kutovi) {
       for (TLokacija& l : z.Lok) {
-        l.d = DubinaKuta(r, strop, fiGornjih, l);
-        ProracunSavijanja(u, r, l);
-        // With the edges' own steel there: the share of the field steel and the minimum area;
-        // where the edges' bars already give both and resist the moment, no corner bars.
-        const double asRubova = z.AsRubova[Z(l.Smjer)];
-        l.AsPotr = l.MEd > 0 ? MaxR(l.As1, MinimalnaArmatura(l) - asRubova) : 0.0;
-        l.AsPotr = MaxR(l.AsPotr, z.Faktor * asPolja - asRubova);
-        if (l.AsPotr > 1e-9) {
-          const TOdabirSipki o = OdaberiSipke(u.FiMin, u.FiMax, l.sMax, l.AsPotr);
-          PostaviArmaturu(l, -1, false, o.Fi, o.Razmak, katalog);
-        } else {
-          l.AsPotr = 0;
-          PostaviArmaturu(l, -1, false, 0, 0, katalog);
-        }
+        PotrebnaKuta(u, r, z, strop, fiGornjih, asPolja, l);
+        const TOdabirSipki o =
+            l.AsPotr > 0 ? OdaberiSipke(u.FiMin, u.FiMax, l.sMax, l.AsPotr) : TOdabirSipki{};
+        PostaviArmaturu(l, -1, false, o.Fi, o.Razmak, katalog);
       }
     }
   }
+  const double fiGornjih = FiGornjihKutova(r);
   for (TKutnaZona& z : r.Kutovi) {
     for (TLokacija& l : z.Lok) {
+      PotrebnaKuta(u, r, z, strop, fiGornjih, asPolja, l);
       l.AsOK = PokrivaPotrebnu(l);
       ProvjeraGSULokacije(u, r, l);
     }
