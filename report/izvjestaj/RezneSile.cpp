@@ -133,8 +133,8 @@ void PisiWoodArmer(TIzvjestaj& iz, const TRezultat& r) {
              "Donja armatura polja dimenzionirana je na proračunske momente koji uključuju "
              "momente torzije (Wood-Armer): m*x = mx + |mxy|, m*y = my + |mxy|; gdje jedan "
              "ispadne negativan, on je 0, a drugi m + mxy^2/|m|. Mjerodavan je najveći m* u "
-             "čvorovima mreže; mx, my i |mxy| su najveće vrijednosti u ploči.");
-  DodajTablicu(iz, "Smjer|k mx,my [m2]|k |mxy| [m2]|k* [m2]|M*Ed [kNm/m]", "2|1|1|1|1");
+             "čvorovima mreže; mx, my i abs(mxy) su najveće vrijednosti u ploči.");
+  DodajTablicu(iz, "Smjer|k mx,my [m2]|k abs(mxy) [m2]|k* [m2]|M*Ed [kNm/m]", "2|1|1|1|1");
   DodajRed(iz, Red({"x", FmtZarez(4, r.kMx), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[0].k),
                     FmtZarez(2, r.Lok[0].MEd)}));
   DodajRed(iz, Red({"y", FmtZarez(4, r.kMy), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[1].k),
