@@ -106,7 +106,7 @@ void PisiKutove(TIzvjestaj& iz, const TRezultat& r) {
   DodajTekst(iz,
              "Kutna armatura (EN 1992-1-1, 9.3.1.3): u kutovima uz slobodno oslonjeni rub "
              "ploča je pridržana od odizanja, pa moment torzije traži gornju armaturu u oba "
-             "smjera: m*x = -mx + |mxy|, m*y = -my + |mxy| (Wood-Armer). Područje kutne "
+             "smjera: m*x = -mx + abs(mxy), m*y = -my + abs(mxy) (Wood-Armer). Područje kutne "
              "armature seže dokle m* premašuje nosivost gornje armature rubova, u kutu dvaju "
              "slobodno oslonjenih rubova najmanje 0,3 Lmin x 0,3 Lmin, uz upeti rub 0,2 Lmin "
              "x 0,2 Lmin. Kutne šipke nose ono što armatura rubova ne nosi: MEd kutne "
@@ -131,8 +131,8 @@ void PisiWoodArmer(TIzvjestaj& iz, const TRezultat& r) {
   if (r.JedanSmjer) return;
   DodajTekst(iz,
              "Donja armatura polja dimenzionirana je na proračunske momente koji uključuju "
-             "momente torzije (Wood-Armer): m*x = mx + |mxy|, m*y = my + |mxy|; gdje jedan "
-             "ispadne negativan, on je 0, a drugi m + mxy^2/|m|. Mjerodavan je najveći m* u "
+             "momente torzije (Wood-Armer): m*x = mx + abs(mxy), m*y = my + abs(mxy); gdje jedan "
+             "ispadne negativan, on je 0, a drugi m + mxy^2/abs(m). Mjerodavan je najveći m* u "
              "čvorovima mreže; mx, my i abs(mxy) su najveće vrijednosti u ploči.");
   DodajTablicu(iz, "Smjer|k mx,my [m2]|k abs(mxy) [m2]|k* [m2]|M*Ed [kNm/m]", "2|1|1|1|1");
   DodajRed(iz, Red({"x", FmtZarez(4, r.kMx), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[0].k),
