@@ -313,10 +313,9 @@ void PozicijaKuta(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, co
   // bars of the same rows may begin.
   const double dalje = MinR(doseg + DuljinaSidrenja(u, r, true, l.Fi), raspon / 2 - 0.01);
   const double daleko = KoordinataOdRuba(u, preko, dalje);
-  const double prviRed =
-      KoordinataOdRuba(u, uzduz, 0) +
-      (PrviUzRub(u, r, uzduz, TSlojReda::Gornji, rs) - KoordinataOdRuba(u, uzduz, 0)) +
-      (uzduz == 1 || uzduz == 3 ? 1.0 : -1.0) * OdBenda(u, r, uzduz);
+  // The first row inside the hooks and U-webs at that edge, and clear of their bends.
+  const double prviRed = PrviUzRub(u, r, uzduz, TSlojReda::Gornji, rs) +
+                         (uzduz == 1 || uzduz == 3 ? 1.0 : -1.0) * OdBenda(u, r, uzduz);
   // Rows stop short of the middle, where the rows of the opposite corner may end.
   const double poprijeko = s == 0 ? u.Ly : u.Lx;
   const double zadnjiRed =
