@@ -144,6 +144,10 @@ struct TKutnaZona {
   // Share of the larger provided field steel the corner steel takes at least: 0,75 where both
   // edges are simply supported, 0,375 where one is clamped or continuous.
   double Faktor = 0;
+  // Per direction x, y: the largest top Wood–Armer moment in the zone [kNm/m] and the least area
+  // of the edges' own top steel over it [cm2/m]. The corner bars take what those bars leave:
+  // their MEd is the largest excess of the moment over the edges' resistance at a node.
+  std::array<double, 2> MEdNajveci{}, AsRubova{};
   std::array<TLokacija, 2> Lok;  // top x, top y
 };
 

@@ -56,8 +56,8 @@ double MomentCvora(const TRezultat& r, int i, int j, int s) {
 // or mesh over an edge across s, and the distribution bars or the mesh's cross wires of those
 // over an edge along s.
 double OtpornostRubova(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog, double x,
-                       double y, int s) {
-  double m = 0;
+                       double y, int s, double* asUkupno = nullptr) {
+  double m = 0, asSvih = 0;
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
     if (!l.Aktivna || !(l.AsStv > 0)) continue;
@@ -65,6 +65,7 @@ double OtpornostRubova(const TUlaz& u, const TRezultat& r, const TKatalogMreza& 
     if (x < p.X1 - 1e-9 || x > p.X2 + 1e-9 || y < p.Y1 - 1e-9 || y > p.Y2 + 1e-9) continue;
     if (l.Smjer == s) {
       m += MomentNosivosti(r, l.AsStv, l.d);
+      asSvih += l.AsStv;
     } else if (l.Mreza >= 0) {
       // The mesh's wires across the location's direction, taken under its main wires.
       const TMreza& mr = MrezaKataloga(katalog, l.Mreza);
@@ -72,12 +73,15 @@ double OtpornostRubova(const TUlaz& u, const TRezultat& r, const TKatalogMreza& 
       const double fiGlavne = l.MrezaUzduzne ? mr.FiUzduzne : mr.FiPoprecne;
       const double fiPoprijeko = l.MrezaUzduzne ? mr.FiPoprecne : mr.FiUzduzne;
       m += MomentNosivosti(r, as, DubinaGornjeMreze(l, katalog) - fiGlavne / 2 - fiPoprijeko / 2);
+      asSvih += as;
     } else if (l.FiRazdjelne > 0 && l.RazmakRazdjelne > 0) {
       const double as =
           10 * std::numbers::pi * l.FiRazdjelne * l.FiRazdjelne / 4 / l.RazmakRazdjelne;  // cm2/m
       m += MomentNosivosti(r, as, l.d - l.Fi / 2 - l.FiRazdjelne / 2);
+      asSvih += as;
     }
   }
+  if (asUkupno) *asUkupno = asSvih;
   return m;
 }
 
@@ -110,9 +114,15 @@ void DosegKuta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog,
   }
 }
 
-// The largest coefficients of direction s over the zone: as entered and released.
-void NajveciUZoni(const TRezultat& r, const TKutnaZona& z, int s, double& k, double& kO) {
-  k = kO = 0;
+// Over the zone's nodes off the supports for direction s: the largest coefficients (as entered and
+// released), the largest moment, its largest excess over the edges' resistance [kNm/m] and the
+// least area of the edges' steel [cm2/m].
+struct TZona {
+  double k = 0, kO = 0, M = 0, Visak = 0, AsRubova = 1e30;
+};
+TZona NajveciUZoni(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog,
+                   const TKutnaZona& z, int s) {
+  TZona n;
   const TRezFD& fd = r.FD;
   for (int i = 0; i <= fd.Nx; ++i) {
     const double x = i * fd.Dx;
@@ -120,10 +130,22 @@ void NajveciUZoni(const TRezultat& r, const TKutnaZona& z, int s, double& k, dou
     for (int j = 0; j <= fd.Ny; ++j) {
       const double y = j * fd.Dy;
       if (y < z.Y1 - 1e-9 || y > z.Y2 + 1e-9) continue;
-      k = std::max(k, GornjiWA(fd, i, j, s));
-      kO = std::max(kO, GornjiWA(r.FDOslobodjena, i, j, s));
+      // Over the supports (within half their width of an edge axis) the edges' own design holds.
+      if (x < u.t / 2 - 1e-9 || x > fd.Lx - u.t / 2 + 1e-9 || y < u.t / 2 - 1e-9 ||
+          y > fd.Ly - u.t / 2 + 1e-9)
+        continue;
+      n.k = std::max(n.k, GornjiWA(fd, i, j, s));
+      n.kO = std::max(n.kO, GornjiWA(r.FDOslobodjena, i, j, s));
+      const double m = MomentCvora(r, i, j, s);
+      double as = 0;
+      const double mrd = OtpornostRubova(u, r, katalog, x, y, s, &as);
+      n.M = std::max(n.M, m);
+      n.Visak = std::max(n.Visak, m - mrd);
+      n.AsRubova = std::min(n.AsRubova, as);
     }
   }
+  if (n.AsRubova > 1e29) n.AsRubova = 0;
+  return n;
 }
 
 // The corner layers lie under every other top layer and under the upper legs of U-bars, and over
@@ -148,18 +170,23 @@ double DubinaKuta(const TRezultat& r, double strop, double fiGornjih, const TLok
   return strop * 1000 - fiGornjih - l.Fi / 2;
 }
 
-void PostaviMomenteKuta(const TUlaz& u, const TRezultat& r, TKutnaZona& z, int s) {
+void PostaviMomenteKuta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog,
+                        TKutnaZona& z, int s) {
   TLokacija& l = z.Lok[Z(s)];
-  double k = 0, kO = 0;
-  NajveciUZoni(r, z, s, k, kO);
+  const TZona n = NajveciUZoni(u, r, katalog, z, s);
+  z.MEdNajveci[Z(s)] = n.M;
+  z.AsRubova[Z(s)] = n.AsRubova;
   l.Aktivna = true;
   l.Gornja = true;
   l.Smjer = s;
   l.Naziv = "Kutna armatura, " + z.Naziv + ", gornja zona, smjer " + (s == 0 ? "x" : "y");
-  l.k = k;
-  l.MEd = PoljeKombinacije(r, k, kO, r.pEd, r.qEdPola);
-  l.Mk = PoljeKombinacije(r, k, kO, r.pk, r.qkPola);
-  l.Mqp = PoljeKombinacije(r, k, kO, r.pqp, r.qqpPola);
+  l.k = n.k;
+  // The service moments in the proportion of the combinations at the largest moment.
+  const double mEd = PoljeKombinacije(r, n.k, n.kO, r.pEd, r.qEdPola);
+  const double udio = mEd > 0 ? MaxR(n.Visak, 0.0) / mEd : 0.0;
+  l.MEd = udio * mEd;
+  l.Mk = udio * PoljeKombinacije(r, n.k, n.kO, r.pk, r.qkPola);
+  l.Mqp = udio * PoljeKombinacije(r, n.k, n.kO, r.pqp, r.qqpPola);
   l.sMax = MinR(2.0 * DebljinaMm(u), 250.0);
   l.Fi = u.FiMin;
 }
@@ -167,25 +194,47 @@ void PostaviMomenteKuta(const TUlaz& u, const TRezultat& r, TKutnaZona& z, int s
 // Bending design and bar choice of every corner location, settled over a few passes of the
 // depths the chosen bars give; the layers of all corners lie at one level, so that bars of
 // neighbouring corners that reach past each other's zone never cross at a level of their own.
+// Depth, bending design and required area of one corner location at the corner layers' level.
+void PotrebnaKuta(const TUlaz& u, const TRezultat& r, const TKutnaZona& z, double strop,
+                  double fiGornjih, double asPolja, TLokacija& l) {
+  l.d = DubinaKuta(r, strop, fiGornjih, l);
+  ProracunSavijanja(u, r, l);
+  // With the edges' own steel there: the share of the field steel and the minimum area; where
+  // the edges' bars already give both and resist the moment, no corner bars.
+  const double asRubova = z.AsRubova[Z(l.Smjer)];
+  l.AsPotr = l.MEd > 0 ? MaxR(l.As1, MinimalnaArmatura(l) - asRubova) : 0.0;
+  l.AsPotr = MaxR(MaxR(l.AsPotr, z.Faktor * asPolja - asRubova), 0.0);
+  if (l.AsPotr < 1e-9) l.AsPotr = 0;
+}
+
+double FiGornjihKutova(const TRezultat& r) {
+  double fi = 0;
+  for (const TKutnaZona& z : r.Kutovi) fi = MaxR(fi, z.Lok[Z(GlavnaDonja(r))].Fi);
+  return fi;
+}
+
+// Bending design and bar choice of every corner location, settled over a few passes of the
+// depths the chosen bars give, then judged at the depths of the bars kept; the layers of all
+// corners lie at one level, so that bars of neighbouring corners that reach past each other's
+// zone never cross at a level of their own.
 void DimenzionirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const double strop = StropKutova(u, r, katalog);
   const double asPolja = MaxR(r.Lok[0].AsStv, r.Lok[1].AsStv);
-  const std::size_t gornji = Z(GlavnaDonja(r));
   for (int prolaz = 0; prolaz < 4; ++prolaz) {
-    double fiGornjih = 0;
-    for (const TKutnaZona& z : r.Kutovi) fiGornjih = MaxR(fiGornjih, z.Lok[gornji].Fi);
+    const double fiGornjih = FiGornjihKutova(r);
     for (TKutnaZona& z : r.Kutovi) {
       for (TLokacija& l : z.Lok) {
-        l.d = DubinaKuta(r, strop, fiGornjih, l);
-        ProracunSavijanja(u, r, l);
-        l.AsPotr = MaxR(MaxR(l.As1, z.Faktor * asPolja), MinimalnaArmatura(l));
-        const TOdabirSipki o = OdaberiSipke(u.FiMin, u.FiMax, l.sMax, l.AsPotr);
+        PotrebnaKuta(u, r, z, strop, fiGornjih, asPolja, l);
+        const TOdabirSipki o =
+            l.AsPotr > 0 ? OdaberiSipke(u.FiMin, u.FiMax, l.sMax, l.AsPotr) : TOdabirSipki{};
         PostaviArmaturu(l, -1, false, o.Fi, o.Razmak, katalog);
       }
     }
   }
+  const double fiGornjih = FiGornjihKutova(r);
   for (TKutnaZona& z : r.Kutovi) {
     for (TLokacija& l : z.Lok) {
+      PotrebnaKuta(u, r, z, strop, fiGornjih, asPolja, l);
       l.AsOK = PokrivaPotrebnu(l);
       ProvjeraGSULokacije(u, r, l);
     }
@@ -264,10 +313,9 @@ void PozicijaKuta(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, co
   // bars of the same rows may begin.
   const double dalje = MinR(doseg + DuljinaSidrenja(u, r, true, l.Fi), raspon / 2 - 0.01);
   const double daleko = KoordinataOdRuba(u, preko, dalje);
-  const double prviRed =
-      KoordinataOdRuba(u, uzduz, 0) +
-      (PrviUzRub(u, r, uzduz, TSlojReda::Gornji, rs) - KoordinataOdRuba(u, uzduz, 0)) +
-      (uzduz == 1 || uzduz == 3 ? 1.0 : -1.0) * OdBenda(u, r, uzduz);
+  // The first row inside the hooks and U-webs at that edge, and clear of their bends.
+  const double prviRed = PrviUzRub(u, r, uzduz, TSlojReda::Gornji, rs) +
+                         (uzduz == 1 || uzduz == 3 ? 1.0 : -1.0) * OdBenda(u, r, uzduz);
   // Rows stop short of the middle, where the rows of the opposite corner may end.
   const double poprijeko = s == 0 ? u.Ly : u.Lx;
   const double zadnjiRed =
@@ -326,7 +374,7 @@ void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
       z.Y1 = rubY == 3 ? 0.0 : u.Ly - ay;
       z.Y2 = rubY == 3 ? ay : u.Ly;
       z.Faktor = obaOslonjena ? UdioDvaOslonjena : UdioJedanOslonjen;
-      for (int s = 0; s <= 1; ++s) PostaviMomenteKuta(u, r, z, s);
+      for (int s = 0; s <= 1; ++s) PostaviMomenteKuta(u, r, katalog, z, s);
       r.Kutovi.push_back(std::move(z));
     }
   }

@@ -351,15 +351,10 @@ void Jahaci(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const T
   }
 }
 
-// A corner zone: its area framed dashed, its mark inside at the corner it belongs to.
+// A corner zone: its area framed dashed; its bars carry their position marks.
 void CrtajKutnuZonu(TCrtez& crtez, const TKutnaZona& z, const TListNacrta& l) {
-  const double x1 = l.XG + Mm(z.X1), x2 = l.XG + Mm(z.X2), y1 = Mm(z.Y1), y2 = Mm(z.Y2);
-  crtez.DodajPravokutnik(SlojArmatura, BojaGornjih, x1, y1, x2, y2, 0.35, true, false);
-  const std::string oznaka = z.Naziv.substr(0, z.Naziv.find(' '));
-  const double H = crtez.VisinaTeksta();
-  const double x = z.RubX == 1 ? x1 + 0.6 * H : x2 - 0.6 * H;
-  const double y = z.RubY == 3 ? y1 + 0.8 * H : y2 - 1.8 * H;
-  crtez.DodajNatpis(oznaka, z.RubX == 1 ? 0 : 2, x, y, H, 0, SlojPozicije, BojaGornjih);
+  crtez.DodajPravokutnik(SlojArmatura, BojaGornjih, l.XG + Mm(z.X1), Mm(z.Y1), l.XG + Mm(z.X2),
+                         Mm(z.Y2), 0.35, true, false);
 }
 
 void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,

@@ -152,21 +152,22 @@ void PisiKutove(TIzvjestaj& iz, const TRezultat& r) {
   DodajTekst(iz,
              "Kutna armatura (EN 1992-1-1, 9.3.1.3): u kutovima uz slobodno oslonjeni rub "
              "ploča je pridržana od odizanja, pa moment torzije traži gornju armaturu u oba "
-             "smjera: m*x = -mx + |mxy|, m*y = -my + |mxy| (Wood-Armer). Područje kutne "
+             "smjera: m*x = -mx + abs(mxy), m*y = -my + abs(mxy) (Wood-Armer). Područje kutne "
              "armature seže dokle m* premašuje nosivost gornje armature rubova, u kutu dvaju "
-             "slobodno oslonjenih rubova najmanje 0,3 Lmin x 0,3 Lmin, uz upeti rub 0,2 Lmin x 0,2 "
-             "Lmin; As je najmanje potreban "
-             "za najveći m* u području i najmanje 0,75 (uz upeti rub 0,375) veće armature "
-             "polja. Donju armaturu u kutovima daje armatura polja, dimenzionirana na najveći "
-             "donji m* cijele ploče.");
+             "slobodno oslonjenih rubova najmanje 0,3 Lmin x 0,3 Lmin, uz upeti rub 0,2 Lmin "
+             "x 0,2 Lmin. Kutne šipke nose ono što armatura rubova ne nosi: MEd kutne "
+             "armature najveći je višak m* nad nosivošću armature rubova u području (izvan "
+             "ležaja), a s armaturom rubova daju najmanje 0,75 (uz upeti rub 0,375) veće "
+             "armature polja. Donju armaturu u kutovima daje armatura polja, dimenzionirana "
+             "na najveći donji m* cijele ploče.");
   DodajTablicu(iz,
-               "Kut|Područje x [m]|Područje y [m]|k*x [m2]|k*y [m2]|M*Ed,x [kNm/m]|M*Ed,y [kNm/m]",
+               "Kut|Područje x [m]|Područje y [m]|k*x [m2]|k*y [m2]|m*Ed,x [kNm/m]|m*Ed,y [kNm/m]",
                "3|1|1|1|1|1|1");
   for (const TKutnaZona& z : r.Kutovi) {
-    DodajRed(iz,
-             Red({z.Naziv, FmtZarez(2, z.X1) + " - " + FmtZarez(2, z.X2),
-                  FmtZarez(2, z.Y1) + " - " + FmtZarez(2, z.Y2), FmtZarez(4, z.Lok[0].k),
-                  FmtZarez(4, z.Lok[1].k), FmtZarez(2, z.Lok[0].MEd), FmtZarez(2, z.Lok[1].MEd)}));
+    DodajRed(iz, Red({z.Naziv, FmtZarez(2, z.X1) + " - " + FmtZarez(2, z.X2),
+                      FmtZarez(2, z.Y1) + " - " + FmtZarez(2, z.Y2), FmtZarez(4, z.Lok[0].k),
+                      FmtZarez(4, z.Lok[1].k), FmtZarez(2, z.MEdNajveci[0]),
+                      FmtZarez(2, z.MEdNajveci[1])}));
   }
 }
 
@@ -176,10 +177,10 @@ void PisiWoodArmer(TIzvjestaj& iz, const TRezultat& r) {
   if (r.JedanSmjer) return;
   DodajTekst(iz,
              "Donja armatura polja dimenzionirana je na proračunske momente koji uključuju "
-             "momente torzije (Wood-Armer): m*x = mx + |mxy|, m*y = my + |mxy|; gdje jedan "
-             "ispadne negativan, on je 0, a drugi m + mxy^2/|m|. Mjerodavan je najveći m* u "
-             "čvorovima mreže; mx, my i |mxy| su najveće vrijednosti u ploči.");
-  DodajTablicu(iz, "Smjer|k mx,my [m2]|k |mxy| [m2]|k* [m2]|M*Ed [kNm/m]", "2|1|1|1|1");
+             "momente torzije (Wood-Armer): m*x = mx + abs(mxy), m*y = my + abs(mxy); gdje jedan "
+             "ispadne negativan, on je 0, a drugi m + mxy^2/abs(m). Mjerodavan je najveći m* u "
+             "čvorovima mreže; mx, my i abs(mxy) su najveće vrijednosti u ploči.");
+  DodajTablicu(iz, "Smjer|k mx,my [m2]|k abs(mxy) [m2]|k* [m2]|M*Ed [kNm/m]", "2|1|1|1|1");
   DodajRed(iz, Red({"x", FmtZarez(4, r.kMx), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[0].k),
                     FmtZarez(2, r.Lok[0].MEd)}));
   DodajRed(iz, Red({"y", FmtZarez(4, r.kMy), FmtZarez(4, r.kMxy), FmtZarez(4, r.Lok[1].k),

@@ -130,10 +130,11 @@ class ZopraCli(unittest.TestCase):
         self.assertTrue(rez["SahovskiRaspored"])
         self.assertEqual((rez["qEdPola"], rez["qkPola"]), (2.25, 1.5))
         self.assertAlmostEqual(rez["qqpPola"], 0.45)
-        self.assertGreater(rez["kMxOslobodjeno"], rez["kMx"])
+        self.assertGreater(rez["kMxOslobodjeno"], rez["kMxWA"])
         self.assertGreater(rez["kWOslobodjeno"], rez["kW"])
+        # The field steel takes the twisting moments: Wood-Armer coefficients of both parts.
         polje = rez["Lok"][0]
-        self.assertAlmostEqual(polje["MEd"], rez["kMx"] * (rez["pEd"] - 2.25)
+        self.assertAlmostEqual(polje["MEd"], rez["kMxWA"] * (rez["pEd"] - 2.25)
                                + rez["kMxOslobodjeno"] * 2.25, places=12)
 
     def test_matrice_samo_na_zahtjev(self):

@@ -136,7 +136,7 @@ class NacrtPdf(unittest.TestCase):
 
     def test_mreze_i_sipke_s_kontinuiranim_rubovima(self):
         self.provjeri(self.projekt("[Rub1]\r\nTip=1\r\nLSusjed=4.5\r\n[Rub4]\r\nTip=1\r\n"
-                                   "LSusjed=6\r\n[Armatura]\r\nTip=2\r\n"), 841, 594)
+                                   "LSusjed=6\r\n[Armatura]\r\nTip=2\r\n"), 594, 841)
 
     def test_najmanja_ploca_u_mjerilu_1_10(self):
         self.provjeri(self.projekt("[Geometrija]\r\nLx=0.5\r\nLy=0.5\r\nt=0.1\r\n"), 297, 630,

@@ -141,13 +141,32 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
               0.025, 0, 1.3 / 6, 0.14, true},
              {8, 0, 2.38, 0, 0, 7, 0.25, "razdjelna gornja, gornji (y=Ly)", 5, 1.058, 4.675, 3.442,
               4.675, 0, 1.3 / 6, 0.14, true},
-             // On the bottom bars (20 + 8 + 8 mm), up to the distribution bars under the top
-             // bars: of edges 3 and 4 (136 mm: 100 - 8 mm room, 9 cm), of edges 1 and 2 (144 mm:
-             // 108 - 8 mm, 10 cm).
-             {8, 3, 0.2, 0.09, 0.15, 24, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
-              0.2, 0, 0, 0, 0.040, true},
-             {8, 3, 0.2, 0.10, 0.15, 29, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
-              0.2, 0, 0, 0, 0.040, true},
+             // Corner bars under the top layers (y under x: 124 and 132 mm), straight from over
+             // the support (inside the hooks' bends) to 1,35 m + lbd, in rows up to 1,35 m.
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K1 (x=0, y=0), smjer x", 6, -0.065,
+              0.146, 1.67287290415, 0.146, 0, 0.200666666667, 0.132, true},
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K1 (x=0, y=0), smjer y", 7, 0.146,
+              -0.065, 0.146, 1.67287290415, 0.200666666667, 0, 0.124, true},
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K2 (x=Lx, y=0), smjer x", 8, 4.565,
+              0.146, 2.82712709585, 0.146, 0, 0.200666666667, 0.132, true},
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K2 (x=Lx, y=0), smjer y", 9, 3.15,
+              -0.065, 3.15, 1.67287290415, 0.200666666667, 0, 0.124, true},
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K3 (x=0, y=Ly), smjer x", 10,
+              -0.065, 4.65, 1.67287290415, 4.65, 0, 0.200666666667, 0.132, true},
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K3 (x=0, y=Ly), smjer y", 11,
+              0.146, 6.065, 0.146, 4.32712709585, 0.200666666667, 0, 0.124, true},
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K4 (x=Lx, y=Ly), smjer x", 12,
+              4.565, 4.65, 2.82712709585, 4.65, 0, 0.200666666667, 0.132, true},
+             {8, 0, 1.74, 0.00, 0.00, 7, 0.225, "kutna armatura, K4 (x=Lx, y=Ly), smjer y", 13,
+              3.15, 6.065, 3.15, 4.32712709585, 0.200666666667, 0, 0.124, true},
+             // Chairs up to the corner bars (7,5 cm), the distribution bars of edges 3 and 4 (9 cm)
+             // and of edges 1 and 2 (10 cm).
+             {8, 3, 0.20, 0.075, 0.15, 28, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0,
+              0, 0.2, 0, 0, 0, 0.04, true},
+             {8, 3, 0.20, 0.09, 0.15, 8, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.04, true},
+             {8, 3, 0.20, 0.10, 0.15, 10, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.04, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "2 kuke 13 cm gore");
   EXPECT_EQ(OpisOblika(r.Pozicije[2]), "kuka 11 cm dolje");
@@ -174,10 +193,28 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
               0, 0.044, true},
              {8, 2, 0.38, 0.08, 0, 30, 0.15, "U-šipke, gornji (y=Ly)", 5, k, 6.0 + w, k, 5.725,
               4.25 / 29, 0, 0.044, true},
-             // Clear of the U-bars' reach, on the bottom mesh, up to the strips' lower wires.
-             {8, 3, 0.2, 0.10, 0.15, 36, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             // Corner bars under the U-bars' upper legs, over zones of 2,1 x 2,7 m: the strips'
+             // and U-bars' steel does not resist the twisting moment as far.
+             {8, 0, 2.05, 0.00, 0.00, 10, 0.225, "kutna armatura, K1 (x=0, y=0), smjer x", 6,
+              -0.076, 0.146, 1.97287290415, 0.146, 0, 0.200444444444, 0.116, true},
+             {8, 0, 2.35, 0.00, 0.00, 8, 0.225, "kutna armatura, K1 (x=0, y=0), smjer y", 7, 0.146,
+              -0.076, 0.146, 2.27287290415, 0.214857142857, 0, 0.108, true},
+             {8, 0, 2.05, 0.00, 0.00, 10, 0.225, "kutna armatura, K2 (x=Lx, y=0), smjer x", 8,
+              4.576, 0.146, 2.52712709585, 0.146, 0, 0.200444444444, 0.116, true},
+             {8, 0, 2.35, 0.00, 0.00, 8, 0.225, "kutna armatura, K2 (x=Lx, y=0), smjer y", 9, 2.85,
+              -0.076, 2.85, 2.27287290415, 0.214857142857, 0, 0.108, true},
+             {8, 0, 2.05, 0.00, 0.00, 10, 0.225, "kutna armatura, K3 (x=0, y=Ly), smjer x", 10,
+              -0.076, 4.05, 1.97287290415, 4.05, 0, 0.200444444444, 0.116, true},
+             {8, 0, 2.35, 0.00, 0.00, 8, 0.225, "kutna armatura, K3 (x=0, y=Ly), smjer y", 11,
+              0.146, 6.076, 0.146, 3.72712709585, 0.214857142857, 0, 0.108, true},
+             {8, 0, 2.05, 0.00, 0.00, 10, 0.225, "kutna armatura, K4 (x=Lx, y=Ly), smjer x", 12,
+              4.576, 4.05, 2.52712709585, 4.05, 0, 0.200444444444, 0.116, true},
+             {8, 0, 2.35, 0.00, 0.00, 8, 0.225, "kutna armatura, K4 (x=Lx, y=Ly), smjer y", 13,
+              2.85, 6.076, 2.85, 3.72712709585, 0.214857142857, 0, 0.108, true},
+             // Chairs clear of the U-bars' reach, up to the corner bars or the strips' wires.
+             {8, 3, 0.20, 0.06, 0.15, 43, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},
-             {8, 3, 0.2, 0.11, 0.15, 11, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.20, 0.11, 0.15, 4, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},
          });
   EXPECT_EQ(OpisOblika(r.Pozicije[0]), "U 38/10/38 cm");
@@ -188,7 +225,7 @@ TEST_F(ZadanaZopra, MrezePlusSipkeDonjeSipkeMeduZicama) {
   u.TipArmature = 2;
   Proracunaj(u, r);
   ASSERT_EQ(r.MrezaDonja, 2);
-  ASSERT_EQ(r.Pozicije.size(), 8u);
+  ASSERT_EQ(r.Pozicije.size(), 16u);  // with the corner bars of the four corners
   const TPozicija& x = r.Pozicije[0];
   EXPECT_EQ(x.Opis, "donja zona, smjer x");
   EXPECT_EQ(x.Komada, 14);
@@ -197,11 +234,11 @@ TEST_F(ZadanaZopra, MrezePlusSipkeDonjeSipkeMeduZicama) {
   EXPECT_EQ(r.Pozicije[1].Opis, "donja zona, smjer y");
   // On the bottom mesh Q-196 (2 x 5 mm) and both bottom bars (2 x 8 mm): 20 + 10 + 16 + 4 mm.
   EXPECT_NEAR(r.Pozicije[2].Visina, 0.050, 1e-12);
-  // Chairs clear of the U-bars' reach, up to the strips' lower wires: bent to 5 mm.
-  EXPECT_EQ(r.Pozicije[6].Oblik, 3);
-  EXPECT_NEAR(r.Pozicije[6].KukaA, 0.085, 1e-12);
-  EXPECT_NEAR(r.Pozicije[7].KukaA, 0.095, 1e-12);
-  EXPECT_EQ(OpisOblika(r.Pozicije[6]), "jahač H=8,5 cm");
+  // Chairs clear of the U-bars' reach, under the corner bars there: bent to 5 mm.
+  EXPECT_EQ(r.Pozicije[14].Oblik, 3);
+  EXPECT_NEAR(r.Pozicije[14].KukaA, 0.04, 1e-12);
+  EXPECT_NEAR(r.Pozicije[15].KukaA, 0.095, 1e-12);
+  EXPECT_EQ(OpisOblika(r.Pozicije[14]), "jahač H=4 cm");
 }
 
 TEST_F(ZadanaZopra, KontinuiraniRubBezKukeISRavnomGornjomSipkom) {

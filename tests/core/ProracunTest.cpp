@@ -95,10 +95,10 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       "debljina zopre.",
       "GREŠKA: Polje, donja zona, smjer y - mi,Ed = 0,428 > mi,lim = 0,295. Potrebna je veća "
       "debljina zopre.",
-      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,802 > mi,lim = 0,295. Potrebna je "
-      "veća debljina zopre.",
-      "GREŠKA: Ležaj desni (x=Lx), gornja zona - mi,Ed = 0,802 > mi,lim = 0,295. Potrebna je "
-      "veća debljina zopre.",
+      "GREŠKA: Ležaj lijevi (x=0), gornja zona - mi,Ed = 0,802 > mi,lim = 0,295. Potrebna je veća "
+      "debljina zopre.",
+      "GREŠKA: Ležaj desni (x=Lx), gornja zona - mi,Ed = 0,802 > mi,lim = 0,295. Potrebna je veća "
+      "debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: Ležaj desni (x=Lx), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: progib w = 36,1 mm > L/250 = 24,0 mm.",
@@ -110,7 +110,48 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 36,1 kN/m.",
       "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 36,1 kN/m.",
       "Upozorenje: progib nakon izvedbe pregradnih zidova w = 41,0 mm > L/500 = 12,0 mm.",
-      // Less than the 3 cm of the lowest chair between the bottom and the top bars.
+      // The corners beside the clamped edges 1 and 2: their bars under the 25 mm top bars have
+      // neither the depth nor the room.
+      "GREŠKA: Kutna armatura, K1 (x=0, y=0), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
+      "0,295. Potrebna je veća debljina zopre.",
+      "Upozorenje: Kutna armatura, K1 (x=0, y=0), gornja zona, smjer x - širina pukotine wk = "
+      "0,356 mm > 0,30 mm.",
+      "Upozorenje: Kutna armatura, K1 (x=0, y=0), gornja zona, smjer x - prekoračena granična "
+      "naprezanja u GSU.",
+      "GREŠKA: Kutna armatura, K2 (x=Lx, y=0), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
+      "0,295. Potrebna je veća debljina zopre.",
+      "Upozorenje: Kutna armatura, K2 (x=Lx, y=0), gornja zona, smjer x - širina pukotine wk = "
+      "0,356 mm > 0,30 mm.",
+      "Upozorenje: Kutna armatura, K2 (x=Lx, y=0), gornja zona, smjer x - prekoračena granična "
+      "naprezanja u GSU.",
+      "GREŠKA: Kutna armatura, K3 (x=0, y=Ly), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
+      "0,295. Potrebna je veća debljina zopre.",
+      "Upozorenje: Kutna armatura, K3 (x=0, y=Ly), gornja zona, smjer x - širina pukotine wk = "
+      "0,356 mm > 0,30 mm.",
+      "Upozorenje: Kutna armatura, K3 (x=0, y=Ly), gornja zona, smjer x - prekoračena granična "
+      "naprezanja u GSU.",
+      "GREŠKA: Kutna armatura, K4 (x=Lx, y=Ly), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
+      "0,295. Potrebna je veća debljina zopre.",
+      "Upozorenje: Kutna armatura, K4 (x=Lx, y=Ly), gornja zona, smjer x - širina pukotine wk = "
+      "0,356 mm > 0,30 mm.",
+      "Upozorenje: Kutna armatura, K4 (x=Lx, y=Ly), gornja zona, smjer x - prekoračena granična "
+      "naprezanja u GSU.",
+      "GREŠKA: pozicija 11 (kutna armatura, K1 (x=0, y=0), smjer x) - debljina zopre nije dovoljna "
+      "za kutnu armaturu ispod gornje armature.",
+      "GREŠKA: pozicija 12 (kutna armatura, K1 (x=0, y=0), smjer y) - debljina zopre nije dovoljna "
+      "za kutnu armaturu ispod gornje armature.",
+      "GREŠKA: pozicija 13 (kutna armatura, K2 (x=Lx, y=0), smjer x) - debljina zopre nije "
+      "dovoljna za kutnu armaturu ispod gornje armature.",
+      "GREŠKA: pozicija 14 (kutna armatura, K2 (x=Lx, y=0), smjer y) - debljina zopre nije "
+      "dovoljna za kutnu armaturu ispod gornje armature.",
+      "GREŠKA: pozicija 15 (kutna armatura, K3 (x=0, y=Ly), smjer x) - debljina zopre nije "
+      "dovoljna za kutnu armaturu ispod gornje armature.",
+      "GREŠKA: pozicija 16 (kutna armatura, K3 (x=0, y=Ly), smjer y) - debljina zopre nije "
+      "dovoljna za kutnu armaturu ispod gornje armature.",
+      "GREŠKA: pozicija 17 (kutna armatura, K4 (x=Lx, y=Ly), smjer x) - debljina zopre nije "
+      "dovoljna za kutnu armaturu ispod gornje armature.",
+      "GREŠKA: pozicija 18 (kutna armatura, K4 (x=Lx, y=Ly), smjer y) - debljina zopre nije "
+      "dovoljna za kutnu armaturu ispod gornje armature.",
       "GREŠKA: između donje i gornje armature nema mjesta za jahače - povećajte debljinu zopre.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);

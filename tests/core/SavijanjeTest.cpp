@@ -349,9 +349,12 @@ TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
   }
   EXPECT_TRUE(r.Lok[2].Konstruktivna);
   EXPECT_TRUE(r.Lok[0].Razdjelna);
-  // the ratio 2,125 is an exact half and rounds away from zero
+  // the ratio 2,125 is an exact half and rounds away from zero; the structural top steel over the
+  // simply supported edge 4 is off
   const std::vector<std::string> ocekivano = {
       "Upozorenje: progib nakon izvedbe pregradnih zidova w = 10,3 mm > L/500 = 8,0 mm.",
+      "Upozorenje: konstruktivna gornja armatura nad slobodno oslonjenim rubovima (gornji (y=Ly), "
+      "EN 1992-1-1, 9.3.1.2(2)) izostavljena je po izboru korisnika.",
       "Omjer stranica 2,13 > 2 - zopra je proračunata kao nosiva u jednom smjeru."};
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_TRUE(r.Zadovoljava);

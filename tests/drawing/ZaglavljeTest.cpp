@@ -172,7 +172,8 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          u.Rub[1] = {1, 4.5};
          u.Rub[4] = {1, 6.0};
        },
-       "A1", 841, 594},
+       // the corner bars' schedule rows make the sheet taller than wide
+       "A1", 594, 841},
       {"najveća",
        [](TUlaz& u) {
          u.Lx = u.Ly = 20;

@@ -54,10 +54,12 @@ TRedovi PrveCelije(const TIzvjestaj& iz, const std::string& naslov) {
   return prve;
 }
 
-// Every report: nine headings, the closing note last, no number that is not one, CR LF lines.
+// Every report: nine headings, no sentence recommending corner steel that may not be there, no
+// number that is not one, CR LF lines.
 void ProvjeriOkvir(const TProracun& p) {
   EXPECT_EQ(Tekstovi(p.iz, TVrstaBloka::Poglavlje).size(), 9U);
-  EXPECT_TRUE(p.iz.Blokovi.back().Tekst.starts_with("Napomena: u kutovima"));
+  for (const std::string& n : Tekstovi(p.iz, TVrstaBloka::Napomena))
+    EXPECT_FALSE(n.starts_with("Napomena: u kutovima")) << n;
   const std::string tekst = IzvjestajUTekst(p.iz);
   EXPECT_FALSE(std::regex_search(tekst, std::regex(R"(\b(nan|inf)\b)", std::regex::icase)));
   EXPECT_EQ(tekst.find("%%c"), std::string::npos);
@@ -126,7 +128,7 @@ TEST(IzvjestajOProracunu, JednosmjernaTrakaURazdjelnomSmjeruINosivimRubovima) {
             nosivi);
   const auto napomene = Tekstovi(p.iz, TVrstaBloka::Napomena);
   ASSERT_GE(napomene.size(), 2U);
-  EXPECT_EQ(napomene[napomene.size() - 2],
+  EXPECT_EQ(napomene.back(),
             "Omjer stranica 2,22 > 2 - zopra je proračunata kao nosiva u jednom smjeru.");
 }
 
@@ -174,7 +176,7 @@ TEST(IzvjestajOProracunu, SamoProgibNeZadovoljava) {
   ASSERT_FALSE(p.r.ProgibOK);
   EXPECT_TRUE(Ima(p.iz, NeZadovoljava));
   const auto napomene = Tekstovi(p.iz, TVrstaBloka::Napomena);
-  EXPECT_TRUE(napomene[napomene.size() - 2].starts_with("Upozorenje: progib w = "));
+  EXPECT_TRUE(napomene.back().starts_with("Upozorenje: progib w = "));
   const auto formule = Tekstovi(p.iz, TVrstaBloka::Formula);
   EXPECT_TRUE(std::any_of(formule.begin(), formule.end(), [](const std::string& f) {
     return f.starts_with("w = zeta wII") && f.ends_with("L/2000 = 2,25 mm  ->  NE ZADOVOLJAVA");

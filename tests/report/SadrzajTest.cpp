@@ -128,12 +128,10 @@ TEST_F(SadrzajIzvjestaja, NaslovPoglavljaRedomIZavrsnaNapomenaZadnja) {
       Tekstovi(iz, TVrstaBloka::Slika),
       (TRedovi{"Slika 1. Statički sustav zopre", "Slika 2. Dijagrami momenata savijanja MEd (GSN)",
                "Slika 3. Plan armature zopre"}));
-  // The calculation's messages in order, then the corner-reinforcement note.
+  // The calculation's messages in order, last.
   const auto napomene = Tekstovi(iz, TVrstaBloka::Napomena);
-  EXPECT_EQ(TRedovi(napomene.end() - 3, napomene.end()),
-            (TRedovi{"Upozorenje: prva.", "GREŠKA: druga.",
-                     "Napomena: u kutovima slobodno oslonjenih rubova preporučuje se dodatna "
-                     "gornja i donja kutna armatura (EN 1992-1-1, 9.3.1.3)."}));
+  EXPECT_EQ(TRedovi(napomene.end() - 2, napomene.end()),
+            (TRedovi{"Upozorenje: prva.", "GREŠKA: druga."}));
   EXPECT_EQ(iz.Blokovi.back().Vrsta, TVrstaBloka::Napomena);
   EXPECT_EQ(IzvjestajUTekst(iz), IzvjestajUTekst(Izvjestaj())) << "not emptied first";
 }
@@ -566,8 +564,8 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.JahaciTocke = {TTocka{}};
   const auto iz = Izvjestaj();
   EXPECT_EQ(Kostur(iz),
-            "PT POBOBOBOB PBOFFF PFTSOBSOB POTFFFBNOFBN POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
-            "PTNNN");
+            "PT POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFB POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
+            "PTNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
   std::vector<std::pair<std::string, std::string>> tablice;
@@ -580,6 +578,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
       {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
       {"Opterećenje|Izračun|Vrijednost [kN/m2]", "3|3|1"},
       {"Mjesto|k [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1"},
+      {"Smjer|k mx,my [m2]|k abs(mxy) [m2]|k* [m2]|M*Ed [kNm/m]", "2|1|1|1|1"},
       {"Rub|k [m]|VEd [kN/m]|Vk [kN/m]", "3|1|1|1"},
       {"Mjesto|d [mm]|MEd|mi,Ed|xi|z [mm]|As,req|As,min|As,min,w|As,potr|Odabrano|As,prov|Status",
        "5|1|1|1|1|1|1|1|1|1|3|1|2"},
