@@ -65,6 +65,7 @@ struct TUlaz {
   bool PregradniZidovi = true;
   std::uint8_t RazredIzlozenosti = 1;  // index into NaziviIzlozenosti; 1 = XC1
   TPodaciProjekta Projekt;             // the title block's fields, all empty by default
+  double DuljinaSipke = 12.0;  // m, stock length of bars; longer bars are lapped from pieces
   bool operator==(const TUlaz&) const = default;
 };
 

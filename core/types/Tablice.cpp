@@ -58,6 +58,7 @@ void ZadaniUlaz(TUlaz& u) {
   u.FiJahaca = 8;
   u.PregradniZidovi = true;
   u.RazredIzlozenosti = 1;  // XC1
+  u.DuljinaSipke = 12.0;
 }
 
 namespace {

@@ -42,7 +42,8 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "\r\n[Materijal]\r\nBeton=C25/30\r\nfyk=500.0\r\nAlfaCC=1.000\r\nPuzanje=2.500\r\n"
       "wk=0.300\r\nProgib=250\r\nPregradniZidovi=1\r\nIzlozenost=XC1\r\n"
       "\r\n[Armatura]\r\nTip=0\r\nFiMin=8\r\nFiMax=14\r\nKonstruktivna=1\r\nMrezaL=6.000\r\n"
-      "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\nFiJahaca=8\r\n"
+      "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\n"
+      "FiJahaca=8\r\nDuljinaSipke=12.00\r\n"
       "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
       "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
