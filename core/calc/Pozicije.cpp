@@ -173,6 +173,11 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   const TLokacija& suprotna = LokacijaRuba(r, rub % 2 == 1 ? rub + 1 : rub - 1);
   if (suprotna.Aktivna && suprotna.UStremen && suprotna.FiU > 0 && suprotna.RazmakU > 0)
     a = std::min(a, (rub <= 2 ? u.Lx : u.Ly) / 2 - std::max(rs, suprotna.FiU / 2000));
+  // In a span shorter than a leg the legs stop inside the opposite edge's cover and the hooks
+  // and webs standing there, never through its outer face.
+  const int suprotni = rub % 2 == 1 ? rub + 1 : rub - 1;
+  const double kraj = PrviUzRub(u, r, suprotni, TSlojReda::Gornji, rs);
+  a = std::min(a, rub == 1 || rub == 3 ? kraj : (rub == 2 ? u.Lx : u.Ly) - kraj);
   const double web = KrajUzRub(u, rub, OsHrptaU(u, r, rub) - c);
   switch (rub) {
     case 1:
@@ -190,7 +195,8 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   }
   p.Opis = "U-šipke, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  const double visak = visinaU < 0 ? visinaU : p.KukaA - najmanjaVisinaU;
+  // A U whose legs coincide (a height of a round-off about zero) is named as one too low to bend.
+  const double visak = visinaU < -1e-6 ? visinaU : p.KukaA - najmanjaVisinaU;
   if (visak >= -1e-6 || p.Visina <= 0 || p.Visina >= u.h) {
     DodajUDebljinu(u, r, std::move(p), visak);
     return;
