@@ -21,8 +21,8 @@ double DuljinaPreklopaSipki(double alfa6, double lbRqd, double fi) {
 std::vector<TKomadSipke> KomadiSipke(long L, long hA, long hB, long S, long l0, long c) {
   // The middle piece: a whole stock length centred on c, moved in where it would pass an end.
   long a = c - S / 2, b = a + S;
-  if (a <= 0) a = 0, b = S - hA;
-  if (b >= L) b = L, a = std::max(0L, L - (S - hB));
+  if (b >= L) b = L, a = L - (S - hB);
+  if (a <= 0) a = 0, b = std::min(S - hA, L - 1);  // from the start, never to both ends
   std::vector<TKomadSipke> komadi{{a, b}};
   while (komadi.front().Od > 0) {  // outwards to the start, each piece lapping the next by l0
     const long kraj = komadi.front().Od + l0;

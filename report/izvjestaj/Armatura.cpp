@@ -107,7 +107,7 @@ void PisiSidrenjeUOsloncu(TIzvjestaj& iz, const TRezultat& r) {
                 "6.2 Sidrenje donje armature u slobodno oslonjeni ležaj (EN 1992-1-1, "
                 "9.2.1.4 i 9.3.1.2)");
   DodajFormulu(iz,
-               "F_E = |VEd| a_l / z, a_l = d;  sigma,sd = F_E / As <= fyd;  lb,rqd = (fi/4)"
+               "F_E = VEd a_l / z, a_l = d;  sigma,sd = F_E / As <= fyd;  lb,rqd = (fi/4)"
                "(sigma,sd/fbd);  lb,min = max(0,3 lb,rqd; 10 fi; 100 mm);  lbd = max(alfa1 "
                "alfa5 lb,rqd; lb,min) <= t - cnom (od lica oslonca);  alfa1 = 0,7 za kuku "
                "(cd > 3 fi), alfa5 = 1 - 0,04 p, p = VEd / t");

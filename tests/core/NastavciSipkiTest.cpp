@@ -36,6 +36,11 @@ TEST(NastavciSipki, KomadiRucno) {
   // The same bar with its largest moment at the start (a top bar over its edge): the first piece
   // is a whole 12 m with its hook, the lap far from the support.
   EXPECT_EQ(Parovi(KomadiSipke(2000, 10, 10, 1200, 50, 0)), (TParovi{{0, 1190}, {1140, 2000}}));
+  // 11,65 m with a 0,58 m hook at its start, the largest moment near its end: a whole 12 m from
+  // the start would hold the hook but the piece over the moment may not reach both ends.
+  EXPECT_EQ(Parovi(KomadiSipke(1165, 58, 0, 1200, 50, 1100)), (TParovi{{0, 1142}, {1092, 1165}}));
+  // A bar longer than the stock only by its second hook: the first piece stops short of the end.
+  EXPECT_EQ(Parovi(KomadiSipke(1150, 20, 40, 1200, 50, 575)), (TParovi{{0, 1149}, {1099, 1150}}));
   // 40 m straight: five pieces, all inner ones whole 12 m lengths.
   EXPECT_EQ(Parovi(KomadiSipke(4000, 0, 0, 1200, 100, 2000)),
             (TParovi{{0, 400}, {300, 1500}, {1400, 2600}, {2500, 3700}, {3600, 4000}}));
