@@ -103,7 +103,9 @@ Json PozicijaUJson(const TPozicija& p) {
           {"X1", p.X1},         {"Y1", p.Y1},
           {"X2", p.X2},         {"Y2", p.Y2},
           {"KorakX", p.KorakX}, {"KorakY", p.KorakY},
-          {"Visina", p.Visina}, {"Gornja", p.Gornja}};
+          {"Visina", p.Visina}, {"Gornja", p.Gornja},
+          {"Komad", p.Komad},   {"Preklop", p.Preklop},
+          {"Alfa6", p.Alfa6}};
 }
 
 Json ListUJson(const TListMreze& l) {
@@ -212,7 +214,8 @@ Json UlazUJson(const TUlaz& u) {
             {"BrojProjekta", u.Projekt.BrojProjekta},
             {"BrojNacrta", u.Projekt.BrojNacrta},
             {"Revizija", u.Projekt.Revizija},
-            {"Datum", u.Projekt.Datum}}}};
+            {"Datum", u.Projekt.Datum}}},
+          {"DuljinaSipke", u.DuljinaSipke}};
 }
 
 Json RezultatUJson(const TRezultat& r, bool matrice) {

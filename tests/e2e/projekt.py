@@ -37,6 +37,7 @@ KLJUCEVI = [
     ("Armatura", "RazmakU", "RazmakU", 0),
     ("Armatura", "Jahaci", "Jahaci", 2),
     ("Armatura", "FiJahaca", "FiJahaca", "cijeli"),
+    ("Armatura", "DuljinaSipke", "DuljinaSipke", 2),
 ]
 
 # Edges as (TipRuba, LSusjed): simply supported, clamped into the support, continuous over a
@@ -55,7 +56,7 @@ ZADANO = {
     "Psi2": 0.3, "Beton": "C25/30", "fyk": 500.0, "AlfaCC": 1.0, "Puzanje": 2.5, "wk": 0.3,
     "Progib": 250.0, "TipArmature": 0, "FiMin": 8, "FiMax": 14, "Konstruktivna": True,
     "MrezaL": 6.0, "MrezaB": 2.15, "Preklop": 0.3, "FiU": 8, "RazmakU": 150.0, "Jahaci": 4.0,
-    "FiJahaca": 8, "PregradniZidovi": True, "RazredIzlozenosti": 1,
+    "FiJahaca": 8, "PregradniZidovi": True, "RazredIzlozenosti": 1, "DuljinaSipke": 12.0,
 }
 
 IZLOZENOSTI = ["X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3", "XF1",
