@@ -69,6 +69,11 @@ struct TPozicija {
   double KorakX = 0, KorakY = 0;
   double Visina = 0;
   bool Gornja = false;
+  // A bar longer than the stock length is laid as pieces lapped end to end: the piece's number
+  // 1, 2, ... along the bar (0 for a whole bar), and the lap [m] with the next piece (0 for the
+  // last) by alpha6 for the share of the bars lapped in one section.
+  std::int32_t Komad = 0;
+  double Preklop = 0, Alfa6 = 0;
 };
 
 // One laid mesh sheet piece, m.

@@ -109,7 +109,9 @@ Json PozicijaUJson(const TPozicija& p) {
           {"X1", p.X1},         {"Y1", p.Y1},
           {"X2", p.X2},         {"Y2", p.Y2},
           {"KorakX", p.KorakX}, {"KorakY", p.KorakY},
-          {"Visina", p.Visina}, {"Gornja", p.Gornja}};
+          {"Visina", p.Visina}, {"Gornja", p.Gornja},
+          {"Komad", p.Komad},   {"Preklop", p.Preklop},
+          {"Alfa6", p.Alfa6}};
 }
 
 Json ListUJson(const TListMreze& l) {
@@ -247,7 +249,8 @@ Json UlazUJson(const TUlaz& u) {
           {"PuzanjeUpisano", u.PuzanjeUpisano},
           {"SkupljanjeUpisano", u.SkupljanjeUpisano},
           {"Skupljanje", u.Skupljanje},
-          {"StarostPregrada", u.StarostPregrada}};
+          {"StarostPregrada", u.StarostPregrada},
+          {"DuljinaSipke", u.DuljinaSipke}};
 }
 
 Json RezultatUJson(const TRezultat& r, bool matrice) {

@@ -57,6 +57,7 @@ struct TKontrole {
   QComboBox *TipArmature = nullptr, *FiMin = nullptr, *FiMax = nullptr;
   QCheckBox* Konstruktivna = nullptr;
   QLineEdit *MrezaL = nullptr, *MrezaB = nullptr, *Preklop = nullptr;
+  QLineEdit* DuljinaSipke = nullptr;  // stock length of bars, m
   QComboBox* FiU = nullptr;
   QLineEdit *RazmakU = nullptr, *Jahaci = nullptr;
   QComboBox* FiJahaca = nullptr;

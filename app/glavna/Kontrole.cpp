@@ -230,7 +230,7 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     g.Zavrsi();
   }
   {
-    TGrupa g(sadrzaj, stog, "Armatura", 288);
+    TGrupa g(sadrzaj, stog, "Armatura", 312);
     K_.TipArmature = g.Padajuci("Vrsta armature", {"Šipke", "Mreže", "Mreže + šipke"}, 0);
     K_.FiMin = g.Padajuci("Najmanji promjer šipke", PopisPromjera(), IndeksPromjera(8));
     K_.FiMax = g.Padajuci("Najveći promjer šipke", PopisPromjera(), IndeksPromjera(14));
@@ -242,6 +242,7 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     K_.RazmakU = g.Polje("Razmak U-šipki", "cm");
     K_.Jahaci = g.Polje("Jahači (0 = bez)", "kom/m²");
     K_.FiJahaca = g.Padajuci("Promjer jahača", PopisPromjera(), IndeksPromjera(8));
+    K_.DuljinaSipke = g.Polje("Duljina šipke (nabava)", "m");
     g.Zavrsi();
   }
   stog->addStretch(1);
@@ -304,6 +305,7 @@ void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
   K_.RazmakU->setText(Broj(1, u.RazmakU / 10));  // mm shown in cm
   K_.Jahaci->setText(Broj(1, u.Jahaci));
   K_.FiJahaca->setCurrentIndex(IndeksPromjera(u.FiJahaca) >= 0 ? IndeksPromjera(u.FiJahaca) : u8);
+  K_.DuljinaSipke->setText(Broj(2, u.DuljinaSipke));
 }
 
 TUlaz TfrmGlavna::ProcitajKontroleBez(const QLineEdit* polje) const {
@@ -363,6 +365,7 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   u.RazmakU = Citaj(K_.RazmakU) * 10;  // typed in cm, stored in mm
   u.Jahaci = Citaj(K_.Jahaci);
   u.FiJahaca = OdabraniPromjer(K_.FiJahaca, 8);
+  u.DuljinaSipke = Citaj(K_.DuljinaSipke, u.DuljinaSipke);
   u.Projekt = Projekt_;
   return u;
 }

@@ -141,10 +141,11 @@ double ReferentniRaspon(const TUlaz& u, const TRezultat& r, int rub) {
   return rub <= 2 ? u.Lx : u.Ly;
 }
 
-// Diameter the anchorage of the top reinforcement is computed for: the mesh's main wire when
-// there is a mesh, else the bar.
+// Diameter the anchorage of the top reinforcement is computed for: the thicker of the mesh's
+// main wire and the bars (alone, or added under the mesh, which run as far as its strip).
 double PromjerSidrenja(const TKatalogMreza& katalog, const TLokacija& l) {
-  return l.Mreza >= 0 ? MrezaKataloga(katalog, l.Mreza).FiUzduzne : l.Fi;
+  const double zica = l.Mreza >= 0 ? MrezaKataloga(katalog, l.Mreza).FiUzduzne : 0.0;
+  return std::max(zica, l.Fi > 0 ? l.Fi : 0.0);
 }
 
 // The strip ends at the slab's outer face: its hook stands 15 mm inside the cover (a bar thicker

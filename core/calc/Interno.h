@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace zopra::calc {
 
@@ -293,5 +294,28 @@ double PreklopRazdjelnihZica(double fi, double korak);
 // lap longer than half the sheet's side is laid at that half and fails the design.
 std::pair<double, double> PreklopiZone(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog,
                                        int zona, int m, bool uzduzneX, const TPravokutnik& p);
+
+// ---- Bars longer than the stock length (EN 1992-1-1, 8.7.2 and 8.7.3) ----
+
+// alpha6 of a lap (8.7.3(1)): (rho1 / 25)^0,5 within 1,0 .. 1,5, rho1 [%] the share of bars
+// lapped within 0,65 l0 of the lap's centre.
+double Alfa6Preklopa(double postotak);
+// Lap length of bars, m: l0 = alpha6 lb,rqd >= l0,min = max(0,3 alpha6 lb,rqd; 15 fi; 200 mm)
+// (eq. 8.10 and 8.11 with alpha1..alpha5 = 1), lb,rqd [m], fi [mm].
+double DuljinaPreklopaSipki(double alfa6, double lbRqd, double fi);
+// One piece of a lapped bar, cm from the bar's start along its plan line.
+struct TKomadSipke {
+  long Od = 0, Do = 0;
+};
+// Pieces of a bar of plan length L [cm] with hooks hA, hB [cm] at its ends, cut from stock of S
+// [cm] and lapped by l0 [cm]: a whole stock length centred on c [cm] (the largest moment, moved
+// in from the ends as needed), then whole stock lengths outwards, each lapping the one before by
+// l0; an end piece holds its hook within S.
+std::vector<TKomadSipke> KomadiSipke(long L, long hA, long hB, long S, long l0, long c);
+// Appends position p; where its developed length exceeds the stock length, as pieces lapped end
+// to end, the laps away from najveciMoment (the plan coordinate, along the bar, of the largest
+// moment), neighbouring bars' laps 1,3 l0 apart where the pieces allow (alternate bars then form
+// two positions), else all lapped in one section.
+void DodajUNabavnimDuljinama(const TUlaz& u, TRezultat& r, TPozicija p, double najveciMoment);
 
 }  // namespace zopra::calc

@@ -10,6 +10,17 @@
 
 namespace zopra {
 
+namespace {
+
+// Sizes [m] in whole centimetres, rounded once: first to a tenth of a millimetre, which takes
+// away the round-off of the layout's sums (2,754999999999999 is 2,755), then to the nearest
+// centimetre, or up to the next one for a length that must fit.
+double NaDesetinkuMm(double m) { return std::round(m * 1e4) / 100; }  // cm
+long UCijeleCm(double m) { return std::lround(NaDesetinkuMm(m)); }
+long UCijeleCmNagore(double m) { return static_cast<long>(std::ceil(NaDesetinkuMm(m))); }
+
+}  // namespace
+
 int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
                  double xMin, double xMax, double yMin, double yMax) {
   return PolozListove(u, r, m, uzduzneX, gornja, visina, xMin, xMax, yMin, yMax, u.Preklop,
@@ -31,8 +42,11 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
   double a = 0;
   for (;;) {
     const double e = std::min(duz - a, u.MrezaL);
+    // Pieces per sheet on the sizes as cut, in whole centimetres: 6 m holds five 1,20 m pieces
+    // whatever the last bit of the sum that gave 1,20.
+    const long eCm = UCijeleCmNagore(e), listCm = UCijeleCm(u.MrezaL);
     const int poListu =
-        e > 0 && u.MrezaL / 2 >= e ? static_cast<int>(std::min(std::trunc(u.MrezaL / e), 1e6)) : 1;
+        eCm > 0 && listCm >= 2 * eCm ? static_cast<int>(std::min<long>(listCm / eCm, 1000000)) : 1;
     double b = 0;
     for (int komad = 0;; ++komad) {
       const double w = std::min(poprijeko - b, u.MrezaB);
@@ -71,7 +85,7 @@ double DuljinaKomada(const TListMreze& l) { return l.UzduzneX ? l.Dx : l.Dy; }
 double SirinaKomada(const TListMreze& l) { return l.UzduzneX ? l.Dy : l.Dx; }
 
 std::pair<long, long> KomadUCm(const TListMreze& l) {
-  return {std::lround(DuljinaKomada(l) * 100), std::lround(SirinaKomada(l) * 100)};
+  return {UCijeleCm(DuljinaKomada(l)), UCijeleCm(SirinaKomada(l))};
 }
 
 void OznaciKomade(TRezultat& r) {

@@ -42,10 +42,13 @@ std::string NazivRuba(int rub) { return std::string(NaziviRubova[rub]); }
 // exact fit), or a bar axis outside the concrete, means the covers and the layers do not fit into
 // the slab's thickness: the bar cannot be built, so the design fails with the position named.
 // Rounded to 0,01 m a hook short by a few millimetres would read as 0 and pass as a straight bar.
-void DodajUDebljinu(const TUlaz& u, TRezultat& r, TPozicija p, double kuka) {
+// A bar longer than the stock length is laid as lapped pieces, the laps away from najveciMoment
+// (the plan coordinate of the largest moment along the bar).
+void DodajUDebljinu(const TUlaz& u, TRezultat& r, TPozicija p, double kuka,
+                    double najveciMoment = 0) {
   const bool nemaMjesta = kuka < -1e-6 || p.Visina <= 0 || p.Visina >= u.h;
   const std::size_t prije = r.Pozicije.size();
-  DodajPoziciju(r, std::move(p));
+  DodajUNabavnimDuljinama(u, r, std::move(p), najveciMoment);
   if (!nemaMjesta || r.Pozicije.size() == prije) return;
   const TPozicija& d = r.Pozicije.back();
   DodajPoruku(r, "GREŠKA: pozicija " + std::to_string(d.Broj) + " (" + d.Opis +
@@ -124,7 +127,7 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
     Linija(p, prvi, a, prvi, b);
   }
   p.Lokacija = k;
-  DodajUDebljinu(u, r, std::move(p), visak);
+  DodajUDebljinu(u, r, std::move(p), visak, (uX ? u.Lx : u.Ly) / 2);  // the field's middle
 }
 
 // U-bars closing the slab edge over a simply supported edge. They enclose the reinforcement of
@@ -170,6 +173,11 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   const TLokacija& suprotna = LokacijaRuba(r, rub % 2 == 1 ? rub + 1 : rub - 1);
   if (suprotna.Aktivna && suprotna.UStremen && suprotna.FiU > 0 && suprotna.RazmakU > 0)
     a = std::min(a, (rub <= 2 ? u.Lx : u.Ly) / 2 - std::max(rs, suprotna.FiU / 2000));
+  // In a span shorter than a leg the legs stop inside the opposite edge's cover and the hooks
+  // and webs standing there, never through its outer face.
+  const int suprotni = rub % 2 == 1 ? rub + 1 : rub - 1;
+  const double kraj = PrviUzRub(u, r, suprotni, TSlojReda::Gornji, rs);
+  a = std::min(a, rub == 1 || rub == 3 ? kraj : (rub == 2 ? u.Lx : u.Ly) - kraj);
   const double web = KrajUzRub(u, rub, OsHrptaU(u, r, rub) - c);
   switch (rub) {
     case 1:
@@ -187,7 +195,8 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   }
   p.Opis = "U-šipke, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  const double visak = visinaU < 0 ? visinaU : p.KukaA - najmanjaVisinaU;
+  // A U whose legs coincide (a height of a round-off about zero) is named as one too low to bend.
+  const double visak = visinaU < -1e-6 ? visinaU : p.KukaA - najmanjaVisinaU;
   if (visak >= -1e-6 || p.Visina <= 0 || p.Visina >= u.h) {
     DodajUDebljinu(u, r, std::move(p), visak);
     return;
@@ -238,8 +247,10 @@ void GornjaPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, 
   }
   p.Opis = "gornja zona, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
-  // The bar's underside must stay above the bottom layers, hooked or not.
-  DodajUDebljinu(u, r, std::move(p), (l.d - l.Fi / 2) / 1000 - VrhDonjihSlojeva(u, r, katalog));
+  // The bar's underside must stay above the bottom layers, hooked or not. The largest moment is
+  // over the edge's axis.
+  DodajUDebljinu(u, r, std::move(p), (l.d - l.Fi / 2) / 1000 - VrhDonjihSlojeva(u, r, katalog),
+                 KoordinataOdRuba(u, rub, 0));
 }
 
 // Where the distribution bars of edge rub end at crossing edge e: where the top bars of e take
@@ -308,7 +319,7 @@ void RazdjelnaPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalo
   p.Opis = "razdjelna gornja, " + NazivRuba(rub);
   p.Lokacija = rub + 1;
   const double visak = p.Visina - l.FiRazdjelne / 2000 - VrhDonjihSlojeva(u, r, katalog);
-  DodajUDebljinu(u, r, std::move(p), visak);
+  DodajUDebljinu(u, r, std::move(p), visak, (rub <= 2 ? u.Ly : u.Lx) / 2);  // the edge's middle
 }
 
 // In a span so narrow that the top strips of opposite edges meet, at one level, their bars would

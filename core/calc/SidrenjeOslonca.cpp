@@ -42,11 +42,12 @@ namespace {
 // Height [m] of the hook the bottom bars of location k have at edge rub, as scheduled; 0 for a
 // straight end or no bars.
 double KukaDonjihSipki(const TRezultat& r, int k, int rub) {
+  double kuka = 0;  // a bar lapped from pieces has its hooks on its end pieces
   for (const TPozicija& p : r.Pozicije) {
     if (p.Gornja || p.Lokacija != k || p.Oblik > 1) continue;
-    return rub % 2 == 1 ? p.KukaA : p.KukaB;
+    kuka = std::max(kuka, rub % 2 == 1 ? p.KukaA : p.KukaB);
   }
-  return 0;
+  return kuka;
 }
 
 // The anchorage of steel of diameter fi [mm] at the stress sigmaSd, hooked or straight.

@@ -59,6 +59,9 @@ constexpr TCijeliKljuc KljuceviFiU[] = {{"Armatura", "FiU", &TUlaz::FiU}};
 constexpr TRealniKljuc KljuceviUSipkiIJahaca[] = {{"Armatura", "RazmakU", &TUlaz::RazmakU, 0},
                                                   {"Armatura", "Jahaci", &TUlaz::Jahaci, 2}};
 constexpr TCijeliKljuc KljuceviFiJahaca[] = {{"Armatura", "FiJahaca", &TUlaz::FiJahaca}};
+// A file older than the stock length reads the default, 12 m.
+constexpr TRealniKljuc KljuceviDuljineSipke[] = {
+    {"Armatura", "DuljinaSipke", &TUlaz::DuljinaSipke, 2}};
 
 // The title block's fields, section Projekt, in file order. Optional: a file without them (or
 // written before them) loads with the fields empty, and a reader that does not know the section
@@ -288,6 +291,7 @@ std::string ProjektUTekst(const TUlaz& u) {
   p.Cijeli(u, KljuceviFiU);
   p.Realni(u, KljuceviUSipkiIJahaca);
   p.Cijeli(u, KljuceviFiJahaca);
+  p.Realni(u, KljuceviDuljineSipke);
   p.Sekcija("Projekt");
   for (const auto& k : KljuceviProjekta) p.Red(k.kljuc, JedanRed(u.Projekt.*k.polje));
   return Utf8U1250(p.Tekst());
@@ -387,6 +391,7 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   c.Cijeli(u, KljuceviFiU);
   c.Realni(u, KljuceviUSipkiIJahaca);
   c.Cijeli(u, KljuceviFiJahaca);
+  c.Realni(u, KljuceviDuljineSipke);
   for (const auto& k : KljuceviProjekta) u.Projekt.*k.polje = PoljeProjekta(c, k.kljuc);
   // Keys read above this line are the known ones.
   c.UpozoriNaPreskocene();

@@ -96,6 +96,12 @@ constexpr TPravilo Pravila[] = {
     // the user wants, the wires may need more.
     {[](const TUlaz& u, const TKatalogMreza&) { return u.TipArmature == 0 || u.Preklop > 0; },
      "Preklop mreža mora biti veći od 0: listovi bez preklopa ne prenose silu."},
+    // Bars come in stock lengths; a longer bar is lapped from pieces, each of which must hold
+    // its laps with room to spare.
+    {[](const TUlaz& u, const TKatalogMreza&) {
+       return u.DuljinaSipke >= 6 && u.DuljinaSipke <= 20;
+     },
+     "Duljina šipke mora biti između 6 i 20 m."},
     {[](const TUlaz& u, const TKatalogMreza&) { return 1000 * u.h > 2 * u.cnom; },
      "Zaštitni slojevi gornje i donje armature zauzimaju cijelu debljinu zopre."},
     {[](const TUlaz& u, const TKatalogMreza&) {

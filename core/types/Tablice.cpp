@@ -66,6 +66,7 @@ void ZadaniUlaz(TUlaz& u) {
   u.SkupljanjeUpisano = false;
   u.Skupljanje = 0.5;
   u.StarostPregrada = 60.0;
+  u.DuljinaSipke = 12.0;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
 #include <tuple>
 
 namespace zopra::nacrt {
@@ -103,6 +104,24 @@ void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez
         return;
       }
     }
+  }
+}
+
+void KoteNastavaka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
+                   double x0) {
+  const double H = crtez.VisinaTeksta();
+  // A lap of a piece and its twin (the row's last bar, apart) is dimensioned once.
+  std::set<std::pair<std::string, std::int32_t>> kotirani;
+  for (const TPozicija& p : rez.Pozicije) {
+    if (p.Gornja != gornja || p.Komad == 0 || !(p.Preklop > 0)) continue;
+    if (!kotirani.insert({p.Opis, p.Komad}).second) continue;
+    // The lap is the piece's last l0, at its end (X2, Y2).
+    const double d = std::hypot(p.X2 - p.X1, p.Y2 - p.Y1);
+    if (!(d > 0)) continue;
+    const double ux = (p.X2 - p.X1) / d, uy = (p.Y2 - p.Y1) / d;
+    const double x1 = p.X2 - ux * p.Preklop, y1 = p.Y2 - uy * p.Preklop;
+    KotaSNatpisom(crtez, natpisi, "l0=" + FmtZarez(2, p.Preklop), x0 + Mm(x1), Mm(y1),
+                  x0 + Mm(p.X2), Mm(p.Y2), 1.2 * H);
   }
 }
 

@@ -312,6 +312,7 @@ void DonjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
   Kote(crtez, natpisi, ulaz, l, 0, false);
   KoteRaspona(crtez, natpisi, ulaz, l, 0, false);
   KotaPreklopa(crtez, natpisi, rez, false, 0);
+  KoteNastavaka(crtez, natpisi, rez, false, 0);
   const double vrh = l.Ly + l.a + l.S[4];
   crtez.DodajNatpis(NaslovDonje(l), 1, l.Lx / 2, vrh + 3 * H, 2 * H, 0, SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
@@ -369,6 +370,7 @@ void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, c
   Kote(crtez, natpisi, ulaz, l, l.XG, true);
   KoteRaspona(crtez, natpisi, ulaz, l, l.XG, true);
   KotaPreklopa(crtez, natpisi, rez, true, l.XG);
+  KoteNastavaka(crtez, natpisi, rez, true, l.XG);
   KoteGornjih(crtez, natpisi, ulaz, rez, l);
   crtez.DodajNatpis(NaslovGornje(l), 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
                     SlojNaslov, BojaCrna);

@@ -160,6 +160,10 @@ void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
 // The lap of two neighbouring sheets of one zone, once, in the plan whose origin is at (x0, 0).
 void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
                   double x0);
+// The lap zones of bars laid from stock lengths, "l0=0,46" over each lap of a row's first bar, in
+// the plan (top or bottom) whose origin is at (x0, 0).
+void KoteNastavaka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
+                   double x0);
 // The concrete cover at the right end of section A-A.
 void KotaZastitnogSloja(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
                         const TListNacrta& l);

@@ -118,7 +118,7 @@ void PisiSidrenjeUOsloncu(TIzvjestaj& iz, const TRezultat& r) {
                 "6.2 Sidrenje donje armature u slobodno oslonjeni ležaj (EN 1992-1-1, "
                 "9.2.1.4 i 9.3.1.2)");
   DodajFormulu(iz,
-               "F_E = |VEd| a_l / z, a_l = d;  sigma,sd = F_E / As <= fyd;  lb,rqd = (fi/4)"
+               "F_E = VEd a_l / z, a_l = d;  sigma,sd = F_E / As <= fyd;  lb,rqd = (fi/4)"
                "(sigma,sd/fbd);  lb,min = max(0,3 lb,rqd; 10 fi; 100 mm);  lbd = max(alfa1 "
                "alfa5 lb,rqd; lb,min) <= t - cnom (od lica oslonca);  alfa1 = 0,7 za kuku "
                "(cd > 3 fi), alfa5 = 1 - 0,04 p, p = VEd / t");
@@ -177,6 +177,29 @@ void PisiPreklopeMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                     FmtZarez(0, u.Preklop * 100) + " cm).");
 }
 
+// Bars longer than the stock length: which positions are pieces, their laps and how they are
+// staggered.
+void PisiNastavkeSipki(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
+  bool ima = false;
+  for (const TPozicija& p : r.Pozicije) ima = ima || p.Komad > 0;
+  if (!ima) return;
+  DodajOdjeljak(iz, "6.4 Nastavci šipki (EN 1992-1-1, 8.7.2 i 8.7.3)");
+  DodajTekst(iz, "Šipke dulje od " + FmtZarez(2, u.DuljinaSipke) +
+                     " m nastavljaju se preklopom. Srednji komad pune duljine leži nad mjestom "
+                     "najvećeg momenta (polje za donju, ležaj za gornju armaturu), preklopi su "
+                     "izvan njega; nastavljeni komad leži uz prethodni.");
+  DodajFormulu(iz,
+               "l0 = alfa6 lb,rqd >= l0,min = max(0,3 alfa6 lb,rqd; 15 fi; 200 mm);  alfa6 = "
+               "(rho1/25)^0,5 (1,0 .. 1,5): 1,41 kad su preklopi susjednih šipki razmaknuti "
+               "1,3 l0 (50 % u presjeku), 1,50 kad su svi u istom presjeku");
+  DodajTablicu(iz, "Poz|Opis|%%c [mm]|n [kom]|l0 [cm]|alfa6", "1|5|1|1|1|1");
+  for (const TPozicija& p : r.Pozicije) {
+    if (p.Komad == 0 || !(p.Preklop > 0)) continue;
+    DodajRed(iz, Red({std::to_string(p.Broj), p.Opis, FmtZarez(0, p.Fi), std::to_string(p.Komada),
+                      FmtZarez(0, p.Preklop * 100), FmtZarez(2, p.Alfa6)}));
+  }
+}
+
 }  // namespace
 
 void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
@@ -188,6 +211,7 @@ void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   PisiSidrenje(iz, u, r);
   PisiSidrenjeUOsloncu(iz, r);
   PisiPreklopeMreza(iz, u, r);
+  PisiNastavkeSipki(iz, u, r);
   DodajPrijelom(iz);
 }
 

@@ -137,3 +137,20 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
     EXPECT_NEAR(r.MasaMreza, s.masaDonje + 75.47, 0.02);
   }
 }
+
+// Sizes are decided as cut, rounded once: a row whose length is 1,20 m but for the sum's last
+// bit takes five pieces from a 6 m sheet, and two pieces cut to 2,755 m are one mark whatever
+// the last bit of their sums.
+TEST_F(Listovi, VelicinaKomadaPremaRezanju) {
+  // Five pieces across 8,9 m (at 0, 1,85, ... 7,40 m, the last 1,50 m wide), all 1,2 m along y.
+  const double duz = 0.1 + 1.1000000000000002;  // 1,2000000000000002 m
+  ASSERT_NE(duz, 1.2);
+  const int n = PolozListove(u, r, 13, false, true, 0.15, 0, 8.9, 0, duz);
+  EXPECT_EQ(r.Listovi.size(), 5u);
+  EXPECT_EQ(n, 1);  // all five from one sheet
+  r.Listovi = {TListMreze{6, 0, 0, 2.755, 2.15, true},
+               TListMreze{6, 0, 3, 2.754999999999999, 2.15, true}};
+  OznaciKomade(r);
+  EXPECT_EQ(r.Listovi[0].Oznaka, r.Listovi[1].Oznaka);
+  EXPECT_EQ(DimenzijeKomada(r.Listovi[1]), "2,76x2,15");
+}

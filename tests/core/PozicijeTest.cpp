@@ -1,4 +1,6 @@
+#include "ProracunPomoc.h"
 #include "core/ZopraCalc.h"
+#include "core/calc/Interno.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,8 @@
 #include <vector>
 
 using namespace zopra;
+using zopra::test::Izracunaj;
+using zopra::test::PostaviRubove;
 
 TEST(RasporedSipki, KrajnjeSipkeNaRubovimaSirine) {
   const struct {
@@ -298,5 +302,31 @@ TEST_F(ZadanaZopra, PretankaZopraZaKukeJeGreska) {
     }
     EXPECT_EQ(imenovane, s.bezMjesta);
     EXPECT_EQ(r.Zadovoljava, s.bezMjesta.empty());
+  }
+}
+
+// On a narrow slab the U-bars' legs stop inside the opposite edge's cover and hooks, never past
+// its outer face: Lx 1,0 m with 0,2 m supports, the legs of edge 1 (2 h + 2 cm = 1,25 m from
+// the outer face) would reach x = 1,15 m where the face is at 1,10 m.
+TEST(UPozicija, KrakoviStajuPrijeSuprotnogRuba) {
+  for (const double lx : {1.0, 0.5}) {
+    SCOPED_TRACE(lx);
+    TUlaz u = test::ZadanaZopra();
+    u.TipArmature = 1;
+    u.Lx = lx;
+    u.Ly = 3.0;
+    u.h = 0.6;
+    u.t = 0.2;
+    PostaviRubove(u, "0111");
+    const TRezultat r = Izracunaj(u);
+    const auto up = std::find_if(r.Pozicije.begin(), r.Pozicije.end(), [](const TPozicija& p) {
+      return p.Oblik == 2 && p.Lokacija == 2;
+    });
+    ASSERT_NE(up, r.Pozicije.end());
+    const double lice = u.Lx + u.t / 2 - u.cnom / 1000;  // the outer face of edge 2, less cover
+    EXPECT_LE(std::max(up->X1, up->X2) + up->Fi / 2000, lice + 1e-9);
+    // and inside the hooks of the bottom bars standing at edge 2
+    EXPECT_LE(std::max(up->X1, up->X2),
+              calc::PrviUzRub(u, r, 2, calc::TSlojReda::Gornji, up->Fi / 2000) + 1e-9);
   }
 }

@@ -57,7 +57,8 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "VlaznostRH=50.0\r\nStarostOpterecenja=28.0\r\nSkupljanje=0.500\r\nStarostPregrada=60.0\r\n"
       "Cement=N\r\nSusenjeObaLica=1\r\nPuzanjeUpisano=0\r\nSkupljanjeUpisano=0\r\n"
       "\r\n[Armatura]\r\nTip=0\r\nFiMin=8\r\nFiMax=14\r\nKonstruktivna=1\r\nMrezaL=6.000\r\n"
-      "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\nFiJahaca=8\r\n"
+      "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\n"
+      "FiJahaca=8\r\nDuljinaSipke=12.00\r\n"
       "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
       "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);

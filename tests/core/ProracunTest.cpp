@@ -212,16 +212,17 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       "Upozorenje: progib nakon izvedbe pregradnih zidova w = 53,2 mm > L/500 = 14,0 mm.",
       // Around the Q-785 strips with their added bars and the bottom mesh, the U-bars of the
       // free edges keep less than the 5 diameters their bend needs: the least U height and the
-      // two ways out.
-      "GREŠKA: pozicija 3 (U-šipke, desni (x=Lx)) - debljina zopre nije dovoljna da se U-šipka "
+      // two ways out. The 15 m bars under the bottom mesh come from 12 m stock: positions 2 to 8
+      // are their lapped pieces.
+      "GREŠKA: pozicija 9 (U-šipke, desni (x=Lx)) - debljina zopre nije dovoljna da se U-šipka "
       "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
       "(5 promjera), a ima mjesta za 3 cm. Smanjite promjer U-šipki ili povećajte debljinu "
       "zopre.",
-      "GREŠKA: pozicija 4 (U-šipke, donji (y=0)) - debljina zopre nije dovoljna da se U-šipka "
+      "GREŠKA: pozicija 10 (U-šipke, donji (y=0)) - debljina zopre nije dovoljna da se U-šipka "
       "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
       "(5 promjera), a ima mjesta za 1 cm. Smanjite promjer U-šipki ili povećajte debljinu "
       "zopre.",
-      "GREŠKA: pozicija 5 (U-šipke, gornji (y=Ly)) - debljina zopre nije dovoljna da se U-šipka "
+      "GREŠKA: pozicija 11 (U-šipke, gornji (y=Ly)) - debljina zopre nije dovoljna da se U-šipka "
       "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
       "(5 promjera), a ima mjesta za 1 cm. Smanjite promjer U-šipki ili povećajte debljinu "
       "zopre.",

@@ -59,8 +59,9 @@ TEST(Tablice, PrazneSeIzostavljajuMaterijalINapomeneUvijek) {
   EXPECT_DOUBLE_EQ(materijal->Tocke[0].X, -t.l.a - t.l.S[1]);
   EXPECT_NE(t.Natpis("Beton C25/30 [m3]"), nullptr);
   EXPECT_NE(t.Natpis("4,86"), nullptr);
-  EXPECT_NE(t.Natpis("Napomene: zaštitni sloj c = 20 mm; preklopi šipki l0 >= 1,5 lbd; gornja "
-                     "armatura nad upetim ležajem L/3 u polje i L/3 u susjedno polje."),
+  EXPECT_NE(t.Natpis("Napomene: zaštitni sloj c = 20 mm; preklopi šipki l0 = alfa6 lb,rqd "
+                     "(nastavci u iskazu); gornja armatura nad upetim ležajem L/3 u polje i "
+                     "L/3 u susjedno polje."),
             nullptr);
 
   // A pure mesh design: the mesh schedule starts 3,5 H below the table origin.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -182,7 +183,9 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          for (int i = 1; i <= 4; ++i) u.Rub[i] = {1, 20};
          u.TipArmature = 2;
        },
-       "A0×3", 2523, 1189},
+       // Its 20 m bars are scheduled as their pieces from 12 m stock: the drawing outgrows A0×3
+       // and the sheet is cut to size.
+       "1820×1440", 1820, 1440},
   };
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.opis);
@@ -289,6 +292,24 @@ TEST(Zaglavlje, DxfNosiPodatkeProjektaIGraniceLista) {
     EXPECT_NEAR(granice[v].first, g.MinX + l.Crtez.Format.Sirina * 50, 1e-3) << v;
     EXPECT_NEAR(granice[v].second, g.MinY + l.Crtez.Format.Visina * 50, 1e-3) << v;
   }
+}
+
+// The 20 m bars of a 0,5 x 20 m strip are laid from 12 m pieces: the plan dimensions each lap
+// of a row's pieces with its length.
+TEST(Zaglavlje, NacrtKotiraPreklopeNastavljenihSipki) {
+  TUlaz u = Zadani();
+  u.Lx = 0.5;
+  u.Ly = 20;
+  u.h = 0.15;
+  const TList l(u);
+  std::set<std::pair<std::string, int>> preklopi;
+  for (const TPozicija& p : l.Rez.Pozicije)
+    if (p.Komad > 0 && p.Preklop > 0) preklopi.insert({p.Opis, p.Komad});
+  ASSERT_FALSE(preklopi.empty());
+  int kota = 0;
+  for (const std::string& t : TekstoviSloja(l.Crtez, SlojKote))
+    kota += t.starts_with("l0=") ? 1 : 0;
+  EXPECT_EQ(kota, static_cast<int>(preklopi.size()));
 }
 
 }  // namespace zopra

@@ -45,6 +45,7 @@ KLJUCEVI = [
     ("Armatura", "RazmakU", "RazmakU", 0),
     ("Armatura", "Jahaci", "Jahaci", 2),
     ("Armatura", "FiJahaca", "FiJahaca", "cijeli"),
+    ("Armatura", "DuljinaSipke", "DuljinaSipke", 2),
 ]
 
 # Edges as (TipRuba, LSusjed): simply supported, clamped into the support, continuous over a
@@ -67,6 +68,7 @@ ZADANO = {
     "StarostOpterecenja": 28.0, "RazredCementa": 1, "SusenjeObaLica": True,
     "PuzanjeUpisano": False, "SkupljanjeUpisano": False, "Skupljanje": 0.5,
     "StarostPregrada": 60.0,
+    "DuljinaSipke": 12.0,
 }
 
 IZLOZENOSTI = ["X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3", "XF1",

@@ -68,7 +68,7 @@ ZOPRE = [
                 PregradniZidovi=False), False),
     Slucaj("najmanja",
            ulaz(Naziv="POZ 211 najmanja", Lx=0.5, Ly=0.5, h=0.08, t=0.0, cnom=10.0,
-                TipArmature=1, MrezaL=1.0, MrezaB=0.5, Preklop=0.0), False),
+                TipArmature=1, MrezaL=1.0, MrezaB=0.5, Preklop=0.05), False),
     Slucaj("najveca",
            ulaz(Naziv="POZ 212 najveća", Lx=20.0, Ly=20.0, h=1.0, t=10.0, cnom=80.0,
                 TipArmature=2, Rub=[K(20.0), K(20.0), U, S]), False),
