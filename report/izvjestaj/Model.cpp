@@ -54,7 +54,7 @@ void DodajSliku(TIzvjestaj& iz, std::int32_t brojSlike, std::string naslov) {
 std::string_view StatusTekst(bool ok) { return ok ? "zadovoljava" : "NE ZADOVOLJAVA"; }
 
 std::string StatusProracuna(const TRezultat& rez) {
-  if (rez.Zadovoljava && rez.ProgibOK)
+  if (rez.ProjektOK)
     return "  Proračun završen - zopra zadovoljava.  Armatura: " +
            FmtZarez(1, rez.MasaSipki + rez.MasaMreza) + " kg";
   return "  Proračun završen - ZOPRA NE ZADOVOLJAVA SVE PROVJERE (vidi napomene na kraju "
