@@ -93,6 +93,7 @@ struct TVrstaArmiranja {
   std::uint8_t TipArmature = 0;
   std::optional<std::string> GreskaUlaza;      // this kind fails validation; nothing calculated
   bool Zadovoljava = false, ProgibOK = false;  // the ordinary verdict and deflection
+  bool ProjektOK = false;                      // the whole design: every check
   std::vector<TProvjera> Neispunjene;
   double MasaSipki = 0, MasaMreza = 0;  // kg
   double MasaPoM2 = 0;                  // kg/m2 of the slab's plan (Lx + t)(Ly + t)

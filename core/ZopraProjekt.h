@@ -20,13 +20,16 @@ void SpremiProjekt(const TUlaz& u, const std::filesystem::path& p);
 
 // Reads project text (code page 1250 or UTF-8) forgivingly: a missing section or key, or an
 // unreadable value, keeps the default (stored files rely on it). Each unreadable value, unknown
-// concrete class, repeated key and over-long title (cut to 200 characters) is named in one
-// Croatian line of upozorenja, so that no default passes unseen.
+// concrete class, repeated key, over-long title (cut to 200 characters), reinforcement kind out
+// of range and every line skipped (malformed, or a section or key not known, with its number and
+// text) is named in one Croatian line of upozorenja, so that no default passes unseen. A value
+// with no safe default (an unknown exposure class, an edge support other than 0 or 1) is named
+// there too; UcitajProjekt refuses the file for it.
 TUlaz ProjektIzTeksta(std::string_view bajtovi, std::vector<std::string>* upozorenja = nullptr);
 // A missing file (or a dangling link) throws std::runtime_error "Datoteka ne postoji: …". Throws
-// TOdbijenaDatoteka naming the file when it is
-// larger than NajvecaUlaznaDatoteka, no regular file, or holds no key of any section of a
-// project (an empty file, another format); std::runtime_error when it cannot be read.
+// TOdbijenaDatoteka naming the file when it holds a value with no safe default, is larger than
+// NajvecaUlaznaDatoteka, is no regular file, or holds no key of any section of a project (an
+// empty file, another format); std::runtime_error when it cannot be read.
 TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* upozorenja = nullptr);
 
 // The message of the first rule the input breaks, or nothing when the slab can be calculated

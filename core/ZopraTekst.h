@@ -58,11 +58,15 @@ void PisiDatoteku(const std::filesystem::path& p, std::string_view bajtovi);
 // Why a file operation failed, in Croatian, from the system's error number (errno): "na disku
 // nema mjesta" for ENOSPC, "datoteka bi bila veća od dopuštene veličine" for EFBIG, …
 std::string RazlogGreske(int brojGreske);
-// "Datoteku "p" nije moguće spremiti: <razlog>." for the error number.
+// "Datoteku "p" nije moguće spremiti: <razlog>." for the error number (p as ImeZaPrikaz shows it).
 std::string PorukaPisanja(const std::filesystem::path& p, int brojGreske);
 // Bytes shown as valid UTF-8: every byte outside a well-formed sequence becomes the visible
 // text "\xNN" (a file name from the disk may hold any byte; JSON and CSV hold only UTF-8).
 std::string VidljiviUtf8(std::string_view bajtovi);
+// A name as a summary or a terminal shows it: a byte that is not UTF-8, a control character (C0,
+// DEL, C1) and the backslash itself as "\xNN", so that every "\x" shown is an escape and no name
+// can move the cursor or colour the terminal.
+std::string ImeZaPrikaz(std::string_view bajtovi);
 // A path for a message, as VidljiviUtf8.
 std::string Prikaz(const std::filesystem::path& p);
 

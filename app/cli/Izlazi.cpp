@@ -215,7 +215,8 @@ void TIzlaziRada::Potvrdi(double pikselaPoMm, std::ostream& izvjesce,
     if (pise || !fs::exists(st)) continue;
     // Only a file can be an output of ours: a folder (or a link) of that name is the user's.
     if (!fs::is_regular_file(st)) {
-      izvjesce << "Nije uklonjeno: " << zopra::Prikaz(p) << " (nije datoteka ovog programa)\n";
+      izvjesce << "Nije uklonjeno: " << zopra::ImeZaPrikaz(p.native())
+               << " (nije datoteka ovog programa)\n";
       continue;
     }
     skup_.Ukloni(p);
@@ -223,7 +224,7 @@ void TIzlaziRada::Potvrdi(double pikselaPoMm, std::ostream& izvjesce,
   }
   skup_.Potvrdi();
   for (const TZapis& z : zapisi_)
-    izvjesce << z.Oznaka << ": " << z.Cilj.string() << z.Napomena << "\n";
+    izvjesce << z.Oznaka << ": " << zopra::ImeZaPrikaz(z.Cilj.native()) << z.Napomena << "\n";
   for (const fs::path& p : stari)
-    izvjesce << "Uklonjeno: " << p.string() << " (od ranijeg pokretanja)\n";
+    izvjesce << "Uklonjeno: " << zopra::ImeZaPrikaz(p.native()) << " (od ranijeg pokretanja)\n";
 }

@@ -239,7 +239,15 @@ Json UlazUJson(const TUlaz& u) {
             {"BrojProjekta", u.Projekt.BrojProjekta},
             {"BrojNacrta", u.Projekt.BrojNacrta},
             {"Revizija", u.Projekt.Revizija},
-            {"Datum", u.Projekt.Datum}}}};
+            {"Datum", u.Projekt.Datum}}},
+          {"VlaznostRH", u.VlaznostRH},
+          {"StarostOpterecenja", u.StarostOpterecenja},
+          {"RazredCementa", u.RazredCementa},
+          {"SusenjeObaLica", u.SusenjeObaLica},
+          {"PuzanjeUpisano", u.PuzanjeUpisano},
+          {"SkupljanjeUpisano", u.SkupljanjeUpisano},
+          {"Skupljanje", u.Skupljanje},
+          {"StarostPregrada", u.StarostPregrada}};
 }
 
 Json RezultatUJson(const TRezultat& r, bool matrice) {
@@ -343,6 +351,24 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"wMax", r.wMax},
           {"wkUGraniciRazreda", r.wkUGraniciRazreda},
           {"MkW", r.MkW},
+          {"h0", r.h0},
+          {"PuzanjeIzracunato", r.PuzanjeIzracunato},
+          {"EpsCd", r.EpsCd},
+          {"EpsCa", r.EpsCa},
+          {"EpsCsIzracunato", r.EpsCsIzracunato},
+          {"Puzanje", r.Puzanje},
+          {"EpsCs", r.EpsCs},
+          {"KapaCsI", r.KapaCsI},
+          {"KapaCsII", r.KapaCsII},
+          {"KapaCs", r.KapaCs},
+          {"KoefSkupljanja", r.KoefSkupljanja},
+          {"wCs", r.wCs},
+          {"PuzanjePregrada", r.PuzanjePregrada},
+          {"EpsCsPregrada", r.EpsCsPregrada},
+          {"wDoPregrada", r.wDoPregrada},
+          {"wPregrade", r.wPregrade},
+          {"wLimPregrade", r.wLimPregrade},
+          {"PregradeOK", r.PregradeOK},
           {"DetaljiOK", r.DetaljiOK},
           {"Ocjene", OcjeneUJson(r.Ocjene)},
           {"ProjektOK", r.ProjektOK}};

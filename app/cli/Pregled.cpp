@@ -154,7 +154,7 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
   }
   TRezultat r;
   Proracunaj(u, r);
-  s.Ocjena = OcjenaTekst(r.Zadovoljava, r.ProgibOK);
+  s.Ocjena = OcjenaTekst(r.ProjektOK, true);  // every check, serviceability and detailing too
   s.Masa = r.MasaSipki + r.MasaMreza;
   const std::vector<TProvjera> pale = NeispunjeneProvjere(r);
   s.PrvaNeispunjena = pale.empty() ? "-" : std::string(NazivProvjere(pale.front()));
@@ -182,28 +182,6 @@ const std::vector<std::string> ImenaIzlazaZopre = {
     "rezultat.json",       "izvjestaj.txt",      "izvjestaj.rtf",      "staticki_sustav.emf",
     "staticki_sustav.png", "momenti.emf",        "momenti.png",        "nacrt_armature.emf",
     "nacrt_armature.png",  "nacrt_armature.pdf", "nacrt_armature.dxf", "zopra.ifc"};
-
-std::string ImeZaPrikaz(std::string_view bajtovi) {
-  static constexpr char Hex[] = "0123456789ABCDEF";
-  std::string s;
-  std::size_t i = 0;
-  while (i < bajtovi.size()) {
-    const std::size_t pocetak = i;
-    const char32_t z = SljedeciZnak(bajtovi, i);
-    const bool zalutao = z == 0xFFFD && i - pocetak == 1;
-    if (zalutao || z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == '\\') {
-      for (std::size_t k = pocetak; k < i; ++k) {
-        const auto b = static_cast<unsigned char>(bajtovi[k]);
-        s += "\\x";
-        s += Hex[b >> 4];
-        s += Hex[b & 15];
-      }
-    } else {
-      s.append(bajtovi.substr(pocetak, i - pocetak));
-    }
-  }
-  return s;
-}
 
 std::string MapaZopre(const fs::path& projekt, std::vector<std::string>& zauzete) {
   std::string osnova = ImeZaPrikaz(projekt.stem().native());
@@ -338,7 +316,10 @@ int PokreniPregled(const std::vector<fs::path>& projekti, const fs::path& izlaz,
   }
   // Folders of projects gone or renamed since the last summary.
   for (const std::string& m : prethodne) {
-    if (std::ranges::find(zauzete, m) != zauzete.end()) continue;
+    // Compared as MapaZopre compares: on a file system blind to letter case "A" is "a".
+    if (std::ranges::any_of(
+            zauzete, [&](const std::string& z) { return MalimSlovima(z) == MalimSlovima(m); }))
+      continue;
     zauzete.push_back(m);
     const auto zasto = uklanjanja.Ukloni(izlaz / m);
     if (!zasto) {

@@ -11,7 +11,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace zopra {
@@ -32,11 +31,6 @@ struct TStavkaPregleda {
   std::string Napomena;         // what became of the slab's folder when not written afresh
   bool Zastarjela = false;      // no project: a folder of an earlier summary, kept or removed
 };
-
-// A name as the summary and the terminal show it: a byte that is not UTF-8, a control
-// character and the backslash itself as "\xNN", so that every "\x" shown is an escape and no
-// name can move the cursor or colour the terminal.
-std::string ImeZaPrikaz(std::string_view bajtovi);
 
 // The project files named: files as given, folders replaced by their *.zpr files in name order.
 // Throws std::runtime_error for a name that does not exist or a folder without projects.

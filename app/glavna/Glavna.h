@@ -200,11 +200,10 @@ class TfrmGlavna : public QMainWindow {
   bool SpremiU(const QString& put);
   void ZapamtiNedavni(const QString& put);
 
-  // Number fields (Polja.cpp): marking a refused text at the field, and stopping a command at
+  // Number fields (Polja.cpp): marking a refused text or value at the field, and stopping at
   // the first such field with its message (posljedica: what did not happen) and the focus on it.
-  void OznaciPolje(QLineEdit* polje);
-  // The mesh sheets' and U-bars' fields are open only for a design with meshes.
-  void OsvjeziMreznaPolja();
+  // Every field's mark, and the mesh fields open only for meshes.
+  void OsvjeziPolja();
   bool PoljaIspravna(const QString& posljedica);
   void DajFokus(QLineEdit* polje);
   // The field a validation rule's message is about: the first, in the panel's order, that put

@@ -1,6 +1,6 @@
-// The number fields' validity: a field whose text is refused is marked at once (colour and the
-// reason as its tip), and every command that would calculate or save from the input stops at
-// the first such field, says which it is and puts the cursor there.
+// The number fields' validity: a field whose text is refused, or that a validation rule refuses,
+// is marked at once (colour and the reason as its tip), and every command that would calculate or
+// save from the input stops at the first such field, says which it is and puts the cursor there.
 #include "app/glavna/CitanjePolja.h"
 #include "app/glavna/Glavna.h"
 #include "core/ZopraProjekt.h"
@@ -12,32 +12,49 @@
 namespace zopra {
 namespace {
 
-// Light red under dark text: legible on a light and on a dark theme alike.
+// Dark text on a light colour, legible on a light and on a dark theme alike: light red for a
+// text that is no number, light orange for a number a validation rule refuses.
 constexpr const char* IzgledNeispravnog =
     "QLineEdit { background-color: #ffc8c8; color: #000000; }";
+constexpr const char* IzgledPravila = "QLineEdit { background-color: #ffe0b0; color: #000000; }";
+
+// The field's colour and tip: the reason it is refused, or its own tip when it is not.
+void PostaviIzgled(QLineEdit* e, const QString& razlog, bool pravilo) {
+  const bool neispravno = !razlog.isEmpty() && !pravilo;
+  const QString izgled = razlog.isEmpty() ? QString()
+                         : pravilo        ? QString(IzgledPravila)
+                                          : QString(IzgledNeispravnog);
+  e->setProperty("neispravno", neispravno);
+  e->setProperty("pravilo", pravilo);
+  if (e->styleSheet() != izgled) e->setStyleSheet(izgled);
+  const QString savjet = razlog.isEmpty() ? e->property("savjet").toString() : razlog;
+  if (e->toolTip() != savjet) e->setToolTip(savjet);
+}
 
 }  // namespace
 
-void TfrmGlavna::OznaciPolje(QLineEdit* polje) {
-  const TCitanjePolja c = CitajPolje(polje);
-  const bool neispravno = !c.Vrijednost;
-  if (neispravno == polje->property("neispravno").toBool() &&
-      (!neispravno || polje->toolTip() == c.Razlog))
-    return;
-  polje->setProperty("neispravno", neispravno);
-  polje->setStyleSheet(neispravno ? QString(IzgledNeispravnog) : QString());
-  polje->setToolTip(neispravno ? c.Razlog : polje->property("savjet").toString());
-}
-
-void TfrmGlavna::OsvjeziMreznaPolja() {
+void TfrmGlavna::OsvjeziPolja() {
+  // The rule is asked only of an input whose every field reads: a refused text is told first.
+  QLineEdit* pravilo = nullptr;
+  QString poruka;
+  if (!PrvoNeispravnoPolje()) {
+    if (const auto p = PrvaGreskaUlaza(ProcitajKontrole())) {
+      pravilo = PoljePravila(*p);
+      poruka = QString::fromStdString(*p);
+    }
+  }
+  for (QLineEdit* e : BrojcanaPolja_) {
+    const TCitanjePolja c = CitajPolje(e);
+    if (!c.Vrijednost)
+      PostaviIzgled(e, c.Razlog, false);
+    else
+      PostaviIzgled(e, e == pravilo ? poruka : QString(), e == pravilo);
+  }
+  // The mesh sheets' and U-bars' fields are open only for a design with meshes; one whose text
+  // is refused, or that breaks a rule (the mesh dimensions are tested for every kind), stays
+  // open so it can be mended.
   if (!K_.TipArmature) return;
   const bool mreze = K_.TipArmature->currentIndex() != 0;
-  // A field whose text is refused, or that breaks a validation rule (the mesh dimensions are
-  // tested for every kind), stays open so it can be mended.
-  QLineEdit* pravilo = nullptr;
-  if (!mreze) {
-    if (const auto poruka = PrvaGreskaUlaza(ProcitajKontrole())) pravilo = PoljePravila(*poruka);
-  }
   for (QLineEdit* e : {K_.MrezaL, K_.MrezaB, K_.Preklop, K_.RazmakU})
     if (e) e->setEnabled(mreze || e == pravilo || !CitajPolje(e).Vrijednost);
   if (K_.FiU) K_.FiU->setEnabled(mreze);
@@ -52,7 +69,7 @@ QLineEdit* TfrmGlavna::PrvoNeispravnoPolje() const {
 bool TfrmGlavna::PoljaIspravna(const QString& posljedica) {
   QLineEdit* polje = PrvoNeispravnoPolje();
   if (!polje) return true;
-  OznaciPolje(polje);
+  OsvjeziPolja();
   Sucelje_.Greska(CitajPolje(polje).Razlog + "\n" + posljedica);
   DajFokus(polje);
   return false;

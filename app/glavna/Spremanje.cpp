@@ -33,7 +33,7 @@ void TfrmGlavna::OsvjeziNaslov() {
 }
 
 void TfrmGlavna::PromjenaUlaza() {
-  OsvjeziMreznaPolja();
+  OsvjeziPolja();
   OsvjeziNaslov();
   OsvjeziZastarjelost();
 }
@@ -55,7 +55,6 @@ void TfrmGlavna::PratiIzmjene(QWidget* ulaz) {
                            : QString::fromUtf8(", jedinica smije stajati iza broja")));
       }
       e->setProperty("savjet", e->toolTip());
-      connect(e, &QLineEdit::textChanged, this, [this, e] { OznaciPolje(e); });
     }
     connect(e, &QLineEdit::textChanged, this, [this] { PromjenaUlaza(); });
   }

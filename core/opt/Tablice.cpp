@@ -59,7 +59,8 @@ TTablicaTeksta TablicaVrsta(const TUsporedbaVrsta& u) {
           {Vrsta(v.TipArmature), "neispravan ulaz", "-", "-", "-", "-", "-", *v.GreskaUlaza});
       continue;
     }
-    t.Redovi.push_back({Vrsta(v.TipArmature), std::string(OcjenaTekst(v.Zadovoljava, v.ProgibOK)),
+    // The kind passes as a whole design: every check, serviceability and detailing included.
+    t.Redovi.push_back({Vrsta(v.TipArmature), std::string(OcjenaTekst(v.ProjektOK, true)),
                         FmtZarez(1, v.Masa()), FmtZarez(2, v.MasaPoM2),
                         std::to_string(v.BrojPozicija), std::to_string(v.KomadaMreza),
                         std::to_string(v.ListovaMreza), NaziviProvjera(v.Neispunjene)});

@@ -11,6 +11,7 @@ TVrstaArmiranja Vrsta(const TUlaz& u, const TRezultat& r) {
   v.TipArmature = u.TipArmature;
   v.Zadovoljava = r.Zadovoljava;
   v.ProgibOK = r.ProgibOK;
+  v.ProjektOK = r.ProjektOK;
   v.Neispunjene = NeispunjeneProvjere(r);
   v.MasaSipki = r.MasaSipki;
   v.MasaMreza = r.MasaMreza;

@@ -88,7 +88,8 @@ std::string RazlogGreske(int broj) {
 }
 
 std::string PorukaPisanja(const fs::path& p, int broj) {
-  return "Datoteku \"" + p.string() + "\" nije moguće spremiti: " + RazlogGreske(broj) + ".";
+  return "Datoteku \"" + ImeZaPrikaz(p.native()) +
+         "\" nije moguće spremiti: " + RazlogGreske(broj) + ".";
 }
 
 std::string CitajDatoteku(const fs::path& p, std::size_t najvise) {
@@ -164,6 +165,28 @@ std::string VidljiviUtf8(std::string_view bajtovi) {
 }
 
 std::string Prikaz(const fs::path& p) { return VidljiviUtf8(p.native()); }
+
+std::string ImeZaPrikaz(std::string_view bajtovi) {
+  static constexpr char Hex[] = "0123456789ABCDEF";
+  std::string s;
+  std::size_t i = 0;
+  while (i < bajtovi.size()) {
+    const std::size_t pocetak = i;
+    const char32_t z = SljedeciZnak(bajtovi, i);
+    const bool zalutao = z == 0xFFFD && i - pocetak == 1;
+    if (zalutao || z < 0x20 || (z >= 0x7F && z <= 0x9F) || z == '\\') {
+      for (std::size_t k = pocetak; k < i; ++k) {
+        const auto b = static_cast<unsigned char>(bajtovi[k]);
+        s += "\\x";
+        s += Hex[b >> 4];
+        s += Hex[b & 15];
+      }
+    } else {
+      s.append(bajtovi.substr(pocetak, i - pocetak));
+    }
+  }
+  return s;
+}
 
 void PisiDatoteku(const fs::path& p, std::string_view bajtovi) {
   TSkupDatoteka skup;

@@ -95,6 +95,12 @@ class ZopraCli(unittest.TestCase):
         self.assertEqual((u["RazredIzlozenosti"], u["PregradniZidovi"]), (1, True))
         self.assertEqual((rez["wMax"], rez["wkUGraniciRazreda"], rez["FaktorRaspona"]),
                          (0.4, True, 1.0))
+        # the verdicts: the whole design and each family, the partitions' share included
+        self.assertTrue(rez["ProjektOK"])
+        self.assertTrue(all(rez["Ocjene"].values()))
+        self.assertIn("PregradeOK", rez["Ocjene"])
+        self.assertEqual((u["VlaznostRH"], u["PuzanjeUpisano"]), (50.0, False))
+        self.assertGreater(rez["wCs"], 0)
 
     def test_json_razred_izlozenosti_i_pregradni_zidovi(self):
         put = self.projekt("[Geometrija]\r\nLx=8\r\nLy=9\r\nh=0.3\r\n"
@@ -819,27 +825,35 @@ class IzlazniSkup(unittest.TestCase):
             self.assertIn(f"Uklonjeno: {os.path.join(self.izlaz, m)} (od ranijeg pokretanja)", izlaz)
 
     def test_kat_i_pojedinacna_pokretanja_u_iste_mape(self):
-        """A floor taking a refused slab's folder away while single runs write into it: each
-        single run succeeds, and the folder is then gone whole or holds one run's whole set."""
-        kat = self.kat(("s", 4), ("t", 4.5))
+        """A floor taking a refused slab's folder away while a single run commits into it (slowly,
+        as on a network disk): the single run succeeds, and its set is there unless the floor
+        took the folder after that run had finished."""
+        kat = self.kat(("a", 4), ("z", 4))
         jedan = self.projekt("JEDAN", 5)
         ref = self.skupovi([jedan])
         self.assertEqual(pokreni(kat, "--izlaz", self.izlaz).returncode, 0)
-        self.kat(("s", 30))
-        s = os.path.join(self.izlaz, "s")
-        env = dict(os.environ, ZOPRA_TEST_ODGODA_MS="5")
-        for krug in range(6):
+        self.kat(("z", 30))
+        z = os.path.join(self.izlaz, "z")
+        for krug, odgoda in enumerate((20, 30, 40, 20, 30, 40)):
             with self.subTest(krug=krug):
-                self.assertEqual(pokreni(jedan, "--izlaz", s).returncode, 0)
-                radovi = [subprocess.Popen(a, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-                          for a in ([CLI, kat, "--izlaz", self.izlaz], [CLI, jedan, "--izlaz", s])]
-                kodovi = []
-                for rad in radovi:
-                    _, greske = rad.communicate(timeout=120)
-                    kodovi.append((rad.returncode, greske.decode()))
-                self.assertEqual([k for k, _ in kodovi], [2, 0], kodovi)
-                if os.path.isdir(s):
-                    self.assertEqual(bez_ifc(sadrzaj_mape(s)), bez_ifc(ref[jedan]))
+                self.assertEqual(pokreni(jedan, "--izlaz", z).returncode, 0)
+                pojedinacno = subprocess.Popen(
+                    [CLI, jedan, "--izlaz", z], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    env=dict(os.environ, ZOPRA_TEST_ODGODA_MS=str(odgoda)))
+                time.sleep(0.05 + 0.01 * krug)
+                kat_rad = subprocess.Popen([CLI, kat, "--izlaz", self.izlaz],
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                _, greske = pojedinacno.communicate(timeout=120)
+                kraj_pojedinacnog = time.time()
+                self.assertEqual(pojedinacno.returncode, 0, greske)
+                _, greske = kat_rad.communicate(timeout=120)
+                self.assertEqual(kat_rad.returncode, 2, greske)
+                if os.path.isdir(z):
+                    self.assertEqual(bez_ifc(sadrzaj_mape(z)), bez_ifc(ref[jedan]))
+                else:
+                    pregled = os.stat(os.path.join(self.izlaz, "pregled.json")).st_mtime
+                    self.assertLess(kraj_pojedinacnog, pregled + 0.01,
+                                    "pojedinačno pokretanje završilo je, a njegove datoteke nestale")
 
     def test_kat_navodi_sto_ne_moze_procitati(self):
         """A project named that is not there, a dangling or looping link and a pipe in the
@@ -883,6 +897,11 @@ class IzlazniSkup(unittest.TestCase):
         self.assertIn("a\\x5CxFF.zpr;a\\x5CxFF;x;", csv)
         self.assertIn(";\"'=1+1\";", csv)
         self.assertIn(";\"'@SUM(A1)\";", csv)
+        # One slab into a folder whose name would colour the terminal.
+        r = pokreni("--izlaz", os.path.join(self.mapa, "\x1b[31mcrveno"))
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertNotIn(b"\x1b", r.stdout + r.stderr)
+        self.assertIn(b"\\x1B[31mcrveno/rezultat.json", r.stdout)
 
     @unittest.skipUnless(os.geteuid() == 0, "two users are needed: run as root")
     def test_podmetnut_dnevnik_drugog_korisnika(self):
@@ -1020,6 +1039,38 @@ class IzlazniSkup(unittest.TestCase):
         self.assertEqual(r.returncode, 1)
         self.assertEqual(r.stderr.decode(), f'Datoteku "{self.mapa}/nema/momenti.png" nije moguće '
                          "spremiti: mapa ne postoji.\n")
+
+
+    def test_pad_kata_na_svakom_koraku(self):
+        """A floor run dies at each step of its commits (slabs' and the summary's); by the end of
+        the next run the summary and the folders agree, and nothing of ours is left over."""
+        kat = self.kat(("a", 4), ("b", 4.5), ("c", 5))
+        self.assertEqual(pokreni(kat, "--izlaz", self.izlaz).returncode, 0)
+        pocetno = os.path.join(self.mapa, "pocetno")
+        shutil.copytree(self.izlaz, pocetno)
+        self.kat(("b", 30), ("c", 5.5))
+        koraka = 0
+        for korak in range(1, 80):
+            with self.subTest(korak=korak):
+                shutil.rmtree(self.izlaz)
+                shutil.copytree(pocetno, self.izlaz)
+                r = pokreni(kat, "--izlaz", self.izlaz, okolina={"ZOPRA_TEST_PAD": str(korak)})
+                if r.returncode != -signal.SIGKILL:
+                    self.assertEqual(r.returncode, 2, r.stderr)
+                    break
+                koraka = korak
+                r = pokreni(kat, "--izlaz", self.izlaz)
+                self.assertEqual(r.returncode, 2, r.stderr)
+                zopre = self.zopre()["Zopre"]
+                self.assertEqual([z["Mapa"] for z in zopre], ["a", None, "c"])
+                self.assertEqual(sorted(os.listdir(self.izlaz)), ["a", "c", "pregled.csv", "pregled.json"])
+                for z in zopre[0::2]:
+                    mapa = os.path.join(self.izlaz, z["Mapa"])
+                    self.assertEqual([i for i in os.listdir(mapa) if i.startswith(".")], [])
+                    with open(os.path.join(mapa, "rezultat.json"), "rb") as f:
+                        ulaz = json.loads(f.read())["Ulaz"]
+                    self.assertEqual((ulaz["Naziv"], ulaz["Lx"]), (z["Naziv"], z["Lx"]))
+        self.assertGreater(koraka, 40)
 
 
 if __name__ == "__main__":

@@ -51,7 +51,7 @@ void ProvjeriOdgovor(const TUlaz& u, const TNajmanjeDebljine& n) {
     if (v.Nadjena) {
       const TRezultat r = Izracunaj(SDebljinom(u, v.h, tip));
       EXPECT_TRUE(NeispunjeneProvjere(r).empty());
-      EXPECT_TRUE(r.Zadovoljava && r.ProgibOK);
+      EXPECT_TRUE(r.ProjektOK);
       EXPECT_EQ(v.MasaSipki, r.MasaSipki);
       EXPECT_EQ(v.MasaMreza, r.MasaMreza);
       EXPECT_EQ(v.VBetona, r.VBetona);
@@ -199,6 +199,7 @@ void ProvjeriUsporedbu(const TUlaz& u) {
     EXPECT_FALSE(v.GreskaUlaza);
     EXPECT_EQ(v.Zadovoljava, r.Zadovoljava);
     EXPECT_EQ(v.ProgibOK, r.ProgibOK);
+    EXPECT_EQ(v.ProjektOK, r.ProjektOK);
     EXPECT_EQ(v.Neispunjene, NeispunjeneProvjere(r));
     EXPECT_EQ(v.MasaSipki, r.MasaSipki);
     EXPECT_EQ(v.MasaMreza, r.MasaMreza);

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include <sys/resource.h>
 #include <csignal>
@@ -403,6 +405,22 @@ TEST_F(ProjektDatoteka, SpremanjeZamjenjujeStaruDatotekuCijelu) {
                          "a \xE8\xE6\xF0\x9A\x9E\r\n"),
             std::string::npos);
   EXPECT_EQ(UcitajProjekt(p), u);
+}
+
+// A save killed before its rename left its temporary: the next save takes it away, but not one
+// a save under way is writing now (younger than a minute), nor a name not of our making.
+TEST_F(ProjektDatoteka, SpremanjeUklanjaPrivremenuPrekinutogSpremanja) {
+  const fs::path p = mapa / "p.zpr";
+  for (const char* ime : {".p.zpr.123.tmp", ".p.zpr.456.tmp", ".p.zpr.tmp", ".q.zpr.7.tmp"})
+    PisiDatoteku(mapa / ime, "x");
+  const auto staro = fs::file_time_type::clock::now() - std::chrono::minutes(5);
+  for (const char* ime : {".p.zpr.123.tmp", ".p.zpr.tmp", ".q.zpr.7.tmp"})
+    fs::last_write_time(mapa / ime, staro);
+  SpremiProjekt(Zadani(), p);
+  std::set<std::string> imena;
+  for (const auto& e : fs::directory_iterator(mapa)) imena.insert(e.path().filename().string());
+  EXPECT_EQ(imena,
+            (std::set<std::string>{".p.zpr.456.tmp", ".p.zpr.tmp", ".q.zpr.7.tmp", "p.zpr"}));
 }
 
 TEST_F(ProjektDatoteka, NeuspjeloSpremanjeCuvaStariProjekt) {

@@ -3,7 +3,7 @@
 back from it, in the form of its JSON."""
 
 # (section, key, field, how it is written): a number of decimals, "cijeli", "zastavica", "tekst"
-# or "izlozenost" (the class's name for its index).
+# "izlozenost" (the class's name for its index) or "cement" (S, N, R for 0, 1, 2).
 KLJUCEVI = [
     ("Opce", "Naziv", "Naziv", "tekst"),
     ("Geometrija", "Lx", "Lx", 3),
@@ -26,6 +26,14 @@ KLJUCEVI = [
     ("Materijal", "Progib", "Progib", 0),
     ("Materijal", "PregradniZidovi", "PregradniZidovi", "zastavica"),
     ("Materijal", "Izlozenost", "RazredIzlozenosti", "izlozenost"),
+    ("Materijal", "VlaznostRH", "VlaznostRH", 1),
+    ("Materijal", "StarostOpterecenja", "StarostOpterecenja", 1),
+    ("Materijal", "Skupljanje", "Skupljanje", 3),
+    ("Materijal", "StarostPregrada", "StarostPregrada", 1),
+    ("Materijal", "Cement", "RazredCementa", "cement"),
+    ("Materijal", "SusenjeObaLica", "SusenjeObaLica", "zastavica"),
+    ("Materijal", "PuzanjeUpisano", "PuzanjeUpisano", "zastavica"),
+    ("Materijal", "SkupljanjeUpisano", "SkupljanjeUpisano", "zastavica"),
     ("Armatura", "Tip", "TipArmature", "cijeli"),
     ("Armatura", "FiMin", "FiMin", "cijeli"),
     ("Armatura", "FiMax", "FiMax", "cijeli"),
@@ -55,7 +63,10 @@ ZADANO = {
     "Psi2": 0.3, "Beton": "C25/30", "fyk": 500.0, "AlfaCC": 1.0, "Puzanje": 2.5, "wk": 0.3,
     "Progib": 250.0, "TipArmature": 0, "FiMin": 8, "FiMax": 14, "Konstruktivna": True,
     "MrezaL": 6.0, "MrezaB": 2.15, "Preklop": 0.3, "FiU": 8, "RazmakU": 150.0, "Jahaci": 4.0,
-    "FiJahaca": 8, "PregradniZidovi": True, "RazredIzlozenosti": 1,
+    "FiJahaca": 8, "PregradniZidovi": True, "RazredIzlozenosti": 1, "VlaznostRH": 50.0,
+    "StarostOpterecenja": 28.0, "RazredCementa": 1, "SusenjeObaLica": True,
+    "PuzanjeUpisano": False, "SkupljanjeUpisano": False, "Skupljanje": 0.5,
+    "StarostPregrada": 60.0,
 }
 
 IZLOZENOSTI = ["X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3", "XF1",
@@ -82,6 +93,8 @@ def vrijednost(v, nacin):
         return "1" if v else "0"
     if nacin == "izlozenost":
         return IZLOZENOSTI[v]
+    if nacin == "cement":
+        return "SNR"[v]
     if nacin == "cijeli":
         return str(int(v))
     return f"{v:.{nacin}f}"

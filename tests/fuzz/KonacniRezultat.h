@@ -33,6 +33,10 @@ class TProvjeraKonacnosti {
     for (const TLokacija& l : r.Lok) Lokacija(l);
     Brojevi("progib", {r.wEl, r.wI, r.wII, r.Zeta, r.w, r.wLim, r.McrW, r.MqpW, r.III, r.LdStv,
                        r.LdGr, r.KSustava});
+    Brojevi("puzanje i skupljanje",
+            {r.h0, r.PuzanjeIzracunato, r.EpsCd, r.EpsCa, r.EpsCsIzracunato, r.Puzanje, r.EpsCs,
+             r.MkW, r.KapaCsI, r.KapaCsII, r.KapaCs, r.KoefSkupljanja, r.wCs, r.PuzanjePregrada,
+             r.EpsCsPregrada, r.wDoPregrada, r.wPregrade, r.wLimPregrade});
     for (const TPozicija& p : r.Pozicije) {
       Brojevi("pozicija " + std::to_string(p.Broj),
               {p.Fi, p.Duljina, p.KukaA, p.KukaB, p.Razmak, p.X1, p.Y1, p.X2, p.Y2, p.KorakX,

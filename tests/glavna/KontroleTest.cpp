@@ -41,6 +41,10 @@ class TTestKontrola : public QObject {
         {k.Preklop, "0,30"},
         {k.RazmakU, "15,0"},
         {k.Jahaci, "4,0"},
+        {k.VlaznostRH, "50"},
+        {k.StarostOpterecenja, "28"},
+        {k.Skupljanje, "0,500"},
+        {k.StarostPregrada, "60"},
     };
     for (const auto& [polje, tekst] : polja) QCOMPARE(polje->text(), QString::fromUtf8(tekst));
     for (int i = 0; i < 4; ++i) {
@@ -48,12 +52,16 @@ class TTestKontrola : public QObject {
       QCOMPARE(k.LSusjed[static_cast<std::size_t>(i)]->text(), QString("0,00"));
     }
     const std::pair<QComboBox*, const char*> liste[] = {
-        {k.Beton, "C25/30"}, {k.TipArmature, "Šipke"}, {k.FiMin, "8"},       {k.FiMax, "14"},
-        {k.FiU, "8"},        {k.FiJahaca, "8"},        {k.Izlozenost, "XC1"}};
+        {k.Beton, "C25/30"},   {k.TipArmature, "Šipke"},
+        {k.FiMin, "8"},        {k.FiMax, "14"},
+        {k.FiU, "8"},          {k.FiJahaca, "8"},
+        {k.Izlozenost, "XC1"}, {k.RazredCementa, "N"}};
     for (const auto& [lista, tekst] : liste)
       QCOMPARE(lista->currentText(), QString::fromUtf8(tekst));
     QVERIFY(k.Konstruktivna->isChecked());
     QVERIFY(k.PregradniZidovi->isChecked());
+    QVERIFY(k.SusenjeObaLica->isChecked());
+    QVERIFY(!k.PuzanjeUpisano->isChecked() && !k.SkupljanjeUpisano->isChecked());
     QCOMPARE(p->Status(), QString::fromUtf8("  Unesite podatke i pokrenite proračun (F9)."));
     QVERIFY(!p->Izracunato());
     QVERIFY(p->ImeDatoteke().isEmpty());
@@ -186,6 +194,14 @@ class TTestKontrola : public QObject {
     u.FiJahaca = 12;
     u.PregradniZidovi = false;
     u.RazredIzlozenosti = 7;  // XD3
+    u.VlaznostRH = 65;
+    u.StarostOpterecenja = 7;
+    u.RazredCementa = 2;
+    u.SusenjeObaLica = false;
+    u.PuzanjeUpisano = true;
+    u.SkupljanjeUpisano = true;
+    u.Skupljanje = 0.35;
+    u.StarostPregrada = 90;
     p->PostaviKontrole(u);
     QVERIFY(p->ProcitajKontrole() == u);
   }

@@ -65,6 +65,7 @@ class TTestPolja : public QObject {
       QApplication::setActiveWindow(p.W.get());
 
       QLineEdit* polje = Polje(p->Kontrole(), s);
+      const QString prije = polje->text();
       polje->setText(QString::fromUtf8(s.upisano));
       // Marked at once: the colour and the reason as the field's tip.
       QVERIFY2(polje->property("neispravno").toBool(), qPrintable(opis));
@@ -101,8 +102,8 @@ class TTestPolja : public QObject {
       QCOMPARE(p.Z->Greske.size(), 4);
       QCOMPARE(p.Z->Dijalozi.size(), std::size_t{1});
 
-      // Mended, the mark goes and the calculation runs.
-      polje->setText("4,00");
+      // Mended, the mark goes.
+      polje->setText(prije);
       QVERIFY(!polje->property("neispravno").toBool());
       QVERIFY(polje->styleSheet().isEmpty());
       QVERIFY(!polje->toolTip().contains(QString::fromUtf8(s.razlog)));
@@ -135,6 +136,10 @@ class TTestPolja : public QObject {
       QLineEdit* polje = p->Kontrole().*s.polje;
       polje->setText(QString::fromUtf8(s.upisano));
       QVERIFY2(polje->isEnabled(), s.naziv);
+      // Marked while typing, before any F9: the rule's message as its tip.
+      QVERIFY2(polje->property("pravilo").toBool(), s.naziv);
+      QVERIFY(!polje->property("neispravno").toBool());
+      QCOMPARE(polje->toolTip(), QString::fromUtf8(s.poruka));
       p->Izracunaj();
       QVERIFY(!p->Izracunato());
       QCOMPARE(p.Z->Greske,
@@ -142,6 +147,8 @@ class TTestPolja : public QObject {
                    QString::fromUtf8(s.poruka) +
                    QString::fromUtf8("\nProvjerite polje „%1“.").arg(QString::fromUtf8(s.naziv))});
       QCOMPARE(QApplication::focusWidget(), polje);
+      polje->setText(p->Kontrole().*s.polje == p->Kontrole().Jahaci ? "4" : "0,2");
+      QVERIFY2(!polje->property("pravilo").toBool() && polje->styleSheet().isEmpty(), s.naziv);
     }
   }
 

@@ -70,13 +70,13 @@ class TTestXvfb : public QObject {
     QVERIFY(Klikni(lx));
     QTRY_VERIFY(lx->hasFocus());
     QVERIFY(Xdotool({"key", "--delay", "20", "ctrl+a"}));
-    QVERIFY(Xdotool({"type", "--delay", "20", "5,25"}));
-    QTRY_COMPARE(lx->text(), QString("5,25"));
+    QVERIFY(Xdotool({"type", "--delay", "20", "4,75"}));
+    QTRY_COMPARE(lx->text(), QString("4,75"));
     QVERIFY(Xdotool({"key", "F9"}));
     QTRY_VERIFY(p->Izracunato());
-    QCOMPARE(p->Ulaz().Lx, 5.25);
+    QCOMPARE(p->Ulaz().Lx, 4.75);
     QVERIFY(p->Status().startsWith(QString::fromUtf8("  Proračun završen - zopra zadovoljava.")));
-    QCOMPARE(lx->text(), QString("5,25"));
+    QCOMPARE(lx->text(), QString("4,75"));
 
     // The default slab, then a mesh design and a failing slab, for the screenshots.
     p->NoviProjekt();

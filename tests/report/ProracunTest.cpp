@@ -94,7 +94,7 @@ TEST(IzvjestajOProracunu, DvosmjernaZopraSaSipkama) {
   const auto materijal = PrveCelije(p.iz, "7.3 Iskaz materijala");
   EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - mreže"), 0);
   EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - šipke"), 1);
-  EXPECT_TRUE(Ima(p.iz, p.r.Zadovoljava && p.r.ProgibOK ? Zadovoljava : NeZadovoljava));
+  EXPECT_TRUE(Ima(p.iz, p.r.ProjektOK ? Zadovoljava : NeZadovoljava));
 }
 
 TEST(IzvjestajOProracunu, JednosmjernaTrakaURazdjelnomSmjeruINosivimRubovima) {

@@ -57,16 +57,14 @@ TEST(StatusTekst, DvijeRijeci) {
   EXPECT_EQ(StatusTekst(false), "NE ZADOVOLJAVA");
 }
 
-TEST(StatusProracuna, MasaSamoKadProlaziCijeliProjekt) {
+TEST(StatusProracuna, MasaSamoKadProjektZadovoljava) {
   TRezultat r;
   r.Zadovoljava = true;
-  r.ProgibOK = true;
   r.ProjektOK = true;
   r.MasaSipki = 150.04;
   r.MasaMreza = 49.36;
   EXPECT_EQ(StatusProracuna(r), "  Proračun završen - zopra zadovoljava.  Armatura: 199,4 kg");
-  // A failed serviceability or detailing check keeps the ultimate verdict but not the status.
-  r.ProjektOK = false;
+  r.ProjektOK = false;  // a serviceability warning alone keeps the verdict but not the status
   EXPECT_EQ(StatusProracuna(r),
             "  Proračun završen - ZOPRA NE ZADOVOLJAVA SVE PROVJERE (vidi napomene na kraju "
             "proračuna).");
