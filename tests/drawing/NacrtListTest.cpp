@@ -37,8 +37,8 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
   // hang on leaders with a dot at the bar. Every sheet: its edge and frame, a title
-  // block of 14 captioned cells (and its outline) of which the default project fills three: the
-  // drawing's title, the scales and the format.
+  // block of 15 captioned cells (and its outline) of which the default project fills four: the
+  // document status, the drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {25, 0, 0, 28}},
        {"JAHACI", {106, 58, 2, 0}},
@@ -51,7 +51,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"RASPODJELA", {30, 0, 0, 4}},
        {"TABLICA", {0, 127, 119, 0}},
        {"TEKST", {0, 0, 1, 0}},
-       {"ZAGLAVLJE", {0, 15, 17, 0}},
+       {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {12, 2, 0, 0}},
        {"JAHACI", {94, 51, 2, 0}},
@@ -65,7 +65,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"RASPODJELA", {12, 0, 0, 9}},
        {"TABLICA", {0, 133, 129, 0}},
        {"TEKST", {0, 0, 1, 0}},
-       {"ZAGLAVLJE", {0, 15, 17, 0}},
+       {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {21, 2, 0, 10}},
        {"JAHACI", {94, 50, 2, 0}},
@@ -79,7 +79,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"RASPODJELA", {18, 0, 0, 8}},
        {"TABLICA", {0, 153, 147, 0}},
        {"TEKST", {0, 0, 1, 0}},
-       {"ZAGLAVLJE", {0, 15, 17, 0}},
+       {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
   };
   for (const std::uint8_t vrsta : {0, 1, 2}) {
