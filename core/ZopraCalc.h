@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -277,6 +278,11 @@ struct TRezultat {
   TOcjene Ocjene;
   bool ProjektOK = false;
 };
+
+// The document status a sheet and a report state of a design (ProjektOK): issued for construction
+// only when every check passes.
+inline constexpr std::string_view StatusNeZaIzvedbu = "NE ZADOVOLJAVA – NIJE ZA IZVEDBU";
+inline constexpr std::string_view StatusZaIzvedbu = "za izvedbu";
 
 // The verdicts of a result by family, read from its flags and numbers, never from its messages:
 // what Proracunaj stores in Ocjene, and what a caller that changed flags reads afresh. A cleared

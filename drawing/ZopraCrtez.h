@@ -31,6 +31,9 @@ inline constexpr std::int32_t BojaGornjih = BojaRGB(0, 0, 200);     // top bars
 inline constexpr std::int32_t BojaRazdjelnih = BojaRGB(0, 140, 0);  // distribution bars
 inline constexpr std::int32_t BojaGornjihMreza = BojaRGB(180, 0, 180);
 inline constexpr std::int32_t BojaDonjihMreza = BojaRGB(224, 128, 0);
+// A failing design's mark across the plans: light, painted under everything, so that it hides
+// no line or figure and still reads at a glance (also printed in grey).
+inline constexpr std::int32_t BojaStatusa = BojaRGB(255, 150, 150);
 
 // Layer names; they become the DXF layers.
 inline constexpr std::string_view SlojZopra = "ZOPRA";
@@ -49,6 +52,7 @@ inline constexpr std::string_view SlojNaslov = "NASLOV";
 inline constexpr std::string_view SlojTablica = "TABLICA";
 inline constexpr std::string_view SlojOkvir = "OKVIR";          // sheet edge and drawing frame
 inline constexpr std::string_view SlojZaglavlje = "ZAGLAVLJE";  // the title block
+inline constexpr std::string_view SlojStatus = "STATUS";  // a failing design's mark on its sheet
 
 // One primitive. A fresh element has no flags, no points and zero sizes.
 struct TElement {

@@ -72,7 +72,8 @@ std::string IzvjestajUTekst(const TIzvjestaj& iz);
 // ---- Content ----
 
 // The status line after a calculation: the verdict, and the steel mass of a slab that passes
-// every check (the deflection included). Begins with two blanks like every status text.
+// every check (ProjektOK: serviceability and detailing included). Begins with two blanks like every
+// status text.
 std::string StatusProracuna(const TRezultat& rez);
 
 // "05.03.2024.": the date as the report prints it.

@@ -94,6 +94,11 @@ void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
 // drawing's scale with the title block clear of it, the sheet edge and the frame, the title block
 // with the project's data, the drawing's title and the scales used (mjerila: "1:50, 1:20").
 // Call it last, once every label is placed: it keeps clear of all that is drawn.
-void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, std::string_view mjerila);
+// zaIzvedbu: the design passes every check (ProjektOK); the status field says so, or that it fails.
+void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, bool zaIzvedbu,
+                         std::string_view mjerila);
+// The mark of a design that fails some check: StatusNeZaIzvedbu in light red along the diagonal
+// of the two plans, beneath every other element so that it hides none.
+void DodajOznakuNijeZaIzvedbu(TCrtez& crtez, const TListNacrta& l);
 
 }  // namespace zopra::nacrt

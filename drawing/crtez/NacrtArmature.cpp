@@ -436,9 +436,10 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
   if (napomena && natpisi.Izostavljeno() > 0) crtez.Elementi.push_back(*napomena);
-  if (saTablicama)
-    nacrt::DodajListIZaglavlje(crtez, ulaz,
-                               "1:" + FmtZarez(0, mjerilo) + ", 1:" + FmtZarez(0, mjerilo / l.k));
+  if (!saTablicama) return;
+  nacrt::DodajListIZaglavlje(crtez, ulaz, rez.ProjektOK,
+                             "1:" + FmtZarez(0, mjerilo) + ", 1:" + FmtZarez(0, mjerilo / l.k));
+  if (!rez.ProjektOK) nacrt::DodajOznakuNijeZaIzvedbu(crtez, l);
 }
 
 }  // namespace

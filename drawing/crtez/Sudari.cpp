@@ -163,7 +163,9 @@ TSudari ProvjeriSudare(const TCrtez& crtez) {
     }
   }
   for (std::size_t i = 0; i < el.size(); ++i)
-    if (el[i].Vrsta == veNatpis && !brojOznake[i] && MozeSeNacrtati(el[i]) && !el[i].Tekst.empty())
+    // The mark of a failing design lies under the sheet's content by design.
+    if (el[i].Vrsta == veNatpis && !brojOznake[i] && MozeSeNacrtati(el[i]) &&
+        !el[i].Tekst.empty() && el[i].Sloj != SlojStatus)
       stavke.push_back({OkvirElementa(el[i]), false, {}, 0, i});
 
   const TGranice g = crtez.Granice();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,16 +60,17 @@ struct TCelija {
   const char* Oznaka;
   std::string Vrijednost;
   double Visina = VisinaVrijednosti;
+  std::int32_t Boja = BojaCrna;  // of the value
 };
 
-// The title block's cells: the project's data on the left, the numbers on the right, the two
-// signature rows at the bottom. Returns its height.
+// The title block's cells: the project's data on the left, the document status and the numbers
+// on the right, the two signature rows at the bottom. Returns its height.
 // The title block's columns and rows, paper mm: the left column's width, the right part's, a
 // row's height and the taller row of the title and the scales.
 constexpr double L = 110, D = SirinaZaglavlja - L, r = 10, rn = 13;
 
-double CelijeZaglavlja(const TUlaz& ulaz, const std::string& format, std::string_view mjerila,
-                       std::vector<TCelija>& c) {
+double CelijeZaglavlja(const TUlaz& ulaz, bool zaIzvedbu, const std::string& format,
+                       std::string_view mjerila, std::vector<TCelija>& c) {
   const TPodaciProjekta& p = ulaz.Projekt;
   // Bottom to top.
   double y = 0;
@@ -88,10 +90,14 @@ double CelijeZaglavlja(const TUlaz& ulaz, const std::string& format, std::string
   c.push_back({L + D / 2, y, D / 2, r, "Datum", p.Datum});
   y += r;
   c.push_back({0, y, L, r, "Građevina", p.Gradjevina});
-  c.push_back({L, y, D, r, "Broj nacrta", p.BrojNacrta, VisinaNaslova});
+  c.push_back({L, y, D / 2, r, "Broj projekta", p.BrojProjekta});
+  c.push_back({L + D / 2, y, D / 2, r, "Broj nacrta", p.BrojNacrta, VisinaNaslova});
   y += r;
+  // The document status in the top right corner: issued for construction only when every check
+  // passes, the failing verdict in red.
   c.push_back({0, y, L, r, "Investitor", p.Investitor});
-  c.push_back({L, y, D, r, "Broj projekta", p.BrojProjekta});
+  c.push_back({L, y, D, r, "Status", std::string(zaIzvedbu ? StatusZaIzvedbu : StatusNeZaIzvedbu),
+               VisinaNaslova, zaIzvedbu ? BojaCrna : BojaCrvena});
   y += r;
   return y;
 }
@@ -146,13 +152,13 @@ void CrtajCeliju(TCrtez& crtez, const TCelija& c, double x0, double y0) {
   const double h = s.Visina;
   if (s.Drugi.empty()) {
     const double osnovna = (dolje + gore) / 2 - (Uzlaz - Silaz) / 2 * h;
-    crtez.DodajNatpis(s.Prvi, 0, X(c.X + Uvlaka), Y(osnovna), h * m, 0, SlojZaglavlje, BojaCrna);
+    crtez.DodajNatpis(s.Prvi, 0, X(c.X + Uvlaka), Y(osnovna), h * m, 0, SlojZaglavlje, c.Boja);
     return;
   }
   const double druga = (dolje + gore) / 2 - (Uzlaz + Prored - Silaz) / 2 * h;
   crtez.DodajNatpis(s.Prvi, 0, X(c.X + Uvlaka), Y(druga + Prored * h), h * m, 0, SlojZaglavlje,
-                    BojaCrna);
-  crtez.DodajNatpis(s.Drugi, 0, X(c.X + Uvlaka), Y(druga), h * m, 0, SlojZaglavlje, BojaCrna);
+                    c.Boja);
+  crtez.DodajNatpis(s.Drugi, 0, X(c.X + Uvlaka), Y(druga), h * m, 0, SlojZaglavlje, c.Boja);
 }
 
 // True when the element takes up any of the box: a line by a piece of it inside, anything else
@@ -200,12 +206,13 @@ bool Smjesti(const TCrtez& crtez, const TGranice& g, const TFormatLista& f, doub
 
 }  // namespace
 
-void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, std::string_view mjerila) {
+void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, bool zaIzvedbu,
+                         std::string_view mjerila) {
   const double m = crtez.Mjerilo;
   if (!(m > 0)) return;
   const TGranice g = crtez.Granice();
   std::vector<TCelija> celije;
-  const double visinaZaglavlja = CelijeZaglavlja(ulaz, "", mjerila, celije);
+  const double visinaZaglavlja = CelijeZaglavlja(ulaz, zaIzvedbu, "", mjerila, celije);
   TFormatLista format;
   TTocka ishodiste;
   for (const TFormatLista& f : StandardniFormati()) {
@@ -234,11 +241,32 @@ void DodajListIZaglavlje(TCrtez& crtez, const TUlaz& ulaz, std::string_view mjer
                          x0 + W - MarginaLista * m, y0 + H - MarginaLista * m, 0.7, false, false);
   // The title block in the frame's lower right corner, its outline as heavy as the frame.
   celije.clear();
-  CelijeZaglavlja(ulaz, format.Naziv, mjerila, celije);
+  CelijeZaglavlja(ulaz, zaIzvedbu, format.Naziv, mjerila, celije);
   const double xz = x0 + W - (MarginaLista + SirinaZaglavlja) * m, yz = y0 + MarginaLista * m;
   for (const TCelija& c : celije) CrtajCeliju(crtez, c, xz, yz);
   crtez.DodajPravokutnik(SlojZaglavlje, BojaCrna, xz, yz, xz + SirinaZaglavlja * m,
                          yz + visinaZaglavlja * m, 0.7, false, false);
+}
+
+void DodajOznakuNijeZaIzvedbu(TCrtez& crtez, const TListNacrta& l) {
+  // The two plans side by side with their neighbour stubs, model units.
+  const double x1 = -l.a - l.S[1], x2 = l.XG + l.Lx + l.a + l.S[2];
+  const double y1 = -l.a - l.S[3], y2 = l.Ly + l.a + l.S[4];
+  const double W = x2 - x1, H = y2 - y1;
+  if (!(W > 0 && H > 0)) return;
+  // Along the diagonal, as large as its turned glyph box lets it stay within nine tenths of the
+  // box, at most 25 mm high on paper.
+  const double kut = std::atan2(H, W), c = std::cos(kut), s = std::sin(kut);
+  const double sirina1 = SirinaTeksta(StatusNeZaIzvedbu, 1), debljina1 = Uzlaz + Silaz;
+  const double h = std::min({0.9 * W / (sirina1 * c + debljina1 * s),
+                             0.9 * H / (sirina1 * s + debljina1 * c), 25 * crtez.Mjerilo});
+  // Anchored on the baseline at the text's middle: the glyph box centred on the box's centre.
+  const double pomak = (Uzlaz - Silaz) / 2 * h;
+  TCrtez oznaka(crtez.Mjerilo);
+  oznaka.DodajNatpis(StatusNeZaIzvedbu, 1, (x1 + x2) / 2 + pomak * s, (y1 + y2) / 2 - pomak * c, h,
+                     kut * 180 / std::numbers::pi, SlojStatus, BojaStatusa);
+  // First, so that every line and text of the sheet is painted over it.
+  crtez.Elementi.insert(crtez.Elementi.begin(), oznaka.Elementi.front());
 }
 
 }  // namespace nacrt

@@ -1,4 +1,5 @@
 // The calculation report of one slab: title, the chapters in order, and the conclusion.
+#include "core/ZopraOptimizacija.h"
 #include "core/ZopraTekst.h"
 #include "report/izvjestaj/Interno.h"
 
@@ -30,11 +31,16 @@ std::string Red(std::initializer_list<std::string_view> celije) {
 
 void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r) {
   DodajPoglavlje(iz, "8. ZAKLJUČAK");
-  // A serviceability or detailing failure does not clear the verdict of the ultimate limit
-  // state, yet the slab does not pass every check.
-  DodajTekst(iz, r.ProjektOK
-                     ? "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu."
-                     : "Zopra NE zadovoljava sve provjere - vidjeti napomene.");
+  // The whole design's verdict: a failed serviceability or detailing check keeps Zadovoljava
+  // (the ultimate limit state) yet the slab is not for construction.
+  if (r.ProjektOK) {
+    DodajTekst(iz, "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu.");
+  } else {
+    const std::vector<TProvjera> pale = NeispunjeneProvjere(r);
+    DodajTekst(iz, "Zopra " + std::string(StatusNeZaIzvedbu) +
+                       (pale.empty() ? "" : ". Ne zadovoljava: " + NaziviProvjera(pale)) +
+                       " - vidjeti napomene.");
+  }
   for (const auto& poruka : r.Poruke) DodajNapomenu(iz, poruka);
 }
 
@@ -93,6 +99,8 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
   iz.Blokovi.clear();
   iz.Naslov = TekstZaIspis(ulaz.Naziv);
   DodajPoglavlje(iz, "STATIČKI PRORAČUN - " + ulaz.Naziv);
+  // A failing design says so at its head, before anyone reads a number of it.
+  if (!rez.ProjektOK) DodajTekst(iz, std::string(StatusNeZaIzvedbu));
   DodajTekst(iz,
              "Armiranobetonska zopra oslonjena na četiri ruba. Proračun prema HRN EN 1990, "
              "HRN EN 1991-1-1 i HRN EN 1992-1-1 (Eurokod 2). Datum: " +

@@ -54,6 +54,11 @@ void PisiBlok(Redovi& r, const TBlok& b, bool prvi, const TSlikeRtf& slike) {
       r.push_back("\\pard\\sb200\\sa80\\keepn\\b\\fs22 " + t + "\\b0\\fs20\\par");
       return;
     case TVrstaBloka::Tekst:
+      // A failing design's verdict under the title: centred, bold and red, as on the sheet.
+      if (b.Tekst == StatusNeZaIzvedbu) {
+        r.push_back("\\pard\\qc\\sa200\\b\\fs24\\cf3 " + t + "\\cf1\\b0\\fs20\\par");
+        return;
+      }
       r.push_back("\\pard\\qj\\sa100\\fs20 " + t + "\\par");
       return;
     case TVrstaBloka::Formula:

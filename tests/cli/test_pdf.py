@@ -42,6 +42,23 @@ def granice_lista(dxf):
     return g["$LIMMIN"], g["$LIMMAX"]
 
 
+def tekstovi_dxfa(dxf):
+    """(layer, text) of the DXF's TEXT entities that state the document status."""
+    with open(dxf, "rb") as f:
+        redovi = f.read().decode("cp1250").split("\r\n")
+    parovi = list(zip(redovi[0::2], redovi[1::2]))
+    nadjeni, entitet = set(), None
+    for kod, vrijednost in parovi + [("0", "EOF")]:
+        kod = kod.strip()
+        if kod == "0":
+            if entitet and entitet.get("1", "").lower().endswith("izvedbu"):
+                nadjeni.add((entitet.get("8"), entitet["1"]))
+            entitet = {} if vrijednost == "TEXT" else None
+        elif entitet is not None:
+            entitet[kod] = vrijednost
+    return nadjeni
+
+
 def tamni_stupci(pgm, redak):
     """Columns of dark pixels (< 128) on one row of a binary PGM, as runs (first, last)."""
     with open(pgm, "rb") as f:
@@ -141,6 +158,36 @@ class NacrtPdf(unittest.TestCase):
     def test_najmanja_ploca_u_mjerilu_1_10(self):
         self.provjeri(self.projekt("[Geometrija]\r\nLx=0.5\r\nLy=0.5\r\nt=0.1\r\n"), 297, 630,
                       10, "1:10, 1:5")
+
+    def test_status_lista_slijedi_presudu_cijelog_projekta(self):
+        """A design failing any check (serviceability or detailing with the ultimate limit state
+        passing, or that state itself) says so in the title block's status field and across its
+        plans, in the PDF and in the DXF; a passing one says "za izvedbu" and carries no mark."""
+        zig, za_izvedbu = "NE ZADOVOLJAVA – NIJE ZA IZVEDBU", "za izvedbu"
+        slucajevi = [
+            ("zadana", "", True),
+            ("progib iznad granice", "[Geometrija]\r\nLx=6\r\nLy=7.5\r\nh=0.16\r\n", False),
+            ("nema mjesta za jahače", "[Geometrija]\r\nLx=4\r\nLy=4\r\nh=0.14\r\n[Armatura]\r\n"
+             "FiMin=12\r\nJahaci=4\r\nFiJahaca=14\r\n", False),
+            ("savijanje u GSN", "[Geometrija]\r\nh=0.1\r\n[Opterecenje]\r\nq=40\r\n", False),
+        ]
+        for i, (opis, dodatak, prolazi) in enumerate(slucajevi):
+            with self.subTest(opis):
+                izlaz = os.path.join(self.mapa, f"izlaz{i}")
+                r = pokreni(self.projekt(dodatak), "--izlaz", izlaz, "--pdf")
+                self.assertEqual(r.returncode, 0, r.stderr.decode())
+                with open(os.path.join(izlaz, "rezultat.json"), encoding="utf-8") as f:
+                    self.assertEqual(json.load(f)["Rezultat"]["ProjektOK"], prolazi)
+                # -raw keeps the turned mark's words together, in painting order: the mark first.
+                tekst = subprocess.run(["pdftotext", "-raw", os.path.join(izlaz, "nacrt_armature.pdf"),
+                                        "-"], capture_output=True).stdout.decode("utf-8")
+                self.assertEqual(tekst.count(zig), 0 if prolazi else 2)
+                self.assertEqual(za_izvedbu in tekst, prolazi)
+                if not prolazi:
+                    self.assertTrue(tekst.startswith(zig), tekst[:80])
+                self.assertEqual(tekstovi_dxfa(os.path.join(izlaz, "nacrt_armature.dxf")),
+                                 {("ZAGLAVLJE", za_izvedbu if prolazi else zig)} |
+                                 (set() if prolazi else {("STATUS", zig)}))
 
     def test_bez_programa_za_slike(self):
         """Without the renderer --pdf fails with a message and writes nothing."""

@@ -38,8 +38,8 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
   // hang on leaders with a dot at the bar. Every sheet: its edge and frame, a title
-  // block of 14 captioned cells (and its outline) of which the default project fills three: the
-  // drawing's title, the scales and the format.
+  // block of 15 captioned cells (and its outline) of which the default project fills four: the
+  // document status, the drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {33, 4, 0, 30}},
        {"JAHACI", {92, 50, 3, 0}},
@@ -52,7 +52,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"RASPODJELA", {54, 0, 0, 16}},
        {"TABLICA", {0, 199, 184, 0}},
        {"TEKST", {0, 0, 1, 0}},
-       {"ZAGLAVLJE", {0, 15, 17, 0}},
+       {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {20, 6, 0, 0}},
        {"JAHACI", {94, 51, 2, 0}},
@@ -66,7 +66,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"RASPODJELA", {36, 0, 0, 24}},
        {"TABLICA", {0, 197, 185, 0}},
        {"TEKST", {0, 0, 1, 0}},
-       {"ZAGLAVLJE", {0, 15, 17, 0}},
+       {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {29, 6, 0, 10}},
        {"JAHACI", {94, 50, 2, 0}},
@@ -80,7 +80,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"RASPODJELA", {42, 0, 0, 26}},
        {"TABLICA", {0, 217, 203, 0}},
        {"TEKST", {0, 0, 1, 0}},
-       {"ZAGLAVLJE", {0, 15, 17, 0}},
+       {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
   };
   for (const std::uint8_t vrsta : {0, 1, 2}) {

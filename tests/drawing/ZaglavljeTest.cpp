@@ -133,6 +133,25 @@ std::vector<std::string> TekstoviSloja(const TCrtez& c, std::string_view sloj) {
   return t;
 }
 
+// The texts of one layer of the drawing's DXF as ezdxf reads them; nothing when ezdxf or the
+// system's interpreter is missing.
+std::optional<std::vector<std::string>> TekstoviDxfa(const TCrtez& c, std::string_view sloj) {
+  if (!std::filesystem::exists("/usr/bin/python3")) return std::nullopt;
+  test::TPrivremenaMapa mapa;
+  const std::filesystem::path dxf = mapa.Put() / "nacrt.dxf", txt = mapa.Put() / "nacrt.txt";
+  CrtezUDxf(c, dxf);
+  const std::string naredba = "/usr/bin/python3 '" ZOPRA_IZVOR "/tests/drawing/dxf_tekstovi.py' '" +
+                              dxf.string() + "' " + std::string(sloj) + " > '" + txt.string() + "'";
+  const int status = std::system(naredba.c_str());
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return std::nullopt;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << naredba;
+  std::vector<std::string> tekstovi;
+  std::ifstream f(txt);
+  for (std::string red; std::getline(f, red);)
+    if (red.starts_with("TEXT\t")) tekstovi.push_back(red.substr(5));
+  return tekstovi;
+}
+
 }  // namespace
 
 TEST(Zaglavlje, StandardniFormatiOdNajmanjeg) {
@@ -222,12 +241,13 @@ TEST(Zaglavlje, PrazniPodaciOstajuPrazneCelijeIDugiStajuUCeliju) {
     const TList l(Zadani());
     const std::vector<std::string> t = TekstoviSloja(l.Crtez, SlojZaglavlje);
     const std::vector<std::string> ocekivano{
-        "Kontrolirao", "Potpis",       "Projektant",
-        "Potpis",      "Sadržaj",      "Nacrt armature – POZ 101 - Zopra",
-        "Mjerilo",     "1:50, 1:20",   "Format",
-        "A2",          "Lokacija",     "Revizija",
-        "Datum",       "Građevina",    "Broj nacrta",
-        "Investitor",  "Broj projekta"};
+        "Kontrolirao", "Potpis",     "Projektant",
+        "Potpis",      "Sadržaj",    "Nacrt armature – POZ 101 - Zopra",
+        "Mjerilo",     "1:50, 1:20", "Format",
+        "A2",          "Lokacija",   "Revizija",
+        "Datum",       "Građevina",  "Broj projekta",
+        "Broj nacrta", "Investitor", "Status",
+        "za izvedbu"};
     EXPECT_EQ(t, ocekivano);
   }
   TUlaz u = Zadani();
@@ -312,4 +332,81 @@ TEST(Zaglavlje, NacrtKotiraPreklopeNastavljenihSipki) {
   EXPECT_EQ(kota, static_cast<int>(preklopi.size()));
 }
 
+}  // namespace zopra
+
+namespace zopra {
+namespace {
+
+// The sheet states the whole design's verdict: "za izvedbu" in the title block's status field only
+// when every check passes; a design failing any check (serviceability or detailing with its
+// ultimate limit state passing, or the ultimate limit state itself) carries
+// "NE ZADOVOLJAVA – NIJE ZA IZVEDBU" there and across its plans, in the model and in the DXF.
+TEST(Zaglavlje, StatusIOznakaSlijedePresuduCijelogProjekta) {
+  const std::string zaIzvedbu(StatusZaIzvedbu), nijeZaIzvedbu(StatusNeZaIzvedbu);
+  const struct {
+    const char* opis;
+    void (*izmijeni)(TUlaz&);
+    bool projekt, nosivost;  // the verdicts the case is built to give
+  } slucajevi[] = {
+      {"zadana zopra", [](TUlaz&) {}, true, true},
+      {"progib iznad granice",
+       [](TUlaz& u) {
+         u.Lx = 6;
+         u.Ly = 7.5;
+         u.h = 0.16;
+       },
+       false, true},
+      {"nema mjesta za jahače",
+       [](TUlaz& u) {
+         u.Lx = u.Ly = 4;
+         u.h = 0.14;
+         u.FiMin = 12;
+         u.Jahaci = 4;
+         u.FiJahaca = 14;
+       },
+       false, false},
+      {"savijanje u GSN",
+       [](TUlaz& u) {
+         u.h = 0.1;
+         u.q = 40;
+       },
+       false, false},
+  };
+  for (const auto& sl : slucajevi) {
+    SCOPED_TRACE(sl.opis);
+    TUlaz u = Zadani();
+    sl.izmijeni(u);
+    const TList l(u);
+    ASSERT_EQ(l.Rez.ProjektOK, sl.projekt);
+    ASSERT_EQ(l.Rez.Zadovoljava, sl.nosivost);
+    ProvjeriList(l.Crtez);
+    const std::vector<std::string> zaglavlje = TekstoviSloja(l.Crtez, SlojZaglavlje);
+    const auto ima = [](const std::vector<std::string>& t, const std::string& v) {
+      return std::find(t.begin(), t.end(), v) != t.end();
+    };
+    EXPECT_EQ(ima(zaglavlje, zaIzvedbu), sl.projekt);
+    EXPECT_EQ(ima(zaglavlje, nijeZaIzvedbu), !sl.projekt);
+    const std::vector<std::string> oznaka = TekstoviSloja(l.Crtez, SlojStatus);
+    if (sl.projekt) {
+      EXPECT_TRUE(oznaka.empty());
+    } else {
+      EXPECT_EQ(oznaka, std::vector<std::string>{nijeZaIzvedbu});
+      // Under everything else, turned across the plans, large enough to read from afar.
+      const TElement& e = l.Crtez.Elementi.front();
+      EXPECT_EQ(e.Sloj, SlojStatus);
+      EXPECT_GT(e.Kut, 10);
+      EXPECT_LT(e.Kut, 80);
+      EXPECT_GE(e.Visina / l.Crtez.Mjerilo, 5);  // paper mm, twice the standard text
+    }
+    const std::optional<std::vector<std::string>> dxfZaglavlje =
+        TekstoviDxfa(l.Crtez, SlojZaglavlje);
+    if (!dxfZaglavlje) continue;  // no ezdxf: the model's checks stand alone
+    EXPECT_EQ(ima(*dxfZaglavlje, zaIzvedbu), sl.projekt);
+    EXPECT_EQ(ima(*dxfZaglavlje, nijeZaIzvedbu), !sl.projekt);
+    EXPECT_EQ(TekstoviDxfa(l.Crtez, SlojStatus),
+              sl.projekt ? std::vector<std::string>{} : std::vector<std::string>{nijeZaIzvedbu});
+  }
+}
+
+}  // namespace
 }  // namespace zopra

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace zopra;
@@ -70,7 +71,18 @@ void ProvjeriOkvir(const TProracun& p) {
 
 const char* const Zadovoljava =
     "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu.";
-const char* const NeZadovoljava = "Zopra NE zadovoljava sve provjere - vidjeti napomene.";
+// The conclusion: the paragraph after its heading.
+std::string Zakljucak(const TIzvjestaj& iz) {
+  const auto z = std::find_if(iz.Blokovi.begin(), iz.Blokovi.end(),
+                              [](const TBlok& b) { return b.Tekst == "8. ZAKLJUČAK"; });
+  return z != iz.Blokovi.end() && z + 1 != iz.Blokovi.end() ? (z + 1)->Tekst : std::string();
+}
+// A failing design's conclusion begins so and names what fails.
+bool NeZadovoljava(const TIzvjestaj& iz, std::string_view pala) {
+  const std::string z = Zakljucak(iz);
+  return z.starts_with("Zopra " + std::string(StatusNeZaIzvedbu) + ". Ne zadovoljava: ") &&
+         z.find(pala) != std::string::npos;
+}
 
 }  // namespace
 
@@ -96,7 +108,8 @@ TEST(IzvjestajOProracunu, DvosmjernaZopraSaSipkama) {
   const auto materijal = PrveCelije(p.iz, "7.3 Iskaz materijala");
   EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - mreže"), 0);
   EXPECT_EQ(std::count(materijal.begin(), materijal.end(), "Armatura B500B - šipke"), 1);
-  EXPECT_TRUE(Ima(p.iz, p.r.ProjektOK ? Zadovoljava : NeZadovoljava));
+  EXPECT_TRUE(p.r.ProjektOK ? Zakljucak(p.iz) == Zadovoljava : NeZadovoljava(p.iz, ""))
+      << Zakljucak(p.iz);
 }
 
 TEST(IzvjestajOProracunu, JednosmjernaTrakaURazdjelnomSmjeruINosivimRubovima) {
@@ -174,7 +187,7 @@ TEST(IzvjestajOProracunu, SamoProgibNeZadovoljava) {
   ProvjeriOkvir(p);
   ASSERT_TRUE(p.r.Zadovoljava);
   ASSERT_FALSE(p.r.ProgibOK);
-  EXPECT_TRUE(Ima(p.iz, NeZadovoljava));
+  EXPECT_TRUE(NeZadovoljava(p.iz, "progib")) << Zakljucak(p.iz);
   const auto napomene = Tekstovi(p.iz, TVrstaBloka::Napomena);
   EXPECT_TRUE(napomene.back().starts_with("Upozorenje: progib w = "));
   const auto formule = Tekstovi(p.iz, TVrstaBloka::Formula);

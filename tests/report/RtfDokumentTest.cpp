@@ -68,6 +68,7 @@ TEST(RtfDokument, MaliIzvjestajTocnoPoBajtovima) {
   TIzvjestaj iz;
   iz.Naslov = "Pozicija {1}";
   DodajPoglavlje(iz, "PRORAČUN");
+  DodajTekst(iz, std::string(StatusNeZaIzvedbu));
   DodajPoglavlje(iz, "1. ULAZ");
   DodajOdjeljak(iz, "1.1 Šipke");
   DodajTekst(iz, "Mreže i %%c10");
@@ -87,6 +88,7 @@ TEST(RtfDokument, MaliIzvjestajTocnoPoBajtovima) {
       "- stati\xe8ki prora\xe8un AB zopre\\par}\r\n" +
       Podnozje() +
       "\\pard\\qc\\sb600\\sa360\\keepn\\b\\fs32\\cf2 PRORA\\'c8UN\\cf1\\b0\\fs20\\par\r\n"
+      "\\pard\\qc\\sa200\\b\\fs24\\cf3 NE ZADOVOLJAVA \\'96 NIJE ZA IZVEDBU\\cf1\\b0\\fs20\\par\r\n"
       "\\pard\\sb300\\sa120\\keepn\\b\\fs26\\cf2 1. ULAZ\\cf1\\b0\\fs20\\par\r\n"
       "\\pard\\sb200\\sa80\\keepn\\b\\fs22 1.1 \\'8aipke\\b0\\fs20\\par\r\n"
       "\\pard\\qj\\sa100\\fs20 Mre\\'9ee i \\u216?10\\par\r\n"

@@ -259,25 +259,42 @@ TEST_F(SadrzajIzvjestaja, OpisSustavaPoSmjeruNosivosti) {
   }
 }
 
-// The conclusion is the whole design's verdict: ultimate limit state, serviceability and detailing.
-TEST_F(SadrzajIzvjestaja, ZakljucakTraziCijeliProjekt) {
+// The verdict is the whole design's (ProjektOK), never the ultimate limit state's alone: a slab
+// whose bending and shear pass but whose deflection or detailing fails is not for construction,
+// and its report says so under its title and in its conclusion, naming what fails.
+TEST_F(SadrzajIzvjestaja, ZakljucakINaslovKazuPresuduCijelogProjekta) {
+  const std::string nijeZaIzvedbu(StatusNeZaIzvedbu);
   const struct {
-    bool zadovoljava, projekt;
-    const char* zakljucak;
+    const char* opis;
+    bool projekt, progib, detalji;
+    const char* pala;  // a failing check the conclusion names
   } slucajevi[] = {
-      {true, true, "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu."},
-      {true, false, "Zopra NE zadovoljava sve provjere - vidjeti napomene."},
-      {false, false, "Zopra NE zadovoljava sve provjere - vidjeti napomene."},
+      {"sve prolazi", true, true, true, nullptr},
+      {"progib", false, false, true, "progib"},
+      {"armatura ne stane", false, true, false, nullptr},
   };
   for (const auto& s : slucajevi) {
-    SCOPED_TRACE(s.zakljucak);
-    r.Zadovoljava = s.zadovoljava;
+    SCOPED_TRACE(s.opis);
     r.ProjektOK = s.projekt;
+    r.ProgibOK = s.progib;
+    r.DetaljiOK = s.detalji;
+    r.Zadovoljava = s.detalji;  // the detailing failing clears it, as the calculation does
     const auto iz = Izvjestaj();
     const auto zaklj = std::find_if(iz.Blokovi.begin(), iz.Blokovi.end(),
                                     [](const TBlok& b) { return b.Tekst == "8. ZAKLJUČAK"; });
     ASSERT_NE(zaklj, iz.Blokovi.end());
-    EXPECT_EQ((zaklj + 1)->Tekst, s.zakljucak);
+    const std::string& zakljucak = (zaklj + 1)->Tekst;
+    if (s.projekt) {
+      EXPECT_EQ(zakljucak,
+                "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu.");
+      EXPECT_NE(iz.Blokovi[1].Tekst, nijeZaIzvedbu);
+      continue;
+    }
+    EXPECT_EQ(iz.Blokovi[1].Tekst, nijeZaIzvedbu);  // right under the title
+    EXPECT_TRUE(zakljucak.starts_with("Zopra " + nijeZaIzvedbu)) << zakljucak;
+    if (s.pala) {
+      EXPECT_NE(zakljucak.find(s.pala), std::string::npos) << zakljucak;
+    }
   }
 }
 
