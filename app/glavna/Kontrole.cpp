@@ -124,8 +124,6 @@ double Citaj(const QLineEdit* e) {
       e == ZadanoPolje ? CitajPolje(e->property("zadano").toString(), {}, {}) : CitajPolje(e);
   return c.Vrijednost.value_or(std::numeric_limits<double>::quiet_NaN());
 }
-// The row pattern with the field's default beside it: the default is no fallback any more.
-[[maybe_unused]] double Citaj(const QLineEdit* e, double /*zadano*/) { return Citaj(e); }
 
 // The selected diameter, or the fallback when the list shows none.
 int OdabraniPromjer(const QComboBox* c, int zadano) {
@@ -346,14 +344,14 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   const int izlozenost = K_.Izlozenost->currentIndex();
   if (izlozenost >= 0) u.RazredIzlozenosti = static_cast<std::uint8_t>(izlozenost);
   u.PregradniZidovi = K_.PregradniZidovi->isChecked();
-  u.VlaznostRH = Citaj(K_.VlaznostRH, u.VlaznostRH);
-  u.StarostOpterecenja = Citaj(K_.StarostOpterecenja, u.StarostOpterecenja);
+  u.VlaznostRH = Citaj(K_.VlaznostRH);
+  u.StarostOpterecenja = Citaj(K_.StarostOpterecenja);
   u.RazredCementa = static_cast<std::uint8_t>(std::clamp(K_.RazredCementa->currentIndex(), 0, 2));
   u.SusenjeObaLica = K_.SusenjeObaLica->isChecked();
   u.PuzanjeUpisano = K_.PuzanjeUpisano->isChecked();
   u.SkupljanjeUpisano = K_.SkupljanjeUpisano->isChecked();
-  u.Skupljanje = Citaj(K_.Skupljanje, u.Skupljanje);
-  u.StarostPregrada = Citaj(K_.StarostPregrada, u.StarostPregrada);
+  u.Skupljanje = Citaj(K_.Skupljanje);
+  u.StarostPregrada = Citaj(K_.StarostPregrada);
   u.TipArmature = static_cast<std::uint8_t>(std::clamp(K_.TipArmature->currentIndex(), 0, 2));
   u.FiMin = OdabraniPromjer(K_.FiMin, 8);
   u.FiMax = std::max(OdabraniPromjer(K_.FiMax, 14), u.FiMin);
@@ -365,7 +363,7 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   u.RazmakU = Citaj(K_.RazmakU) * 10;  // typed in cm, stored in mm
   u.Jahaci = Citaj(K_.Jahaci);
   u.FiJahaca = OdabraniPromjer(K_.FiJahaca, 8);
-  u.DuljinaSipke = Citaj(K_.DuljinaSipke, u.DuljinaSipke);
+  u.DuljinaSipke = Citaj(K_.DuljinaSipke);
   u.Projekt = Projekt_;
   return u;
 }
