@@ -9,6 +9,17 @@ namespace zopra {
 
 namespace {
 
+// Every design location of the result: the six of the field and the edges, then the two of each
+// corner zone. Inactive ones are skipped.
+template <typename F>
+void ZaSveLokacije(const TRezultat& r, F&& f) {
+  for (const TLokacija& l : r.Lok)
+    if (l.Aktivna) f(l);
+  for (const TKutnaZona& k : r.Kutovi)
+    for (const TLokacija& l : k.Lok)
+      if (l.Aktivna) f(l);
+}
+
 bool Konacni(std::initializer_list<double> brojevi) {
   return std::ranges::all_of(brojevi, [](double x) { return std::isfinite(x); });
 }
@@ -16,12 +27,12 @@ bool Konacni(std::initializer_list<double> brojevi) {
 // The numbers a check or a quantity is made of. A NaN compares false both ways, so a flag
 // computed from one could read as a pass; such a result fails as a whole.
 bool KonacanRezultat(const TRezultat& r) {
-  for (const TLokacija& l : r.Lok) {
-    if (!l.Aktivna) continue;
-    if (!Konacni({l.MEd, l.d, l.MiEd, l.As1, l.AsMin, l.AsMax, l.AsPotr, l.AsStv, l.SigmaS,
-                  l.SigmaSk, l.SigmaC, l.wk, l.AsMinPuk, l.SigmaCk}))
-      return false;
-  }
+  bool konacni = true;
+  ZaSveLokacije(r, [&konacni](const TLokacija& l) {
+    konacni = konacni && Konacni({l.MEd, l.d, l.MiEd, l.As1, l.AsMin, l.AsMax, l.AsPotr, l.AsStv,
+                                  l.SigmaS, l.SigmaSk, l.SigmaC, l.wk, l.AsMinPuk, l.SigmaCk});
+  });
+  if (!konacni) return false;
   for (int i = 1; i <= 4; ++i)
     if (!Konacni({r.VEd[i], r.VRdc[i]})) return false;
   return Konacni({r.w, r.wLim, r.wPregrade, r.LdStv, r.LdGr, r.MasaSipki, r.MasaMreza, r.VBetona});
@@ -33,14 +44,13 @@ TOcjene OcijeniRezultat(const TRezultat& r) {
   TOcjene o;
   o.RacunOK = KonacanRezultat(r);
   o.SavijanjeOK = o.ArmiranjeOK = o.PukotineOK = o.NaprezanjaOK = o.PosmikOK = true;
-  for (const TLokacija& l : r.Lok) {
-    if (!l.Aktivna) continue;
+  ZaSveLokacije(r, [&o](const TLokacija& l) {
     o.SavijanjeOK = o.SavijanjeOK && l.SavijanjeOK;
     // A depth of nothing makes every section formula meaningless, whatever the flags say.
     o.ArmiranjeOK = o.ArmiranjeOK && l.AsOK && !(l.AsStv > l.AsMax) && l.d > 0;
     o.PukotineOK = o.PukotineOK && l.PukotineOK;
     o.NaprezanjaOK = o.NaprezanjaOK && l.NaprezanjaOK;
-  }
+  });
   for (int i = 1; i <= 4; ++i) o.PosmikOK = o.PosmikOK && r.PosmikOK[i];
   // The detailing clears the verdict together with its own flag; a verdict cleared for no
   // reason that names itself is a failure of the design all the same.
