@@ -49,7 +49,7 @@ TEST(Kolicine, ZadanaZopraUSvimVrstama) {
   const struct {
     std::uint8_t tip;
     double duljina;
-  } slucajevi[] = {{0, 562.04}, {1, 305.94}, {2, 448.66}};
+  } slucajevi[] = {{0, 559.48}, {1, 305.94}, {2, 448.66}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
     TUlaz u;

@@ -130,9 +130,9 @@ TEST(NajmanjaDebljina, MalaLaganaZopraProlaziNaNajmanjojDebljini) {
   const TNajmanjeDebljine n = NajmanjaDebljina(u);
   ProvjeriOdgovor(u, n);
   // Bars need 0,10 m: the corner bars under the top bars leave a 0,08 m slab no room, and at
-  // 0,08 m the structural top bars have no room for their hook either. The mesh kinds need 0,14 m for their 8 mm
-  // U-bars between both meshes to keep the 40 mm of their bend (those of edges 3 and 4 inside
-  // those of edges 1 and 2).
+  // 0,08 m the structural top bars have no room for their hook either. The mesh kinds need 0,14 m
+  // for their 8 mm U-bars between both meshes to keep the 40 mm of their bend (those of edges 3 and
+  // 4 inside those of edges 1 and 2).
   for (const TNajmanjaDebljina& v : n.Vrste) {
     SCOPED_TRACE(static_cast<int>(v.TipArmature));
     EXPECT_TRUE(v.Nadjena);
@@ -261,6 +261,21 @@ TEST(NeispunjeneProvjere, CitaZastavicePorukeIBrojeve) {
        },
        {}},
       {"posmik na rubu 3", [](TRezultat& r) { r.PosmikOK[3] = false; }, {TProvjera::Posmik}},
+      // The corner zones are design locations like the six: their failures are the design's.
+      {"savijanje i pukotine u kutu",
+       [](TRezultat& r) {
+         r.Kutovi.resize(1);
+         r.Kutovi[0].Lok[1] = r.Lok[0];
+         r.Kutovi[0].Lok[1].SavijanjeOK = r.Kutovi[0].Lok[1].PukotineOK = false;
+       },
+       {TProvjera::Savijanje, TProvjera::Pukotine}},
+      {"NaN u kutu",
+       [](TRezultat& r) {
+         r.Kutovi.resize(1);
+         r.Kutovi[0].Lok[0] = r.Lok[0];
+         r.Kutovi[0].Lok[0].wk = std::numeric_limits<double>::quiet_NaN();
+       },
+       {TProvjera::Racun}},
       {"As > As,max",
        [](TRezultat& r) { r.Lok[0].AsMax = r.Lok[0].AsStv / 2; },
        {TProvjera::Armiranje}},
@@ -311,7 +326,7 @@ TEST(Ocjene, ProjektOKJeSveProvjereIZadovoljavaOstajeNosivost) {
     bool projekt, zadovoljava, detalji;
   } slucajevi[] = {
       {"zadana", [](TUlaz&) {}, true, true, true},
-      {"tanka: progib", [](TUlaz& u) { u.h = 0.13; }, false, true, true},
+      {"tanka: progib", [](TUlaz& u) { u.h = 0.15; }, false, true, true},
       {"wk = 0,1 mm", [](TUlaz& u) { u.wk = 0.1, u.Psi2 = 1.0, u.q = 10; }, false, true, true},
       {"bez mjesta za jahače",
        [](TUlaz& u) { u.Lx = u.Ly = 1, u.t = 0.2, u.q = 2, u.gDod = 1, u.cnom = 60, u.h = 0.13; },

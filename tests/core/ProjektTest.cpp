@@ -142,11 +142,15 @@ TEST(ProjektIzTeksta, PodaciProjektaNeobavezniOcisceniIOgraniceni) {
   EXPECT_EQ(procitan.Projekt.Datum, std::string(200, 'x'));
   EXPECT_EQ(procitan.Projekt.Lokacija, "");
   EXPECT_EQ(procitan.Lx, 5.5);
-  EXPECT_EQ(upozorenja, (std::vector<std::string>{
-                            "Ključ Datum u odjeljku [Projekt] duži je od 200 znakova i skraćen je.",
-                            "Redak 61 (\"Nepoznat=1\"): ključ nije poznat i preskočen je.",
-                            "Redak 62 (\"[Buduci]\"): odjeljak nije poznat pa su njegovi ključevi "
-                            "preskočeni."}));
+  // The unknown key stands three lines below the input's own, which grow as keys are added.
+  const auto redova = std::count(tekst.begin(), tekst.begin() + projekt + 2, '\n');
+  EXPECT_EQ(upozorenja,
+            (std::vector<std::string>{
+                "Ključ Datum u odjeljku [Projekt] duži je od 200 znakova i skraćen je.",
+                "Redak " + std::to_string(redova + 4) +
+                    " (\"Nepoznat=1\"): ključ nije poznat i preskočen je.",
+                "Redak " + std::to_string(redova + 5) +
+                    " (\"[Buduci]\"): odjeljak nije poznat pa su njegovi ključevi preskočeni."}));
 }
 
 // A file written before the partitions and the exposure class were entered: every other key

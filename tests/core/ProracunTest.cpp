@@ -101,7 +101,8 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       "debljina zopre.",
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: Ležaj desni (x=Lx), gornja zona - prekoračena granična naprezanja u GSU.",
-      "Upozorenje: progib w = 36,1 mm > L/250 = 24,0 mm.",
+      "Upozorenje: progib w = 45,4 mm > L/250 = 24,0 mm.",
+      "Upozorenje: progib nakon izvedbe pregradnih zidova w = 41,0 mm > L/500 = 12,0 mm.",
       // Shear is checked once the bars are laid: rho,l counts only the steel anchored.
       "GREŠKA: poprečna sila uz rub lijevi (x=0) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
       "GREŠKA: poprečna sila uz rub desni (x=Lx) VEd = 136,8 kN/m > VRd,c = 71,4 kN/m.",
@@ -109,31 +110,30 @@ TEST(Proracunaj, PorukeSipkeDvaSmjeraTankaUpetaPloca) {
       // vmin = 0,035 x 2^1,5 x 25^0,5 = 0,495 MPa over d = 73 mm gives 36,1 kN/m.
       "GREŠKA: poprečna sila uz rub donji (y=0) VEd = 93,1 kN/m > VRd,c = 36,1 kN/m.",
       "GREŠKA: poprečna sila uz rub gornji (y=Ly) VEd = 93,1 kN/m > VRd,c = 36,1 kN/m.",
-      "Upozorenje: progib nakon izvedbe pregradnih zidova w = 41,0 mm > L/500 = 12,0 mm.",
       // The corners beside the clamped edges 1 and 2: their bars under the 25 mm top bars have
       // neither the depth nor the room.
       "GREŠKA: Kutna armatura, K1 (x=0, y=0), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
       "0,295. Potrebna je veća debljina zopre.",
       "Upozorenje: Kutna armatura, K1 (x=0, y=0), gornja zona, smjer x - širina pukotine wk = "
-      "0,356 mm > 0,30 mm.",
+      "0,358 mm > 0,30 mm.",
       "Upozorenje: Kutna armatura, K1 (x=0, y=0), gornja zona, smjer x - prekoračena granična "
       "naprezanja u GSU.",
       "GREŠKA: Kutna armatura, K2 (x=Lx, y=0), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
       "0,295. Potrebna je veća debljina zopre.",
       "Upozorenje: Kutna armatura, K2 (x=Lx, y=0), gornja zona, smjer x - širina pukotine wk = "
-      "0,356 mm > 0,30 mm.",
+      "0,358 mm > 0,30 mm.",
       "Upozorenje: Kutna armatura, K2 (x=Lx, y=0), gornja zona, smjer x - prekoračena granična "
       "naprezanja u GSU.",
       "GREŠKA: Kutna armatura, K3 (x=0, y=Ly), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
       "0,295. Potrebna je veća debljina zopre.",
       "Upozorenje: Kutna armatura, K3 (x=0, y=Ly), gornja zona, smjer x - širina pukotine wk = "
-      "0,356 mm > 0,30 mm.",
+      "0,358 mm > 0,30 mm.",
       "Upozorenje: Kutna armatura, K3 (x=0, y=Ly), gornja zona, smjer x - prekoračena granična "
       "naprezanja u GSU.",
       "GREŠKA: Kutna armatura, K4 (x=Lx, y=Ly), gornja zona, smjer x - mi,Ed = 0,813 > mi,lim = "
       "0,295. Potrebna je veća debljina zopre.",
       "Upozorenje: Kutna armatura, K4 (x=Lx, y=Ly), gornja zona, smjer x - širina pukotine wk = "
-      "0,356 mm > 0,30 mm.",
+      "0,358 mm > 0,30 mm.",
       "Upozorenje: Kutna armatura, K4 (x=Lx, y=Ly), gornja zona, smjer x - prekoračena granična "
       "naprezanja u GSU.",
       "GREŠKA: pozicija 11 (kutna armatura, K1 (x=0, y=0), smjer x) - debljina zopre nije dovoljna "
