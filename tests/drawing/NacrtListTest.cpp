@@ -42,14 +42,14 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // document status, the drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {33, 4, 0, 30}},
-       {"JAHACI", {92, 50, 3, 0}},
+       {"JAHACI", {106, 59, 3, 0}},
        {"KOTE", {90, 0, 18, 0}},
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {23, 0, 46, 28}},
+       {"POZICIJE", {24, 0, 46, 28}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {54, 0, 0, 16}},
+       {"RASPODJELA", {54, 0, 0, 17}},
        {"TABLICA", {0, 199, 184, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},

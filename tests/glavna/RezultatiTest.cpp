@@ -133,13 +133,13 @@ class TTestRezultata : public QObject {
       const QString put = mapa.filePath(izlaz.ime);
       TProzor p;
       p->Izracunaj();
-      p->Kontrole().Lx->setText("5,00");  // edited after the calculation
+      p->Kontrole().Lx->setText("4,75");  // edited after the calculation
       izlaz.pokreni(p, put);
       QVERIFY2(QFile::exists(put), izlaz.ime);
-      QCOMPARE(p->Ulaz().Lx, 5.0);
+      QCOMPARE(p->Ulaz().Lx, 4.75);
       QVERIFY2(p->RezultatVrijedi(), izlaz.ime);
       QVERIFY(!BanerVidljiv(p.W.get()));
-      QVERIFY(p->TekstProracuna()->toPlainText().contains("5,00"));
+      QVERIFY(p->TekstProracuna()->toPlainText().contains("4,75"));
       // The verdict stays beside the export's message.
       QVERIFY2(p->Presuda().startsWith("Zadovoljava"), qPrintable(p->Presuda()));
       QVERIFY(p.Z->Greske.isEmpty() && p.Z->Pitanja.isEmpty());

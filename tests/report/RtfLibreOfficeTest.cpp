@@ -179,12 +179,16 @@ TEST_F(RtfULibreOfficeu, NeZadovoljavaDolaziUCelijamaCrvenoISvakiPut) {
       for (const std::string& celija : c) crvenihCelija += Broj(celija, "NE ZADOVOLJAVA");
     }
   EXPECT_GE(crvenihCelija, 4u);
+  // The status line under the report's title is red too.
+  std::size_t crvenihRedaka = 0;
+  for (const TBlok& b : Tanka.Model.Blokovi) crvenihRedaka += b.Tekst == StatusNeZaIzvedbu;
+  EXPECT_EQ(crvenihRedaka, 1u);
   // The HTML wraps lines anywhere: look for the red colour (200, 0, 0) on collapsed blanks.
   const std::string html = std::regex_replace(Tanka.Html, std::regex("\\s+"), " ");
   const std::regex crveno("color=\"#c80000\">( ?<[^>]*>)* ?NE ZADOVOLJAVA");
   EXPECT_EQ(static_cast<std::size_t>(std::distance(
                 std::sregex_iterator(html.begin(), html.end(), crveno), std::sregex_iterator())),
-            crvenihCelija);
+            crvenihCelija + crvenihRedaka);
   EXPECT_EQ(Broj(Zadana.Html, "#c80000"), 0u);
 }
 

@@ -581,7 +581,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.JahaciTocke = {TTocka{}};
   const auto iz = Izvjestaj();
   EXPECT_EQ(Kostur(iz),
-            "PT POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFB POFFTBOTFFFFFNF PTBTTTOFBR PSOBOBOBNOB "
+            "PT POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBN POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
             "PTNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.

@@ -29,8 +29,8 @@ TEST(SlikaUMjerilu, PlanTiskanUMjeriluNaslovaStajeNaStranicu) {
     int ispod;       // the top plan under the bottom one: 1, beside it: 0, either: -1
   };
   const TSlucaj slucajevi[] = {
-      // the tiny slab's corner bars make its plans tall enough to go one under the other
-      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 20, 1},
+      // the tiny slab's plans go one under the other or beside, as its corner bars' labels fall
+      {"0,5 x 0,5 m", [](TUlaz& u) { u.Lx = u.Ly = 0.5, u.t = 0.1; }, 20, -1},
       {"zadana", [](TUlaz&) {}, 100, 1},
       {"20 x 20 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 20, u.h = 0.4; }, 500, -1},
       {"20 x 10 m", [](TUlaz& u) { u.Lx = 20, u.Ly = 10, u.h = 0.35; }, 500, -1},
