@@ -79,7 +79,7 @@ struct TUlaz {
   bool SkupljanjeUpisano = false;
   double Skupljanje = 0.5;      // per mille, used when SkupljanjeUpisano
   double StarostPregrada = 60;  // days after casting at which the partitions are built
-  double DuljinaSipke = 12.0;  // m, stock length of bars; longer bars are lapped from pieces
+  double DuljinaSipke = 12.0;   // m, stock length of bars; longer bars are lapped from pieces
   bool operator==(const TUlaz&) const = default;
 };
 

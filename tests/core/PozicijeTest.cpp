@@ -157,12 +157,12 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
               -0.065, 3.15, 1.67287290415, 0.2408, 0, 0.124, true},
              {8, 0, 1.74, 0.00, 0.00, 6, 0.25, "kutna armatura, K3 (x=0, y=Ly), smjer x", 10,
               -0.065, 4.65, 1.67287290415, 4.65, 0, 0.2408, 0.132, true},
-             {8, 0, 1.74, 0.00, 0.00, 6, 0.25, "kutna armatura, K3 (x=0, y=Ly), smjer y", 11,
-              0.146, 6.065, 0.146, 4.32712709585, 0.2408, 0, 0.124, true},
+             {8, 0, 1.74, 0.00, 0.00, 6, 0.25, "kutna armatura, K3 (x=0, y=Ly), smjer y", 11, 0.146,
+              6.065, 0.146, 4.32712709585, 0.2408, 0, 0.124, true},
              {8, 0, 1.74, 0.00, 0.00, 6, 0.25, "kutna armatura, K4 (x=Lx, y=Ly), smjer x", 12,
               4.565, 4.65, 2.82712709585, 4.65, 0, 0.2408, 0.132, true},
-             {8, 0, 1.74, 0.00, 0.00, 6, 0.25, "kutna armatura, K4 (x=Lx, y=Ly), smjer y", 13,
-              3.15, 6.065, 3.15, 4.32712709585, 0.2408, 0, 0.124, true},
+             {8, 0, 1.74, 0.00, 0.00, 6, 0.25, "kutna armatura, K4 (x=Lx, y=Ly), smjer y", 13, 3.15,
+              6.065, 3.15, 4.32712709585, 0.2408, 0, 0.124, true},
              // Chairs up to the corner bars (7,5 cm), the distribution bars of edges 3 and 4 (9 cm)
              // and of edges 1 and 2 (10 cm).
              {8, 3, 0.20, 0.075, 0.15, 30, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0,
