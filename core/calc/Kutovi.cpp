@@ -87,8 +87,12 @@ double OtpornostRubova(const TUlaz& u, const TRezultat& r, const TKatalogMreza& 
 
 // "K2 (x=Lx, y=0)": the zone's mark on the plan and where it lies.
 std::string NazivKuta(std::size_t broj, int rubX, int rubY) {
-  return "K" + std::to_string(broj) + " (" + (rubX == 1 ? "x=0" : "x=Lx") + ", " +
-         (rubY == 3 ? "y=0" : "y=Ly") + ")";
+  // Appended piece by piece: GCC 12's optimiser warns of an overlap in a chain of operator+.
+  std::string naziv = "K";
+  naziv += std::to_string(broj);
+  naziv += rubX == 1 ? " (x=0, " : " (x=Lx, ";
+  naziv += rubY == 3 ? "y=0)" : "y=Ly)";
+  return naziv;
 }
 
 // Reach of the zone from the corner [m] along x and y: the nodes of the corner's quarter where

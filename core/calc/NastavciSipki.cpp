@@ -23,11 +23,14 @@ std::vector<TKomadSipke> KomadiSipke(long L, long hA, long hB, long S, long l0, 
   long a = c - S / 2, b = a + S;
   if (b >= L) b = L, a = L - (S - hB);
   if (a <= 0) a = 0, b = std::min(S - hA, L - 1);  // from the start, never to both ends
+  // Outwards to the start, each piece lapping the next by l0: laid from the middle out, then
+  // turned to run from the start.
   std::vector<TKomadSipke> komadi{{a, b}};
-  while (komadi.front().Od > 0) {  // outwards to the start, each piece lapping the next by l0
-    const long kraj = komadi.front().Od + l0;
-    komadi.insert(komadi.begin(), {kraj + hA <= S ? 0 : kraj - S, kraj});
+  while (komadi.back().Od > 0) {
+    const long kraj = komadi.back().Od + l0;
+    komadi.push_back({kraj + hA <= S ? 0 : kraj - S, kraj});
   }
+  std::reverse(komadi.begin(), komadi.end());
   while (komadi.back().Do < L) {  // and to the end
     const long pocetak = komadi.back().Do - l0;
     komadi.push_back({pocetak, L - pocetak + hB <= S ? L : pocetak + S});

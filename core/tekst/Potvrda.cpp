@@ -504,7 +504,10 @@ void PospremiMapu(const fs::path& mapa) {
 
 void UkloniOstatkeSpremanja(const fs::path& cilj) {
   const fs::path mapa = MapaOd(cilj);
-  const std::string pocetak = "." + cilj.filename().string() + ".";
+  // Appended piece by piece: GCC 12's optimiser warns of an overlap in a chain of operator+.
+  std::string pocetak = ".";
+  pocetak += cilj.filename().string();
+  pocetak += '.';
   const auto granica = fs::file_time_type::clock::now() - std::chrono::minutes(1);
   std::error_code ec;
   for (fs::directory_iterator i(mapa, ec), kraj; !ec && i != kraj; i.increment(ec)) {
