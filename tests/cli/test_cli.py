@@ -852,8 +852,11 @@ class IzlazniSkup(unittest.TestCase):
                 if os.path.isdir(z):
                     self.assertEqual(bez_ifc(sadrzaj_mape(z)), bez_ifc(ref[jedan]))
                 else:
+                    # The floor removes the folder before it commits its summary, and the
+                    # single run ended before this process read the clock: the reading lags the
+                    # exit by the time the wake-up takes, tens of milliseconds under a sanitizer.
                     pregled = os.stat(os.path.join(self.izlaz, "pregled.json")).st_mtime
-                    self.assertLess(kraj_pojedinacnog, pregled + 0.01,
+                    self.assertLess(kraj_pojedinacnog, pregled + 0.25,
                                     "pojedinačno pokretanje završilo je, a njegove datoteke nestale")
 
     def test_kat_navodi_sto_ne_moze_procitati(self):
