@@ -108,11 +108,14 @@ void PisiProgib(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                        FmtZarez(0, u.Progib) + " = " + FmtZarez(2, r.wLim) + " mm  ->  " +
                        std::string(StatusTekst(r.ProgibOK)));
   if (u.PregradniZidovi) PisiPregrade(iz, u, r);
+  // The span/depth limit is held as a check of its own beside the calculated deflection: the
+  // design is said to pass only when both hold, which is on the safe side of 7.4.2(2).
   const std::string raspon =
       r.FaktorRaspona < 1.0 ? "; x 7/L = " + FmtZarez(3, r.FaktorRaspona) : std::string();
-  DodajFormulu(iz, "Granična vitkost (7.4.2): L/d = " + FmtZarez(1, r.LdStv) + ";  (L/d)dop = " +
-                       FmtZarez(1, r.LdGr) + " (K = " + FmtZarez(1, r.KSustava) + raspon +
-                       ")  ->  " + std::string(StatusTekst(r.VitkostOK)) + " (informativno)");
+  DodajFormulu(iz, "Granična vitkost (7.4.2): L/d = " + FmtZarez(1, r.LdStv) +
+                       ";  (L/d)dop = " + FmtZarez(1, r.LdGr) + " (K = " + FmtZarez(1, r.KSustava) +
+                       raspon + ")  ->  " + std::string(StatusTekst(r.VitkostOK)) +
+                       " (traži se uz proračun progiba)");
   if (r.FaktorRaspona < 1.0) {
     DodajNapomenu(iz, "Raspon L = " + FmtZarez(2, r.Lmin) +
                           " m > 7 m nosi pregradne zidove osjetljive na progib: granična vitkost "

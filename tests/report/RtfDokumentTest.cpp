@@ -179,7 +179,7 @@ TEST(RtfDokument, ZadanaZopraSSlikamaIIspravnomStrukturom) {
   EXPECT_TRUE(std::all_of(bezZaglavlja.begin(), bezZaglavlja.end(),
                           [](char c) { return static_cast<unsigned char>(c) < 128; }));
   EXPECT_EQ(rtf.find("%%c"), std::string::npos);
-  // No number went out as nan or inf ("informativno" is a word, not a number).
+  // No number went out as nan or inf (the words of a line are not numbers).
   EXPECT_FALSE(std::regex_search(rtf, std::regex("(^|[^A-Za-z])(nan|inf)([^A-Za-z]|$)")));
 }
 

@@ -343,7 +343,7 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
            "skupljanje eps,cs(t) = 0,189 ‰, neraspucano: w(t) = 2,44 mm",
            "w - w(t) = 23,06 mm  <=  L/500 = 9,00 mm  ->  NE ZADOVOLJAVA",
            "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3)  ->  zadovoljava "
-           "(informativno)",
+           "(traži se uz proračun progiba)",
            "Granice: sigma,c (qp) <= 0,45 fck = 11,3 MPa;  sigma,c (k) bez ograničenja u razredu "
            "XC1;  sigma,s (k) <= 0,8 fyk = 400 MPa;  wk <= 0,30 mm",
        }) {
@@ -380,7 +380,7 @@ TEST_F(SadrzajIzvjestaja, UvjetiUporabivostiDugiRasponIMinimalnaZaPukotine) {
            "Granice: sigma,c (qp) <= 0,45 fck = 11,3 MPa;  sigma,c (k) <= 0,6 fck = 15,0 MPa "
            "(razred XD3);  sigma,s (k) <= 0,8 fyk = 400 MPa;  wk <= 0,20 mm",
            "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3; x 7/L = 0,875)  ->  "
-           "zadovoljava (informativno)",
+           "zadovoljava (traži se uz proračun progiba)",
        }) {
     EXPECT_NE(std::find(f.begin(), f.end(), redak), f.end()) << redak;
   }
