@@ -201,6 +201,11 @@ struct TRezultat {
   double kMxOslobodjeno = 0, kMyOslobodjeno = 0, kWOslobodjeno = 0;  // continuous edges released
   double qEdPola = 0, qkPola = 0, qqpPola = 0;  // half the imposed load per combination, kN/m2
   TNiz1<double> kMRub, kVRub;
+  // |support moment| [m2] and reaction [m] per edge of the slab with its continuous edges
+  // released (0 over a released edge's moment): a clamped edge next to a released one hogs more
+  // under the alternating half of the imposed load, so its support moment and shear take the
+  // envelope of both arrangements (EN 1990, EN 1992-1-1 5.1.3). 0 without the arrangement.
+  TNiz1<double> kMRubOslobodjeno, kVRubOslobodjeno;
   // Over a continuous edge that carries load (clamped with a neighbouring field): this field's
   // support coefficient with the edge clamped [m2], the neighbouring field's with that edge
   // clamped [m2], and the share of their difference this field's stiffness draws (the moment
@@ -326,6 +331,10 @@ TPloceUlaza PloceUlaza(const TUlaz& ulaz);
 // True when ploca is the solution Proracunaj would compute for this input: the same spans, grid,
 // Poisson's ratio and clamped edges.
 bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& ulaz);
+
+// The reaction [kN/m] of edge rub under total load p [kN/m2] (qPola: half the imposed load of
+// the combination): the envelope of the full load and the imposed load on alternate fields.
+double ReakcijaRuba(const TRezultat& r, int rub, double p, double qPola);
 
 // ---- Steps of the design, also called by the tests ----
 

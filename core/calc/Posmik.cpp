@@ -50,7 +50,7 @@ void ProduljenjeZaRoL(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog
 void ProvjeriPosmik(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   for (int i = 1; i <= 4; ++i) {
     const TLokacija& l = MjerodavnaLokacija(r, i);
-    r.VEd[i] = r.kVRub[i] * r.pEd;
+    r.VEd[i] = ReakcijaRuba(r, i, r.pEd, r.qEdPola);
     r.dV[i] = l.d;
     ProduljenjeZaRoL(u, r, katalog, i, l);
     r.RoL[i] = r.RoLBroji[i] ? MinR(l.AsStv * 100.0 / (1000.0 * l.d), 0.02) : 0.0;

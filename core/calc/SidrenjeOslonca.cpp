@@ -95,7 +95,7 @@ void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& 
     const int k = rub <= 2 ? 0 : 1;  // the bottom steel crossing the edge
     const TLokacija& l = r.Lok[static_cast<std::size_t>(k)];
     if (u.Rub[rub].TipRuba != 0 || !(r.kVRub[rub] > 0) || !l.Aktivna || !(l.AsStv > 0)) continue;
-    const double vEd = r.kVRub[rub] * r.pEd;
+    const double vEd = ReakcijaRuba(r, rub, r.pEd, r.qEdPola);
     const double z = l.z > 0 ? l.z : 0.9 * l.d;
     const double fE = SilaVlacnogZategaOslonca(vEd, l.d, z);
     const double sigma = NaprezanjeSidrenja(fE, l.AsStv, r.fyd);

@@ -69,6 +69,10 @@ void SileTrake(const TUlaz& u, TRezultat& r) {
   const TTraka o = KoeficijentiTrake(UpetOslobodjeno(u, prvi), UpetOslobodjeno(u, drugi));
   (r.XKraci ? r.kMxOslobodjeno : r.kMyOslobodjeno) = o.Polje * l * l;
   r.kWOslobodjeno = o.Progib * std::pow(l, 4);
+  r.kMRubOslobodjeno[prvi] = std::fabs(o.MPrvi) * l * l;
+  r.kMRubOslobodjeno[drugi] = std::fabs(o.MDrugi) * l * l;
+  r.kVRubOslobodjeno[prvi] = o.VPrvi * l;
+  r.kVRubOslobodjeno[drugi] = o.VDrugi * l;
 }
 
 void RijesiPlocu(const TUlaz& u, TRezFD& fd) {
@@ -116,6 +120,10 @@ void SileOslobodjenePloce(const TUlaz& u, TRezultat& r, const TRezFD* oslobodjen
   r.kMxOslobodjeno = wa.M.DonjiX;
   r.kMyOslobodjeno = wa.M.DonjiY;
   r.kWOslobodjeno = fd->WMax;
+  for (int i = 1; i <= 4; ++i) {
+    r.kMRubOslobodjeno[i] = std::fabs(fd->MRub[i]);
+    r.kVRubOslobodjeno[i] = fd->VRub[i];
+  }
   r.FDOslobodjena = *fd;
 }
 
@@ -163,20 +171,17 @@ void PostaviLezaj(const TUlaz& u, TRezultat& r, int i) {
   }
 }
 
-// Moments of the three combinations and the largest bar spacing, mm. kOslobodjeno is the field
-// coefficient with the continuous edges released (0 over the supports, which take the full load).
+// Moments of the three combinations and the largest bar spacing, mm. kOslobodjeno is the
+// location's coefficient with the continuous edges released: over a clamped edge the
+// alternating imposed load can hog more than the full load (EN 1992-1-1 5.1.3), over a released
+// one it is 0 and the full load governs.
 void PostaviMomente(const TUlaz& u, const TRezultat& r, TLokacija& l, double kOslobodjeno) {
   const double h = DebljinaMm(u);
   l.k = std::fabs(l.k);
-  if (l.Gornja) {
-    l.MEd = l.k * r.pEd;
-    l.Mk = l.k * r.pk;
-    l.Mqp = l.k * r.pqp;
-  } else {
-    l.MEd = PoljeKombinacije(r, l.k, kOslobodjeno, r.pEd, r.qEdPola);
-    l.Mk = PoljeKombinacije(r, l.k, kOslobodjeno, r.pk, r.qkPola);
-    l.Mqp = PoljeKombinacije(r, l.k, kOslobodjeno, r.pqp, r.qqpPola);
-  }
+  if (l.Konstruktivna) kOslobodjeno = 0.0;  // structural steel has no design moment
+  l.MEd = PoljeKombinacije(r, l.k, kOslobodjeno, r.pEd, r.qEdPola);
+  l.Mk = PoljeKombinacije(r, l.k, kOslobodjeno, r.pk, r.qkPola);
+  l.Mqp = PoljeKombinacije(r, l.k, kOslobodjeno, r.pqp, r.qqpPola);
   if (l.Razdjelna) {
     l.sMax = MinR(3.5 * h, 450.0);
   } else if (l.Konstruktivna) {
@@ -243,7 +248,8 @@ void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog)
   for (int i = 1; i <= 4; ++i) PostaviLezaj(u, r, i);
   PostaviMomente(u, r, x, r.kMxOslobodjeno);
   PostaviMomente(u, r, y, r.kMyOslobodjeno);
-  for (std::size_t i = 2; i < r.Lok.size(); ++i) PostaviMomente(u, r, r.Lok[i], 0.0);
+  for (int i = 1; i <= 4; ++i)
+    PostaviMomente(u, r, r.Lok[static_cast<std::size_t>(i + 1)], r.kMRubOslobodjeno[i]);
   PostaviPocetnuArmaturu(u, r, katalog);
 }
 
@@ -271,6 +277,10 @@ TPloceUlaza PloceUlaza(const TUlaz& u) {
 
 bool PlocaPripadaUlazu(const TRezFD& ploca, const TUlaz& u) {
   return calc::PlocaPripada(ploca, u, calc::Upet);
+}
+
+double ReakcijaRuba(const TRezultat& r, int rub, double p, double qPola) {
+  return calc::PoljeKombinacije(r, r.kVRub[rub], r.kVRubOslobodjeno[rub], p, qPola);
 }
 
 }  // namespace zopra

@@ -117,6 +117,24 @@ double KoeficijentOslobodjeno(const TRezultat& r, const TLokacija& l) {
   return l.Smjer == 0 ? r.kMxOslobodjeno : r.kMyOslobodjeno;
 }
 
+// Over a support k' is shown only where the alternating imposed load governs it (k' > k).
+std::string KoeficijentOslobodjenoUTablici(const TRezultat& r, const TLokacija& l) {
+  if (!l.Gornja) return FmtZarez(4, KoeficijentOslobodjeno(r, l));
+  const double kO = r.kMRubOslobodjeno[l.Rub];
+  return kO > l.k ? FmtZarez(4, kO) : "-";
+}
+
+// The supports whose moment the imposed load on alternate fields governs, or "".
+std::string LezajeviSahovskog(const TRezultat& r) {
+  std::string s;
+  for (int k = 1; k <= 4; ++k) {
+    const TLokacija& l = r.Lok[static_cast<std::size_t>(k + 1)];
+    if (!l.Aktivna || l.Konstruktivna || !(r.kMRubOslobodjeno[k] > l.k)) continue;
+    s += std::string(s.empty() ? "" : ", ") + std::string(NaziviRubova[k]);
+  }
+  return s;
+}
+
 // Only locations with a design moment: structural and distribution reinforcement have none.
 void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   if (r.SahovskiRaspored) {
@@ -127,10 +145,16 @@ void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
     for (const auto& l : r.Lok) {
       if (!l.Aktivna || l.Konstruktivna || l.Razdjelna) continue;
       const std::string predznak = l.Gornja ? "-" : "";
-      const std::string kOsl = l.Gornja ? "-" : FmtZarez(4, KoeficijentOslobodjeno(r, l));
+      const std::string kOsl = KoeficijentOslobodjenoUTablici(r, l);
       DodajRed(iz, Red({l.Naziv, FmtZarez(4, l.k), kOsl, predznak + FmtZarez(2, l.MEd),
                         predznak + FmtZarez(2, l.Mk), predznak + FmtZarez(2, l.Mqp)}));
     }
+    const std::string lezajevi = LezajeviSahovskog(r);
+    if (!lezajevi.empty())
+      DodajTekst(iz, "Nad ležajem (" + lezajevi +
+                         ") upetim u oslonac veći je moment uz šahovski raspored nego uz puno "
+                         "opterećenje (k' > k): mjerodavna je ovojnica, M = k x (p - q/2) + k' x "
+                         "q/2 (HRN EN 1992-1-1, 5.1.3); isto vrijedi za reakciju.");
     PisiKontinuiraneRubove(iz, u, r);
     return;
   }
@@ -195,7 +219,7 @@ void PisiReakcije(TIzvjestaj& iz, const TRezultat& r) {
   for (int k = 1; k <= 4; ++k) {
     if (!(r.kVRub[k] > 0)) continue;
     DodajRed(iz, Red({NaziviRubova[k], FmtZarez(3, r.kVRub[k]), FmtZarez(2, r.VEd[k]),
-                      FmtZarez(2, r.kVRub[k] * r.pk)}));
+                      FmtZarez(2, ReakcijaRuba(r, k, r.pk, r.qkPola))}));
   }
 }
 

@@ -208,9 +208,14 @@ TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
     }
     EXPECT_DOUBLE_EQ(r.kMxOslobodjeno, s.poljeOslobodjeno * L * L);
     EXPECT_EQ(r.Lok[1].MEd, 0.0);  // the distribution direction has no moment
-    EXPECT_NEAR(r.Lok[2].MEd, -s.mPrvi * L * L * r.pEd, 1e-9);
-    EXPECT_NEAR(r.Lok[3].MEd, -s.mDrugi * L * L * r.pEd, 1e-9);
-    EXPECT_NEAR(r.VEd[1] + r.VEd[2], L * r.pEd, 1e-9);
+    // Supports: the envelope of the full load and the alternating half with the released strip.
+    const double mPrvi = -s.mPrvi * L * L, mDrugi = -s.mDrugi * L * L;
+    EXPECT_NEAR(r.Lok[2].MEd,
+                mPrvi * (r.pEd - pola[0]) + std::max(mPrvi, r.kMRubOslobodjeno[1]) * pola[0], 1e-9);
+    EXPECT_NEAR(r.Lok[3].MEd,
+                mDrugi * (r.pEd - pola[0]) + std::max(mDrugi, r.kMRubOslobodjeno[2]) * pola[0],
+                1e-9);
+    EXPECT_GE(r.VEd[1] + r.VEd[2], L * r.pEd - 1e-9);  // each reaction its own envelope
     const double w = (s.progib * (r.pqp - pola[2]) + s.progibOslobodjeno * pola[2]) *
                      std::pow(L, 4) / r.KrutostD * 1000.0;
     EXPECT_NEAR(r.wEl, w, 1e-9 * w);
@@ -282,10 +287,13 @@ TEST(Sile, PlocaSKontinuiranimRubovimaZbrojDvajuRjesenja) {
     EXPECT_GT(r.Lok[0].MEd, c.MxMax * r.pEd);
     EXPECT_GT(r.Lok[1].MEd, c.MyMax * r.pEd);
     for (int i = 1; i <= 4; ++i) {
+      // Supports: the envelope of the full load and the alternating half on the released plate.
       if (u.Rub[i].TipRuba == 1) {
-        EXPECT_EQ(r.Lok[i + 1].MEd, -c.MRub[i] * r.pEd);
+        EXPECT_NEAR(r.Lok[i + 1].MEd,
+                    -c.MRub[i] * (r.pEd - qEd) + std::max(-c.MRub[i], -o.MRub[i]) * qEd, 1e-12);
       }
-      EXPECT_EQ(r.VEd[i], c.VRub[i] * r.pEd);
+      EXPECT_NEAR(r.VEd[i], c.VRub[i] * (r.pEd - qEd) + std::max(c.VRub[i], o.VRub[i]) * qEd,
+                  1e-12);
     }
     EXPECT_NEAR(r.wEl, (c.WMax * (r.pqp - qqp) + o.WMax * qqp) / r.KrutostD * 1000.0, 1e-12);
     EXPECT_EQ(r.MqpW, r.Lok[r.XKraci ? 0 : 1].Mqp);  // the deflection's cracking uses the same

@@ -135,12 +135,14 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
        0,
        "Q-221 (poprečne)"},
       // Top y bars over two edges printed fi10/12,5 at d 53 mm, real 52 mm: 6,28 < 6,31 cm2/m.
+      // The edge clamped without a neighbour takes the alternating imposed load's larger
+      // hogging, which 80 mm no longer carries within mi,lim: 85 mm.
       {"šipke, tri upeta ruba",
        {},
        0,
        4.9,
        5.05,
-       0.08,
+       0.085,
        0.3,
        "0111",
        {1.5, 1.25, 0, 4.75},
@@ -154,7 +156,7 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
        true,
        0.4,
        4,
-       "%%c8/7,5"},
+       "%%c10/12,5"},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);

@@ -51,9 +51,10 @@ void ProvjeriProtivPunog(const TRezultat& r, const TRezultat& puno) {
     if (l.Gornja) {
       // Over a continuous edge the two fields may ask more than this field clamped, never less.
       EXPECT_GE(l.k, p.k);
-      EXPECT_GE(l.MEd, p.MEd);
-      EXPECT_GE(l.Mk, p.Mk);
-      EXPECT_GE(l.Mqp, p.Mqp);
+      const double tol = 1e-12 * (1 + p.MEd);
+      EXPECT_GE(l.MEd, p.MEd - tol);
+      EXPECT_GE(l.Mk, p.Mk - tol);
+      EXPECT_GE(l.Mqp, p.Mqp - tol);
     } else {
       EXPECT_EQ(l.k, p.k);
       const double tol = 1e-12 * (1 + p.MEd);
@@ -64,7 +65,7 @@ void ProvjeriProtivPunog(const TRezultat& r, const TRezultat& puno) {
   }
   for (int i = 1; i <= 4; ++i) {
     EXPECT_LE(r.kMRub[i], puno.kMRub[i]);  // hogging: more negative
-    EXPECT_GE(r.VEd[i], puno.VEd[i]);
+    EXPECT_GE(r.VEd[i], puno.VEd[i] * (1 - 1e-12));
   }
   EXPECT_GE(r.wEl, puno.wEl * (1 - 1e-12));
 }
