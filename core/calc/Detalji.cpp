@@ -21,12 +21,12 @@ std::string Cm(double m) { return FmtZarez(0, 100 * m); }
 double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
   const double eta2 = 1.0;  // bars of at most 32 mm
   const double fbd = 2.25 * Eta1(u, gornja) * eta2 * r.fctd;
-  return fi / 4 * r.fyd / fbd / 1000;
+  return calc::OsnovnaDuljinaPriNaprezanju(fi, r.fyd, fbd);  // at the full design stress
 }
 
 double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
   const double lb = OsnovnaDuljinaSidrenja(u, r, gornja, fi);
-  return std::max(lb, std::max({0.3 * lb, 10 * fi / 1000, 0.1}));
+  return std::max(lb, calc::NajmanjaDuljinaSidrenja(lb, fi));
 }
 
 double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
