@@ -939,8 +939,13 @@ class IzlazniSkup(unittest.TestCase):
             os.setgid(zrtva)
             os.setuid(zrtva)
 
+        # The other user runs a copy of the program in this test's own folder: the build tree
+        # may lie under a folder only its owner can enter (a clone made in mktemp -d).
+        program = os.path.join(self.mapa, "zopra-cli")
+        shutil.copy2(shutil.which(CLI) or CLI, program)
+        os.chmod(program, 0o755)
         for _ in range(2):
-            r = pokreni("--izlaz", dijeljena, preexec_fn=kao_zrtva, mapa="/")
+            r = pokreni("--izlaz", dijeljena, preexec_fn=kao_zrtva, mapa="/", cli=program)
             self.assertEqual(r.returncode, 1, r.stderr)
             self.assertIn("nije napisao ovaj korisnik; ništa u mapi nije dirano", r.stderr.decode())
             self.assertEqual(sadrzaj_mape(dijeljena), prije)
