@@ -136,6 +136,7 @@ struct TOcjene {
   bool ProgibOK = false;      // long-term deflection within L/Progib
   bool PregradeOK = false;    // the deflection after the partitions within Lmin/500
   bool VitkostOK = false;     // span/depth ratio within the limiting slenderness
+  bool PozarOK = false;       // thickness and axis distances of the required fire resistance
   bool operator==(const TOcjene&) const = default;
 };
 
@@ -170,6 +171,27 @@ struct TSidrenjeOslonca {
   double Alfa1 = 1, Alfa5 = 1, LbRqd = 0, LbMin = 0, Lbd = 0;
   double Raspolozivo = 0;  // t - cnom from the face of the support
   bool OK = true;
+};
+
+// Fire resistance of a solid slab by the tabulated data of EN 1992-1-2, 5.7 (Table 5.8; 5.7.3 for
+// a slab continuous over a support). Lengths in mm.
+struct TPozar {
+  bool Zahtijevano = false;  // false: no fire resistance asked for, nothing below is checked
+  int Minuta = 0;            // the standard fire's period: 30 .. 240
+  bool Odvaja = true;        // criteria E and I too: the thickness hs is checked
+  // The table's column of the axis distance: 0 one-way, 1 two-way ly/lx <= 1,5 (also every
+  // continuous slab), 2 two-way 1,5 < ly/lx <= 2.
+  int Stupac = 0;
+  bool Kontinuirana = false;  // assessed as continuous over a support (5.7.3)
+  std::string Razlog;         // why that column, in the report's words
+  double hs = 0, hsMin = 0;   // the slab with its non-combustible floor finish, and the least
+  double aMin = 0;            // the least axis distance of the bottom steel
+  // Per direction x, y: whether its bottom steel carries the load in fire (a one-way slab's
+  // distribution steel does not), and its axis distance from the underside; with two layers of a
+  // direction (mesh and bars), their average weighted by area (5.2(15)).
+  std::array<bool, 2> Nosiva{};
+  std::array<double, 2> a{};
+  bool hsOK = true, aOK = true;
 };
 
 struct TRezultat {
@@ -282,6 +304,7 @@ struct TRezultat {
   // serviceability and detailing. Zadovoljava keeps the ultimate limit state alone.
   TOcjene Ocjene;
   bool ProjektOK = false;
+  TPozar Pozar;
 };
 
 // The document status a sheet and a report state of a design (ProjektOK): issued for construction

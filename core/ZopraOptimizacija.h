@@ -31,6 +31,7 @@ enum class TProvjera : std::uint8_t {
   Progib,    // long-term deflection above L/Progib
   Pregrade,  // deflection after the partitions are built above Lmin/500
   Vitkost,   // span/depth ratio above the limiting slenderness
+  Pozar,     // thickness or axis distance short of the required fire resistance
 };
 
 // Croatian name of a check as tables print it: "savijanje", "poprečna sila", "progib" ...

@@ -80,6 +80,12 @@ struct TUlaz {
   double Skupljanje = 0.5;      // per mille, used when SkupljanjeUpisano
   double StarostPregrada = 60;  // days after casting at which the partitions are built
   double DuljinaSipke = 12.0;   // m, stock length of bars; longer bars are lapped from pieces
+  // Required fire resistance (EN 1992-1-2), an index into NaziviPozara: 0 none, 1..6 30..240 min.
+  std::uint8_t Pozar = 0;
+  // The slab also separates fire compartments (criteria E and I, not only R): its thickness,
+  // with the non-combustible floor finish on it [mm], must reach hs of the tabulated data.
+  bool PozarOdvaja = true;
+  double NegorivaObloga = 0;  // mm, non-combustible floor finish counted in hs
   bool operator==(const TUlaz&) const = default;
 };
 
@@ -94,6 +100,13 @@ extern const std::array<std::string_view, 3> NaziviArmiranja;
 extern const std::array<std::string_view, 15> NaziviIzlozenosti;
 // Index of the exposure class named naziv regardless of letter case; -1 for an unknown name.
 int IndeksIzlozenosti(std::string_view naziv);
+
+// Required fire resistance by index of TUlaz::Pozar: "bez zahtjeva", "REI 30" .. "REI 240", and
+// the standard fire's minutes of each (0 for none).
+extern const std::array<std::string_view, 7> NaziviPozara;
+extern const std::array<int, 7> MinutePozara;
+// Index of the requirement named naziv ("REI 60", "rei 60" or "R 60"); -1 for an unknown name.
+int IndeksPozara(std::string_view naziv);
 
 // Bar diameters offered and selected from, mm, ascending.
 extern const std::array<int, 10> Promjeri;

@@ -184,13 +184,30 @@ Json KutUJson(const TKutnaZona& z) {
               {"Lok", Json::array({LokacijaUJson(z.Lok[0]), LokacijaUJson(z.Lok[1])})}};
 }
 
+Json PozarUJson(const TPozar& p) {
+  return {{"Zahtijevano", p.Zahtijevano},
+          {"Minuta", p.Minuta},
+          {"Odvaja", p.Odvaja},
+          {"Stupac", p.Stupac},
+          {"Kontinuirana", p.Kontinuirana},
+          {"Razlog", p.Razlog},
+          {"hs", p.hs},
+          {"hsMin", p.hsMin},
+          {"aMin", p.aMin},
+          {"Nosiva", p.Nosiva},
+          {"a", p.a},
+          {"hsOK", p.hsOK},
+          {"aOK", p.aOK}};
+}
+
 }  // namespace
 
 Json OcjeneUJson(const TOcjene& o) {
-  return {
-      {"RacunOK", o.RacunOK},   {"SavijanjeOK", o.SavijanjeOK}, {"ArmiranjeOK", o.ArmiranjeOK},
-      {"PosmikOK", o.PosmikOK}, {"PukotineOK", o.PukotineOK},   {"NaprezanjaOK", o.NaprezanjaOK},
-      {"ProgibOK", o.ProgibOK}, {"PregradeOK", o.PregradeOK},   {"VitkostOK", o.VitkostOK}};
+  return {{"RacunOK", o.RacunOK},         {"SavijanjeOK", o.SavijanjeOK},
+          {"ArmiranjeOK", o.ArmiranjeOK}, {"PosmikOK", o.PosmikOK},
+          {"PukotineOK", o.PukotineOK},   {"NaprezanjaOK", o.NaprezanjaOK},
+          {"ProgibOK", o.ProgibOK},       {"PregradeOK", o.PregradeOK},
+          {"VitkostOK", o.VitkostOK},     {"PozarOK", o.PozarOK}};
 }
 
 Json UlazUJson(const TUlaz& u) {
@@ -250,7 +267,10 @@ Json UlazUJson(const TUlaz& u) {
           {"SkupljanjeUpisano", u.SkupljanjeUpisano},
           {"Skupljanje", u.Skupljanje},
           {"StarostPregrada", u.StarostPregrada},
-          {"DuljinaSipke", u.DuljinaSipke}};
+          {"DuljinaSipke", u.DuljinaSipke},
+          {"Pozar", NaziviPozara[u.Pozar < NaziviPozara.size() ? u.Pozar : 0]},
+          {"PozarOdvaja", u.PozarOdvaja},
+          {"NegorivaObloga", u.NegorivaObloga}};
 }
 
 Json RezultatUJson(const TRezultat& r, bool matrice) {
@@ -374,7 +394,8 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"PregradeOK", r.PregradeOK},
           {"DetaljiOK", r.DetaljiOK},
           {"Ocjene", OcjeneUJson(r.Ocjene)},
-          {"ProjektOK", r.ProjektOK}};
+          {"ProjektOK", r.ProjektOK},
+          {"Pozar", PozarUJson(r.Pozar)}};
 }
 
 }  // namespace zopra

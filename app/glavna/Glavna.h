@@ -67,6 +67,9 @@ struct TKontrole {
   QComboBox* RazredCementa = nullptr;
   QCheckBox *SusenjeObaLica = nullptr, *PuzanjeUpisano = nullptr, *SkupljanjeUpisano = nullptr;
   QLineEdit *Skupljanje = nullptr, *StarostPregrada = nullptr;
+  QComboBox* Pozar = nullptr;  // required fire resistance
+  QCheckBox* PozarOdvaja = nullptr;
+  QLineEdit* NegorivaObloga = nullptr;  // mm
 };
 
 // Indices of the result pages.

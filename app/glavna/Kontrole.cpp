@@ -228,6 +228,17 @@ QWidget* TfrmGlavna::IzradiUlaz() {
     g.Zavrsi();
   }
   {
+    TGrupa g(sadrzaj, stog, "Otpornost na požar", 96);
+    QStringList zahtjevi;
+    for (const auto n : NaziviPozara)
+      zahtjevi << QString::fromUtf8(n.data(), static_cast<qsizetype>(n.size()));
+    K_.Pozar = g.Padajuci("Zahtijevana otpornost", zahtjevi, 0);
+    K_.PozarOdvaja = g.Kvacica("Zopra odvaja požarne sektore (E, I)");
+    K_.PozarOdvaja->setChecked(true);
+    K_.NegorivaObloga = g.Polje("Negorivi podni sloj", "mm");
+    g.Zavrsi();
+  }
+  {
     TGrupa g(sadrzaj, stog, "Armatura", 312);
     K_.TipArmature = g.Padajuci("Vrsta armature", {"Šipke", "Mreže", "Mreže + šipke"}, 0);
     K_.FiMin = g.Padajuci("Najmanji promjer šipke", PopisPromjera(), IndeksPromjera(8));
@@ -290,6 +301,9 @@ void TfrmGlavna::PostaviKontrole(const TUlaz& u) {
   K_.SkupljanjeUpisano->setChecked(u.SkupljanjeUpisano);
   K_.Skupljanje->setText(Broj(3, u.Skupljanje));
   K_.StarostPregrada->setText(Broj(0, u.StarostPregrada));
+  K_.Pozar->setCurrentIndex(u.Pozar < NaziviPozara.size() ? u.Pozar : 0);
+  K_.PozarOdvaja->setChecked(u.PozarOdvaja);
+  K_.NegorivaObloga->setText(Broj(0, u.NegorivaObloga));
   K_.TipArmature->setCurrentIndex(u.TipArmature <= 2 ? u.TipArmature : 0);
   // A diameter the list does not hold shows an empty list.
   K_.FiMin->setCurrentIndex(IndeksPromjera(u.FiMin));
@@ -352,6 +366,10 @@ TUlaz TfrmGlavna::ProcitajKontrole() const {
   u.SkupljanjeUpisano = K_.SkupljanjeUpisano->isChecked();
   u.Skupljanje = Citaj(K_.Skupljanje);
   u.StarostPregrada = Citaj(K_.StarostPregrada);
+  u.Pozar = static_cast<std::uint8_t>(
+      std::clamp(K_.Pozar->currentIndex(), 0, static_cast<int>(NaziviPozara.size()) - 1));
+  u.PozarOdvaja = K_.PozarOdvaja->isChecked();
+  u.NegorivaObloga = Citaj(K_.NegorivaObloga);
   u.TipArmature = static_cast<std::uint8_t>(std::clamp(K_.TipArmature->currentIndex(), 0, 2));
   u.FiMin = OdabraniPromjer(K_.FiMin, 8);
   u.FiMax = std::max(OdabraniPromjer(K_.FiMax, 14), u.FiMin);

@@ -318,4 +318,10 @@ std::vector<TKomadSipke> KomadiSipke(long L, long hA, long hB, long S, long l0, 
 // two positions), else all lapped in one section.
 void DodajUNabavnimDuljinama(const TUlaz& u, TRezultat& r, TPozicija p, double najveciMoment);
 
+// ---- Fire resistance (EN 1992-1-2, 5.7) ----
+
+// The tabulated check of the required fire resistance into r.Pozar, with a message for each
+// thickness or axis distance short; nothing when none is required. After the top steel's lengths.
+void ProvjeriPozar(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+
 }  // namespace zopra::calc

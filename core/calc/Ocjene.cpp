@@ -59,12 +59,13 @@ TOcjene OcijeniRezultat(const TRezultat& r) {
   o.ProgibOK = r.ProgibOK;
   o.PregradeOK = r.PregradeOK;
   o.VitkostOK = r.VitkostOK;
+  o.PozarOK = !r.Pozar.Zahtijevano || (r.Pozar.hsOK && r.Pozar.aOK);
   return o;
 }
 
 bool SveOcjene(const TOcjene& o) {
   return o.RacunOK && o.SavijanjeOK && o.ArmiranjeOK && o.PosmikOK && o.PukotineOK &&
-         o.NaprezanjaOK && o.ProgibOK && o.PregradeOK && o.VitkostOK;
+         o.NaprezanjaOK && o.ProgibOK && o.PregradeOK && o.VitkostOK && o.PozarOK;
 }
 
 }  // namespace zopra

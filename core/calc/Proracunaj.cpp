@@ -41,6 +41,7 @@ void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* os
   calc::PozicijeKutova(u, r, katalog);
   calc::PostaviJahace(u, r, katalog);  // they stand under the top bars and the top mesh sheets
   calc::Kolicine(u, r);
+  calc::ProvjeriPozar(u, r, katalog);
   calc::UpozoriBezKonstruktivne(u, r);
   NapomenaOmjera(r);
   r.Ocjene = OcijeniRezultat(r);

@@ -26,6 +26,8 @@ std::string_view NazivProvjere(TProvjera p) {
       return "progib nakon pregradnih zidova";
     case TProvjera::Vitkost:
       return "vitkost";
+    case TProvjera::Pozar:
+      return "otpornost na požar";
   }
   return "?";
 }
@@ -37,7 +39,7 @@ std::vector<TProvjera> NeispunjeneProvjere(const TRezultat& r) {
       {TProvjera::Armiranje, o.ArmiranjeOK}, {TProvjera::Posmik, o.PosmikOK},
       {TProvjera::Pukotine, o.PukotineOK},   {TProvjera::Naprezanja, o.NaprezanjaOK},
       {TProvjera::Progib, o.ProgibOK},       {TProvjera::Pregrade, o.PregradeOK},
-      {TProvjera::Vitkost, o.VitkostOK},
+      {TProvjera::Vitkost, o.VitkostOK},     {TProvjera::Pozar, o.PozarOK},
   };
   std::vector<TProvjera> rez;
   for (const auto& [provjera, ok] : obitelji)

@@ -49,6 +49,9 @@ constexpr TRealniKljuc KljuceviUvjetaBetona[] = {
     {"Materijal", "StarostOpterecenja", &TUlaz::StarostOpterecenja, 1},
     {"Materijal", "Skupljanje", &TUlaz::Skupljanje, 3},
     {"Materijal", "StarostPregrada", &TUlaz::StarostPregrada, 1}};
+// The non-combustible floor finish counted in the fire resistance's thickness; older files 0.
+constexpr TRealniKljuc KljuceviObloge[] = {
+    {"Materijal", "NegorivaObloga", &TUlaz::NegorivaObloga, 0}};
 constexpr const char* NaziviCementa[] = {"S", "N", "R"};
 constexpr TCijeliKljuc KljuceviPromjera[] = {{"Armatura", "FiMin", &TUlaz::FiMin},
                                              {"Armatura", "FiMax", &TUlaz::FiMax}};
@@ -283,6 +286,9 @@ std::string ProjektUTekst(const TUlaz& u) {
   p.Red("SusenjeObaLica", u.SusenjeObaLica ? "1" : "0");
   p.Red("PuzanjeUpisano", u.PuzanjeUpisano ? "1" : "0");
   p.Red("SkupljanjeUpisano", u.SkupljanjeUpisano ? "1" : "0");
+  p.Red("Pozar", NaziviPozara[u.Pozar < NaziviPozara.size() ? u.Pozar : 0]);
+  p.Red("PozarOdvaja", u.PozarOdvaja ? "1" : "0");
+  p.Realni(u, KljuceviObloge);
   p.Sekcija("Armatura");
   p.Red("Tip", std::to_string(u.TipArmature));
   p.Cijeli(u, KljuceviPromjera);
@@ -384,6 +390,17 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   u.SusenjeObaLica = c.Cijeli("Materijal", "SusenjeObaLica", 1) != 0;
   u.PuzanjeUpisano = c.Cijeli("Materijal", "PuzanjeUpisano", 1) != 0;
   u.SkupljanjeUpisano = c.Cijeli("Materijal", "SkupljanjeUpisano", 0) != 0;
+  // A file older than the fire resistance asks for none. An unknown requirement is refused:
+  // taking none would drop the check the designer asked for.
+  const std::string pozar = c.Tekst("Materijal", "Pozar", "");
+  const int indeksPozara = IndeksPozara(pozar);
+  if (indeksPozara >= 0)
+    u.Pozar = static_cast<std::uint8_t>(indeksPozara);
+  else if (!pozar.empty())
+    c.Odbij("Ključ Pozar u odjeljku [Materijal]: otpornost na požar \"" + PrikazVrijednosti(pozar) +
+            "\" nije poznata; projekt nije učitan.");
+  u.PozarOdvaja = c.Cijeli("Materijal", "PozarOdvaja", 1) != 0;
+  c.Realni(u, KljuceviObloge);
   u.TipArmature = TipArmature(c);
   c.Cijeli(u, KljuceviPromjera);
   u.Konstruktivna = c.Cijeli("Armatura", "Konstruktivna", 1) != 0;

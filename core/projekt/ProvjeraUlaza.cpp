@@ -124,6 +124,13 @@ constexpr TPravilo Pravila[] = {
      "Deformacija skupljanja mora biti između 0 i 2 promila."},
     {[](const TUlaz& u, const TKatalogMreza&) { return u.RazredCementa <= 2; },
      "Razred cementa mora biti S, N ili R."},
+    {[](const TUlaz& u, const TKatalogMreza&) { return u.Pozar < NaziviPozara.size(); },
+     "Neispravan zahtjev otpornosti na požar."},
+    // A floor finish thicker than the slab itself is no finish the tabulated data speak of.
+    {[](const TUlaz& u, const TKatalogMreza&) {
+       return u.NegorivaObloga >= 0 && u.NegorivaObloga <= 200;
+     },
+     "Debljina negorivog podnog sloja mora biti između 0 i 200 mm."},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace zopra {
 
@@ -12,6 +13,9 @@ const std::array<std::string_view, 3> NaziviArmiranja = {"Šipke", "Mreže", "Mr
 const std::array<std::string_view, 15> NaziviIzlozenosti = {"X0",  "XC1", "XC2", "XC3", "XC4",
                                                             "XD1", "XD2", "XD3", "XS1", "XS2",
                                                             "XS3", "XF1", "XF2", "XF3", "XF4"};
+const std::array<std::string_view, 7> NaziviPozara = {"bez zahtjeva", "REI 30",  "REI 60", "REI 90",
+                                                      "REI 120",      "REI 180", "REI 240"};
+const std::array<int, 7> MinutePozara = {0, 30, 60, 90, 120, 180, 240};
 const std::array<int, 10> Promjeri = {6, 8, 10, 12, 14, 16, 18, 20, 22, 25};
 const std::array<TRazredBetona, 9> RazrediBetona = {{{"C16/20", 16},
                                                      {"C20/25", 20},
@@ -67,6 +71,9 @@ void ZadaniUlaz(TUlaz& u) {
   u.Skupljanje = 0.5;
   u.StarostPregrada = 60.0;
   u.DuljinaSipke = 12.0;
+  u.Pozar = 0;
+  u.PozarOdvaja = true;
+  u.NegorivaObloga = 0.0;
 }
 
 namespace {
@@ -83,6 +90,17 @@ bool JednakoBezVelicine(std::string_view a, std::string_view b) {
 int IndeksIzlozenosti(std::string_view naziv) {
   for (std::size_t i = 0; i < NaziviIzlozenosti.size(); ++i)
     if (JednakoBezVelicine(NaziviIzlozenosti[i], naziv)) return static_cast<int>(i);
+  return -1;
+}
+
+int IndeksPozara(std::string_view naziv) {
+  for (std::size_t i = 0; i < NaziviPozara.size(); ++i) {
+    const std::string_view n = NaziviPozara[i];
+    // "R 60" names the load-bearing criterion alone; the file keeps PozarOdvaja apart.
+    if (JednakoBezVelicine(n, naziv) ||
+        (i > 0 && JednakoBezVelicine("R" + std::string(n.substr(3)), naziv)))
+      return static_cast<int>(i);
+  }
   return -1;
 }
 

@@ -17,6 +17,7 @@ void PisiUlaznePodatke(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);     
 void PisiOpterecenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 2
 void PisiRezneSile(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);         // 3
 void PisiNosivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);          // 4
+void PisiOtpornostNaPozar(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 4, its last
 void PisiUporabivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 5
 void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 6
 void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,              // 7

@@ -96,6 +96,7 @@ void PisiNosivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajPoglavlje(iz, "4. GRANIČNO STANJE NOSIVOSTI");
   PisiSavijanje(iz, u, r);
   PisiPosmik(iz, r);
+  PisiOtpornostNaPozar(iz, u, r);
 }
 
 }  // namespace zopra::izvjestaj

@@ -56,6 +56,7 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "wk=0.300\r\nProgib=250\r\nPregradniZidovi=1\r\nIzlozenost=XC1\r\n"
       "VlaznostRH=50.0\r\nStarostOpterecenja=28.0\r\nSkupljanje=0.500\r\nStarostPregrada=60.0\r\n"
       "Cement=N\r\nSusenjeObaLica=1\r\nPuzanjeUpisano=0\r\nSkupljanjeUpisano=0\r\n"
+      "Pozar=bez zahtjeva\r\nPozarOdvaja=1\r\nNegorivaObloga=0\r\n"
       "\r\n[Armatura]\r\nTip=0\r\nFiMin=8\r\nFiMax=14\r\nKonstruktivna=1\r\nMrezaL=6.000\r\n"
       "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\n"
       "FiJahaca=8\r\nDuljinaSipke=12.00\r\n"
@@ -104,6 +105,9 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
   u.FiJahaca = 10;
   u.PregradniZidovi = false;
   u.RazredIzlozenosti = 14;  // XF4
+  u.Pozar = 4;               // REI 120
+  u.PozarOdvaja = false;
+  u.NegorivaObloga = 45;
   u.Projekt = {.Investitor = "Grad Šibenik",
                .Gradjevina = "Dječji vrtić „Sunce“",
                .Lokacija = "k.č. 1234/5, k.o. Šibenik",
@@ -359,6 +363,10 @@ TEST_F(ProjektDatoteka, BezSigurneZadaneVrijednostiProjektSeOdbija) {
   } slucajevi[] = {
       {"[Materijal]\nIzlozenost=XS 3\n",
        "Ključ Izlozenost u odjeljku [Materijal]: razred izloženosti \"XS 3\" nije poznat; "
+       "projekt nije učitan."},
+      // Taking "none" for a requirement misread would drop the fire check the designer asked for.
+      {"[Materijal]\nPozar=REI 45\n",
+       "Ključ Pozar u odjeljku [Materijal]: otpornost na požar \"REI 45\" nije poznata; "
        "projekt nije učitan."},
       {"[Rub1]\nTip=3\n",
        "Ključ Tip u odjeljku [Rub1]: vrijednost 3 nije vrsta oslonca (0 slobodno oslonjen, 1 "

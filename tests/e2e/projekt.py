@@ -34,6 +34,9 @@ KLJUCEVI = [
     ("Materijal", "SusenjeObaLica", "SusenjeObaLica", "zastavica"),
     ("Materijal", "PuzanjeUpisano", "PuzanjeUpisano", "zastavica"),
     ("Materijal", "SkupljanjeUpisano", "SkupljanjeUpisano", "zastavica"),
+    ("Materijal", "Pozar", "Pozar", "tekst"),
+    ("Materijal", "PozarOdvaja", "PozarOdvaja", "zastavica"),
+    ("Materijal", "NegorivaObloga", "NegorivaObloga", 0),
     ("Armatura", "Tip", "TipArmature", "cijeli"),
     ("Armatura", "FiMin", "FiMin", "cijeli"),
     ("Armatura", "FiMax", "FiMax", "cijeli"),
@@ -69,6 +72,7 @@ ZADANO = {
     "PuzanjeUpisano": False, "SkupljanjeUpisano": False, "Skupljanje": 0.5,
     "StarostPregrada": 60.0,
     "DuljinaSipke": 12.0,
+    "Pozar": "bez zahtjeva", "PozarOdvaja": True, "NegorivaObloga": 0.0,
 }
 
 IZLOZENOSTI = ["X0", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3", "XF1",

@@ -45,22 +45,28 @@ class TTestKontrola : public QObject {
         {k.StarostOpterecenja, "28"},
         {k.Skupljanje, "0,500"},
         {k.StarostPregrada, "60"},
+        {k.NegorivaObloga, "0"},
     };
     for (const auto& [polje, tekst] : polja) QCOMPARE(polje->text(), QString::fromUtf8(tekst));
     for (int i = 0; i < 4; ++i) {
       QCOMPARE(k.TipRuba[static_cast<std::size_t>(i)]->currentText(), QString("slob. oslonjen"));
       QCOMPARE(k.LSusjed[static_cast<std::size_t>(i)]->text(), QString("0,00"));
     }
-    const std::pair<QComboBox*, const char*> liste[] = {
-        {k.Beton, "C25/30"},   {k.TipArmature, "Šipke"},
-        {k.FiMin, "8"},        {k.FiMax, "14"},
-        {k.FiU, "8"},          {k.FiJahaca, "8"},
-        {k.Izlozenost, "XC1"}, {k.RazredCementa, "N"}};
+    const std::pair<QComboBox*, const char*> liste[] = {{k.Beton, "C25/30"},
+                                                        {k.TipArmature, "Šipke"},
+                                                        {k.FiMin, "8"},
+                                                        {k.FiMax, "14"},
+                                                        {k.FiU, "8"},
+                                                        {k.FiJahaca, "8"},
+                                                        {k.Izlozenost, "XC1"},
+                                                        {k.RazredCementa, "N"},
+                                                        {k.Pozar, "bez zahtjeva"}};
     for (const auto& [lista, tekst] : liste)
       QCOMPARE(lista->currentText(), QString::fromUtf8(tekst));
     QVERIFY(k.Konstruktivna->isChecked());
     QVERIFY(k.PregradniZidovi->isChecked());
     QVERIFY(k.SusenjeObaLica->isChecked());
+    QVERIFY(k.PozarOdvaja->isChecked());
     QVERIFY(!k.PuzanjeUpisano->isChecked() && !k.SkupljanjeUpisano->isChecked());
     QCOMPARE(p->Status(), QString::fromUtf8("  Unesite podatke i pokrenite proračun (F9)."));
     QVERIFY(!p->Izracunato());
@@ -202,6 +208,9 @@ class TTestKontrola : public QObject {
     u.SkupljanjeUpisano = true;
     u.Skupljanje = 0.35;
     u.StarostPregrada = 90;
+    u.Pozar = 3;  // REI 90
+    u.PozarOdvaja = false;
+    u.NegorivaObloga = 40;
     p->PostaviKontrole(u);
     QVERIFY(p->ProcitajKontrole() == u);
   }

@@ -582,7 +582,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   const auto iz = Izvjestaj();
   EXPECT_EQ(
       Kostur(iz),
-      "PT POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBN POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
+      "PT POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBNOT POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
       "PTNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
