@@ -5,6 +5,7 @@
 #include "app/glavna/Glavna.h"
 #include "core/ZopraProjekt.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -53,11 +54,21 @@ void TfrmGlavna::OsvjeziPolja() {
   // The mesh sheets' and U-bars' fields are open only for a design with meshes; one whose text
   // is refused, or that breaks a rule (the mesh dimensions are tested for every kind), stays
   // open so it can be mended.
-  if (!K_.TipArmature) return;
-  const bool mreze = K_.TipArmature->currentIndex() != 0;
-  for (QLineEdit* e : {K_.MrezaL, K_.MrezaB, K_.Preklop, K_.RazmakU})
-    if (e) e->setEnabled(mreze || e == pravilo || !CitajPolje(e).Vrijednost);
-  if (K_.FiU) K_.FiU->setEnabled(mreze);
+  if (K_.TipArmature) {
+    const bool mreze = K_.TipArmature->currentIndex() != 0;
+    for (QLineEdit* e : {K_.MrezaL, K_.MrezaB, K_.Preklop, K_.RazmakU})
+      if (e) e->setEnabled(mreze || e == pravilo || !CitajPolje(e).Vrijednost);
+    if (K_.FiU) K_.FiU->setEnabled(mreze);
+  }
+  // The separating function means something only with a fire requirement, and the floor finish
+  // only with the separating function; a field to mend stays open the same way.
+  if (K_.Pozar && K_.PozarOdvaja && K_.NegorivaObloga) {
+    const bool zahtjev = K_.Pozar->currentIndex() > 0;
+    K_.PozarOdvaja->setEnabled(zahtjev);
+    QLineEdit* e = K_.NegorivaObloga;
+    e->setEnabled((zahtjev && K_.PozarOdvaja->isChecked()) || e == pravilo ||
+                  !CitajPolje(e).Vrijednost);
+  }
 }
 
 QLineEdit* TfrmGlavna::PrvoNeispravnoPolje() const {

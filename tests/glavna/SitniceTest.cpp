@@ -6,6 +6,7 @@
 #include "tests/glavna/Pomoc.h"
 #include "tests/glavna/Testovi.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,6 +124,18 @@ class TTestSitnica : public QObject {
     QVERIFY(!k.MrezaL->isEnabled());
     k.MrezaB->setText("2,15");
     QVERIFY(!k.MrezaB->isEnabled());
+  }
+
+  void PoljaPozaraSamoUzZahtjev() {
+    TProzor p;
+    const TKontrole& k = p->Kontrole();
+    QVERIFY(!k.PozarOdvaja->isEnabled() && !k.NegorivaObloga->isEnabled());
+    k.Pozar->setCurrentIndex(3);  // REI 90
+    QVERIFY(k.PozarOdvaja->isEnabled() && k.NegorivaObloga->isEnabled());
+    k.PozarOdvaja->setChecked(false);  // R alone: no separating function, no finish counted
+    QVERIFY(!k.NegorivaObloga->isEnabled());
+    k.NegorivaObloga->setText("30 cm");  // refused: stays open to be mended
+    QVERIFY(k.NegorivaObloga->isEnabled());
   }
 
   void TrazenjeUProracunu() {
