@@ -322,8 +322,8 @@ void DodajUNabavnimDuljinama(const TUlaz& u, TRezultat& r, TPozicija p, double n
 
 // Where the U-bars of an edge lie when their legs nest among the mesh wires that run their way
 // (in m): the lower leg's axis, the U height (axis to axis, whole centimetres) and the row along
-// the edge (first bar, step, count). UMrezi is false where they keep to the stacked rule: bars
-// among the meshes, or no room between the wires.
+// the edge (first bar, step, count). UMrezi is false where they keep to the stacked rule: no room
+// between the wires.
 struct TUSipkeRuba {
   bool UMrezi = false;
   double Dno = 0, Visina = 0, Prvi = 0, Korak = 0;

@@ -3,8 +3,9 @@
 // the cover of the slab's face and the mesh sheets end inside it. The U is then as tall as the
 // cover and the crossing wires allow, and the meshes keep their depth. A leg never shares a level
 // with a crossing wire or a crossing U-leg; where no row of U-bars at the nominal spacing or
-// closer finds room between the wires, or bars lie among the meshes, the U-bars lie on the
-// bottom layers and under the top layers instead.
+// closer finds room between the wires, the U-bars lie on the bottom layers and under the top
+// layers instead. Bottom bars among the meshes are dodged as wires are; where top bars are added
+// to the meshes, the upper legs stay under all top layers.
 #include "core/calc/Interno.h"
 
 #include <algorithm>
@@ -76,10 +77,27 @@ void KrakoviDrugihRubova(const TRezultat& r, int rub, std::vector<TTijelo>& popr
   }
 }
 
-// Heights of a leg axis [m] left between the covers once every body crossing the legs has its
-// own level: the crossing wires and legs over the legs' reach (a) along the edge within (lo, hi).
+// The straight parts of the bottom bars laid, split as the wires are.
+void DonjeSipke(const TRezultat& r, int rub, std::vector<TTijelo>& istiSmjer,
+                std::vector<TTijelo>& poprijeko) {
+  for (const TPozicija& p : r.Pozicije) {
+    if (p.Gornja || p.Oblik > 1) continue;
+    const bool uzX = std::abs(p.Y2 - p.Y1) < std::abs(p.X2 - p.X1);
+    for (int k = 0; k < p.Komada; ++k) {
+      const double x1 = p.X1 + k * p.KorakX, x2 = p.X2 + k * p.KorakX;
+      const double y1 = p.Y1 + k * p.KorakY, y2 = p.Y2 + k * p.KorakY;
+      const auto [od, kraj] = uzX ? std::minmax(x1, x2) : std::minmax(y1, y2);
+      const TTijelo t{uzX ? y1 : x1, od, kraj, p.Visina, p.Fi / 2000};
+      (uzX == (rub <= 2) ? istiSmjer : poprijeko).push_back(t);
+    }
+  }
+}
+
+// Heights of a leg axis [m] left between the bottom cover and strop (the top cover, or the
+// underside of the top layers) once every body crossing the legs has its own level: the crossing
+// wires, bars and legs over the legs' reach (doseg) along the row (red).
 std::vector<TRaspon> SlobodneVisine(const TUlaz& u, const std::vector<TTijelo>& poprijeko,
-                                    TRaspon doseg, TRaspon red, double ru) {
+                                    TRaspon doseg, TRaspon red, double ru, double strop) {
   std::vector<TRaspon> zauzeto;
   for (const TTijelo& t : poprijeko) {
     const bool uDosegu = t.Uz + t.R > doseg.Od - ru && t.Uz - t.R < doseg.Do + ru;
@@ -88,14 +106,15 @@ std::vector<TRaspon> SlobodneVisine(const TUlaz& u, const std::vector<TTijelo>& 
   }
   std::sort(zauzeto.begin(), zauzeto.end(),
             [](const TRaspon& a, const TRaspon& b) { return a.Od < b.Od; });
-  const double c = u.cnom / 1000;
   std::vector<TRaspon> slobodno;
-  double od = c + ru;
+  double od = u.cnom / 1000 + ru;
+  const double najvise = strop - ru;
   for (const TRaspon& z : zauzeto) {
-    if (z.Od > od - Dodir) slobodno.push_back({od, std::max(od, z.Od)});  // touching counts
+    if (od > najvise + Dodir) break;
+    if (z.Od > od - Dodir) slobodno.push_back({od, std::clamp(z.Od, od, najvise)});  // touching
     od = std::max(od, z.Do);
   }
-  if (u.h - c - ru > od - Dodir) slobodno.push_back({od, std::max(od, u.h - c - ru)});
+  if (najvise > od - Dodir) slobodno.push_back({od, std::max(od, najvise)});
   return slobodno;
 }
 
@@ -180,9 +199,14 @@ TUSipkeRuba USipkeUMrezi(const TUlaz& u, const TRezultat& r, const TKatalogMreza
   TUSipkeRuba rez;
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!ImaUSipke(l) || listovi.empty()) return rez;
-  // Bars among the meshes are not modelled here: the U-bars keep to the stacked rule.
-  for (const TLokacija& o : r.Lok)
-    if (o.Aktivna && (o.Fi > 0 || (o.FiRazdjelne > 0 && o.Mreza < 0))) return rez;
+  // Top bars added to the meshes are laid after the U-bars: the legs stay under all top layers
+  // there, as stacked. The bottom bars already lie and are dodged like wires.
+  bool gornjeSipke = false;
+  for (int o = 1; o <= 4; ++o) {
+    const TLokacija& g = LokacijaRuba(r, o);
+    gornjeSipke = gornjeSipke || (g.Aktivna && (g.Fi > 0 || (g.FiRazdjelne > 0 && g.Mreza < 0)));
+  }
+  const double strop = gornjeSipke ? DnoGornjihSlojeva(u, r, katalog) : u.h - u.cnom / 1000;
   const double ru = l.FiU / 2000, t2 = u.t / 2, c = u.cnom / 1000;
   // The row along the edge between the crossing edges, as the U position lays it.
   const int poprijeko1 = rub <= 2 ? 3 : 1;
@@ -196,8 +220,9 @@ TUSipkeRuba USipkeUMrezi(const TUlaz& u, const TRezultat& r, const TKatalogMreza
 
   std::vector<TTijelo> istiSmjer, poprijeko;
   ZiceUzRub(listovi, katalog, rub, istiSmjer, poprijeko);
+  DonjeSipke(r, rub, istiSmjer, poprijeko);
   KrakoviDrugihRubova(r, rub, poprijeko);
-  const std::vector<TRaspon> slobodno = SlobodneVisine(u, poprijeko, doseg, red, ru);
+  const std::vector<TRaspon> slobodno = SlobodneVisine(u, poprijeko, doseg, red, ru, strop);
   // Crossing wires at the web's plane would meet the web over the U's height.
   const auto hrbatSlobodan = [&](double a, double b) {
     for (const TTijelo& t : poprijeko)
