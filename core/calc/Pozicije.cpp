@@ -181,6 +181,7 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
     visinaU = mreza.Visina;
     p.Komada = mreza.Komada;
     (rub <= 2 ? p.KorakY : p.KorakX) = mreza.Korak;
+    if (mreza.Komada > 1) p.Razmak = mreza.Korak;  // a whole millimetre step between the wires
     prvi = mreza.Prvi;
   }
   // Leg end from the edge axis. In a span shorter than two legs, the legs of U-bars at both
