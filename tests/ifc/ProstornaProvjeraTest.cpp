@@ -224,6 +224,13 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
       {"t = 0, 0,5 x 0,5 m", 0.16, 0.0, 0.5, 0.5, 0},
       {"t = 0, 5 x 5 m", 0.16, 0.0, 5.0, 5.0, 1},
       {"mala zopra, malo jahača", 0.16, 0.25, 1.2, 1.5, 1},
+      {"mreže i šipke, 7 x 15 m, rub 1 upet", 0.16, 0.25, 7.0, 15.0, 1,
+       [](TUlaz& u) {
+         // Bars under the bottom mesh and added to the Q-785 strip of the clamped edge 1: the
+         // U-bars of the three free edges nest among the bottom bars and under the top layers.
+         u.TipArmature = 2, u.q = 8, u.FiMax = 12;
+         u.Rub[1].TipRuba = 1;
+       }},
       {"raspon 0,6 m, rub 2 kontinuiran", 0.16, 0.05, 0.6, 3.25, 0,
        [](TUlaz& u) {
          // Ø18-20 bars; edge 2 clamped into an 8 m field, edge 4 clamped: its top strip reaches
