@@ -324,4 +324,26 @@ void DodajUNabavnimDuljinama(const TUlaz& u, TRezultat& r, TPozicija p, double n
 // thickness or axis distance short; nothing when none is required. After the top steel's lengths.
 void ProvjeriPozar(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
 
+// ---- U-bars nested in the mesh (USipkeUMrezi.cpp) ----
+
+// Where the U-bars of an edge lie when their legs nest among the mesh wires that run their way
+// (in m): the lower leg's axis, the U height (axis to axis, whole centimetres) and the row along
+// the edge (first bar, step, count). UMrezi is false where they keep to the stacked rule: no room
+// between the wires.
+struct TUSipkeRuba {
+  bool UMrezi = false;
+  double Dno = 0, Visina = 0, Prvi = 0, Korak = 0;
+  int Komada = 0;
+};
+// The mesh sheets the design will lay, laid once before the bars so the U-bars can find the
+// wires; r's sheets, mesh schedule and laps are left empty. Empty where no edge has U-bars.
+std::vector<TListMreze> ListoviZaUSipke(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog);
+// The U-bars of edge rub among the sheets `listovi`, those of edges 1 and 2 already in r.Pozicije:
+// the least height of at least najmanjaVisina [m] (the bend), else the tallest below it.
+TUSipkeRuba USipkeUMrezi(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katalog,
+                         const std::vector<TListMreze>& listovi, int rub, double najmanjaVisina);
+// The coordinate of the bottom mesh's border wire of radius rz [m] at edge rub: rz inside the
+// cover, and at an edge with U-bars inside their webs, touching them.
+double KrajDonjeMreze(const TUlaz& u, const TRezultat& r, int rub, double rz);
+
 }  // namespace zopra::calc

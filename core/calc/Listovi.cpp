@@ -159,11 +159,11 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   r.PreklopiMreza = {};
   if (r.MrezaDonja >= 0) {
     // The whole slab to the cover, the sheet length along the main direction; the border wires
-    // keep cnom to the outer faces.
+    // keep cnom to the outer faces and lie inside the webs of U-bars.
     const TMreza& mreza = MrezaKataloga(katalog, r.MrezaDonja);
     const double visina = (mreza.FiUzduzne / 2 + u.cnom) / 1000;
     const double rz = PolumjerZice(katalog, r.MrezaDonja);
-    const auto kraj = [&](int rub) { return KrajUzRub(u, rub, RubJePloha(u, rub) ? rz : 0); };
+    const auto kraj = [&](int rub) { return KrajDonjeMreze(u, r, rub, rz); };
     const TPravokutnik p{kraj(1), kraj(2), kraj(3), kraj(4)};
     const auto [duz, pop] = PreklopiZone(u, r, katalog, 0, r.MrezaDonja, r.XKraci, p);
     const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, p.X1, p.X2, p.Y1, p.Y2,

@@ -136,7 +136,10 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
 // corner, those of edges 3 and 4 lie inside those of edges 1 and 2 by one diameter, so that their
 // legs pass over and under the others'. The legs reach DuljinaU from the slab's outer face; the U
 // height is whole centimetres down.
-void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub) {
+// Where the legs nest among the mesh wires that run their way and so find a taller U, `mreza`
+// sets the lower leg, the height and the row instead (see USipkeUMrezi).
+void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int rub,
+               const std::vector<TListMreze>& listovi) {
   const TLokacija& l = LokacijaRuba(r, rub);
   if (!l.Aktivna || !l.UStremen || l.FiU <= 0 || l.RazmakU <= 0) return;
   const double c = u.cnom / 1000, t2 = u.t / 2, rs = l.FiU / 2000;
@@ -158,15 +161,29 @@ void UPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, int r
   p.Fi = l.FiU;
   p.Oblik = 2;
   p.Visina = dno;
-  const double visinaU = vrh - dno;
+  double visinaU = vrh - dno;
   p.KukaA = std::max(NaCmNadolje(visinaU), 0.0);
   // A U-bar is bent round a mandrel of at least 4 diameters (bars up to 16 mm), so its legs'
   // axes lie at least 5 diameters apart; a lower U cannot be bent and leaves no room for it.
   const double najmanjaVisinaU = 5 * l.FiU / 1000;
   p.Gornja = true;
   double sirina = 0;
-  const double prvi = PocetakReda(u, r, rub, TSlojReda::Gornji, rs, sirina);
+  const double prviUz = PocetakReda(u, r, rub, TSlojReda::Gornji, rs, sirina);
   Rasporedi(p, l.RazmakU / 1000, sirina, rub <= 2);
+  double prvi = prviUz;
+  // Where the stacked rule leaves no room to bend the U, its legs nest in the mesh.
+  const TUSipkeRuba mreza = p.KukaA < najmanjaVisinaU - 1e-6
+                                ? USipkeUMrezi(u, r, katalog, listovi, rub, najmanjaVisinaU)
+                                : TUSipkeRuba{};
+  if (mreza.UMrezi && mreza.Visina > p.KukaA + 1e-9) {
+    p.Visina = mreza.Dno;
+    p.KukaA = mreza.Visina;
+    visinaU = mreza.Visina;
+    p.Komada = mreza.Komada;
+    (rub <= 2 ? p.KorakY : p.KorakX) = mreza.Korak;
+    if (mreza.Komada > 1) p.Razmak = mreza.Korak;  // a whole millimetre step between the wires
+    prvi = mreza.Prvi;
+  }
   // Leg end from the edge axis. In a span shorter than two legs, the legs of U-bars at both
   // opposite edges stop a radius short of its middle instead of running through each other.
   double a = l.DuljinaU - t2;
@@ -357,7 +374,8 @@ void PopisPozicija(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   r.MrezeRekap.clear();
   DonjaPozicija(u, r, 0);
   DonjaPozicija(u, r, 1);
-  for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, katalog, rub);
+  const std::vector<TListMreze> listovi = ListoviZaUSipke(u, r, katalog);
+  for (int rub = 1; rub <= 4; ++rub) UPozicija(u, r, katalog, rub, listovi);
   int gornja[5] = {-1, -1, -1, -1, -1};  // index of each edge's top bar position
   for (int rub = 1; rub <= 4; ++rub) {
     const std::size_t prije = r.Pozicije.size();

@@ -75,10 +75,11 @@ TEST_F(Listovi, RekapitulacijaZbrajaIstuMrezuUIstojZoni) {
   EXPECT_NEAR(r.MrezeRekap[1].Masa, 4 * masaLista, 1e-9);
 }
 
-// Default slab in both mesh kinds, by hand: the bottom mesh over 4,71 x 6,21 m in four pieces;
-// R-131 strips 1,24 m (edges 1, 2: 0,09 + 1,15) and 1,59 m (edges 3, 4: 0,09 + 1,50) across the
-// edge, between the inner faces of the crossing supports; three pieces of each strip cut from one
-// sheet. Sheet masses: 6,0 x 2,15 m x MasaMreze (Q-283 4,439, Q-196 3,083, R-131 1,463 kg/m2).
+// Default slab in both mesh kinds, by hand: the bottom mesh over 4,71 x 6,21 m, less the U-bars'
+// webs at its four edges, in four pieces; R-131 strips 1,24 m (edges 1, 2: 0,09 + 1,15) and 1,59 m
+// (edges 3, 4: 0,09 + 1,50) across the edge, between the inner faces of the crossing supports;
+// three pieces of each strip cut from one sheet. Sheet masses: 6,0 x 2,15 m x MasaMreze (Q-283
+// 4,439, Q-196 3,083, R-131 1,463 kg/m2).
 TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
   struct TKomad {
     double x, y, dx, dy;
@@ -94,9 +95,11 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
     int donja;
     double visinaDonje, masaDonje;
     double r;  // the wire's radius: the border wires keep cnom to the outer faces
+    // and lie inside the webs of the 8 mm U-bars (with bars, inside the bottom bars' hooks too)
+    double hrbat;
   } slucajevi[] = {
-      {1, 5, 0.023, 229.06, 0.003},    // 20 + 6/2 mm
-      {2, 2, 0.0225, 159.07, 0.0025},  // 20 + 5/2 mm
+      {1, 5, 0.023, 229.06, 0.003, 0.008},    // 20 + 6/2 mm
+      {2, 2, 0.0225, 159.07, 0.0025, 0.016},  // 20 + 5/2 mm
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
@@ -109,8 +112,8 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
       EXPECT_EQ(l.Mreza, s.donja);
       EXPECT_FALSE(l.Gornja);
       EXPECT_TRUE(l.UzduzneX);
-      EXPECT_NEAR(l.Y, -0.105 + s.r + 1.85 * static_cast<double>(i), 1e-9);
-      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66 - 2 * s.r, 1e-9);
+      EXPECT_NEAR(l.Y, -0.105 + s.hrbat + s.r + 1.85 * static_cast<double>(i), 1e-9);
+      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66 - 2 * (s.r + s.hrbat), 1e-9);
       EXPECT_NEAR(l.Visina, s.visinaDonje, 1e-12);
     }
     for (std::size_t i = 0; i < 12; ++i) {

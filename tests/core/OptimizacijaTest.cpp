@@ -130,16 +130,16 @@ TEST(NajmanjaDebljina, MalaLaganaZopraProlaziNaNajmanjojDebljini) {
   const TNajmanjeDebljine n = NajmanjaDebljina(u);
   ProvjeriOdgovor(u, n);
   // Bars need 0,10 m: the corner bars under the top bars leave a 0,08 m slab no room, and at
-  // 0,08 m the structural top bars have no room for their hook either. The mesh kinds need 0,14 m
-  // for their 8 mm U-bars between both meshes to keep the 40 mm of their bend (those of edges 3 and
-  // 4 inside those of edges 1 and 2).
+  // 0,08 m the structural top bars have no room for their hook either. The mesh kinds need 0,12 m
+  // for their 8 mm U-bars to keep the 40 mm of their bend, nested among the mesh wires: at 0,11 m
+  // they have 3 cm (stacked on and under the meshes they needed 0,14 m).
   for (const TNajmanjaDebljina& v : n.Vrste) {
     SCOPED_TRACE(static_cast<int>(v.TipArmature));
     EXPECT_TRUE(v.Nadjena);
-    EXPECT_EQ(v.h, v.TipArmature == 0 ? 0.09 : 0.14);
+    EXPECT_EQ(v.h, v.TipArmature == 0 ? 0.09 : 0.12);
     EXPECT_TRUE(v.Mjerodavna.has_value());
   }
-  EXPECT_EQ(n.Proracuna, 16);
+  EXPECT_EQ(n.Proracuna, 12);
 }
 
 TEST(NajmanjaDebljina, ZopraKojaNeProlaziNiNaJednomMetruToKaze) {

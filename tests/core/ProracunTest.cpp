@@ -210,22 +210,9 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       "Upozorenje: Ležaj lijevi (x=0), gornja zona - prekoračena granična naprezanja u GSU.",
       "Upozorenje: progib w = 64,7 mm > L/250 = 28,0 mm.",
       "Upozorenje: progib nakon izvedbe pregradnih zidova w = 53,2 mm > L/500 = 14,0 mm.",
-      // Around the Q-785 strips with their added bars and the bottom mesh, the U-bars of the
-      // free edges keep less than the 5 diameters their bend needs: the least U height and the
-      // two ways out. The 15 m bars under the bottom mesh come from 12 m stock: positions 2 to 8
-      // are their lapped pieces.
-      "GREŠKA: pozicija 9 (U-šipke, desni (x=Lx)) - debljina zopre nije dovoljna da se U-šipka "
-      "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
-      "(5 promjera), a ima mjesta za 3 cm. Smanjite promjer U-šipki ili povećajte debljinu "
-      "zopre.",
-      "GREŠKA: pozicija 10 (U-šipke, donji (y=0)) - debljina zopre nije dovoljna da se U-šipka "
-      "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
-      "(5 promjera), a ima mjesta za 1 cm. Smanjite promjer U-šipki ili povećajte debljinu "
-      "zopre.",
-      "GREŠKA: pozicija 11 (U-šipke, gornji (y=Ly)) - debljina zopre nije dovoljna da se U-šipka "
-      "promjera 8 mm savije između donje i gornje armature: visina U mora biti najmanje 4 cm "
-      "(5 promjera), a ima mjesta za 1 cm. Smanjite promjer U-šipki ili povećajte debljinu "
-      "zopre.",
+      // Around the Q-785 strips with their added bars and the bottom mesh the U-bars of the free
+      // edges, stacked, would keep less than the 5 diameters their bend needs; they nest among the
+      // bottom bars and the wires and are bent.
       "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);

@@ -136,8 +136,8 @@ TEST(RezanjeMreza, ZadanaZopra) {
   ASSERT_EQ(r.Listovi.size(), 16u);
   EXPECT_TRUE(GreskePlana(u, r).empty());
   const int list[] = {1, 2, 3, 4, 5, 5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8};
-  // Bottom 4,70 x 2,15 (three) and the narrow last one; strips of edges 1, 2 are 1,24 x 2,15 and
-  // 1,24 x 2,05, of edges 3, 4 1,59 x 2,15 and 1,59 x 0,55.
+  // Bottom 4,69 x 2,15 (three) and the narrow last one, inside the U-bars' webs; strips of edges 1,
+  // 2 are 1,24 x 2,15 and 1,24 x 2,05, of edges 3, 4 1,59 x 2,15 and 1,59 x 0,55.
   const int oznaka[] = {1, 1, 1, 2, 3, 3, 4, 3, 3, 4, 5, 5, 6, 5, 5, 6};
   for (std::size_t i = 0; i < 16; ++i) {
     EXPECT_EQ(r.Listovi[i].List, list[i]) << i;
@@ -145,16 +145,16 @@ TEST(RezanjeMreza, ZadanaZopra) {
   }
   EXPECT_EQ(OznakaKomada(r.Listovi[6]), "M4");
   EXPECT_EQ(DimenzijeKomada(r.Listovi[6]), "1,24x2,05");
-  EXPECT_EQ(DimenzijeKomada(r.Listovi[3]), "4,70x0,65");  // 4,704 x 0,654 m to the centimetre
+  EXPECT_EQ(DimenzijeKomada(r.Listovi[3]), "4,69x0,64");  // 4,688 x 0,638 m to the centimetre
 
   const std::vector<TRezaniList> plan = PlanRezanja(u, r);
   ASSERT_EQ(plan.size(), 8u);
   // The narrow bottom piece: the sheet's end and the trimming beside it.
   ASSERT_EQ(plan[3].Ostatak.size(), 2u);
-  EXPECT_NEAR(plan[3].Ostatak[0].Duljina, 6.0 - 4.704, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[0].Duljina, 6.0 - 4.688, 1e-9);
   EXPECT_NEAR(plan[3].Ostatak[0].Sirina, 2.15, 1e-9);
-  EXPECT_NEAR(plan[3].Ostatak[1].Duljina, 4.704, 1e-9);
-  EXPECT_NEAR(plan[3].Ostatak[1].Sirina, 2.15 - 0.654, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[1].Duljina, 4.688, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[1].Sirina, 2.15 - 0.638, 1e-9);
   // Three strip pieces of 1,24 m leave 2,28 m of the sheet and 0,10 m beside the narrower one.
   EXPECT_EQ(plan[4].Komadi, (std::vector<std::size_t>{4, 5, 6}));
   ASSERT_EQ(plan[4].Ostatak.size(), 2u);

@@ -92,6 +92,112 @@ TEST_F(ProstornaProvjera, ZopreDuljegPretrazivanja) {
 
 namespace {
 
+// A random valid mesh slab 8 to 16 cm thick, slab k of its own sweep, U-bars of 6 to 10 mm on
+// the simply supported edges; the built-in catalogue or a part of it.
+TUlaz TankaMreznaZopra(int k) {
+  TSlucajni s(static_cast<std::uint64_t>(k) + 91000);
+  if (s.Da(30))
+    Mreze = SlucajniKatalog(s);
+  else
+    UgradeneMreze();
+  for (;;) {
+    TUlaz u = SlucajnaZopra(s);
+    u.TipArmature = static_cast<std::uint8_t>(s.Cijeli(1, 2));
+    u.h = s.Realni(0.08, 0.16, 0.01);
+    u.Lx = s.Realni(1.5, 6.0, 0.05), u.Ly = s.Realni(1.5, 7.0, 0.05);
+    u.t = s.Realni(0.0, 0.3, 0.05);
+    u.cnom = s.Realni(10, 30, 5);
+    u.FiU = s.Cijeli(0, 2) * 2 + 6;
+    u.RazmakU = s.Realni(100, 250, 50);
+    u.Jahaci = s.Da(20) ? 0 : s.Realni(1, 6, 1);
+    u.FiJahaca = u.Jahaci > 0 ? 8 : 0;
+    if (!PrvaGreskaUlaza(u)) return u;
+  }
+}
+
+}  // namespace
+
+// Thin mesh slabs, where the U-bars' legs nest among the wires: every body keeps its cover, the
+// model holds the scheduled bars, nothing runs through anything else, and the U-bars that fit
+// are bent to at least five diameters. Of the slabs whose stacked U-bars would not fit, some
+// must now find room among the wires (the search would otherwise test nothing new).
+TEST_F(ProstornaProvjera, TankeMrezneZopreSUSipkamaUMrezi) {
+  TNalaz nalaz;
+  int uMrezi = 0;
+  for (int k = PrvaZopra(), n = k + BrojZopri(); k < n; ++k) {
+    const TUlaz u = TankaMreznaZopra(k);
+    TRezultat r;
+    Proracunaj(u, r, Mreze);
+    if (!StaneUDebljinu(r)) continue;
+    for (const TPozicija& p : r.Pozicije) {
+      if (p.Oblik != 2) continue;
+      EXPECT_GE(p.KukaA, 5 * p.Fi / 1000 - 1e-9) << "zopra " << k << " " << p.Opis;
+      // A leg below the top of the bottom mesh or above the underside of the top strip.
+      const auto debljina = [](int m) {
+        return m < 0 ? 0.0
+                     : (Mreze.at(static_cast<std::size_t>(m)).FiUzduzne +
+                        Mreze.at(static_cast<std::size_t>(m)).FiPoprecne) /
+                           1000;
+      };
+      const TLokacija& l = r.Lok[static_cast<std::size_t>(p.Lokacija)];
+      if (p.Visina < u.cnom / 1000 + debljina(r.MrezaDonja) + p.Fi / 2000 - 1e-9 ||
+          p.Visina + p.KukaA > u.h - u.cnom / 1000 - debljina(l.Mreza) - p.Fi / 2000 + 1e-9)
+        ++uMrezi;
+    }
+    ProvjeriProstorno(u, r, Mreze, "tanka zopra " + std::to_string(k), nalaz);
+  }
+  EXPECT_EQ(nalaz.izvanZastite, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.krivBroj, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.sudara, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.jahacaIzvanSloja, 0) << nalaz.Izvjestaj();
+  EXPECT_EQ(nalaz.jahacaBezDodira, 0) << nalaz.Izvjestaj();
+  EXPECT_GT(nalaz.zopri, 20);
+  EXPECT_GT(uMrezi, 0);
+  RecordProperty("nalaz", nalaz.Izvjestaj() + ", U-šipki u mreži: " + std::to_string(uMrezi));
+}
+
+// The 2,5 x 3,5 m light residential slab with meshes at 12 cm, U-bars Ø8/15 on its four simply
+// supported edges. Stacked on the bottom mesh and under the top strips, those of edges 3 and 4
+// (inside those of edges 1 and 2 where they cross in the corners) would have 2 cm of room and
+// could not be bent; nested in the mesh every U is bent to its 4 cm, legs lie in the mesh layers,
+// each row keeps at least the U-bars per metre of its spacing, and the model the IFC is written
+// from is clean.
+TEST_F(ProstornaProvjera, LaganaMreznaZopraSUSipkamaUMrezi) {
+  UgradeneMreze();
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.Lx = 2.5, u.Ly = 3.5, u.h = 0.12, u.gDod = 1.5, u.q = 2.0;
+  u.TipArmature = 1;
+  ASSERT_FALSE(PrvaGreskaUlaza(u));
+  TRezultat r;
+  Proracunaj(u, r);
+  for (const std::string& p : r.Poruke) EXPECT_EQ(p.find("U-šipka"), std::string::npos) << p;
+  const TMreza& donja = Mreze.at(static_cast<std::size_t>(r.MrezaDonja));
+  const double vrhDonje = (u.cnom + donja.FiUzduzne + donja.FiPoprecne) / 1000;
+  int rubova = 0, uMrezi = 0;
+  for (const TPozicija& p : r.Pozicije) {
+    if (p.Oblik != 2) continue;
+    ++rubova;
+    SCOPED_TRACE(p.Opis);
+    EXPECT_NEAR(p.KukaA, 0.04, 1e-9);
+    const TMreza& traka =
+        Mreze.at(static_cast<std::size_t>(r.Lok[static_cast<std::size_t>(p.Lokacija)].Mreza));
+    const double dnoTrake = r.Lok[static_cast<std::size_t>(p.Lokacija)].d / 1000 -
+                            traka.FiUzduzne / 2000 - traka.FiPoprecne / 1000;
+    if (p.Visina - p.Fi / 2000 < vrhDonje - 1e-9 || p.Visina + p.KukaA + p.Fi / 2000 > dnoTrake)
+      ++uMrezi;
+    EXPECT_LE(p.KorakX + p.KorakY, p.Razmak + 1e-9);
+  }
+  EXPECT_EQ(rubova, 4);
+  EXPECT_GE(uMrezi, 2);
+  TNalaz n;
+  ProvjeriProstorno(u, r, Mreze, "2,5 x 3,5 m, 12 cm", n);
+  EXPECT_EQ(n.izvanZastite + n.krivBroj + n.sudara, 0) << n.Izvjestaj();
+  EXPECT_EQ(n.jahacaIzvanSloja + n.jahacaBezDodira, 0) << n.Izvjestaj();
+}
+
+namespace {
+
 // "'Jahac'": the object type of every chair in the model's text.
 int ChairsInText(const std::string& ifc) {
   int n = 0;
@@ -118,6 +224,13 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
       {"t = 0, 0,5 x 0,5 m", 0.16, 0.0, 0.5, 0.5, 0},
       {"t = 0, 5 x 5 m", 0.16, 0.0, 5.0, 5.0, 1},
       {"mala zopra, malo jahača", 0.16, 0.25, 1.2, 1.5, 1},
+      {"mreže i šipke, 7 x 15 m, rub 1 upet", 0.16, 0.25, 7.0, 15.0, 1,
+       [](TUlaz& u) {
+         // Bars under the bottom mesh and added to the Q-785 strip of the clamped edge 1: the
+         // U-bars of the three free edges nest among the bottom bars and under the top layers.
+         u.TipArmature = 2, u.q = 8, u.FiMax = 12;
+         u.Rub[1].TipRuba = 1;
+       }},
       {"raspon 0,6 m, rub 2 kontinuiran", 0.16, 0.05, 0.6, 3.25, 0,
        [](TUlaz& u) {
          // Ø18-20 bars; edge 2 clamped into an 8 m field, edge 4 clamped: its top strip reaches
