@@ -582,14 +582,15 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   const auto iz = Izvjestaj();
   EXPECT_EQ(
       Kostur(iz),
-      "PT POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBN POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
-      "PTNN");
+      "PTBR POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBN POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
+      "PTTNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
   std::vector<std::pair<std::string, std::string>> tablice;
   for (const auto& b : iz.Blokovi)
     if (b.Vrsta == TVrstaBloka::Tablica) tablice.emplace_back(b.Redovi.front(), b.Stupci);
   const std::vector<std::pair<std::string, std::string>> ocekivano{
+      {"Podatak|Vrijednost", "2|5"},
       {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
       {"Rub|Oslanjanje|Susjedno polje", "2|2|2"},
       {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
