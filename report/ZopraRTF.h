@@ -53,6 +53,13 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
 // halves for characters beyond the BMP). Other ASCII, the tab included, is copied.
 std::string RtfTekst(std::string_view utf8);
 
+// A calculation line of the report model (ASCII symbol names) as RTF: Greek letters for their
+// names (mi, xi, omega, sigma, rho, eta1, alfa7, gamaC, psi2, eps, fi, ...), indices after a comma
+// or a symbol's letter set low (mi,Ed, lb,rqd, MEd, fcd, As1), powers high (d2, cm2, m4,
+// "^0,5", "^(1/3)", "(Mcr/Mk)2"), sqrt as the root sign, a blank between two factors and " x " as
+// the centred dot, "<=", ">=" and "->" as their signs; the rest escaped as RtfTekst does.
+std::string RtfFormula(std::string_view ascii);
+
 // Appends the picture group of an EMF picture to the output lines: "{\pict\emfblip" with its
 // size in 0,01 mm and in twips, the bytes as lower-case hex in lines of 128 digits, and "}".
 void RtfSlika(std::vector<std::string>& redovi, const TEmfSlika& slika);

@@ -62,7 +62,7 @@ void PisiBlok(Redovi& r, const TBlok& b, bool prvi, const TSlikeRtf& slike) {
       r.push_back("\\pard\\qj\\sa100\\fs20 " + t + "\\par");
       return;
     case TVrstaBloka::Formula:
-      r.push_back("\\pard\\li567\\sa60\\fs20\\i " + t + "\\i0\\par");
+      r.push_back("\\pard\\li567\\sa60\\fs20\\i " + RtfFormula(b.Tekst) + "\\i0\\par");
       return;
     case TVrstaBloka::Tablica:
       rtf::PisiTablicu(r, b);

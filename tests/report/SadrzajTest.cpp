@@ -339,7 +339,7 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
            "w,cs = k,cs x 1/r,cs = 2,531 m2 x 2,90 1/km = 7,34 mm",
            "w = zeta wII + (1 - zeta) wI + w,cs = 25,50 mm  <=  L/250 = 18,00 mm  ->  NE "
            "ZADOVOLJAVA",
-           "Do izvedbe pregradnih zidova (t = 60 dana): vlastita težina uz fi(t,t0) = 1,15 i "
+           "Do izvedbe pregradnih zidova (t = 60 dana): vlastita težina uz fi(t, t0) = 1,15 i "
            "skupljanje eps,cs(t) = 0,189 ‰, neraspucano: w(t) = 2,44 mm",
            "w - w(t) = 23,06 mm  <=  L/500 = 9,00 mm  ->  NE ZADOVOLJAVA",
            "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3)  ->  zadovoljava "
