@@ -41,6 +41,14 @@ TRasporedNacrtaIzvjestaja RasporedNacrtaIzvjestaja(const TUlaz& ulaz, const TRez
 double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
                                const TKatalogMreza& katalog = Mreze);
 
+// The smallest scale at which the report's plan still draws each chair: below it the symbols,
+// 0,9 text heights wide on a grid of a few decimetres, merge into a black mass.
+inline constexpr double NajsitnijeMjeriloJahaca = 100;
+// Takes the chairs' crossed squares out of a drawn plan (their legend lines and the section's
+// chairs stay) and writes under the legend where they are drawn, on the sheet at
+// 1:mjeriloLista; false when the plan has none.
+bool UkloniZnakoveJahaca(TCrtez& crtez, double mjeriloLista);
+
 // The static system, the moment diagrams and the reinforcement plan (without its schedules,
 // which the report prints as tables) drawn at the report's sizes; the plan at its true scale
 // (MjeriloNacrtaIzvjestaja), no larger than its picture.

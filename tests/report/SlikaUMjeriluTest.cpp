@@ -115,3 +115,54 @@ TEST(SlikaUMjerilu, IzostavljeneOznakeJednakihKomadaPlanKaze) {
 }
 
 }  // namespace
+
+namespace {
+
+// Crossed squares on the chairs' layer: a square followed by its two diagonals.
+int KrizaniKvadrati(const TCrtez& c) {
+  int n = 0;
+  for (std::size_t i = 0; i + 2 < c.Elementi.size(); ++i) {
+    const TElement& e = c.Elementi[i];
+    n += e.Sloj == SlojJahaci && e.Vrsta == vePolilinija && e.Tocke.size() == 4 &&
+         c.Elementi[i + 1].Sloj == SlojJahaci && c.Elementi[i + 1].Vrsta == veLinija &&
+         c.Elementi[i + 2].Sloj == SlojJahaci && c.Elementi[i + 2].Vrsta == veLinija;
+  }
+  return n;
+}
+
+// A 12 x 12 m slab prints its plan below 1:100, where the chairs' symbols would be a black mass:
+// they go, their legend lines and the section's chairs stay, and a line under the legend says
+// where they are drawn. At 1:100 and above nothing is taken out.
+TEST(SlikaUMjerilu, JahaciIspodMjerila100NaNacrtuArmature) {
+  UgradeneMreze();
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.Lx = u.Ly = 12;
+  u.h = 0.3;
+  TRezultat r;
+  Proracunaj(u, r);
+  const TRasporedNacrtaIzvjestaja raspored = RasporedNacrtaIzvjestaja(u, r);
+  ASSERT_GT(raspored.Mjerilo, NajsitnijeMjeriloJahaca);
+  TCrtez c(50);
+  CrtajNacrtArmatureZaTisak(u, r, c, Mreze, raspored.Mjerilo, 2, raspored.JedanIspodDrugog);
+  const auto sloja = [&](std::uint8_t vrsta) {
+    return std::count_if(c.Elementi.begin(), c.Elementi.end(), [&](const TElement& e) {
+      return e.Sloj == SlojJahaci && e.Vrsta == vrsta;
+    });
+  };
+  const int jahaca = static_cast<int>(r.JahaciTocke.size());
+  ASSERT_GT(jahaca, 100);
+  ASSERT_EQ(KrizaniKvadrati(c), jahaca);
+  const auto natpisa = sloja(veNatpis);
+  const std::size_t elemenata = c.Elementi.size();
+  EXPECT_TRUE(UkloniZnakoveJahaca(c, 50));
+  EXPECT_EQ(KrizaniKvadrati(c), 0);
+  EXPECT_EQ(c.Elementi.size(), elemenata - 3 * static_cast<std::size_t>(jahaca) + 1);
+  EXPECT_EQ(sloja(veNatpis), natpisa + 1);
+  EXPECT_TRUE(ImaNatpis(c,
+                        "Jahači nisu ucrtani u ovom mjerilu: raspored na nacrtu armature "
+                        "M 1:50 (gornja zona)."));
+  EXPECT_FALSE(UkloniZnakoveJahaca(c, 50));  // nothing left to take out, no second line
+}
+
+}  // namespace
