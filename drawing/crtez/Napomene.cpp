@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zopra::nacrt {
@@ -69,18 +71,49 @@ std::string NastavciSipki(const TUlaz& u, const TRezultat& r) {
          Popis(d, "; ") + " na mjestima kotiranim na tlocrtu, izvan zone najvećeg momenta.";
 }
 
-// The laps laid for each zone of mesh sheets, its longitudinal and transverse wires.
+// The laps laid for each zone of mesh sheets, its longitudinal and transverse wires; zones that
+// lap alike are named together.
 std::string PreklopiMreza(const TRezultat& r) {
-  std::vector<std::string> d;
+  struct TSkupina {
+    std::string Preklop;
+    bool Donja = false;
+    std::vector<std::string> Rubovi;  // of the top strips
+  };
+  std::vector<TSkupina> skupine;
+  std::size_t zona = 0;
   for (std::size_t z = 0; z < r.PreklopiMreza.size(); ++z) {
     const auto& p = r.PreklopiMreza[z];
     if (!p[0].Postoji && !p[1].Postoji) continue;
-    const std::string zona = z == 0 ? "donja mreža" : "gornja uz rub " + std::to_string(z);
-    d.push_back(zona + " " + FmtZarez(2, p[0].Polozeno) + " / " + FmtZarez(2, p[1].Polozeno) +
-                " m");
+    ++zona;
+    const std::string preklop =
+        FmtZarez(2, p[0].Polozeno) + " / " + FmtZarez(2, p[1].Polozeno) + " m";
+    auto s = std::ranges::find_if(skupine, [&](const TSkupina& x) { return x.Preklop == preklop; });
+    if (s == skupine.end()) s = skupine.insert(skupine.end(), TSkupina{preklop, false, {}});
+    if (z == 0) {
+      s->Donja = true;
+    } else {
+      s->Rubovi.push_back(std::to_string(z));
+    }
   }
-  if (d.empty()) return {};
-  return "Preklopi mreža (uzdužne / poprečne žice): " + Popis(d, "; ") + ".";
+  if (skupine.empty()) return {};
+  const std::string t = "Preklopi mreža (uzdužne / poprečne žice): ";
+  if (skupine.size() == 1 && zona > 1) return t + "u svim zonama " + skupine.front().Preklop + ".";
+  std::vector<std::string> d;
+  for (const TSkupina& g : skupine) {
+    std::vector<std::string> zone;
+    if (g.Donja) zone.push_back("donja mreža");
+    if (!g.Rubovi.empty())
+      zone.push_back((g.Rubovi.size() == 1 ? "gornja traka uz rub " : "gornje trake uz rubove ") +
+                     Popis(g.Rubovi));
+    d.push_back(Popis(zone, " i ") + " " + g.Preklop);
+  }
+  return t + Popis(d, "; ") + ".";
+}
+
+// "vrsta" after 1 and 5 or more, "vrste" after 2, 3, 4 (22, 23, 24, ...).
+std::string_view Vrsta(std::size_t n) {
+  const std::size_t j = n % 10, d = n % 100;
+  return j >= 2 && j <= 4 && (d < 12 || d > 14) ? "vrste" : "vrsta";
 }
 
 // The chairs of the schedule by type: height, count.
@@ -96,8 +129,8 @@ std::string Jahaci(const TRezultat& r) {
     fi = p.Fi;
   }
   if (d.empty()) return {};
-  return "Jahači %%c" + FmtZarez(0, fi) + " (" + std::to_string(d.size()) +
-         (d.size() == 1 ? " vrsta" : " vrste") + "): " + Popis(d, "; ") + "; ukupno " +
+  return "Jahači %%c" + FmtZarez(0, fi) + " (" + std::to_string(d.size()) + " " +
+         std::string(Vrsta(d.size())) + "): " + Popis(d, "; ") + "; ukupno " +
          std::to_string(ukupno) + " kom, raspored prema tlocrtu gornje zone.";
 }
 
@@ -124,8 +157,24 @@ std::vector<std::string> Prelomi(const std::string& tekst, double H, double siri
   std::vector<std::string> redovi;
   std::string red;
   std::size_t i = 0;
+  // A unit, a dash, a slash or an equals sign stays with the word before it, a slash, a dash and
+  // an equals sign with the one after it too: "l0 = 0,61 m" and "0,30 / 0,30 m" are never split.
+  const auto veze = [](std::string_view r) {
+    while (!r.empty() && (r.back() == '.' || r.back() == ',' || r.back() == ';'))
+      r.remove_suffix(1);
+    return r == "m" || r == "mm" || r == "cm" || r == "kom" || r == "/" || r == "–" || r == "=";
+  };
   while (i < tekst.size()) {
-    const std::size_t kraj = std::min(tekst.find(' ', i), tekst.size());
+    std::size_t kraj = std::min(tekst.find(' ', i), tekst.size());
+    for (;;) {
+      const std::string_view ova(tekst.data() + i, kraj - i);
+      const std::size_t iduci = std::min(tekst.find(' ', kraj + 1), tekst.size());
+      if (kraj >= tekst.size() || iduci <= kraj + 1) break;
+      const std::string_view sljedeca(tekst.data() + kraj + 1, iduci - kraj - 1);
+      if (!veze(sljedeca) && !ova.ends_with("/") && !ova.ends_with(" –") && !ova.ends_with("="))
+        break;
+      kraj = iduci;
+    }
     const std::string rijec = tekst.substr(i, kraj - i);
     i = kraj + 1;
     if (rijec.empty()) continue;

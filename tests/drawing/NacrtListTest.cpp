@@ -65,7 +65,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"PRESJEK", {2, 0, 2, 0}},
        {"RASPODJELA", {36, 0, 0, 24}},
        {"TABLICA", {0, 197, 185, 0}},
-       {"TEKST", {0, 0, 23, 0}},
+       {"TEKST", {0, 0, 21, 0}},
        {"ZAGLAVLJE", {0, 29, 30, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {29, 6, 0, 10}},
@@ -79,7 +79,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"PRESJEK", {2, 0, 2, 0}},
        {"RASPODJELA", {42, 0, 0, 26}},
        {"TABLICA", {0, 217, 203, 0}},
-       {"TEKST", {0, 0, 24, 0}},
+       {"TEKST", {0, 0, 22, 0}},
        {"ZAGLAVLJE", {0, 29, 30, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
   };
