@@ -108,9 +108,10 @@ bool UkloniZnakoveJahaca(TCrtez& crtez, double mjeriloLista) {
     }
     ostali.push_back(std::move(e[i]));
   }
-  if (!uklonjeno) return false;
   e = std::move(ostali);
-  // Under the lowest legend line, as high and as far left as it.
+  if (!uklonjeno) return false;
+  // Under the lowest legend line, as high and as far left as it, in lines that keep within the
+  // plan's width: the picture keeps its size on the page.
   const TElement* legenda = nullptr;
   for (const TElement& x : e)
     if (x.Sloj == SlojJahaci && x.Vrsta == veNatpis &&
@@ -118,10 +119,29 @@ bool UkloniZnakoveJahaca(TCrtez& crtez, double mjeriloLista) {
       legenda = &x;
   if (legenda) {
     const TElement l = *legenda;
-    crtez.DodajNatpis("Jahači nisu ucrtani u ovom mjerilu: raspored na nacrtu armature M 1:" +
-                          FmtZarez(0, mjeriloLista) + " (gornja zona).",
-                      0, l.Tocke[0].X, l.Tocke[0].Y - 1.6 * l.Visina, l.Visina, 0, SlojJahaci,
-                      l.Boja);
+    const double sirina = crtez.Granice().MaxX - l.Tocke[0].X;
+    const std::string napomena =
+        "Jahači nisu ucrtani u ovom mjerilu: raspored na nacrtu "
+        "armature M 1:" +
+        FmtZarez(0, mjeriloLista) + " (gornja zona).";
+    std::vector<std::string> redovi{""};
+    std::size_t i = 0;
+    while (i < napomena.size()) {
+      const std::size_t kraj = std::min(napomena.find(' ', i), napomena.size());
+      const std::string rijec = napomena.substr(i, kraj - i);
+      const std::string dulji = redovi.back().empty() ? rijec : redovi.back() + " " + rijec;
+      if (!redovi.back().empty() && SirinaTeksta(dulji, l.Visina) > sirina) {
+        redovi.push_back(rijec);
+      } else {
+        redovi.back() = dulji;
+      }
+      i = kraj + 1;
+    }
+    double y = l.Tocke[0].Y;
+    for (const std::string& red : redovi) {
+      y -= 1.6 * l.Visina;
+      crtez.DodajNatpis(red, 0, l.Tocke[0].X, y, l.Visina, 0, SlojJahaci, l.Boja);
+    }
   }
   return true;
 }

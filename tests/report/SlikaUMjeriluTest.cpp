@@ -155,14 +155,31 @@ TEST(SlikaUMjerilu, JahaciIspodMjerila100NaNacrtuArmature) {
   ASSERT_EQ(KrizaniKvadrati(c), jahaca);
   const auto natpisa = sloja(veNatpis);
   const std::size_t elemenata = c.Elementi.size();
+  const double sirina = c.Granice().MaxX - c.Granice().MinX;
   EXPECT_TRUE(UkloniZnakoveJahaca(c, 50));
   EXPECT_EQ(KrizaniKvadrati(c), 0);
-  EXPECT_EQ(c.Elementi.size(), elemenata - 3 * static_cast<std::size_t>(jahaca) + 1);
-  EXPECT_EQ(sloja(veNatpis), natpisa + 1);
-  EXPECT_TRUE(ImaNatpis(c,
-                        "Jahači nisu ucrtani u ovom mjerilu: raspored na nacrtu armature "
-                        "M 1:50 (gornja zona)."));
-  EXPECT_FALSE(UkloniZnakoveJahaca(c, 50));  // nothing left to take out, no second line
+  // The note in lines within the plan's width: the picture keeps its size.
+  const auto napomena = sloja(veNatpis) - natpisa;
+  EXPECT_GE(napomena, 1);
+  EXPECT_EQ(c.Elementi.size(),
+            elemenata - 3 * static_cast<std::size_t>(jahaca) + static_cast<std::size_t>(napomena));
+  EXPECT_NEAR(c.Granice().MaxX - c.Granice().MinX, sirina, 1e-6);
+  std::string tekst;
+  for (const TElement& e : c.Elementi)
+    if (e.Sloj == SlojJahaci && e.Vrsta == veNatpis &&
+        (!tekst.empty() || e.Tekst.starts_with("Jahači nisu")))
+      tekst += (tekst.empty() ? "" : " ") + e.Tekst;
+  EXPECT_EQ(
+      tekst,
+      "Jahači nisu ucrtani u ovom mjerilu: raspored na nacrtu armature M 1:50 (gornja zona).");
+  // Nothing left to take out: no second note, and the plan stays as it is.
+  const std::vector<TElement> prije = c.Elementi;
+  EXPECT_FALSE(UkloniZnakoveJahaca(c, 50));
+  ASSERT_EQ(c.Elementi.size(), prije.size());
+  for (std::size_t i = 0; i < prije.size(); ++i) {
+    EXPECT_EQ(c.Elementi[i].Tocke.size(), prije[i].Tocke.size());
+    EXPECT_EQ(c.Elementi[i].Tekst, prije[i].Tekst);
+  }
 }
 
 }  // namespace
