@@ -89,3 +89,42 @@ TEST(Napomene, TrnSavijanjaPoPromjeru) {
 
 }  // namespace
 }  // namespace zopra
+
+namespace zopra {
+namespace {
+
+// Wrapped to a narrow block, no line begins with a unit, a slash, a dash or an equals sign and
+// none ends with a slash, a dash or an equals sign: "l0 = 0,61 m" and "0,34 / 0,30 m" are read
+// whole; the words of the notes all come through, in order.
+TEST(Napomene, PrelamanjeNeOdvajaBrojOdJedinice) {
+  const test::TPloca p = test::IzracunataPloca([](TUlaz& u) {
+    u.Lx = 0.5;
+    u.Ly = 20;
+    u.h = 0.15;
+    u.TipArmature = 2;
+  });
+  for (const double sirina : {40.0, 60.0, 90.0}) {  // text heights
+    SCOPED_TRACE(sirina);
+    TCrtez c(50);
+    const double H = 2.5 * 50;
+    nacrt::CrtajNapomene(c, p.Ulaz, p.Rezultat, 0, 0, H, sirina * H);
+    std::string sve;
+    for (const TElement& e : c.Elementi) {
+      ASSERT_EQ(e.Vrsta, veNatpis);
+      const std::string& t = e.Tekst;
+      for (const char* pocetak : {"m ", "m.", "m;", "mm", "cm", "kom", "/", "–", "="})
+        EXPECT_FALSE(t.starts_with(pocetak)) << t;
+      for (const char* kraj : {"/", "–", "="}) EXPECT_FALSE(t.ends_with(kraj)) << t;
+      if (e.Tocke[0].X <= 0) continue;  // the heading and the notes' numbers
+      EXPECT_LE(SirinaTeksta(t, H) + e.Tocke[0].X, sirina * H) << t;
+      sve += (sve.empty() ? "" : " ") + t;
+    }
+    std::string ocekivano;
+    for (const std::string& n : nacrt::NapomeneNacrta(p.Ulaz, p.Rezultat))
+      ocekivano += (ocekivano.empty() ? "" : " ") + n;
+    EXPECT_EQ(sve, ocekivano);
+  }
+}
+
+}  // namespace
+}  // namespace zopra
