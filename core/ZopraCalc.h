@@ -311,6 +311,12 @@ struct TRezultat {
 // only when every check passes.
 inline constexpr std::string_view StatusNeZaIzvedbu = "NE ZADOVOLJAVA – NIJE ZA IZVEDBU";
 inline constexpr std::string_view StatusZaIzvedbu = "za izvedbu";
+// The status a document of the design states: the failing words whatever the project data say,
+// else the status the project data give, StatusZaIzvedbu when they give none.
+inline std::string StatusDokumenta(const TPodaciProjekta& p, bool projektOK) {
+  if (!projektOK) return std::string(StatusNeZaIzvedbu);
+  return p.Status.empty() ? std::string(StatusZaIzvedbu) : p.Status;
+}
 
 // The verdicts of a result by family, read from its flags and numbers, never from its messages:
 // what Proracunaj stores in Ocjene, and what a caller that changed flags reads afresh. A cleared

@@ -36,4 +36,19 @@ TUlaz UcitajProjekt(const std::filesystem::path& p, std::vector<std::string>* up
 // with the meshes of katalog (the thickest mesh must fit in the slab).
 std::optional<std::string> PrvaGreskaUlaza(const TUlaz& u, const TKatalogMreza& katalog = Mreze);
 
+// ---- The project data as documents print them ----
+
+// One row of the revision table: its mark, date and what changed.
+struct TIzmjena {
+  std::string Oznaka, Datum, Opis;
+  bool operator==(const TIzmjena&) const = default;
+};
+// The filled rows of the revision table in order, each row's text split at its first two ";"
+// (blanks around each part dropped): "B; 10.01.2027.; armatura ruba 2" -> B, 10.01.2027., ...
+std::vector<TIzmjena> IzmjeneProjekta(const TPodaciProjekta& p);
+// "x / y": this sheet's number of the set's count, 1 for either left empty.
+std::string ListOdListova(const TPodaciProjekta& p);
+// The drawing's content: the project's own, else "Nacrt armature – " and the slab's name.
+std::string SadrzajNacrta(const TUlaz& u);
+
 }  // namespace zopra

@@ -42,6 +42,16 @@ struct TRub {
 struct TPodaciProjekta {
   std::string Investitor, Gradjevina, Lokacija, Projektant, Kontrolirao;
   std::string BrojProjekta, BrojNacrta, Revizija, Datum;
+  std::string Tvrtka, AdresaTvrtke;  // the design office that issues the drawing
+  std::string Sadrzaj;               // the drawing's content; empty: "Nacrt armature – " + name
+  std::string BrojZOP;               // ZOP / TD: the project's mark across all its parts
+  std::string Faza;                  // project phase, e.g. "izvedbeni projekt"
+  std::string List, Listova;         // this sheet's number and the set's count; empty: 1 / 1
+  std::string Status;                // a passing design's document status; empty: "za izvedbu"
+  std::string Ovlastenje;            // the designer's licence number
+  std::string Odobrio;               // who approved the issue
+  // The revision table, oldest first: "oznaka; datum; opis" each, empty rows unused.
+  std::array<std::string, 4> Izmjene;
   bool operator==(const TPodaciProjekta&) const = default;
 };
 

@@ -41,6 +41,14 @@ TRasporedNacrtaIzvjestaja RasporedNacrtaIzvjestaja(const TUlaz& ulaz, const TRez
 double MjeriloNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
                                const TKatalogMreza& katalog = Mreze);
 
+// The smallest scale at which the report's plan still draws each chair: below it the symbols,
+// 0,9 text heights wide on a grid of a few decimetres, merge into a black mass.
+inline constexpr double NajsitnijeMjeriloJahaca = 100;
+// Takes the chairs' crossed squares out of a drawn plan (their legend lines and the section's
+// chairs stay) and writes under the legend where they are drawn, on the sheet at
+// 1:mjeriloLista; false when the plan has none.
+bool UkloniZnakoveJahaca(TCrtez& crtez, double mjeriloLista);
+
 // The static system, the moment diagrams and the reinforcement plan (without its schedules,
 // which the report prints as tables) drawn at the report's sizes; the plan at its true scale
 // (MjeriloNacrtaIzvjestaja), no larger than its picture.
@@ -52,6 +60,13 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
 // becomes "\'xx" ("č" -> "\'e8"), any other character "\uN?" with N signed 16-bit (UTF-16
 // halves for characters beyond the BMP). Other ASCII, the tab included, is copied.
 std::string RtfTekst(std::string_view utf8);
+
+// A calculation line of the report model (ASCII symbol names) as RTF: Greek letters for their
+// names (mi, xi, omega, sigma, rho, eta1, alfa7, gamaC, psi2, eps, fi, ...), indices after a comma
+// or a symbol's letter set low (mi,Ed, lb,rqd, MEd, fcd, As1), powers high (d2, cm2, m4,
+// "^0,5", "^(1/3)", "(Mcr/Mk)2"), sqrt as the root sign, a blank between two factors and " x " as
+// the centred dot, "<=", ">=" and "->" as their signs; the rest escaped as RtfTekst does.
+std::string RtfFormula(std::string_view ascii);
 
 // Appends the picture group of an EMF picture to the output lines: "{\pict\emfblip" with its
 // size in 0,01 mm and in twips, the bytes as lower-case hex in lines of 128 digits, and "}".

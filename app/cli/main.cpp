@@ -1,6 +1,7 @@
 // zopra-cli: the calculation without a window. Loads the mesh catalogue and the project (the
 // default slab without one), validates, calculates, and prints JSON or writes the outputs.
 #include "cli/CrtezeIzlaz.h"
+#include "cli/Docx.h"
 #include "cli/Izlazi.h"
 #include "cli/Json.h"
 #include "cli/Optimizacija.h"
@@ -36,11 +37,12 @@ namespace {
 
 constexpr const char* Uporaba =
     "Uporaba: zopra-cli [PROJEKT.zpr ...|MAPA_PROJEKATA] [--izlaz MAPA] [--json] [--matrices] "
-    "[--png] [--pdf] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] [--usporedi-vrste]\n"
+    "[--png] [--pdf] [--docx] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] "
+    "[--usporedi-vrste]\n"
     "  bez projekta proračunava zadanu zopru; --json ispisuje ulaz i rezultat kao JSON,\n"
     "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz); --pdf dodaje nacrt\n"
     "  armature kao PDF u mjerilu nacrta (1:50, sitna zopra 1:20) na listu njegova formata\n"
-    "  (treba program zopra-png).\n"
+    "  (treba program zopra-png); --docx dodaje izvještaj kao DOCX (treba LibreOffice).\n"
     "  Više projekata ili mapa projekata: svaka zopra u svoju podmapu MAPE, a pregled svih\n"
     "  u pregled.csv i pregled.json.\n"
     "  --najmanja-debljina: najmanja debljina koja zadovoljava sve provjere, za sve tri vrste\n"
@@ -55,6 +57,7 @@ struct TOpcije {
   bool matrice = false;
   bool png = false;
   bool pdf = false;
+  bool docx = false;
   bool najmanjaDebljina = false;
   bool usporediVrste = false;
   int korakMm = 10;
@@ -86,6 +89,8 @@ TOpcije CitajOpcije(int argc, char** argv) {
       o.png = true;
     } else if (a == "--pdf") {
       o.pdf = true;
+    } else if (a == "--docx") {
+      o.docx = true;
     } else if (a == "--izlaz") {
       o.izlaz = vrijednost();
     } else if (a == "--mreze") {
@@ -152,7 +157,8 @@ TUlaz UcitajUlaz(const TOpcije& o) {
 }
 
 // Every output of the run, in the order they are listed; all appear together or none.
-void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png, bool pdf) {
+void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png, bool pdf,
+                bool docx) {
   TIzlaziRada izlazi(mapa);
   izlazi.Pisi(
       "Rezultat", "rezultat.json",
@@ -162,8 +168,9 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   TIzvjestaj izvjestaj;
   IzvjestajProracuna(u, r, izvjestaj);
   izlazi.Pisi("Izvještaj", "izvjestaj.txt", IzvjestajUTekst(izvjestaj));
-  izlazi.Pisi("Izvještaj RTF", "izvjestaj.rtf",
-              RtfIzvjestaja(izvjestaj, u.Naziv, SlikeIzvjestaja(u, r)));
+  const std::string rtf = RtfIzvjestaja(izvjestaj, u.Naziv, SlikeIzvjestaja(u, r));
+  izlazi.Pisi("Izvještaj RTF", "izvjestaj.rtf", rtf);
+  if (docx) izlazi.Pisi("Izvještaj DOCX", "izvjestaj.docx", RtfUDocx(rtf));
   PisiCrteze(u, r, izlazi, png, pdf);
   {
     TIzlaznaDatoteka ifc = izlazi.Otvori("IFC", "zopra.ifc");
@@ -191,6 +198,11 @@ int Pokreni(const TOpcije& o) {
       throw std::runtime_error("Opcija --pdf traži program za slike zopra-png uz zopra-cli (" +
                                ProgramZaSlike().string() + "); ništa nije zapisano.");
   }
+  // The same for the Word document: without LibreOffice nothing is calculated or written.
+  if (o.docx && LibreOffice().empty())
+    throw std::runtime_error(
+        "Opcija --docx traži LibreOffice (program soffice ili libreoffice na putu PATH), koji "
+        "nije pronađen; ništa nije zapisano. Izvještaj u RTF-u (bez --docx) otvara i Word.");
   UcitajKatalog(o);
   if (JePregled(o) && !o.najmanjaDebljina && !o.usporediVrste) {
     if (o.json)
@@ -199,7 +211,7 @@ int Pokreni(const TOpcije& o) {
     return PokreniPregled(
         ProjektiPregleda(o.projekti), o.izlaz.value_or(fs::path("izlaz")),
         [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa) {
-          PisiIzlaze(u, r, mapa, o.png, o.pdf);
+          PisiIzlaze(u, r, mapa, o.png, o.pdf, o.docx);
         },
         std::cout, std::cerr);
   }
@@ -219,7 +231,7 @@ int Pokreni(const TOpcije& o) {
     std::cout << j.dump(1) << "\n";
     if (!o.izlaz) return 0;
   }
-  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf);
+  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf, o.docx);
   std::cout << StatusProracuna(rez).substr(2) << "\n";
   return 0;
 }

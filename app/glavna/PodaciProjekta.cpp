@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <tuple>
 
 namespace zopra {
 namespace {
@@ -24,17 +25,37 @@ struct TPoljeDijaloga {
   const char* Natpis;
   std::string TPodaciProjekta::*Polje;
 };
-constexpr std::array<TPoljeDijaloga, 9> PoljaDijaloga{{
+// In the order of the title block, from the office down to the signatures.
+constexpr std::array<TPoljeDijaloga, 19> PoljaDijaloga{{
+    {"Projektni ured:", &TPodaciProjekta::Tvrtka},
+    {"Adresa ureda:", &TPodaciProjekta::AdresaTvrtke},
     {"Investitor:", &TPodaciProjekta::Investitor},
     {"Građevina:", &TPodaciProjekta::Gradjevina},
     {"Lokacija:", &TPodaciProjekta::Lokacija},
-    {"Projektant:", &TPodaciProjekta::Projektant},
-    {"Kontrolirao:", &TPodaciProjekta::Kontrolirao},
+    {"Sadržaj nacrta:", &TPodaciProjekta::Sadrzaj},
+    {"Faza projekta:", &TPodaciProjekta::Faza},
     {"Broj projekta:", &TPodaciProjekta::BrojProjekta},
+    {"ZOP / TD:", &TPodaciProjekta::BrojZOP},
     {"Broj nacrta:", &TPodaciProjekta::BrojNacrta},
+    {"List:", &TPodaciProjekta::List},
+    {"Ukupno listova:", &TPodaciProjekta::Listova},
+    {"Status:", &TPodaciProjekta::Status},
     {"Revizija:", &TPodaciProjekta::Revizija},
     {"Datum:", &TPodaciProjekta::Datum},
+    {"Projektant:", &TPodaciProjekta::Projektant},
+    {"Broj ovlaštenja:", &TPodaciProjekta::Ovlastenje},
+    {"Kontrolirao:", &TPodaciProjekta::Kontrolirao},
+    {"Odobrio:", &TPodaciProjekta::Odobrio},
 }};
+
+// What an empty field stands for on the sheet, shown greyed in it.
+const char* Zamjena(std::string TPodaciProjekta::*polje) {
+  if (polje == &TPodaciProjekta::Sadrzaj) return "Nacrt armature – naziv zopre";
+  if (polje == &TPodaciProjekta::List || polje == &TPodaciProjekta::Listova) return "1";
+  if (polje == &TPodaciProjekta::Status)
+    return "za izvedbu (projekt koji ne zadovoljava uvijek: NIJE ZA IZVEDBU)";
+  return "";
+}
 
 }  // namespace
 
@@ -46,12 +67,23 @@ std::optional<TPodaciProjekta> UrediPodatkeProjekta(QWidget* roditelj, const TPo
   QDialog dijalog(roditelj);
   dijalog.setWindowTitle("Podaci projekta");
   auto* obrazac = new QFormLayout(&dijalog);
+  const auto novoPolje = [&](const std::string& tekst, const char* zamjena) {
+    auto* polje = new QLineEdit(QString::fromStdString(tekst), &dijalog);
+    polje->setMaxLength(NajduziPodatak);
+    polje->setMinimumWidth(360);
+    polje->setPlaceholderText(QString::fromUtf8(zamjena));
+    return polje;
+  };
   std::array<QLineEdit*, PoljaDijaloga.size()> polja{};
   for (std::size_t i = 0; i < PoljaDijaloga.size(); ++i) {
-    polja[i] = new QLineEdit(QString::fromStdString(p.*PoljaDijaloga[i].Polje), &dijalog);
-    polja[i]->setMaxLength(NajduziPodatak);
-    polja[i]->setMinimumWidth(360);
+    polja[i] = novoPolje(p.*PoljaDijaloga[i].Polje, Zamjena(PoljaDijaloga[i].Polje));
     obrazac->addRow(QString::fromUtf8(PoljaDijaloga[i].Natpis), polja[i]);
+  }
+  // The revision table, one row a revision: its mark, date and what changed, split by ";".
+  std::array<QLineEdit*, std::tuple_size_v<decltype(p.Izmjene)>> izmjene{};
+  for (std::size_t i = 0; i < izmjene.size(); ++i) {
+    izmjene[i] = novoPolje(p.Izmjene[i], "oznaka; datum; opis izmjene");
+    obrazac->addRow(QString::fromUtf8("Izmjena ") + QString::number(i + 1) + ":", izmjene[i]);
   }
   auto* gumbi = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dijalog);
   gumbi->button(QDialogButtonBox::Cancel)->setText("Odustani");
@@ -62,6 +94,8 @@ std::optional<TPodaciProjekta> UrediPodatkeProjekta(QWidget* roditelj, const TPo
   TPodaciProjekta novi;
   for (std::size_t i = 0; i < PoljaDijaloga.size(); ++i)
     novi.*PoljaDijaloga[i].Polje = OcisceniPodatak(polja[i]->text());
+  for (std::size_t i = 0; i < izmjene.size(); ++i)
+    novi.Izmjene[i] = OcisceniPodatak(izmjene[i]->text());
   return novi;
 }
 

@@ -81,7 +81,19 @@ constexpr TTekstualniKljuc KljuceviProjekta[] = {{"Investitor", &TPodaciProjekta
                                                  {"BrojProjekta", &TPodaciProjekta::BrojProjekta},
                                                  {"BrojNacrta", &TPodaciProjekta::BrojNacrta},
                                                  {"Revizija", &TPodaciProjekta::Revizija},
-                                                 {"Datum", &TPodaciProjekta::Datum}};
+                                                 {"Datum", &TPodaciProjekta::Datum},
+                                                 {"Tvrtka", &TPodaciProjekta::Tvrtka},
+                                                 {"AdresaTvrtke", &TPodaciProjekta::AdresaTvrtke},
+                                                 {"Sadrzaj", &TPodaciProjekta::Sadrzaj},
+                                                 {"BrojZOP", &TPodaciProjekta::BrojZOP},
+                                                 {"Faza", &TPodaciProjekta::Faza},
+                                                 {"List", &TPodaciProjekta::List},
+                                                 {"Listova", &TPodaciProjekta::Listova},
+                                                 {"Status", &TPodaciProjekta::Status},
+                                                 {"Ovlastenje", &TPodaciProjekta::Ovlastenje},
+                                                 {"Odobrio", &TPodaciProjekta::Odobrio}};
+// The revision table's rows: keys Izmjena1, Izmjena2, ... of section Projekt.
+std::string KljucIzmjene(std::size_t i) { return "Izmjena" + std::to_string(i + 1); }
 
 // ---- Writing ----
 
@@ -300,6 +312,8 @@ std::string ProjektUTekst(const TUlaz& u) {
   p.Realni(u, KljuceviDuljineSipke);
   p.Sekcija("Projekt");
   for (const auto& k : KljuceviProjekta) p.Red(k.kljuc, JedanRed(u.Projekt.*k.polje));
+  for (std::size_t i = 0; i < u.Projekt.Izmjene.size(); ++i)
+    p.Red(KljucIzmjene(i).c_str(), JedanRed(u.Projekt.Izmjene[i]));
   return Utf8U1250(p.Tekst());
 }
 
@@ -410,6 +424,8 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   c.Cijeli(u, KljuceviFiJahaca);
   c.Realni(u, KljuceviDuljineSipke);
   for (const auto& k : KljuceviProjekta) u.Projekt.*k.polje = PoljeProjekta(c, k.kljuc);
+  for (std::size_t i = 0; i < u.Projekt.Izmjene.size(); ++i)
+    u.Projekt.Izmjene[i] = PoljeProjekta(c, KljucIzmjene(i).c_str());
   // Keys read above this line are the known ones.
   c.UpozoriNaPreskocene();
   poznatih = c.Poznatih();

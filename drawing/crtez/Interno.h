@@ -86,6 +86,14 @@ double CrtajPlanRezanja(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez,
 inline constexpr std::string_view NapomenaJednakihKomada =
     "Oznake su upisane na dio jednakih komada.";
 TElement NapomenaIzostavljenihOznaka(const TCrtez& crtez, const TListNacrta& l);
+// The sentences of the sheet's notes block, in order: materials and exposure class, cover per
+// face, mandrels, bar laps from the stock length, mesh laps, chairs, corners, clamped edges, the
+// acceptance before casting; each only where it applies to the slab.
+std::vector<std::string> NapomeneNacrta(const TUlaz& u, const TRezultat& r);
+// The notes block with its heading at (x, y), each note numbered and wrapped to sirina at text
+// height H; returns the baseline of its last line.
+double CrtajNapomene(TCrtez& crtez, const TUlaz& u, const TRezultat& r, double x, double y,
+                     double H, double sirina);
 // Bar schedule, recapitulation, mesh schedule, material take-off and notes below the section.
 void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog);

@@ -189,10 +189,8 @@ void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
   }
   IskazMaterijala(t, ulaz, rez);
   t.Yt -= 2 * H;
-  crtez.DodajNatpis("Napomene: zaštitni sloj c = " + FmtZarez(0, ulaz.cnom) +
-                        " mm; preklopi šipki l0 = alfa6 lb,rqd (nastavci u iskazu); gornja "
-                        "armatura nad upetim ležajem L/3 u polje i L/3 u susjedno polje.",
-                    0, t.Xt, t.Yt, H, 0, SlojTekst, BojaCrna);
+  // As wide as the schedules above them.
+  CrtajNapomene(crtez, ulaz, rez, t.Xt, t.Yt, H, t.Sirina(1, 7));
 }
 
 }  // namespace zopra::nacrt

@@ -1,6 +1,7 @@
 // The reinforcement plan as an issued sheet: the smallest standard format that holds it, the
 // sheet edge and the drawing frame, and the title block in the frame's lower right corner.
 // Sizes here are paper millimetres; the drawing holds them multiplied by its scale.
+#include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/crtez/Interno.h"
@@ -54,51 +55,84 @@ constexpr double Uzlaz = UzlazPoEmu * EmPoVisini, Silaz = SilazPoEmu * EmPoVisin
 // Baseline pitch of a value on two lines, in text heights: their glyph boxes do not overlap.
 constexpr double Prored = 1.6;
 
-// One cell of the title block, paper mm from the block's lower left corner.
+// One cell of the title block, paper mm from the block's lower left corner. A cell without a
+// caption (the revision table's rows) gives its value the whole height; Drugi, when given, is a
+// second line of its own (the office's address under its name, the licence under the designer).
 struct TCelija {
   double X, Y, W, H;
   const char* Oznaka;
   std::string Vrijednost;
   double Visina = VisinaVrijednosti;
   std::int32_t Boja = BojaCrna;  // of the value
+  std::string Drugi = {};
 };
 
-// The title block's cells: the project's data on the left, the document status and the numbers
-// on the right, the two signature rows at the bottom. Returns its height.
 // The title block's columns and rows, paper mm: the left column's width, the right part's, a
-// row's height and the taller row of the title and the scales.
-constexpr double L = 110, D = SirinaZaglavlja - L, r = 10, rn = 13;
+// data row's height, the taller rows of the title and the office, a signature row's height, the
+// name column of the signature rows, and the revision table's row height and its first two
+// columns.
+constexpr double L = 110, D = SirinaZaglavlja - L, r = 9, rn = 13, rp = 10, Ime = 75, ri = 6;
+constexpr double StupacOznake = 18, StupacDatuma = 26;
 
+// The title block's cells after the usual layout of an office's sheet (HRN EN ISO 7200): the
+// revision table on top, the office and the document status, the project's data and numbers,
+// the content with the scales and the format, and at the bottom the three signatures beside the
+// field of the designer's stamp. Returns its height.
 double CelijeZaglavlja(const TUlaz& ulaz, bool zaIzvedbu, const std::string& format,
                        std::string_view mjerila, std::vector<TCelija>& c) {
   const TPodaciProjekta& p = ulaz.Projekt;
   // Bottom to top.
   double y = 0;
-  c.push_back({0, y, L, r, "Kontrolirao", p.Kontrolirao});
-  c.push_back({L, y, D, r, "Potpis", ""});
-  y += r;
-  c.push_back({0, y, L, r, "Projektant", p.Projektant});
-  c.push_back({L, y, D, r, "Potpis", ""});
-  y += r;
-  c.push_back(
-      {0, y, L, rn, "Sadržaj", "Nacrt armature – " + TekstZaIspis(ulaz.Naziv), VisinaNaslova});
+  c.push_back({0, y, Ime, rp, "Odobrio", p.Odobrio});
+  c.push_back({Ime, y, L - Ime, rp, "Potpis", ""});
+  y += rp;
+  c.push_back({0, y, Ime, rp, "Kontrolirao", p.Kontrolirao});
+  c.push_back({Ime, y, L - Ime, rp, "Potpis", ""});
+  y += rp;
+  c.push_back({0, y, Ime, rp, "Projektant", p.Projektant, VisinaVrijednosti, BojaCrna,
+               p.Ovlastenje.empty() ? std::string() : "ovlaštenje br. " + p.Ovlastenje});
+  c.push_back({Ime, y, L - Ime, rp, "Potpis", ""});
+  y += rp;
+  c.push_back({L, 0, D, y, "Pečat", ""});
+  c.push_back({0, y, L, rn, "Sadržaj", SadrzajNacrta(ulaz), VisinaNaslova});
   c.push_back({L, y, D / 2, rn, "Mjerilo", std::string(mjerila)});
   c.push_back({L + D / 2, y, D / 2, rn, "Format", format});
   y += rn;
   c.push_back({0, y, L, r, "Lokacija", p.Lokacija});
-  c.push_back({L, y, D / 2, r, "Revizija", p.Revizija});
-  c.push_back({L + D / 2, y, D / 2, r, "Datum", p.Datum});
+  c.push_back({L, y, D / 3, r, "Revizija", p.Revizija});
+  c.push_back({L + D / 3, y, D / 3, r, "Datum", p.Datum});
+  c.push_back({L + 2 * D / 3, y, D / 3, r, "List", ListOdListova(p)});
   y += r;
   c.push_back({0, y, L, r, "Građevina", p.Gradjevina});
   c.push_back({L, y, D / 2, r, "Broj projekta", p.BrojProjekta});
   c.push_back({L + D / 2, y, D / 2, r, "Broj nacrta", p.BrojNacrta, VisinaNaslova});
   y += r;
-  // The document status in the top right corner: issued for construction only when every check
-  // passes, the failing verdict in red.
   c.push_back({0, y, L, r, "Investitor", p.Investitor});
-  c.push_back({L, y, D, r, "Status", std::string(zaIzvedbu ? StatusZaIzvedbu : StatusNeZaIzvedbu),
-               VisinaNaslova, zaIzvedbu ? BojaCrna : BojaCrvena});
+  c.push_back({L, y, D / 2, r, "Faza projekta", p.Faza});
+  c.push_back({L + D / 2, y, D / 2, r, "ZOP / TD", p.BrojZOP});
   y += r;
+  // The document status beside the office: issued for construction only when every check
+  // passes, the failing verdict in red whatever the project data say.
+  c.push_back(
+      {0, y, L, rn, "Projektni ured", p.Tvrtka, VisinaVrijednosti, BojaCrna, p.AdresaTvrtke});
+  c.push_back({L, y, D, rn, "Status", StatusDokumenta(p, zaIzvedbu), VisinaNaslova,
+               zaIzvedbu ? BojaCrna : BojaCrvena});
+  y += rn;
+  // The revision table, the newest revision on top as it grows upwards; one empty row when the
+  // project lists none.
+  std::vector<TIzmjena> izmjene = IzmjeneProjekta(p);
+  if (izmjene.empty()) izmjene.push_back({});
+  const double opis = SirinaZaglavlja - StupacOznake - StupacDatuma;
+  for (const TIzmjena& i : izmjene) {
+    c.push_back({0, y, StupacOznake, ri, "", i.Oznaka});
+    c.push_back({StupacOznake, y, StupacDatuma, ri, "", i.Datum});
+    c.push_back({StupacOznake + StupacDatuma, y, opis, ri, "", i.Opis});
+    y += ri;
+  }
+  c.push_back({0, y, StupacOznake, ri, "", "Rev.", VisinaOznake});
+  c.push_back({StupacOznake, y, StupacDatuma, ri, "", "Datum", VisinaOznake});
+  c.push_back({StupacOznake + StupacDatuma, y, opis, ri, "", "Opis izmjene", VisinaOznake});
+  y += ri;
   return y;
 }
 
@@ -134,6 +168,7 @@ TSmjestaj Smjesti(const std::string& tekst, double h0, double w, double v) {
   return s;
 }
 
+// One cell: its frame, its caption in the top left corner, its value centred below the caption.
 void CrtajCeliju(TCrtez& crtez, const TCelija& c, double x0, double y0) {
   const double m = crtez.Mjerilo;
   const auto X = [&](double x) { return x0 + x * m; };
@@ -141,14 +176,32 @@ void CrtajCeliju(TCrtez& crtez, const TCelija& c, double x0, double y0) {
   crtez.DodajPravokutnik(SlojZaglavlje, BojaCrna, X(c.X), Y(c.Y), X(c.X + c.W), Y(c.Y + c.H), 0.25,
                          false, false);
   constexpr double Uvlaka = 1.2;  // from the cell's left border
+  const bool saOznakom = *c.Oznaka != '\0';
   const double gornjaOznake = c.Y + c.H - 0.6;
-  crtez.DodajNatpis(c.Oznaka, 0, X(c.X + Uvlaka), Y(gornjaOznake - Uzlaz * VisinaOznake),
-                    VisinaOznake * m, 0, SlojZaglavlje, BojaCrna);
-  const std::string vrijednost = TekstZaIspis(c.Vrijednost);
-  if (vrijednost.find_first_not_of(' ') == std::string::npos) return;  // an empty cell
+  if (saOznakom)
+    crtez.DodajNatpis(c.Oznaka, 0, X(c.X + Uvlaka), Y(gornjaOznake - Uzlaz * VisinaOznake),
+                      VisinaOznake * m, 0, SlojZaglavlje, BojaCrna);
+  const std::string vrijednost = TekstZaIspis(c.Vrijednost), drugi = TekstZaIspis(c.Drugi);
+  const auto prazno = [](const std::string& t) {
+    return t.find_first_not_of(' ') == std::string::npos;
+  };
+  if (prazno(vrijednost) && prazno(drugi)) return;  // an empty cell
   // The value below the caption, centred in what is left of the cell's height.
-  const double dolje = c.Y + 0.8, gore = gornjaOznake - (Uzlaz + Silaz) * VisinaOznake - 0.4;
-  const TSmjestaj s = Smjesti(vrijednost, c.Visina, c.W - 2 * Uvlaka, gore - dolje);
+  const double dolje = c.Y + 0.8, gore = saOznakom
+                                             ? gornjaOznake - (Uzlaz + Silaz) * VisinaOznake - 0.4
+                                             : c.Y + c.H - 0.8;
+  const double w = c.W - 2 * Uvlaka;
+  TSmjestaj s;
+  if (prazno(drugi)) {
+    s = Smjesti(vrijednost, c.Visina, w, gore - dolje);
+  } else {
+    // Two given lines at one height, each within the width.
+    const double d = std::max(SirinaTeksta(vrijednost, 1), SirinaTeksta(drugi, 1));
+    s.Visina =
+        std::min({c.Visina, (gore - dolje) / (Uzlaz + Prored + Silaz), d > 0 ? w / d : c.Visina});
+    s.Prvi = vrijednost;
+    s.Drugi = drugi;
+  }
   const double h = s.Visina;
   if (s.Drugi.empty()) {
     const double osnovna = (dolje + gore) / 2 - (Uzlaz - Silaz) / 2 * h;
@@ -156,8 +209,9 @@ void CrtajCeliju(TCrtez& crtez, const TCelija& c, double x0, double y0) {
     return;
   }
   const double druga = (dolje + gore) / 2 - (Uzlaz + Prored - Silaz) / 2 * h;
-  crtez.DodajNatpis(s.Prvi, 0, X(c.X + Uvlaka), Y(druga + Prored * h), h * m, 0, SlojZaglavlje,
-                    c.Boja);
+  if (!prazno(s.Prvi))
+    crtez.DodajNatpis(s.Prvi, 0, X(c.X + Uvlaka), Y(druga + Prored * h), h * m, 0, SlojZaglavlje,
+                      c.Boja);
   crtez.DodajNatpis(s.Drugi, 0, X(c.X + Uvlaka), Y(druga), h * m, 0, SlojZaglavlje, c.Boja);
 }
 
@@ -272,9 +326,9 @@ void DodajOznakuNijeZaIzvedbu(TCrtez& crtez, const TListNacrta& l) {
 }  // namespace nacrt
 
 TPoljeLista PoljeMjerila(const TFormatLista& f) {
-  // Above the two signature rows, in the right part's left half (as CelijeZaglavlja lays it).
+  // Above the three signature rows, in the right part's left half (as CelijeZaglavlja lays it).
   return {f.Sirina - MarginaLista - SirinaZaglavlja + nacrt::L,
-          f.Visina - MarginaLista - 2 * nacrt::r - nacrt::rn, nacrt::D / 2, nacrt::rn};
+          f.Visina - MarginaLista - 3 * nacrt::rp - nacrt::rn, nacrt::D / 2, nacrt::rn};
 }
 
 }  // namespace zopra

@@ -13,6 +13,8 @@ namespace zopra::izvjestaj {
 // A table row: the cells joined by "|"; a "|" inside a cell is written as the broken bar "¦".
 std::string Red(std::initializer_list<std::string_view> celije);
 
+// The title page: title, status, the project's data, the revision table; datum as printed.
+void PisiNaslovnu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r, const std::string& datum);
 void PisiUlaznePodatke(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);     // 1
 void PisiOpterecenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       // 2
 void PisiRezneSile(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);         // 3
@@ -22,7 +24,7 @@ void PisiUporabivost(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);       
 void PisiOdabranuArmaturu(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 6
 void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,              // 7
                const TKatalogMreza& katalog);
-void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r);  // 8
+void PisiZakljucak(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 8
 
 // Renumbers the sections of every numbered chapter 1, 2, ... in the order they stand.
 void NumerirajOdjeljke(TIzvjestaj& iz);

@@ -29,12 +29,13 @@ std::string Red(std::initializer_list<std::string_view> celije) {
   return red;
 }
 
-void PisiZakljucak(TIzvjestaj& iz, const TRezultat& r) {
+void PisiZakljucak(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajPoglavlje(iz, "8. ZAKLJUČAK");
   // The whole design's verdict: a failed serviceability or detailing check keeps Zadovoljava
   // (the ultimate limit state) yet the slab is not for construction.
   if (r.ProjektOK) {
     DodajTekst(iz, "Zopra zadovoljava sve provedene provjere GSN i GSU uz odabranu armaturu.");
+    DodajTekst(iz, "Status dokumenta: " + StatusDokumenta(u.Projekt, true) + ".");
   } else {
     const std::vector<TProvjera> pale = NeispunjeneProvjere(r);
     DodajTekst(iz, "Zopra " + std::string(StatusNeZaIzvedbu) +
@@ -98,13 +99,7 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
                         std::chrono::year_month_day datum, const TKatalogMreza& katalog) {
   iz.Blokovi.clear();
   iz.Naslov = TekstZaIspis(ulaz.Naziv);
-  DodajPoglavlje(iz, "STATIČKI PRORAČUN - " + ulaz.Naziv);
-  // A failing design says so at its head, before anyone reads a number of it.
-  if (!rez.ProjektOK) DodajTekst(iz, std::string(StatusNeZaIzvedbu));
-  DodajTekst(iz,
-             "Armiranobetonska zopra oslonjena na četiri ruba. Proračun prema HRN EN 1990, "
-             "HRN EN 1991-1-1 i HRN EN 1992-1-1 (Eurokod 2). Datum: " +
-                 FmtDatum(datum));
+  izvjestaj::PisiNaslovnu(iz, ulaz, rez, FmtDatum(datum));
   izvjestaj::PisiUlaznePodatke(iz, ulaz, rez);
   izvjestaj::PisiOpterecenje(iz, ulaz, rez);
   izvjestaj::PisiRezneSile(iz, ulaz, rez);
@@ -112,7 +107,7 @@ void IzvjestajProracuna(const TUlaz& ulaz, const TRezultat& rez, TIzvjestaj& iz,
   izvjestaj::PisiUporabivost(iz, ulaz, rez);
   izvjestaj::PisiOdabranuArmaturu(iz, ulaz, rez);
   izvjestaj::PisiIskaz(iz, ulaz, rez, katalog);
-  izvjestaj::PisiZakljucak(iz, rez);
+  izvjestaj::PisiZakljucak(iz, ulaz, rez);
   izvjestaj::NumerirajOdjeljke(iz);
 }
 

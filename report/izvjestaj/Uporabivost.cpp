@@ -75,7 +75,7 @@ void PisiSkupljanje(TIzvjestaj& iz, const TRezultat& r) {
 // What follows the partitions' installation (7.4.1(5)).
 void PisiPregrade(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajFormulu(iz, "Do izvedbe pregradnih zidova (t = " + FmtZarez(0, u.StarostPregrada) +
-                       " dana): vlastita težina uz fi(t,t0) = " + FmtZarez(2, r.PuzanjePregrada) +
+                       " dana): vlastita težina uz fi(t, t0) = " + FmtZarez(2, r.PuzanjePregrada) +
                        " i skupljanje eps,cs(t) = " + FmtZarez(3, r.EpsCsPregrada) +
                        " ‰, neraspucano: w(t) = " + FmtZarez(2, r.wDoPregrada) + " mm");
   DodajFormulu(iz, "w - w(t) = " + FmtZarez(2, r.wPregrade) +

@@ -46,7 +46,7 @@ void PisiBlok(Redovi& r, const TBlok& b, bool prvi, const TSlikeRtf& slike) {
   const std::string t = RtfTekst(b.Tekst);
   switch (b.Vrsta) {
     case TVrstaBloka::Poglavlje:
-      r.push_back((prvi ? "\\pard\\qc\\sb600\\sa360\\keepn\\b\\fs32\\cf2 "
+      r.push_back((prvi ? "\\pard\\qc\\sb1800\\sa480\\keepn\\b\\fs36\\cf2 "
                         : "\\pard\\sb300\\sa120\\keepn\\b\\fs26\\cf2 ") +
                   t + "\\cf1\\b0\\fs20\\par");
       return;
@@ -62,7 +62,7 @@ void PisiBlok(Redovi& r, const TBlok& b, bool prvi, const TSlikeRtf& slike) {
       r.push_back("\\pard\\qj\\sa100\\fs20 " + t + "\\par");
       return;
     case TVrstaBloka::Formula:
-      r.push_back("\\pard\\li567\\sa60\\fs20\\i " + t + "\\i0\\par");
+      r.push_back("\\pard\\li567\\sa60\\fs20\\i " + RtfFormula(b.Tekst) + "\\i0\\par");
       return;
     case TVrstaBloka::Tablica:
       rtf::PisiTablicu(r, b);
@@ -74,8 +74,7 @@ void PisiBlok(Redovi& r, const TBlok& b, bool prvi, const TSlikeRtf& slike) {
       r.push_back("\\pard\\li284\\sa60\\fs17\\cf5 " + t + "\\cf1\\fs20\\par");
       return;
     case TVrstaBloka::Prijelom:
-      r.emplace_back("\\pard\\page\\par");
-      return;
+      return;  // RtfIzvjestaja sets the next block on a new page
   }
 }
 
@@ -84,7 +83,29 @@ void PisiBlok(Redovi& r, const TBlok& b, bool prvi, const TSlikeRtf& slike) {
 std::string RtfIzvjestaja(const TIzvjestaj& iz, std::string_view naziv, const TSlikeRtf& slike) {
   Redovi r;
   PisiOkvir(r, iz, TekstZaIspis(naziv));
-  for (std::size_t i = 0; i < iz.Blokovi.size(); ++i) PisiBlok(r, iz.Blokovi[i], i == 0, slike);
+  // A page break starts the next block's first paragraph on a new page (\pagebb) and writes no
+  // paragraph of its own: an empty paragraph at a page's foot, which a full page pushes over,
+  // would leave a blank page behind.
+  bool naNovuStranu = false;
+  for (std::size_t i = 0; i < iz.Blokovi.size(); ++i) {
+    const TBlok& b = iz.Blokovi[i];
+    if (b.Vrsta == TVrstaBloka::Prijelom) {
+      naNovuStranu = i > 0;
+      // A table ends in an empty paragraph; before a break the next block's paragraph ends it.
+      if (naNovuStranu && r.back() == rtf::KrajTablice) r.pop_back();
+      continue;
+    }
+    const std::size_t prvi = r.size();
+    PisiBlok(r, b, i == 0, slike);
+    if (naNovuStranu && prvi < r.size()) {
+      if (r[prvi].starts_with("\\pard")) {
+        r[prvi].insert(5, "\\pagebb");
+      } else {  // a table's row: a paragraph of its own, on the new page, before it
+        r.insert(r.begin() + static_cast<std::ptrdiff_t>(prvi), "\\pard\\pagebb\\sa0\\fs2\\par");
+      }
+    }
+    naNovuStranu = false;
+  }
   r.emplace_back("}");
 
   std::size_t velicina = 0;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zopra::rtf {
@@ -15,5 +16,7 @@ inline long long ZaokruziParno(double x) { return std::llround(std::nearbyint(x)
 // Appends the lines of a table block: a row definition and a cell line per row, then the
 // paragraph that closes the table.
 void PisiTablicu(std::vector<std::string>& redovi, const TBlok& blok);
+// The paragraph that closes a table (its last line).
+inline constexpr std::string_view KrajTablice = "\\pard\\sa120\\fs20\\par";
 
 }  // namespace zopra::rtf

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -79,7 +80,71 @@ TRasporedNacrtaIzvjestaja NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& re
   return najbolji;
 }
 
+bool JeDijagonala(const TElement& e, const TElement& kvadrat) {
+  if (e.Vrsta != veLinija || e.Sloj != SlojJahaci || e.Tocke.size() != 2) return false;
+  const auto kut = [&](const TTocka& t) {
+    return std::ranges::any_of(kvadrat.Tocke, [&](const TTocka& k) {
+      return std::abs(k.X - t.X) < 1e-9 && std::abs(k.Y - t.Y) < 1e-9;
+    });
+  };
+  return kut(e.Tocke[0]) && kut(e.Tocke[1]);
+}
+
 }  // namespace
+
+bool UkloniZnakoveJahaca(TCrtez& crtez, double mjeriloLista) {
+  std::vector<TElement>& e = crtez.Elementi;
+  std::vector<TElement> ostali;
+  ostali.reserve(e.size());
+  bool uklonjeno = false;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const bool kvadrat = e[i].Sloj == SlojJahaci && e[i].Vrsta == vePolilinija &&
+                         e[i].Tocke.size() == 4 && i + 2 < e.size() &&
+                         JeDijagonala(e[i + 1], e[i]) && JeDijagonala(e[i + 2], e[i]);
+    if (kvadrat) {
+      i += 2;
+      uklonjeno = true;
+      continue;
+    }
+    ostali.push_back(std::move(e[i]));
+  }
+  e = std::move(ostali);
+  if (!uklonjeno) return false;
+  // Under the lowest legend line, as high and as far left as it, in lines that keep within the
+  // plan's width: the picture keeps its size on the page.
+  const TElement* legenda = nullptr;
+  for (const TElement& x : e)
+    if (x.Sloj == SlojJahaci && x.Vrsta == veNatpis &&
+        (!legenda || x.Tocke[0].Y < legenda->Tocke[0].Y))
+      legenda = &x;
+  if (legenda) {
+    const TElement l = *legenda;
+    const double sirina = crtez.Granice().MaxX - l.Tocke[0].X;
+    const std::string napomena =
+        "Jahači nisu ucrtani u ovom mjerilu: raspored na nacrtu "
+        "armature M 1:" +
+        FmtZarez(0, mjeriloLista) + " (gornja zona).";
+    std::vector<std::string> redovi{""};
+    std::size_t i = 0;
+    while (i < napomena.size()) {
+      const std::size_t kraj = std::min(napomena.find(' ', i), napomena.size());
+      const std::string rijec = napomena.substr(i, kraj - i);
+      const std::string dulji = redovi.back().empty() ? rijec : redovi.back() + " " + rijec;
+      if (!redovi.back().empty() && SirinaTeksta(dulji, l.Visina) > sirina) {
+        redovi.push_back(rijec);
+      } else {
+        redovi.back() = dulji;
+      }
+      i = kraj + 1;
+    }
+    double y = l.Tocke[0].Y;
+    for (const std::string& red : redovi) {
+      y -= 1.6 * l.Visina;
+      crtez.DodajNatpis(red, 0, l.Tocke[0].X, y, l.Visina, 0, SlojJahaci, l.Boja);
+    }
+  }
+  return true;
+}
 
 TRasporedNacrtaIzvjestaja RasporedNacrtaIzvjestaja(const TUlaz& ulaz, const TRezultat& rez,
                                                    const TKatalogMreza& katalog) {
@@ -105,6 +170,7 @@ TSlikeRtf SlikeIzvjestaja(const TUlaz& ulaz, const TRezultat& rez, const TKatalo
   nacrtaj(1);
   // The report prints its own schedules: the plan goes in without them, at its true scale.
   const double m = NacrtajUMjerilu(ulaz, rez, katalog, crtez).Mjerilo;
+  if (m > NajsitnijeMjeriloJahaca) UkloniZnakoveJahaca(crtez, MjerilaNacrta(ulaz).Tlocrt);
   const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
   slike[2] = EmfSlika(crtez, v.Sirina, v.Visina);
   return slike;

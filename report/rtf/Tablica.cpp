@@ -59,8 +59,9 @@ int SirinaZnaka(unsigned char z) {
   return 611;  // the other letters and the digits (556..611)
 }
 
-// Twips the longest word of a header takes at the cell font size (half-points), with a tenth to
-// spare for the renderer's rounding: a column narrower than that breaks the word.
+// Twips the longest word of a cell takes at the cell font size (half-points), with a tenth to
+// spare for the renderer's rounding: a column narrower than that breaks the word. A number with
+// its unit or a ratio ("0,05/2") is one word: it breaks only at a blank.
 long long SirinaNajduljeRijeci(std::string_view tekst, int velicina) {
   long long najvise = 0, rijec = 0;
   for (const char z : tekst) {
@@ -75,19 +76,31 @@ long long SirinaNajduljeRijeci(std::string_view tekst, int velicina) {
   return ZaokruziParno(1.1 * static_cast<double>(najvise) * velicina / 2 * 20 / 1000);
 }
 
-// The right edges moved so every column holds the longest word of its header and the inner
-// margins (2 x 57 twips): the width a narrow column needs comes from the columns with width to
-// spare, in proportion to what they spare. Where the text width cannot hold every header, the
-// columns share it in proportion to what they need.
-std::vector<long long> RuboviZaZaglavlje(const std::vector<long long>& rubovi,
-                                         const std::vector<std::string>& zaglavlje, int velicina) {
+// The least width of every column, twips: its longest word over all its rows and the inner
+// margins (2 x 57 twips).
+std::vector<double> NajmanjeSirine(const TBlok& blok, std::size_t n, int velicina) {
+  std::vector<double> najmanje(n, 0);
+  std::vector<std::string> celije;
+  for (const std::string& red : blok.Redovi) {
+    RastaviRed(red, celije);
+    for (std::size_t i = 0; i < n && i < celije.size(); ++i)
+      najmanje[i] =
+          std::max(najmanje[i], static_cast<double>(SirinaNajduljeRijeci(celije[i], velicina)));
+  }
+  for (double& w : najmanje) w += 2 * 57 + 20;
+  return najmanje;
+}
+
+// The right edges moved so every column holds its longest word: the width a narrow column needs
+// comes from the columns with width to spare, in proportion to what they spare. Where the text
+// width cannot hold every word, the columns share it in proportion to what they need.
+std::vector<long long> RuboviBezPrijeloma(const std::vector<long long>& rubovi,
+                                          const std::vector<double>& najmanje) {
   const std::size_t n = rubovi.size();
-  std::vector<double> sirina(n), najmanje(n);
+  std::vector<double> sirina(n);
   double potrebno = 0, manjak = 0, visak = 0;
   for (std::size_t i = 0; i < n; ++i) {
     sirina[i] = static_cast<double>(rubovi[i] - (i ? rubovi[i - 1] : 0));
-    const std::string_view tekst = i < zaglavlje.size() ? zaglavlje[i] : std::string_view();
-    najmanje[i] = static_cast<double>(SirinaNajduljeRijeci(tekst, velicina) + 2 * 57 + 20);
     potrebno += najmanje[i];
     if (sirina[i] < najmanje[i])
       manjak += najmanje[i] - sirina[i];
@@ -109,11 +122,17 @@ std::vector<long long> RuboviZaZaglavlje(const std::vector<long long>& rubovi,
   return novi;
 }
 
-// Cell font size in half-points: smaller as the table has more columns.
-int VelicinaFonta(std::size_t n) {
-  if (n > 7) return 14;
-  if (n >= 6) return 16;
-  return 18;
+// Cell font size in half-points: smaller as the table has more columns, and smaller still, down
+// to 6 pt, until the longest words of its columns fit the text width side by side.
+int VelicinaFonta(const TBlok& blok, std::size_t n) {
+  int v = n > 7 ? 14 : n >= 6 ? 16 : 18;
+  for (; v > 12; v -= 1) {
+    const std::vector<double> w = NajmanjeSirine(blok, n, v);
+    double ukupno = 0;
+    for (const double x : w) ukupno += x;
+    if (ukupno <= SirinaTeksta) break;
+  }
+  return v;
 }
 
 std::string DefinicijaReda(const std::vector<long long>& rubovi, bool zaglavlje) {
@@ -136,8 +155,13 @@ std::string Celija(std::size_t stupac, const std::string* tekst, int velicina, b
   if (tekst) c += ' ' + RtfTekst(*tekst);
   if (zaglavlje) c += "\\b0";
   if (tekst && tekst->find(Neuspjeh.substr(1)) != std::string::npos) {
-    if (const auto p = c.find(Neuspjeh); p != std::string::npos)
-      c.replace(p, Neuspjeh.size(), "\\cf3\\b  NE ZADOVOLJAVA\\b0\\cf1");
+    if (const auto p = c.find(Neuspjeh); p != std::string::npos) {
+      // A blank after the words ("NE ZADOVOLJAVA – NIJE ZA IZVEDBU") would end the control word
+      // before it and be lost: a second blank keeps it.
+      const bool dalje = p + Neuspjeh.size() < c.size() && c[p + Neuspjeh.size()] == ' ';
+      c.replace(p, Neuspjeh.size(),
+                dalje ? "\\cf3\\b  NE ZADOVOLJAVA\\b0\\cf1 " : "\\cf3\\b  NE ZADOVOLJAVA\\b0\\cf1");
+    }
   }
   return c + "\\cell";
 }
@@ -149,8 +173,9 @@ void PisiTablicu(std::vector<std::string>& redovi, const TBlok& blok) {
   const auto n = static_cast<std::size_t>(
       RastaviRed(blok.Redovi.empty() ? std::string() : blok.Redovi.front(), celije));
   const std::vector<long long> rubovi = DesniRubovi(blok.Stupci, n);
-  const int velicina = VelicinaFonta(n);
-  const std::vector<long long> desno = RuboviZaZaglavlje(rubovi, celije, velicina);
+  const int velicina = VelicinaFonta(blok, n);
+  const std::vector<long long> desno =
+      RuboviBezPrijeloma(rubovi, NajmanjeSirine(blok, n, velicina));
 
   for (std::size_t j = 0; j < blok.Redovi.size(); ++j) {
     const bool zaglavlje = j == 0;
@@ -161,7 +186,7 @@ void PisiTablicu(std::vector<std::string>& redovi, const TBlok& blok) {
       red += Celija(i, i < celije.size() ? &celije[i] : nullptr, velicina, zaglavlje);
     redovi.push_back(red + "\\row");
   }
-  redovi.emplace_back("\\pard\\sa120\\fs20\\par");
+  redovi.emplace_back(KrajTablice);
 }
 
 }  // namespace zopra::rtf

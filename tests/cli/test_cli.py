@@ -196,6 +196,33 @@ class ZopraCli(unittest.TestCase):
         self.assertIn("8. ZAKLJUČAK", tekst)
         self.assertNotIn("nan", tekst)
 
+    def test_docx_kroz_libreoffice_ili_poruka(self):
+        """--docx: the report as a Word document made by LibreOffice, committed with the other
+        outputs; a later run without it takes the old document away. Without LibreOffice on PATH
+        the run fails with a message before anything is written."""
+        import zipfile
+        izlaz = os.path.join(self.mapa, "izlaz")
+        prazan = os.path.join(self.mapa, "bez")
+        os.makedirs(prazan)
+        r = pokreni("--izlaz", izlaz, "--docx", okolina={"PATH": prazan})
+        self.assertEqual(r.returncode, 1)
+        self.assertIn("Opcija --docx traži LibreOffice", r.stderr.decode("utf-8"))
+        self.assertFalse(os.path.exists(izlaz))
+        if not (shutil.which("soffice") or shutil.which("libreoffice")):
+            self.skipTest("LibreOffice nije instaliran")
+        r = pokreni("--izlaz", izlaz, "--docx", okolina={"ZOPRA_ROK_DOCX": "300"})
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertIn("Izvještaj DOCX: ", r.stdout.decode("utf-8"))
+        with zipfile.ZipFile(os.path.join(izlaz, "izvjestaj.docx")) as z:
+            dokument = z.read("word/document.xml").decode("utf-8")
+            slike = [n for n in z.namelist() if n.startswith("word/media/")]
+        for tekst in ("STATIČKI PRORAČUN", "8. ZAKLJUČAK", "za izvedbu", "μ"):
+            self.assertIn(tekst, dokument)
+        self.assertEqual(len(slike), 3)
+        r = pokreni("--izlaz", izlaz)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertFalse(os.path.exists(os.path.join(izlaz, "izvjestaj.docx")))
+
     def test_kat_u_jednom_pokretanju(self):
         projekti = os.path.join(self.mapa, "kat")
         os.mkdir(projekti)

@@ -23,7 +23,20 @@ PODACI = {
     "BrojNacrta": "K-101",
     "Revizija": "B",
     "Datum": "16. 12. 2026.",
+    "Tvrtka": "Statika Žužić d.o.o.",
+    "AdresaTvrtke": "Ulica Ivana Gundulića 7, 22000 Šibenik",
+    "BrojZOP": "ZOP 44-26",
+    "Faza": "izvedbeni projekt",
+    "Ovlastenje": "G 4321",
+    "Odobrio": "Petra Šoić, dipl. ing. građ.",
+    "List": "3",
+    "Listova": "12",
+    "Izmjena1": "A; 01. 12. 2026.; prvo izdanje",
+    "Izmjena2": "B; 16. 12. 2026.; armatura ruba 2",
 }
+# How the title block prints the fields that it does not print as typed.
+ISPISANO = {"List": "3 / 12", "Listova": "3 / 12", "Ovlastenje": "ovlaštenje br. G 4321",
+            "Izmjena1": "prvo izdanje", "Izmjena2": "armatura ruba 2"}
 
 
 def pokreni(*argumenti, cli=None):
@@ -121,8 +134,9 @@ class NacrtPdf(unittest.TestCase):
 
         tekst = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True).stdout
         tekst = tekst.decode("utf-8")
-        for v in [*PODACI.values(), "Nacrt armature – POZ 201 - Ploča", mjerila,
-                  "Investitor", "Kontrolirao", "Potpis"]:
+        for v in [*(ISPISANO.get(k, v) for k, v in PODACI.items()),
+                  "Nacrt armature – POZ 201 - Ploča", mjerila, "Investitor", "Kontrolirao",
+                  "Odobrio", "Potpis", "Pečat", "Status", "Opis izmjene"]:
             self.assertIn(v, tekst)
         rijeci = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True).stdout
         rijeci = set(re.findall(r">([^<]*)</word>", rijeci.decode("utf-8")))

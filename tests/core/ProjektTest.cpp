@@ -1,6 +1,7 @@
 #include "core/ZopraCalc.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
+#include "zajednicko/PodaciProjekta.h"
 #include "zajednicko/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,9 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\n"
       "FiJahaca=8\r\nDuljinaSipke=12.00\r\n"
       "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
-      "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\n";
+      "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\nTvrtka=\r\n"
+      "AdresaTvrtke=\r\nSadrzaj=\r\nBrojZOP=\r\nFaza=\r\nList=\r\nListova=\r\nStatus=\r\n"
+      "Ovlastenje=\r\nOdobrio=\r\nIzmjena1=\r\nIzmjena2=\r\nIzmjena3=\r\nIzmjena4=\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
 }
 
@@ -108,15 +111,8 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
   u.Pozar = 4;               // REI 120
   u.PozarOdvaja = false;
   u.NegorivaObloga = 45;
-  u.Projekt = {.Investitor = "Grad Šibenik",
-               .Gradjevina = "Dječji vrtić „Sunce“",
-               .Lokacija = "k.č. 1234/5, k.o. Šibenik",
-               .Projektant = "Ivana Đurić, dipl. ing. građ.",
-               .Kontrolirao = "Marko Čačić",
-               .BrojProjekta = "TD 17/26",
-               .BrojNacrta = "K-101",
-               .Revizija = "B",
-               .Datum = "16. 12. 2026."};
+  u.Projekt = test::PuniPodaciProjekta();
+  u.Projekt.Gradjevina = "Dječji vrtić „Sunce“";
   EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
 }
 
@@ -523,3 +519,35 @@ TEST(ProjektIzTeksta, Utf8SPokvarenimBajtomOstajeUtf8) {
 }
 
 }  // namespace
+
+namespace zopra {
+
+// The revision table's rows as typed: split at the first two ";" only (a description may hold
+// more), blanks around each part dropped, a row with a mark alone kept, blank rows left out; the
+// sheet counter shows 1 for a part left empty.
+TEST(PodaciProjekta, IzmjeneIListoviKakoIhDokumentiIspisuju) {
+  TPodaciProjekta p;
+  p.Izmjene = {"  A ;01. 12. 2026.;  prvo izdanje ", "   ", "C", "D; 20. 12. 2026.; rub 2; rub 4"};
+  const std::vector<TIzmjena> ocekivano{{"A", "01. 12. 2026.", "prvo izdanje"},
+                                        {"C", "", ""},
+                                        {"D", "20. 12. 2026.", "rub 2; rub 4"}};
+  EXPECT_EQ(IzmjeneProjekta(p), ocekivano);
+  EXPECT_EQ(ListOdListova(p), "1 / 1");
+  p.List = "3";
+  EXPECT_EQ(ListOdListova(p), "3 / 1");
+  p.Listova = "12";
+  EXPECT_EQ(ListOdListova(p), "3 / 12");
+}
+
+// The status a document states: a failing design's words whatever the project data give; a
+// passing one the project's status, "za izvedbu" when it gives none.
+TEST(PodaciProjekta, StatusDokumentaSlijediPresudu) {
+  TPodaciProjekta p;
+  EXPECT_EQ(StatusDokumenta(p, true), StatusZaIzvedbu);
+  EXPECT_EQ(StatusDokumenta(p, false), StatusNeZaIzvedbu);
+  p.Status = "za građevinsku dozvolu";
+  EXPECT_EQ(StatusDokumenta(p, true), "za građevinsku dozvolu");
+  EXPECT_EQ(StatusDokumenta(p, false), StatusNeZaIzvedbu);
+}
+
+}  // namespace zopra

@@ -59,10 +59,8 @@ TEST(Tablice, PrazneSeIzostavljajuMaterijalINapomeneUvijek) {
   EXPECT_DOUBLE_EQ(materijal->Tocke[0].X, -t.l.a - t.l.S[1]);
   EXPECT_NE(t.Natpis("Beton C25/30 [m3]"), nullptr);
   EXPECT_NE(t.Natpis("4,86"), nullptr);
-  EXPECT_NE(t.Natpis("Napomene: zaštitni sloj c = 20 mm; preklopi šipki l0 = alfa6 lb,rqd "
-                     "(nastavci u iskazu); gornja armatura nad upetim ležajem L/3 u polje i "
-                     "L/3 u susjedno polje."),
-            nullptr);
+  EXPECT_NE(t.Natpis("NAPOMENE"), nullptr);
+  EXPECT_NE(t.Natpis("Prije betoniranja armaturu preuzima nadzorni inženjer."), nullptr);
 
   // A pure mesh design: the mesh schedule starts 3,5 H below the table origin.
   t.r.MrezeRekap = {{3, false, 2, 40.5}};

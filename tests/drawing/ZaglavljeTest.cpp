@@ -5,6 +5,7 @@
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraDXF.h"
 #include "drawing/crtez/Natpisi.h"
+#include "zajednicko/PodaciProjekta.h"
 #include "zajednicko/PrivremenaMapa.h"
 
 #include <gtest/gtest.h>
@@ -48,17 +49,7 @@ TUlaz Zadani() {
   return u;
 }
 
-TPodaciProjekta PuniPodaci() {
-  return {.Investitor = "Grad Šibenik",
-          .Gradjevina = "Dječji vrtić Sunce",
-          .Lokacija = "k.č. 1234/5, k.o. Šibenik",
-          .Projektant = "Ivana Đurić, dipl. ing. građ.",
-          .Kontrolirao = "Marko Čačić, dipl. ing. građ.",
-          .BrojProjekta = "TD 17/26",
-          .BrojNacrta = "K-101",
-          .Revizija = "B",
-          .Datum = "16. 12. 2026."};
-}
+TPodaciProjekta PuniPodaci() { return test::PuniPodaciProjekta(); }
 
 // Axis-aligned box of the elements on a layer, model units.
 std::optional<TOkvir> OkvirSloja(const TCrtez& c, std::string_view sloj) {
@@ -184,7 +175,8 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          u.h = 0.08;
          u.t = 0;
        },
-       "A4×3", 297, 630, 10, 5},
+       // the office's title block and the notes block outgrow the tall A4×3 beside the schedules
+       "A2", 420, 594, 10, 5},
       {"zadana", [](TUlaz&) {}, "A2", 420, 594},
       {"mreže i šipke, kontinuirani rubovi",
        [](TUlaz& u) {
@@ -204,7 +196,7 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
        },
        // Its 20 m bars are scheduled as their pieces from 12 m stock: the drawing outgrows A0×3
        // and the sheet is cut to size.
-       "1820×1440", 1820, 1440},
+       "1820×1550", 1820, 1550},
   };
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.opis);
@@ -240,20 +232,45 @@ TEST(Zaglavlje, PrazniPodaciOstajuPrazneCelijeIDugiStajuUCeliju) {
   {
     const TList l(Zadani());
     const std::vector<std::string> t = TekstoviSloja(l.Crtez, SlojZaglavlje);
-    const std::vector<std::string> ocekivano{
-        "Kontrolirao", "Potpis",     "Projektant",
-        "Potpis",      "Sadržaj",    "Nacrt armature – POZ 101 - Zopra",
-        "Mjerilo",     "1:50, 1:20", "Format",
-        "A2",          "Lokacija",   "Revizija",
-        "Datum",       "Građevina",  "Broj projekta",
-        "Broj nacrta", "Investitor", "Status",
-        "za izvedbu"};
+    const std::vector<std::string> ocekivano{"Odobrio",
+                                             "Potpis",
+                                             "Kontrolirao",
+                                             "Potpis",
+                                             "Projektant",
+                                             "Potpis",
+                                             "Pečat",
+                                             "Sadržaj",
+                                             "Nacrt armature – POZ 101 - Zopra",
+                                             "Mjerilo",
+                                             "1:50, 1:20",
+                                             "Format",
+                                             "A2",
+                                             "Lokacija",
+                                             "Revizija",
+                                             "Datum",
+                                             "List",
+                                             "1 / 1",
+                                             "Građevina",
+                                             "Broj projekta",
+                                             "Broj nacrta",
+                                             "Investitor",
+                                             "Faza projekta",
+                                             "ZOP / TD",
+                                             "Projektni ured",
+                                             "Status",
+                                             "za izvedbu",
+                                             "Rev.",
+                                             "Datum",
+                                             "Opis izmjene"};
     EXPECT_EQ(t, ocekivano);
   }
   TUlaz u = Zadani();
   u.Naziv = std::string(60, 'W') + " " + std::string(60, 'W') + " " + std::string(70, 'W');
   u.Projekt = PuniPodaci();
+  u.Projekt.Sadrzaj.clear();  // the title from the slab's name
   u.Projekt.Investitor = std::string(200, 'M');
+  u.Projekt.AdresaTvrtke = std::string(90, 'M');
+  u.Projekt.Izmjene[0] = "A; 01. 12. 2026.; " + std::string(150, 'M');
   const TList l(u);
   ProvjeriList(l.Crtez);
   const nacrt::TSudari s = nacrt::ProvjeriSudare(l.Crtez);
@@ -298,10 +315,30 @@ TEST(Zaglavlje, DxfNosiPodatkeProjektaIGraniceLista) {
     granice[vrsta] = {std::stod(a), std::stod(b)};
   }
   const TPodaciProjekta& p = u.Projekt;
-  for (const std::string& v :
-       {p.Investitor, p.Gradjevina, p.Lokacija, p.Projektant, p.Kontrolirao, p.BrojProjekta,
-        p.BrojNacrta, p.Revizija, p.Datum, std::string("Nacrt armature – POZ 101 - Zopra"),
-        std::string("1:50, 1:20"), l.Crtez.Format.Naziv})
+  for (const std::string& v : {p.Investitor,
+                               p.Gradjevina,
+                               p.Lokacija,
+                               p.Projektant,
+                               p.Kontrolirao,
+                               p.Odobrio,
+                               p.BrojProjekta,
+                               p.BrojNacrta,
+                               p.Revizija,
+                               p.Datum,
+                               p.Tvrtka,
+                               p.AdresaTvrtke,
+                               p.Sadrzaj,
+                               p.BrojZOP,
+                               p.Faza,
+                               p.Status,
+                               std::string("3 / 12"),
+                               std::string("ovlaštenje br. G 4321"),
+                               std::string("A"),
+                               std::string("01. 12. 2026."),
+                               std::string("prvo izdanje"),
+                               std::string("armatura ruba 2"),
+                               std::string("1:50, 1:20"),
+                               l.Crtez.Format.Naziv})
     EXPECT_NE(std::find(tekstovi.begin(), tekstovi.end(), v), tekstovi.end()) << v;
   const TGranice g = l.Crtez.Granice();
   for (const char* v : {"LIMMIN", "EXTMIN"}) {

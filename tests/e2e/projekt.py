@@ -135,7 +135,10 @@ def ocekivani_json(u):
     # The title block's fields: the generated projects leave them out, so they read back empty.
     j["Projekt"] = {k: "" for k in ("Investitor", "Gradjevina", "Lokacija", "Projektant",
                                     "Kontrolirao", "BrojProjekta", "BrojNacrta", "Revizija",
-                                    "Datum")}
+                                    "Datum", "Tvrtka", "AdresaTvrtke", "Sadrzaj", "BrojZOP",
+                                    "Faza", "List", "Listova", "Status", "Ovlastenje",
+                                    "Odobrio")}
+    j["Projekt"]["Izmjene"] = ["", "", "", ""]
     return j
 
 

@@ -3,16 +3,22 @@
 // the project, the mesh fields open only for meshes, and the About box.
 #include "app/glavna/CrtezPogled.h"
 #include "app/glavna/Iskaz.h"
+#include "app/glavna/PodaciProjekta.h"
 #include "tests/glavna/Pomoc.h"
 #include "tests/glavna/Testovi.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace zopra;
 
@@ -159,6 +165,59 @@ class TTestSitnica : public QObject {
     p->Akcija("O programu")->trigger();
     QCOMPARE(p.Z->Obavijesti.size(), 1);
     QVERIFY(p.Z->Obavijesti[0].startsWith("Zopra 1."));
+  }
+
+  // The project-data dialog as a user fills it: every field typed under its caption lands in the
+  // field of the project the sheet prints under that caption (a swapped row would put the
+  // approver under the checker), blanks around it dropped; what was there shows first.
+  void PodaciProjektaSvakoPoljeNaSvojeMjesto() {
+    TPodaciProjekta stari;
+    stari.Investitor = "Grad Split";
+    stari.Izmjene[1] = "B; 1. 1. 2027.; x";
+    QStringList vidjeno;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      QVERIFY(d);
+      auto* obrazac = d->findChild<QFormLayout*>();
+      QVERIFY(obrazac);
+      for (QLineEdit* polje : d->findChildren<QLineEdit*>()) {
+        auto* natpis = qobject_cast<QLabel*>(obrazac->labelForField(polje));
+        QVERIFY(natpis);
+        vidjeno << natpis->text() + "=" + polje->text();
+        polje->setText("  " + natpis->text().chopped(1) + "  ");
+      }
+      d->accept();
+    });
+    const std::optional<TPodaciProjekta> novi = UrediPodatkeProjekta(nullptr, stari);
+    QVERIFY(novi);
+    QVERIFY(vidjeno.contains("Investitor:=Grad Split"));
+    QVERIFY(vidjeno.contains("Izmjena 2:=B; 1. 1. 2027.; x"));
+    const struct {
+      const char* natpis;
+      std::string TPodaciProjekta::*polje;
+    } polja[] = {{"Projektni ured", &TPodaciProjekta::Tvrtka},
+                 {"Adresa ureda", &TPodaciProjekta::AdresaTvrtke},
+                 {"Investitor", &TPodaciProjekta::Investitor},
+                 {"Građevina", &TPodaciProjekta::Gradjevina},
+                 {"Lokacija", &TPodaciProjekta::Lokacija},
+                 {"Sadržaj nacrta", &TPodaciProjekta::Sadrzaj},
+                 {"Faza projekta", &TPodaciProjekta::Faza},
+                 {"Broj projekta", &TPodaciProjekta::BrojProjekta},
+                 {"ZOP / TD", &TPodaciProjekta::BrojZOP},
+                 {"Broj nacrta", &TPodaciProjekta::BrojNacrta},
+                 {"List", &TPodaciProjekta::List},
+                 {"Ukupno listova", &TPodaciProjekta::Listova},
+                 {"Status", &TPodaciProjekta::Status},
+                 {"Revizija", &TPodaciProjekta::Revizija},
+                 {"Datum", &TPodaciProjekta::Datum},
+                 {"Projektant", &TPodaciProjekta::Projektant},
+                 {"Broj ovlaštenja", &TPodaciProjekta::Ovlastenje},
+                 {"Kontrolirao", &TPodaciProjekta::Kontrolirao},
+                 {"Odobrio", &TPodaciProjekta::Odobrio}};
+    for (const auto& p : polja)
+      QCOMPARE(QString::fromStdString((*novi).*p.polje), QString::fromUtf8(p.natpis));
+    for (std::size_t i = 0; i < novi->Izmjene.size(); ++i)
+      QCOMPARE(QString::fromStdString(novi->Izmjene[i]), "Izmjena " + QString::number(i + 1));
   }
 };
 

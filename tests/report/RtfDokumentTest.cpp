@@ -77,6 +77,8 @@ TEST(RtfDokument, MaliIzvjestajTocnoPoBajtovima) {
   DodajPrijelom(iz);
   DodajTablicu(iz, "Rub|Status", "1|1");
   DodajRed(iz, "lijevi|zadovoljava");
+  DodajPrijelom(iz);
+  DodajPoglavlje(iz, "2. SLIKE");
   DodajSliku(iz, 0, "Slika 1. Statički sustav");
   DodajSliku(iz, 2, "Slika 3. Nacrt");
   TSlikeRtf slike;
@@ -87,14 +89,15 @@ TEST(RtfDokument, MaliIzvjestajTocnoPoBajtovima) {
       "{\\header\\pard\\plain\\f0\\qr\\brdrb\\brdrs\\brdrw10\\brsp20\\fs16\\cf5 Plo\\'e8a \\{P\\} "
       "- stati\xe8ki prora\xe8un AB zopre\\par}\r\n" +
       Podnozje() +
-      "\\pard\\qc\\sb600\\sa360\\keepn\\b\\fs32\\cf2 PRORA\\'c8UN\\cf1\\b0\\fs20\\par\r\n"
+      "\\pard\\qc\\sb1800\\sa480\\keepn\\b\\fs36\\cf2 PRORA\\'c8UN\\cf1\\b0\\fs20\\par\r\n"
       "\\pard\\qc\\sa200\\b\\fs24\\cf3 NE ZADOVOLJAVA \\'96 NIJE ZA IZVEDBU\\cf1\\b0\\fs20\\par\r\n"
       "\\pard\\sb300\\sa120\\keepn\\b\\fs26\\cf2 1. ULAZ\\cf1\\b0\\fs20\\par\r\n"
       "\\pard\\sb200\\sa80\\keepn\\b\\fs22 1.1 \\'8aipke\\b0\\fs20\\par\r\n"
       "\\pard\\qj\\sa100\\fs20 Mre\\'9ee i \\u216?10\\par\r\n"
       "\\pard\\li567\\sa60\\fs20\\i a\\\\b\\i0\\par\r\n"
       "\\pard\\li284\\sa60\\fs17\\cf5 Napomena: x\\cf1\\fs20\\par\r\n"
-      "\\pard\\page\\par\r\n"
+      // A page break writes no paragraph before it: a table's is its own paragraph after it.
+      "\\pard\\pagebb\\sa0\\fs2\\par\r\n"
       "\\trowd\\trgaph57\\trleft0\\trqc\\trhdr"
       "\\clcbpat4\\clbrdrt\\brdrs\\brdrw8\\clbrdrl\\brdrs\\brdrw8\\clbrdrb\\brdrs\\brdrw8"
       "\\clbrdrr\\brdrs\\brdrw8\\clvertalc\\cellx4819"
@@ -107,7 +110,8 @@ TEST(RtfDokument, MaliIzvjestajTocnoPoBajtovima) {
       "\\clbrdrt\\brdrs\\brdrw8\\clbrdrl\\brdrs\\brdrw8\\clbrdrb\\brdrs\\brdrw8"
       "\\clbrdrr\\brdrs\\brdrw8\\clvertalc\\cellx9638\r\n"
       "\\pard\\intbl\\ql\\fs18 lijevi\\cell\\pard\\intbl\\qc\\fs18 zadovoljava\\cell\\row\r\n"
-      "\\pard\\sa120\\fs20\\par\r\n"
+      // the table's closing paragraph gives way to the heading on the next page
+      "\\pard\\pagebb\\sb300\\sa120\\keepn\\b\\fs26\\cf2 2. SLIKE\\cf1\\b0\\fs20\\par\r\n"
       "\\pard\\qc\\sb120\\keepn\r\n"
       "{\\pict\\emfblip\\picw2540\\pich1270\\picwgoal1440\\pichgoal720\r\n"
       "0102ff\r\n"

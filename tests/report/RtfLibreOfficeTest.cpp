@@ -1,8 +1,10 @@
 // The RTF report read by a reader we did not write: LibreOffice converts it to text and to HTML,
 // and the headings, cells, diameter signs, failed statuses, header shading and pictures of the
 // report model must all come through.
+#include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
 #include "report/ZopraRTF.h"
+#include "zajednicko/PodaciProjekta.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -24,8 +27,10 @@ namespace {
 
 // One slab's report and what LibreOffice made of its RTF.
 struct TCitanje {
+  TUlaz Ulaz;
   TIzvjestaj Model;
   std::string Rtf, Tekst, Html;
+  std::vector<std::string> Stranice;  // the PDF's pages as pdftotext -layout reads them
 };
 
 std::string ZamijeniPromjer(std::string s) {
@@ -89,7 +94,7 @@ class RtfULibreOfficeu : public ::testing::Test {
     fs::create_directories(Mapa);
     // A trivial RTF beside ours tells a LibreOffice without Writer from a document it rejects.
     PisiDatoteku(Mapa / "probni.rtf", "{\\rtf1\\ansi probni\\par}\r\n");
-    Zadana = Pisi("zadana", [](TUlaz&) {});
+    Zadana = Pisi("zadana", [](TUlaz& u) { u.Projekt = test::PuniPodaciProjekta(); });
     Tanka = Pisi("tanka", [](TUlaz& u) {
       u.h = 0.10;  // a thin, heavily loaded slab: bending and shear fail
       u.q = 20;
@@ -101,11 +106,22 @@ class RtfULibreOfficeu : public ::testing::Test {
       return;
     }
     Pretvori(Mapa, rtf, "html", Mapa / "html");
+    Pretvori(Mapa, rtf, "pdf", Mapa / "pdf");
     for (auto [c, ime] : {std::pair{&Zadana, "zadana"}, std::pair{&Tanka, "tanka"}}) {
       const fs::path tekst = Mapa / (std::string(ime) + ".txt");
       const fs::path html = Mapa / "html" / (std::string(ime) + ".html");
       if (fs::exists(tekst)) c->Tekst = CitajDatoteku(tekst);
       if (fs::exists(html)) c->Html = CitajDatoteku(html);
+      const fs::path pdf = Mapa / "pdf" / (std::string(ime) + ".pdf");
+      const fs::path izlaz = Mapa / (std::string(ime) + "-pdf.txt");
+      if (fs::exists(pdf) && Pokreni("pdftotext -layout '" + pdf.string() + "' '" + izlaz.string() +
+                                     "' > /dev/null 2>&1")) {
+        // pdftotext ends every page with a form feed.
+        const std::string t = CitajDatoteku(izlaz);
+        for (std::size_t od = 0, kraj; (kraj = t.find('\f', od)) != std::string::npos;
+             od = kraj + 1)
+          c->Stranice.push_back(t.substr(od, kraj - od));
+      }
     }
   }
   static void TearDownTestSuite() {
@@ -125,6 +141,7 @@ class RtfULibreOfficeu : public ::testing::Test {
     TRezultat r;
     Proracunaj(u, r);
     TCitanje c;
+    c.Ulaz = u;
     IzvjestajProracuna(u, r, c.Model, 2025y / 6 / 30);
     SpremiRtf(u, r, Mapa / (ime + ".rtf"), 2025y / 6 / 30);
     c.Rtf = CitajDatoteku(Mapa / (ime + ".rtf"));
@@ -217,6 +234,88 @@ TEST_F(RtfULibreOfficeu, ZaglavljaTablicaSjencanaISlikeUgradeneUSvojojVelicini) 
     EXPECT_NEAR(piksela[i].first, twipa[i].first / 15.0, 1.0);
     EXPECT_NEAR(piksela[i].second, twipa[i].second / 15.0, 1.0);
   }
+}
+
+// The words of a text, split at white space.
+std::vector<std::string> Rijeci(std::string_view t) {
+  std::vector<std::string> r;
+  std::string w;
+  for (const char z : t) {
+    if (z == ' ' || z == '\n' || z == '\r' || z == '\t' || z == '\f') {
+      if (!w.empty()) r.push_back(w);
+      w.clear();
+    } else {
+      w += z;
+    }
+  }
+  if (!w.empty()) r.push_back(w);
+  return r;
+}
+
+// As printed: every page carries text besides its running header and footer (an empty paragraph
+// pushed over a page's foot leaves none), and the footer counts the pages there are.
+TEST_F(RtfULibreOfficeu, PdfBezPraznihStranicaIBrojiStranice) {
+  for (const TCitanje* c : {&Zadana, &Tanka}) {
+    ASSERT_GT(c->Stranice.size(), 3u) << "LibreOffice wrote no PDF or pdftotext is missing";
+    const std::string n = std::to_string(c->Stranice.size());
+    for (std::size_t i = 0; i < c->Stranice.size(); ++i) {
+      SCOPED_TRACE("stranica " + std::to_string(i + 1));
+      const std::string& s = c->Stranice[i];
+      const std::string podnozje = "Stranica " + std::to_string(i + 1) + " / " + n;
+      EXPECT_NE(s.find(podnozje), std::string::npos);
+      std::size_t rijeci = Rijeci(s).size();
+      rijeci -= Rijeci(podnozje).size() + Rijeci(ZamijeniPromjer(c->Model.Naslov)).size() +
+                Rijeci(" - statički proračun AB zopre").size();
+      EXPECT_GT(rijeci, 3u);
+    }
+  }
+}
+
+// No word and no number of a table cell is broken across lines by a column too narrow for it:
+// every word of the cells stands whole in the printed text at least as often as the cells hold it.
+TEST_F(RtfULibreOfficeu, RijeciIBrojeviUCelijamaSeNeLome) {
+  for (const TCitanje* c : {&Zadana, &Tanka}) {
+    ASSERT_FALSE(c->Stranice.empty()) << "LibreOffice wrote no PDF or pdftotext is missing";
+    std::map<std::string, std::size_t> tiskano, uCelijama;
+    for (const std::string& s : c->Stranice)
+      for (const std::string& w : Rijeci(s)) ++tiskano[w];
+    std::vector<std::string> celije;
+    for (const TBlok& b : c->Model.Blokovi)
+      for (const std::string& red : b.Redovi) {
+        RastaviRed(red, celije);
+        for (const std::string& celija : celije)
+          for (const std::string& w : Rijeci(ZamijeniPromjer(celija))) ++uCelijama[w];
+      }
+    ASSERT_GT(uCelijama.size(), 100u);
+    for (const auto& [w, n] : uCelijama) EXPECT_GE(tiskano[w], n) << "'" << w << "'";
+  }
+}
+
+// The title page carries the project's data as the title block does, and the document's status:
+// the project's own for a passing design, the failing words (and in the conclusion) for a failing
+// one.
+TEST_F(RtfULibreOfficeu, NaslovnaNosiPodatkeProjektaIStatus) {
+  ASSERT_FALSE(Zadana.Stranice.empty() || Tanka.Stranice.empty());
+  const TPodaciProjekta& p = Zadana.Ulaz.Projekt;
+  const std::string& prva = Zadana.Stranice.front();
+  for (const std::string& v :
+       {p.Tvrtka, p.AdresaTvrtke, p.Investitor, p.Gradjevina, p.Lokacija, p.Faza, p.BrojProjekta,
+        p.BrojZOP, p.BrojNacrta, p.Revizija, p.Datum, p.Status, p.Projektant,
+        "ovlaštenje br. " + p.Ovlastenje, p.Kontrolirao, p.Odobrio, std::string("prvo izdanje"),
+        std::string("armatura ruba 2")})
+    EXPECT_NE(prva.find(v), std::string::npos) << v;
+  EXPECT_EQ(prva.find(StatusNeZaIzvedbu), std::string::npos);
+  EXPECT_NE(Zadana.Stranice.back().find("Status dokumenta: " + p.Status), std::string::npos);
+  EXPECT_NE(Tanka.Stranice.front().find(StatusNeZaIzvedbu), std::string::npos);
+  EXPECT_NE(Tanka.Stranice.front().find("Status"), std::string::npos);
+  // The conclusion: the last chapter, on the last pages.
+  std::string kraj;
+  for (std::size_t i = Tanka.Stranice.size() >= 2 ? Tanka.Stranice.size() - 2 : 0;
+       i < Tanka.Stranice.size(); ++i)
+    kraj += Tanka.Stranice[i];
+  const auto zakljucak = kraj.find("ZAKLJUČAK");
+  ASSERT_NE(zakljucak, std::string::npos);
+  EXPECT_NE(kraj.find(StatusNeZaIzvedbu, zakljucak), std::string::npos);
 }
 
 }  // namespace

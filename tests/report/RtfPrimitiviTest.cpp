@@ -179,4 +179,9 @@ TEST(RtfTablica, SvakaCelijaSNeuspjehomCrvenaUSvojojCeliji) {
             "\\pard\\intbl\\ql\\fs18\\cf3\\b  NE ZADOVOLJAVA\\b0\\cf1\\cell"
             "\\pard\\intbl\\qc\\fs18 x\\cell"
             "\\pard\\intbl\\qc\\fs18\\cf3\\b  NE ZADOVOLJAVA\\b0\\cf1\\cell\\row");
+  // Words after it keep the blank between: the control word takes one of two.
+  const TRedovi s = Tablica({"a", "NE ZADOVOLJAVA – NIJE ZA IZVEDBU"}, "");
+  EXPECT_EQ(
+      s[3],
+      "\\pard\\intbl\\ql\\fs18\\cf3\\b  NE ZADOVOLJAVA\\b0\\cf1  \\'96 NIJE ZA IZVEDBU\\cell\\row");
 }

@@ -339,7 +339,7 @@ TEST_F(SadrzajIzvjestaja, ProgibIVitkostCijelimRedovima) {
            "w,cs = k,cs x 1/r,cs = 2,531 m2 x 2,90 1/km = 7,34 mm",
            "w = zeta wII + (1 - zeta) wI + w,cs = 25,50 mm  <=  L/250 = 18,00 mm  ->  NE "
            "ZADOVOLJAVA",
-           "Do izvedbe pregradnih zidova (t = 60 dana): vlastita težina uz fi(t,t0) = 1,15 i "
+           "Do izvedbe pregradnih zidova (t = 60 dana): vlastita težina uz fi(t, t0) = 1,15 i "
            "skupljanje eps,cs(t) = 0,189 ‰, neraspucano: w(t) = 2,44 mm",
            "w - w(t) = 23,06 mm  <=  L/500 = 9,00 mm  ->  NE ZADOVOLJAVA",
            "Granična vitkost (7.4.2): L/d = 27,3;  (L/d)dop = 31,1 (K = 1,3)  ->  zadovoljava "
@@ -582,14 +582,15 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   const auto iz = Izvjestaj();
   EXPECT_EQ(
       Kostur(iz),
-      "PT POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBNOT POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
-      "PTNN");
+      "PTBR POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBNOT POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
+      "PTTNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
   std::vector<std::pair<std::string, std::string>> tablice;
   for (const auto& b : iz.Blokovi)
     if (b.Vrsta == TVrstaBloka::Tablica) tablice.emplace_back(b.Redovi.front(), b.Stupci);
   const std::vector<std::pair<std::string, std::string>> ocekivano{
+      {"Podatak|Vrijednost", "2|5"},
       {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},
       {"Rub|Oslanjanje|Susjedno polje", "2|2|2"},
       {"Veličina|Oznaka|Vrijednost|Jedinica", "4|1|1|1"},

@@ -115,3 +115,71 @@ TEST(SlikaUMjerilu, IzostavljeneOznakeJednakihKomadaPlanKaze) {
 }
 
 }  // namespace
+
+namespace {
+
+// Crossed squares on the chairs' layer: a square followed by its two diagonals.
+int KrizaniKvadrati(const TCrtez& c) {
+  int n = 0;
+  for (std::size_t i = 0; i + 2 < c.Elementi.size(); ++i) {
+    const TElement& e = c.Elementi[i];
+    n += e.Sloj == SlojJahaci && e.Vrsta == vePolilinija && e.Tocke.size() == 4 &&
+         c.Elementi[i + 1].Sloj == SlojJahaci && c.Elementi[i + 1].Vrsta == veLinija &&
+         c.Elementi[i + 2].Sloj == SlojJahaci && c.Elementi[i + 2].Vrsta == veLinija;
+  }
+  return n;
+}
+
+// A 12 x 12 m slab prints its plan below 1:100, where the chairs' symbols would be a black mass:
+// they go, their legend lines and the section's chairs stay, and a line under the legend says
+// where they are drawn. At 1:100 and above nothing is taken out.
+TEST(SlikaUMjerilu, JahaciIspodMjerila100NaNacrtuArmature) {
+  UgradeneMreze();
+  TUlaz u;
+  ZadaniUlaz(u);
+  u.Lx = u.Ly = 12;
+  u.h = 0.3;
+  TRezultat r;
+  Proracunaj(u, r);
+  const TRasporedNacrtaIzvjestaja raspored = RasporedNacrtaIzvjestaja(u, r);
+  ASSERT_GT(raspored.Mjerilo, NajsitnijeMjeriloJahaca);
+  TCrtez c(50);
+  CrtajNacrtArmatureZaTisak(u, r, c, Mreze, raspored.Mjerilo, 2, raspored.JedanIspodDrugog);
+  const auto sloja = [&](std::uint8_t vrsta) {
+    return std::count_if(c.Elementi.begin(), c.Elementi.end(), [&](const TElement& e) {
+      return e.Sloj == SlojJahaci && e.Vrsta == vrsta;
+    });
+  };
+  const int jahaca = static_cast<int>(r.JahaciTocke.size());
+  ASSERT_GT(jahaca, 100);
+  ASSERT_EQ(KrizaniKvadrati(c), jahaca);
+  const auto natpisa = sloja(veNatpis);
+  const std::size_t elemenata = c.Elementi.size();
+  const double sirina = c.Granice().MaxX - c.Granice().MinX;
+  EXPECT_TRUE(UkloniZnakoveJahaca(c, 50));
+  EXPECT_EQ(KrizaniKvadrati(c), 0);
+  // The note in lines within the plan's width: the picture keeps its size.
+  const auto napomena = sloja(veNatpis) - natpisa;
+  EXPECT_GE(napomena, 1);
+  EXPECT_EQ(c.Elementi.size(),
+            elemenata - 3 * static_cast<std::size_t>(jahaca) + static_cast<std::size_t>(napomena));
+  EXPECT_NEAR(c.Granice().MaxX - c.Granice().MinX, sirina, 1e-6);
+  std::string tekst;
+  for (const TElement& e : c.Elementi)
+    if (e.Sloj == SlojJahaci && e.Vrsta == veNatpis &&
+        (!tekst.empty() || e.Tekst.starts_with("Jahači nisu")))
+      tekst += (tekst.empty() ? "" : " ") + e.Tekst;
+  EXPECT_EQ(
+      tekst,
+      "Jahači nisu ucrtani u ovom mjerilu: raspored na nacrtu armature M 1:50 (gornja zona).");
+  // Nothing left to take out: no second note, and the plan stays as it is.
+  const std::vector<TElement> prije = c.Elementi;
+  EXPECT_FALSE(UkloniZnakoveJahaca(c, 50));
+  ASSERT_EQ(c.Elementi.size(), prije.size());
+  for (std::size_t i = 0; i < prije.size(); ++i) {
+    EXPECT_EQ(c.Elementi[i].Tocke.size(), prije[i].Tocke.size());
+    EXPECT_EQ(c.Elementi[i].Tekst, prije[i].Tekst);
+  }
+}
+
+}  // namespace
