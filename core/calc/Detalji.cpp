@@ -196,7 +196,7 @@ void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   // the structural bars it stands for.
   const double slobodni = std::max(0.25 * raspon, DosegNadSlobodnimRubom(u, raspon));
   l.DuljinaPolje = NaGornjih5cm(upet ? DosegNadUpetim(r, l, rub, lbd, raspon) : slobodni);
-  if (KontinuiraniRub(u, rub)) {
+  if (!RubJePloha(u, rub)) {
     // As far into the neighbour, and past where the moment there stops hogging.
     l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, l.DuljinaPolje));
     l.VisinaKuke = 0;
@@ -209,15 +209,22 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
                   TLokacija& l) {
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
+  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
+  const double lSusjed = u.Rub[rub].LSusjed;
   if (l.Konstruktivna && !upet) {
     l.DuljinaPolje = NaGornjih5cm(DosegNadSlobodnimRubom(u, raspon));
-    ZavrsiNaRubuPloce(u, r, katalog, rub, l);
+    if (RubJePloha(u, rub)) {
+      ZavrsiNaRubuPloce(u, r, katalog, rub, l);
+    } else {
+      // Over a support the neighbour shares: as far into it by its own span, straight, and
+      // anchored there.
+      l.DuljinaSusjed = NaGornjih5cm(std::max(lbd, DosegNadSlobodnimRubom(u, lSusjed)));
+      l.VisinaKuke = 0;
+    }
     return;
   }
-  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
   l.DuljinaPolje = NaGornjih5cm(DosegNadUpetim(r, l, rub, lbd, raspon));
-  const double lSusjed = u.Rub[rub].LSusjed;
-  if (lSusjed > 0) {
+  if (!RubJePloha(u, rub)) {
     l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, std::max(lbd, lSusjed / 3)));
     l.VisinaKuke = 0;
   } else {

@@ -123,7 +123,7 @@ void UpozoriNedostatak(const TProlaz& p, const TLokacija& l, double asTrazeno);
 
 // ---- Detailing, shared by its files ----
 
-// Clamped edge with a neighbouring field: bars run on into the neighbour.
+// Clamped edge with a neighbouring field: the support moment is shared with the neighbour.
 bool KontinuiraniRub(const TUlaz& u, int rub);
 // Top location over edge rub (1..4).
 TLokacija& LokacijaRuba(TRezultat& r, int rub);
@@ -135,8 +135,11 @@ double DebljinaMreze(const TKatalogMreza& katalog, int m);
 // bars raised by their radius, the cross wire and half the main wire.
 double DubinaGornjeMreze(const TLokacija& l, const TKatalogMreza& katalog);
 
-// Cover at the slab's edges. An edge's outer face (at -t/2 or L + t/2) is a concrete face unless
-// a neighbouring field goes on beyond it; every bar, wire and chair keeps cnom to it.
+// The one rule of the slab's outer faces. An edge's outer face (at -t/2 or L + t/2) is a concrete
+// face unless a neighbouring field goes on beyond it, clamped or simply supported alike. At a face
+// every bar, wire and chair keeps cnom to it, the bottom bars hook up, the top strip hooks down
+// and U-bars close the edge; with concrete beyond, the bottom bars end straight in the support,
+// the top strip runs on into the neighbour and no U-bars are laid.
 bool RubJePloha(const TUlaz& u, int rub);
 // The coordinate (x for edges 1 and 2, y for 3 and 4) [m] that lies `unutra` [m] inside the axis
 // of edge rub, towards the slab.
