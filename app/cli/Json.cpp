@@ -148,7 +148,7 @@ Json PreklopiUJson(const TRezultat& r) {
                    {"Fi", p.Fi},
                    {"Korak", p.Korak},
                    {"SigmaSd", p.SigmaSd},
-                   {"Alfa7", p.Alfa7},
+                   {"Alfa6", p.Alfa6},
                    {"LbRqd", p.LbRqd},
                    {"Potrebno", p.Potrebno},
                    {"Polozeno", p.Polozeno}});

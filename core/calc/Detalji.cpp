@@ -18,10 +18,13 @@ std::string Cm(double m) { return FmtZarez(0, 100 * m); }
 
 }  // namespace
 
-double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
+double NaprezanjePrianjanja(const TUlaz& u, const TRezultat& r, bool gornja) {
   const double eta2 = 1.0;  // bars of at most 32 mm
-  const double fbd = 2.25 * Eta1(u, gornja) * eta2 * r.fctd;
-  return calc::OsnovnaDuljinaPriNaprezanju(fi, r.fyd, fbd);  // at the full design stress
+  return 2.25 * Eta1(u, gornja) * eta2 * r.fctd;
+}
+
+double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
+  return calc::OsnovnaDuljinaPriNaprezanju(fi, r.fyd, NaprezanjePrianjanja(u, r, gornja));
 }
 
 double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
@@ -29,9 +32,10 @@ double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double f
   return std::max(lb, calc::NajmanjaDuljinaSidrenja(lb, fi));
 }
 
-double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
-  const double lb = OsnovnaDuljinaSidrenja(u, r, gornja, fi);
-  return std::max({1.5 * DuljinaSidrenja(u, r, gornja, fi), 0.45 * lb, 15 * fi / 1000, 0.2});
+double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi,
+                       double postotak) {
+  return calc::DuljinaPreklopaSipki(calc::Alfa6Preklopa(postotak),
+                                    OsnovnaDuljinaSidrenja(u, r, gornja, fi), fi);
 }
 
 double DuljinaSipke(const TPozicija& p) {

@@ -280,12 +280,10 @@ void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& 
 
 // ---- Laps of welded-mesh sheets lapped in two layers (EN 1992-1-1, 8.7.5) ----
 
-// alpha7 of a layered lap of main wires (8.7.5.1(7)): 0,4 + (As,prov/s) / 8 within 1,0 .. 2,0,
-// As,prov/s the area of the lapped wires per unit width [mm2/mm].
-double Alfa7Mreze(double asPoMm);
-// Lap of the main wires, m: l0 = alpha7 lb,rqd >= l0,min = max(0,3 alpha7 lb,rqd; 15 fi; 200 mm)
-// (8.7.5.1(7), with eq. 8.11), lb,rqd [m] at the wires' design stress, fi [mm].
-double PreklopGlavnihZica(double alfa7, double lbRqd, double fi);
+// Main wires lapped in two layers may all be lapped in one section where the fabric's area per
+// metre (As/s)prov [mm2/m] is at most 1200 mm2/m, else at most 60 % of them (8.7.5.1(6)).
+bool PreklopJeDopustenUJednomPresjeku(double asPoM);
+
 // Lap of distribution wires of diameter fi [mm] crossed by wires at the pitch korak [mm], m
 // (8.7.5.2, Table 8.4): up to 6 mm at least 150 mm and one pitch; above 6 to 8,5 mm 250 mm and
 // two pitches; above 8,5 to 12 mm 350 mm and two pitches. 0 for thicker wires, which the table

@@ -1,5 +1,6 @@
-// Laps of the welded-mesh sheets, lapped in two layers: the main wires by the anchorage of
-// their design stress, the distribution wires by the table of least laps (EN 1992-1-1, 8.7.5).
+// Laps of the welded-mesh sheets, lapped in two layers: the main wires by the lap length of bars at
+// their design stress (EN 1992-1-1, 8.7.5.1 with 8.7.3), the distribution wires by the table of
+// least laps (8.7.5.2).
 #include "core/calc/Interno.h"
 
 #include <algorithm>
@@ -9,13 +10,6 @@
 
 namespace zopra::calc {
 
-double Alfa7Mreze(double asPoMm) { return std::clamp(0.4 + asPoMm / 8, 1.0, 2.0); }
-
-double PreklopGlavnihZica(double alfa7, double lbRqd, double fi) {
-  const double l0Min = std::max({0.3 * alfa7 * lbRqd, 15 * fi / 1000, 0.2});
-  return std::max(alfa7 * lbRqd, l0Min);
-}
-
 double PreklopRazdjelnihZica(double fi, double korak) {
   const double s = korak / 1000;
   if (fi <= 6) return std::max(0.15, s);
@@ -23,6 +17,8 @@ double PreklopRazdjelnihZica(double fi, double korak) {
   if (fi <= 12) return std::max(0.35, 2 * s);
   return 0;
 }
+
+bool PreklopJeDopustenUJednomPresjeku(double asPoM) { return asPoM <= 1200 + 1e-9; }
 
 namespace {
 
@@ -55,8 +51,11 @@ TPreklopMreze Preklop(const TUlaz& u, const TRezultat& r, const TMreza& m, int z
   const double udio = l.AsStv > 0 ? std::clamp(l.As1 / l.AsStv, 0.0, 1.0) : 1.0;
   p.SigmaSd = udio * r.fyd;
   p.LbRqd = OsnovnaDuljinaSidrenja(u, r, zona != 0, p.Fi) * udio;
-  p.Alfa7 = Alfa7Mreze(std::numbers::pi * p.Fi * p.Fi / 4 / razmak);
-  p.Potrebno = PreklopGlavnihZica(p.Alfa7, p.LbRqd, p.Fi);
+  // Every row of a zone is lapped in the same section: all the wires, alpha6 = 1,5; the crossing
+  // wires' help is ignored (alpha3 = 1).
+  p.Alfa6 = Alfa6Preklopa(100);
+  p.Potrebno = DuljinaPreklopaSipki(p.Alfa6, p.LbRqd, p.Fi);
+  p.AsPoM = 1000 * std::numbers::pi * p.Fi * p.Fi / 4 / razmak;
   return p;
 }
 
@@ -78,6 +77,16 @@ std::pair<double, double> PreklopiZone(const TUlaz& u, TRezultat& r, const TKata
     TPreklopMreze& pr = preklopi[static_cast<std::size_t>(smjer)];
     pr = Preklop(u, r, mreza, zona, uzduzne, uzduzne == uzduzneX);
     pr.Polozeno = std::max(u.Preklop, pr.Potrebno);
+    if (pr.Glavne && duzina[smjer] > list[smjer] + 1e-6 &&
+        !PreklopJeDopustenUJednomPresjeku(pr.AsPoM)) {
+      DodajPoruku(r, "GREŠKA: mreža " + mreza.Naziv + ", " + NazivZone(zona) + " - glavne " +
+                         (uzduzne ? "uzdužne" : "poprečne") +
+                         " žice (As/s = " + FmtZarez(0, pr.AsPoM) +
+                         " mm2/m > 1200 mm2/m) smiju se preklopiti u dva sloja najviše 60 % u "
+                         "jednom presjeku, a listovi se preklapaju u istom presjeku. Odaberite "
+                         "mrežu manjeg presjeka po metru ili mrežu sa šipkama.");
+      r.Zadovoljava = false;
+    }
     // A lap beyond half the sheet would leave less than half of every sheet new: where the
     // zone needs laps at all, the sheet is too small for its wires.
     const double pola = list[smjer] / 2;
