@@ -102,7 +102,11 @@ struct TPreklopMreze {
   bool Glavne = false;       // main wires (8.7.5.1), else distribution wires (8.7.5.2)
   double Fi = 0, Korak = 0;  // the lapped wire; the pitch of the wires crossing the lap
   double SigmaSd = 0, Alfa6 = 0, LbRqd = 0;
-  double AsPoM = 0;     // mm2/m, the lapped wires' area per metre of lap (As/s)prov
+  double AsPoM = 0;  // mm2/m, the lapped wires' area per metre of lap (As/s)prov
+  // Main wires: the largest share M/Mmax of the zone's moment over the laps laid (0 without
+  // laps), the wires' stress there [MPa], and where it exceeds 0,8 fyd the moment resistance
+  // [kNm/m] with the lapped sheet's depth, which must hold that share of MEd (8.7.5.1(4), (5)).
+  double UdioMomenta = 0, SigmaUPreklopu = 0, MRdGornjegLista = 0, MEdUPreklopu = 0;
   double Potrebno = 0;  // the least lap the Eurocode asks for
   double Polozeno = 0;  // the lap laid: the larger of Potrebno and the entered Preklop
 };

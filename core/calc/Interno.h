@@ -283,6 +283,20 @@ void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& 
 // Main wires lapped in two layers may all be lapped in one section where the fabric's area per
 // metre (As/s)prov [mm2/m] is at most 1200 mm2/m, else at most 60 % of them (8.7.5.1(6)).
 bool PreklopJeDopustenUJednomPresjeku(double asPoM);
+// The largest share M/Mmax [0..1] of the moment the main wires of zone `zona` (0 the bottom mesh,
+// 1..4 the top strip over that edge) running along x (uzX) or y carry over a lap from `od` to
+// `doo` [m, plan coordinate along them]: in the field the moment of the span as a beam with the
+// end moments of its edges (simply supported, or clamped at one or both ends); over an edge
+// falling linearly from the edge's axis to the strip's end on either side (above the hogging
+// curve).
+double UdioMomentaPreklopa(const TUlaz& u, const TRezultat& r, int zona, bool uzX, double od,
+                           double doo);
+// Main wires lapped in two layers where their stress exceeds 0,8 fyd (8.7.5.1(4)): the share of
+// MEd there must be held with the lapped sheet's depth, the layer farther from the tension face
+// (8.7.5.1(5)); the design fails where it is not, with a note where it is. After zone `zona`'s
+// sheets are laid with mesh m.
+void ProvjeriPreklopeGlavnihZica(TRezultat& r, const TKatalogMreza& katalog, int zona, int m,
+                                 bool uzduzneX);
 
 // Lap of distribution wires of diameter fi [mm] crossed by wires at the pitch korak [mm], m
 // (8.7.5.2, Table 8.4): up to 6 mm at least 150 mm and one pitch; above 6 to 8,5 mm 250 mm and

@@ -140,3 +140,61 @@ TEST(PreklopiMreza, PremaliListZaPreklopPada) {
     return p.starts_with(pocetak);
   })) << testing::PrintToString(r.Poruke);
 }
+
+// The share of the largest moment over a lap, by hand: a span as a beam with its ends' moments,
+// a top strip falling linearly from the edge's axis to the strip's end.
+TEST(PreklopiMreza, UdioMomentaNaMjestuPreklopa) {
+  TUlaz u = ZadanaZopra();
+  u.Lx = 8.0;
+  TRezultat r;
+  LokacijaRuba(r, 1).DuljinaPolje = 1.5;
+  LokacijaRuba(r, 1).DuljinaSusjed = 0.5;
+  const struct {
+    const char* rubovi;
+    int zona;
+    double od, doo, udio;
+  } slucajevi[] = {
+      {"0000", 0, 1.6, 2.0, 4 * 0.25 * 0.75},  // simply supported: 4 xi (1 - xi) at xi = 0,25
+      {"0000", 0, 3.8, 4.3, 1.0},              // over midspan
+      {"0000", 0, 6.4, 6.0, 4 * 0.75 * 0.25},  // either order of the ends
+      // Clamped at both ends: (xi (1 - xi) / 2 - 1/12) / (1/24) at xi = 0,25.
+      {"1100", 0, 1.6, 2.0, 0.25},
+      // Clamped at x = 0 alone: the peak 9/128 at xi = 5/8.
+      {"1000", 0, 4.9, 5.1, 1.0},
+      {"1000", 0, 7.0, 7.6, (0.875 * 0.125 / 2 - 0.125 * 0.125) / (9.0 / 128)},
+      {"1000", 1, 0.75, 1.0, 0.5},    // into the field: 1 - 0,75 / 1,5
+      {"1000", 1, -0.4, -0.25, 0.5},  // into the neighbour: 1 - 0,25 / 0,5
+      {"1000", 1, -0.1, 0.3, 1.0},    // over the axis
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(testing::Message() << s.rubovi << " zona " << s.zona << " " << s.od);
+    PostaviRubove(u, s.rubovi);
+    EXPECT_NEAR(UdioMomentaPreklopa(u, r, s.zona, true, s.od, s.doo), s.udio, 1e-9);
+  }
+}
+
+// Three sheets over a 12 m simply supported span, their laps at 5,7 and 11,4 m: the first near
+// midspan, where main wires at fyd would carry more than 0,8 fyd. Shortening the first piece to
+// 3,31 m moves both laps to where the moment is at most 0,8 of its peak (x <= 3,31 and x >= 8,69
+// m), with no fourth sheet; distribution wires are left where they lie.
+TEST(PreklopiMreza, PreklopGlavnihZicaIzvanNajvecegMomenta) {
+  for (const bool glavne : {true, false}) {
+    SCOPED_TRACE(glavne);
+    TUlaz u = ZadanaZopra();
+    u.Lx = 12.0;
+    TRezultat r;
+    r.fyd = 434.8;
+    TPreklopMreze& p = r.PreklopiMreza[0][0];
+    p.Glavne = glavne;
+    p.SigmaSd = r.fyd;
+    PolozListove(u, r, 6, true, false, 0.02, 0, 12.0, 0, 2.0, 0.3, 0.3, 0);
+    ASSERT_EQ(r.Listovi.size(), 3u);
+    EXPECT_NEAR(r.Listovi[0].Dx, glavne ? 3.31 : 6.0, 1e-9);
+    EXPECT_NEAR(r.Listovi[2].X + r.Listovi[2].Dx, 12.0, 1e-9);
+    for (std::size_t i = 0; i + 1 < r.Listovi.size(); ++i)  // every lap at least 0,30 m
+      EXPECT_GE(r.Listovi[i].X + r.Listovi[i].Dx - r.Listovi[i + 1].X, 0.3 - 1e-9);
+    if (glavne) {
+      EXPECT_LE(p.UdioMomenta, 0.8 + 1e-9);
+    }
+  }
+}
