@@ -151,7 +151,12 @@ Json PreklopiUJson(const TRezultat& r) {
                    {"Alfa6", p.Alfa6},
                    {"LbRqd", p.LbRqd},
                    {"Potrebno", p.Potrebno},
-                   {"Polozeno", p.Polozeno}});
+                   {"Polozeno", p.Polozeno},
+                   {"AsPoM", p.AsPoM},
+                   {"UdioMomenta", p.UdioMomenta},
+                   {"SigmaUPreklopu", p.SigmaUPreklopu},
+                   {"MEdUPreklopu", p.MEdUPreklopu},
+                   {"MRdGornjegLista", p.MRdGornjegLista}});
     a.push_back(z);
   }
   return a;
