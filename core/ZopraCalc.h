@@ -101,7 +101,12 @@ struct TPreklopMreze {
   bool Postoji = false;      // the zone is laid with sheets
   bool Glavne = false;       // main wires (8.7.5.1), else distribution wires (8.7.5.2)
   double Fi = 0, Korak = 0;  // the lapped wire; the pitch of the wires crossing the lap
-  double SigmaSd = 0, Alfa7 = 0, LbRqd = 0;
+  double SigmaSd = 0, Alfa6 = 0, LbRqd = 0;
+  double AsPoM = 0;  // mm2/m, the lapped wires' area per metre of lap (As/s)prov
+  // Main wires: the largest share M/Mmax of the zone's moment over the laps laid (0 without
+  // laps), the wires' stress there [MPa], and where it exceeds 0,8 fyd the moment resistance
+  // [kNm/m] with the lapped sheet's depth, which must hold that share of MEd (8.7.5.1(4), (5)).
+  double UdioMomenta = 0, SigmaUPreklopu = 0, MRdGornjegLista = 0, MEdUPreklopu = 0;
   double Potrebno = 0;  // the least lap the Eurocode asks for
   double Polozeno = 0;  // the lap laid: the larger of Potrebno and the entered Preklop
 };
@@ -449,13 +454,19 @@ double MomentNosivosti(const TRezultat& r, double as, double d);
 
 // ---- Detailing helpers, also used by the report, the drawings and the IFC model ----
 
-// Basic required anchorage length lb,rqd [m] of a bar of diameter fi [mm] (top bars of slabs
-// thicker than 0,25 m have poor bond).
+// Design bond stress fbd = 2,25 eta1 eta2 fctd [MPa] (EN 1992-1-1, 8.4.2, eq. 8.2): eta1 = 0,7
+// for top bars of slabs thicker than 0,25 m (poor bond), eta2 = 1 for bars up to 32 mm.
+double NaprezanjePrianjanja(const TUlaz& u, const TRezultat& r, bool gornja);
+// Basic required anchorage length lb,rqd [m] of a bar of diameter fi [mm] at the full design
+// stress fyd (top bars of slabs thicker than 0,25 m have poor bond).
 double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi);
 // Design anchorage length lbd [m].
 double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi);
-// Lap length l0 [m].
-double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi);
+// Lap length l0 [m] of bars lapped at the full design stress, `postotak` [%] of them within one
+// lapped section: l0 = alpha6 lb,rqd >= l0,min (8.7.3, eq. 8.10 and 8.11); 100 % on the safe
+// side where the layout does not stagger them.
+double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi,
+                       double postotak = 100);
 // Developed length of one bar of the position [m].
 double DuljinaSipke(const TPozicija& p);
 // A chair's height [m] in cm as the schedule writes it: bent to 5 mm, "6" or "6,5".

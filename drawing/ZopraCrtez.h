@@ -184,7 +184,8 @@ std::array<TTocka, 4> OkvirNatpisa(const TElement& natpis);
 double Mm(double metri);
 
 // Drawn length [model mm] of the neighbour-field stub beyond edge i (1..4): a third of the
-// neighbour's span plus 0,5 m for a clamped edge with a neighbour, otherwise 0.
+// neighbour's span plus 0,5 m for an edge with a neighbour (clamped or simply supported: the
+// concrete goes on beyond it), otherwise 0.
 double DuljinaSusjeda(const TUlaz& ulaz, int i);
 
 // The static system in plan: slab, support symbols and names, spans, load-bearing direction,

@@ -148,10 +148,15 @@ Json PreklopiUJson(const TRezultat& r) {
                    {"Fi", p.Fi},
                    {"Korak", p.Korak},
                    {"SigmaSd", p.SigmaSd},
-                   {"Alfa7", p.Alfa7},
+                   {"Alfa6", p.Alfa6},
                    {"LbRqd", p.LbRqd},
                    {"Potrebno", p.Potrebno},
-                   {"Polozeno", p.Polozeno}});
+                   {"Polozeno", p.Polozeno},
+                   {"AsPoM", p.AsPoM},
+                   {"UdioMomenta", p.UdioMomenta},
+                   {"SigmaUPreklopu", p.SigmaUPreklopu},
+                   {"MEdUPreklopu", p.MEdUPreklopu},
+                   {"MRdGornjegLista", p.MRdGornjegLista}});
     a.push_back(z);
   }
   return a;

@@ -18,10 +18,13 @@ std::string Cm(double m) { return FmtZarez(0, 100 * m); }
 
 }  // namespace
 
-double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
+double NaprezanjePrianjanja(const TUlaz& u, const TRezultat& r, bool gornja) {
   const double eta2 = 1.0;  // bars of at most 32 mm
-  const double fbd = 2.25 * Eta1(u, gornja) * eta2 * r.fctd;
-  return calc::OsnovnaDuljinaPriNaprezanju(fi, r.fyd, fbd);  // at the full design stress
+  return 2.25 * Eta1(u, gornja) * eta2 * r.fctd;
+}
+
+double OsnovnaDuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
+  return calc::OsnovnaDuljinaPriNaprezanju(fi, r.fyd, NaprezanjePrianjanja(u, r, gornja));
 }
 
 double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
@@ -29,9 +32,10 @@ double DuljinaSidrenja(const TUlaz& u, const TRezultat& r, bool gornja, double f
   return std::max(lb, calc::NajmanjaDuljinaSidrenja(lb, fi));
 }
 
-double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi) {
-  const double lb = OsnovnaDuljinaSidrenja(u, r, gornja, fi);
-  return std::max({1.5 * DuljinaSidrenja(u, r, gornja, fi), 0.45 * lb, 15 * fi / 1000, 0.2});
+double DuljinaPreklopa(const TUlaz& u, const TRezultat& r, bool gornja, double fi,
+                       double postotak) {
+  return calc::DuljinaPreklopaSipki(calc::Alfa6Preklopa(postotak),
+                                    OsnovnaDuljinaSidrenja(u, r, gornja, fi), fi);
 }
 
 double DuljinaSipke(const TPozicija& p) {
@@ -196,7 +200,7 @@ void DuljineMreze(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
   // the structural bars it stands for.
   const double slobodni = std::max(0.25 * raspon, DosegNadSlobodnimRubom(u, raspon));
   l.DuljinaPolje = NaGornjih5cm(upet ? DosegNadUpetim(r, l, rub, lbd, raspon) : slobodni);
-  if (KontinuiraniRub(u, rub)) {
+  if (!RubJePloha(u, rub)) {
     // As far into the neighbour, and past where the moment there stops hogging.
     l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, l.DuljinaPolje));
     l.VisinaKuke = 0;
@@ -209,15 +213,22 @@ void DuljineSipki(const TUlaz& u, const TRezultat& r, const TKatalogMreza& katal
                   TLokacija& l) {
   const double raspon = ReferentniRaspon(u, r, rub);
   const bool upet = u.Rub[rub].TipRuba == 1;
+  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
+  const double lSusjed = u.Rub[rub].LSusjed;
   if (l.Konstruktivna && !upet) {
     l.DuljinaPolje = NaGornjih5cm(DosegNadSlobodnimRubom(u, raspon));
-    ZavrsiNaRubuPloce(u, r, katalog, rub, l);
+    if (RubJePloha(u, rub)) {
+      ZavrsiNaRubuPloce(u, r, katalog, rub, l);
+    } else {
+      // Over a support the neighbour shares: as far into it by its own span, straight, and
+      // anchored there.
+      l.DuljinaSusjed = NaGornjih5cm(std::max(lbd, DosegNadSlobodnimRubom(u, lSusjed)));
+      l.VisinaKuke = 0;
+    }
     return;
   }
-  const double lbd = DuljinaSidrenja(u, r, true, PromjerSidrenja(katalog, l));
   l.DuljinaPolje = NaGornjih5cm(DosegNadUpetim(r, l, rub, lbd, raspon));
-  const double lSusjed = u.Rub[rub].LSusjed;
-  if (lSusjed > 0) {
+  if (!RubJePloha(u, rub)) {
     l.DuljinaSusjed = NaGornjih5cm(DosegUSusjedno(r, l, rub, std::max(lbd, lSusjed / 3)));
     l.VisinaKuke = 0;
   } else {

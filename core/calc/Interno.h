@@ -123,7 +123,7 @@ void UpozoriNedostatak(const TProlaz& p, const TLokacija& l, double asTrazeno);
 
 // ---- Detailing, shared by its files ----
 
-// Clamped edge with a neighbouring field: bars run on into the neighbour.
+// Clamped edge with a neighbouring field: the support moment is shared with the neighbour.
 bool KontinuiraniRub(const TUlaz& u, int rub);
 // Top location over edge rub (1..4).
 TLokacija& LokacijaRuba(TRezultat& r, int rub);
@@ -135,8 +135,11 @@ double DebljinaMreze(const TKatalogMreza& katalog, int m);
 // bars raised by their radius, the cross wire and half the main wire.
 double DubinaGornjeMreze(const TLokacija& l, const TKatalogMreza& katalog);
 
-// Cover at the slab's edges. An edge's outer face (at -t/2 or L + t/2) is a concrete face unless
-// a neighbouring field goes on beyond it; every bar, wire and chair keeps cnom to it.
+// The one rule of the slab's outer faces. An edge's outer face (at -t/2 or L + t/2) is a concrete
+// face unless a neighbouring field goes on beyond it, clamped or simply supported alike. At a face
+// every bar, wire and chair keeps cnom to it, the bottom bars hook up, the top strip hooks down
+// and U-bars close the edge; with concrete beyond, the bottom bars end straight in the support,
+// the top strip runs on into the neighbour and no U-bars are laid.
 bool RubJePloha(const TUlaz& u, int rub);
 // The coordinate (x for edges 1 and 2, y for 3 and 4) [m] that lies `unutra` [m] inside the axis
 // of edge rub, towards the slab.
@@ -277,12 +280,24 @@ void ProvjeriSidrenjeOslonca(const TUlaz& u, TRezultat& r, const TKatalogMreza& 
 
 // ---- Laps of welded-mesh sheets lapped in two layers (EN 1992-1-1, 8.7.5) ----
 
-// alpha7 of a layered lap of main wires (8.7.5.1(7)): 0,4 + (As,prov/s) / 8 within 1,0 .. 2,0,
-// As,prov/s the area of the lapped wires per unit width [mm2/mm].
-double Alfa7Mreze(double asPoMm);
-// Lap of the main wires, m: l0 = alpha7 lb,rqd >= l0,min = max(0,3 alpha7 lb,rqd; 15 fi; 200 mm)
-// (8.7.5.1(7), with eq. 8.11), lb,rqd [m] at the wires' design stress, fi [mm].
-double PreklopGlavnihZica(double alfa7, double lbRqd, double fi);
+// Main wires lapped in two layers may all be lapped in one section where the fabric's area per
+// metre (As/s)prov [mm2/m] is at most 1200 mm2/m, else at most 60 % of them (8.7.5.1(6)).
+bool PreklopJeDopustenUJednomPresjeku(double asPoM);
+// The largest share M/Mmax [0..1] of the moment the main wires of zone `zona` (0 the bottom mesh,
+// 1..4 the top strip over that edge) running along x (uzX) or y carry over a lap from `od` to
+// `doo` [m, plan coordinate along them]: in the field the moment of the span as a beam with the
+// end moments of its edges (simply supported, or clamped at one or both ends); over an edge
+// falling linearly from the edge's axis to the strip's end on either side (above the hogging
+// curve).
+double UdioMomentaPreklopa(const TUlaz& u, const TRezultat& r, int zona, bool uzX, double od,
+                           double doo);
+// Main wires lapped in two layers where their stress exceeds 0,8 fyd (8.7.5.1(4)): the share of
+// MEd there must be held with the lapped sheet's depth, the layer farther from the tension face
+// (8.7.5.1(5)); the design fails where it is not, with a note where it is. After zone `zona`'s
+// sheets are laid with mesh m.
+void ProvjeriPreklopeGlavnihZica(TRezultat& r, const TKatalogMreza& katalog, int zona, int m,
+                                 bool uzduzneX);
+
 // Lap of distribution wires of diameter fi [mm] crossed by wires at the pitch korak [mm], m
 // (8.7.5.2, Table 8.4): up to 6 mm at least 150 mm and one pitch; above 6 to 8,5 mm 250 mm and
 // two pitches; above 8,5 to 12 mm 350 mm and two pitches. 0 for thicker wires, which the table

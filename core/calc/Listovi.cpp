@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -27,6 +28,74 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
                       u.Preklop, 0);
 }
 
+namespace {
+
+// One piece of a run of pieces along one side of a zone, m from the run's start.
+struct TKomadReda {
+  double Od = 0, Duljina = 0;
+};
+
+// Pieces covering a run of length D [m] from sheets of side S [m] lapped by l [m], each cut at
+// whole centimetres (a whole side uncut): the first shortened by `skraceno` [cm], which moves
+// every lap; the last ends where the run does, its lap with the one before longer by what the
+// rounding up of its length adds (under 1 cm). A run no longer than a sheet is one piece, rounded
+// down to the centimetre and centred, so that both ends keep their cover.
+std::vector<TKomadReda> KomadiReda(double D, double S, double l, long skraceno) {
+  std::vector<TKomadReda> k;
+  if (!(D > S + 1e-6)) {
+    const double d =
+        D >= S - 1e-6 ? S : std::max(std::floor(100 * D + 1e-6) / 100, std::min(D, 0.01));
+    k.push_back({(D - d) / 2, d});
+    return k;
+  }
+  double a = 0, e = S - static_cast<double>(skraceno) / 100;
+  for (;;) {
+    if (a + e >= D - 1e-6) {
+      // Up to the centimetre from the exact length (not its rounding): the lap never shrinks.
+      const double d = std::min(S, std::ceil(100 * (D - a) - 1e-6) / 100);
+      k.push_back({D - d, d});
+      return k;
+    }
+    k.push_back({a, e});
+    a += e - l;
+    e = S;
+  }
+}
+
+// The largest share of the zone's moment over the laps of a run starting at `od` [m, plan
+// coordinate along the lapped wires]; 0 without laps.
+double UdioULaps(const std::vector<TKomadReda>& k, double od,
+                 const std::function<double(double, double)>& udio) {
+  double najvise = 0;
+  for (std::size_t i = 0; i + 1 < k.size(); ++i)
+    najvise = std::max(najvise, udio(od + k[i + 1].Od, od + k[i].Od + k[i].Duljina));
+  return najvise;
+}
+
+// How much the first piece of a run of main wires is shortened [cm] so that its laps lie where
+// the share of the largest moment is at most `dovoljno` (there the wires' stress is at most
+// 0,8 fyd, 8.7.5.1(4)), with no more pieces than the run needs: the least shortening that does
+// it, else the one that brings the laps nearest; 0 where the laps already lie well, without laps
+// or without a moment to avoid (distribution wires). Shortening costs offcut, so no more.
+long SkracenjePrvog(double D, double S, double l, double od, double dovoljno,
+                    const std::function<double(double, double)>& udio) {
+  if (!udio || !(D > S + 1e-6)) return 0;
+  const std::size_t komada = KomadiReda(D, S, l, 0).size();
+  const double visak = static_cast<double>(komada) * S - static_cast<double>(komada - 1) * l - D;
+  const long najvise = static_cast<long>(std::floor(100 * std::min(visak, S - 2 * l) + 1e-6));
+  long najbolje = 0;
+  double najmanji = UdioULaps(KomadiReda(D, S, l, 0), od, udio);
+  for (long s = 1; s <= najvise && najmanji > dovoljno + 1e-9; ++s) {
+    const std::vector<TKomadReda> k = KomadiReda(D, S, l, s);
+    if (k.size() != komada) continue;
+    const double u = UdioULaps(k, od, udio);
+    if (u < najmanji - 1e-9) najmanji = u, najbolje = s;
+  }
+  return najbolje;
+}
+
+}  // namespace
+
 int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja, double visina,
                  double xMin, double xMax, double yMin, double yMax, double preklopDuz,
                  double preklopPop, int zona) {
@@ -34,23 +103,47 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
   const double duz = uzduzneX ? xMax - xMin : yMax - yMin;
   const double poprijeko = uzduzneX ? yMax - yMin : xMax - xMin;
   const double duz0 = uzduzneX ? xMin : yMin, poprijeko0 = uzduzneX ? yMin : xMin;
+  // The laps of main wires move away from the largest moment where the sheets leave slack.
+  auto& preklopi = r.PreklopiMreza[static_cast<std::size_t>(zona)];
+  std::function<double(double, double)> udio[2];
+  double dovoljno[2] = {1, 1};
+  for (int smjer = 0; smjer < 2; ++smjer) {
+    const TPreklopMreze& pr = preklopi[static_cast<std::size_t>(smjer)];
+    if (!pr.Glavne) continue;
+    if (pr.SigmaSd > 0) dovoljno[smjer] = std::min(0.8 * r.fyd / pr.SigmaSd, 1.0);
+    const bool uzX = (smjer == 0) == uzduzneX;
+    udio[smjer] = [&u, &r, zona, uzX](double od, double doo) {
+      return calc::UdioMomentaPreklopa(u, r, zona, uzX, od, doo);
+    };
+  }
+  const std::vector<TKomadReda> redovi =
+      KomadiReda(duz, u.MrezaL, preklopDuz,
+                 SkracenjePrvog(duz, u.MrezaL, preklopDuz, duz0, dovoljno[0], udio[0]));
+  const std::vector<TKomadReda> stupci =
+      KomadiReda(poprijeko, u.MrezaB, preklopPop,
+                 SkracenjePrvog(poprijeko, u.MrezaB, preklopPop, poprijeko0, dovoljno[1], udio[1]));
+  if (udio[0])
+    preklopi[0].UdioMomenta = std::max(preklopi[0].UdioMomenta, UdioULaps(redovi, duz0, udio[0]));
+  if (udio[1]) {
+    preklopi[1].UdioMomenta =
+        std::max(preklopi[1].UdioMomenta, UdioULaps(stupci, poprijeko0, udio[1]));
+  }
   // Every row along the length is cut from sheets of its own. A row no longer than half a sheet
   // is cut several pieces from one sheet, one after the other along its length; a longer row
   // takes a sheet per piece. The sheets to order are the sheets the pieces are given here.
   const std::int32_t prviList = r.Listovi.empty() ? 1 : r.Listovi.back().List + 1;
   std::int32_t list = prviList - 1;
-  double a = 0;
-  for (;;) {
-    const double e = std::min(duz - a, u.MrezaL);
+  for (const TKomadReda& red : redovi) {
+    const double a = red.Od, e = red.Duljina;
     // Pieces per sheet on the sizes as cut, in whole centimetres: 6 m holds five 1,20 m pieces
     // whatever the last bit of the sum that gave 1,20.
     const long eCm = UCijeleCmNagore(e), listCm = UCijeleCm(u.MrezaL);
     const int poListu =
         eCm > 0 && listCm >= 2 * eCm ? static_cast<int>(std::min<long>(listCm / eCm, 1000000)) : 1;
-    double b = 0;
-    for (int komad = 0;; ++komad) {
-      const double w = std::min(poprijeko - b, u.MrezaB);
-      if (komad % poListu == 0) ++list;
+    int komad = 0;
+    for (const TKomadReda& stupac : stupci) {
+      const double b = stupac.Od, w = stupac.Duljina;
+      if (komad++ % poListu == 0) ++list;
       TListMreze l{m, 0, 0, 0, 0, uzduzneX, gornja, visina, list};
       l.Zona = zona;
       if (uzduzneX)
@@ -58,11 +151,7 @@ int PolozListove(const TUlaz& u, TRezultat& r, int m, bool uzduzneX, bool gornja
       else
         l.X = poprijeko0 + b, l.Y = duz0 + a, l.Dx = w, l.Dy = e;
       r.Listovi.push_back(l);
-      if (!(poprijeko - 1e-6 > b + w)) break;
-      b += u.MrezaB - preklopPop;
     }
-    if (!(duz - 1e-6 > a + e)) break;
-    a += u.MrezaL - preklopDuz;
   }
   return list - prviList + 1;
 }
@@ -168,6 +257,7 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     const auto [duz, pop] = PreklopiZone(u, r, katalog, 0, r.MrezaDonja, r.XKraci, p);
     const int n = PolozListove(u, r, r.MrezaDonja, r.XKraci, false, visina, p.X1, p.X2, p.Y1, p.Y2,
                                duz, pop, 0);
+    ProvjeriPreklopeGlavnihZica(r, katalog, 0, r.MrezaDonja, r.XKraci);
     DodajURekap(u, r, r.MrezaDonja, false, n, katalog);
   }
   // Strips over the edges, their main wires across the edge.
@@ -186,6 +276,7 @@ void PolozMreze(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     const auto [duz, pop] = PreklopiZone(u, r, katalog, rub, l.Mreza, rub <= 2, p);
     const int n = PolozListove(u, r, l.Mreza, rub <= 2, true, DubinaGornjeMreze(l, katalog) / 1000,
                                p.X1, p.X2, p.Y1, p.Y2, duz, pop, rub);
+    ProvjeriPreklopeGlavnihZica(r, katalog, rub, l.Mreza, rub <= 2);
     DodajURekap(u, r, l.Mreza, true, n, katalog);
   }
   OznaciKomade(r);

@@ -126,16 +126,15 @@ void DodajUNabavnimDuljinama(const TUlaz& u, TRezultat& r, TPozicija p, double n
     DodajPoziciju(r, std::move(p));
     return;
   }
-  const double lbRqd = OsnovnaDuljinaSidrenja(u, r, p.Gornja, p.Fi);
   const bool uzX = std::abs(p.X2 - p.X1) > std::abs(p.Y2 - p.Y1);
   const double pocetak = uzX ? p.X1 : p.Y1, kraj = uzX ? p.X2 : p.Y2;
   const long c = std::clamp(UCm((najveciMoment - pocetak) / (kraj - pocetak) * (L / 100.0)), 0L, L);
   // Neighbouring bars lapped 1,3 l0 apart: half of the bars in a section, alpha6 = 1,41.
   const double alfaPola = Alfa6Preklopa(50), alfaSvi = Alfa6Preklopa(100);
   const long l0Pola =
-      static_cast<long>(std::ceil(100 * DuljinaPreklopaSipki(alfaPola, lbRqd, p.Fi) - 1e-6));
+      static_cast<long>(std::ceil(100 * DuljinaPreklopa(u, r, p.Gornja, p.Fi, 50) - 1e-6));
   const long l0Svi =
-      static_cast<long>(std::ceil(100 * DuljinaPreklopaSipki(alfaSvi, lbRqd, p.Fi) - 1e-6));
+      static_cast<long>(std::ceil(100 * DuljinaPreklopa(u, r, p.Gornja, p.Fi, 100) - 1e-6));
   if (S < 2 * l0Svi + 10) {
     DodajPoziciju(r, std::move(p));
     DodajPoruku(r, "GREŠKA: pozicija " + std::to_string(r.Pozicije.back().Broj) + " (" +

@@ -4,6 +4,7 @@
 #include "core/calc/Interno.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace zopra {
@@ -57,10 +58,68 @@ void RazdjelnaPremaGlavnoj(TLokacija& e, const TLokacija& d) {
   if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(d);
 }
 
+// Main wires of area as [cm2/m] lapped in two layers, the lap wherever the layout must put it:
+// at most 0,8 fyd (8.7.5.1(4)), or the moment held with the upper sheet, whose wires lie higher
+// by both of its wires (8.7.5.1(5)); a direction without laps holds anyway.
+// asMreze [cm2/m] of it the mesh's: bars added to the mesh stay at their depth.
+bool DrziPreklop(const TRezultat& r, const TLokacija& l, bool preklopljena, double as,
+                 double dubinaMreze, double asMreze) {
+  if (!preklopljena || l.Razdjelna || !(as > 0)) return true;
+  const double d = l.d - dubinaMreze * std::clamp(asMreze / as, 0.0, 1.0);
+  return l.As1 <= 0.8 * as + Tolerancija ||
+         MomentNosivosti(r, as, d) + Tolerancija >= std::abs(l.MEd);
+}
+bool DrziPreklop(const TRezultat& r, const TLokacija& l, bool preklopljena, double as,
+                 double dubinaMreze) {
+  return DrziPreklop(r, l, preklopljena, as, dubinaMreze, as);
+}
+
+// Whether the zone's sheets are lapped across the wires of location l (its span longer than the
+// sheet's side the wires run along): d the main direction, along the sheet length.
+bool PreklopljenaDonja(const TProlaz& p, const TLokacija& l, bool uzduzne) {
+  return (l.Smjer == 0 ? p.u.Lx : p.u.Ly) + p.u.t > (uzduzne ? p.u.MrezaL : p.u.MrezaB);
+}
+
+// Mesh + bars: where the laps of the mesh m do not hold with the bars laid, more bars (at most
+// sMax apart) make up for the upper sheet's lower depth.
+void DopuniZaPreklop(const TProlaz& p, TLokacija& l, int m, bool uzduzne, double sMax) {
+  const TMreza& mreza = MrezaKataloga(p.Katalog, m);
+  const double dubina = mreza.FiUzduzne + mreza.FiPoprecne;
+  const bool preklopljena = PreklopljenaDonja(p, l, uzduzne);
+  for (int i = 0; i < 8 && !DrziPreklop(p.r, l, preklopljena, l.AsStv, dubina, l.AsMreze); ++i) {
+    const double d = l.d - dubina * std::clamp(l.AsMreze / l.AsStv, 0.0, 1.0);
+    const double omjer = std::abs(l.MEd) / std::max(MomentNosivosti(p.r, l.AsStv, d), 1e-9);
+    const double sipke = l.AsStv * std::max(omjer, 1.02) - l.AsMreze;
+    const TOdabirSipki s = OdaberiSipke(p.u.FiMin, p.u.FiMax, sMax, sipke);
+    if (!s.Nadjeno) return;
+    PostaviArmaturu(l, m, uzduzne, s.Fi, s.Razmak, p.Katalog);
+  }
+}
+
+// The lightest mesh that covers both directions and whose laps hold (DrziPreklop), else the
+// lightest that covers them; -1 when none covers them. The main direction is lapped where its
+// span is longer than a sheet, the other where its span is wider than one.
+int NajlaksaDonjaMreza(const TProlaz& p, const TLokacija& d, const TLokacija& e) {
+  const int pokriva = NajlaksaMreza(e.Razdjelna, d.AsPotr, e.AsPotr, d.sMax, e.sMax, p.Katalog);
+  if (pokriva < 0) return pokriva;
+  const bool dPreklop = PreklopljenaDonja(p, d, true), ePreklop = PreklopljenaDonja(p, e, false);
+  int naj = -1;
+  for (int i = 0; i <= ZadnjaMreza(p.Katalog); ++i) {
+    const TMreza& m = MrezaKataloga(p.Katalog, i);
+    if (!Zadovoljava(m, e.Razdjelna, d.AsPotr, e.AsPotr, d.sMax, e.sMax)) continue;
+    const double dubina = m.FiUzduzne + m.FiPoprecne;
+    if (!DrziPreklop(p.r, d, dPreklop, AsUzduzne(m), dubina) ||
+        !DrziPreklop(p.r, e, ePreklop, AsPoprecne(m), dubina))
+      continue;
+    if (naj < 0 || MasaMreze(m) < MasaMreze(MrezaKataloga(p.Katalog, naj))) naj = i;
+  }
+  return naj >= 0 ? naj : pokriva;
+}
+
 // Meshes only: the lightest mesh that covers both directions, else the lightest meeting the
 // minimum of the main direction with bars added.
 void DonjaMrezaBezSipki(const TProlaz& p, TLokacija& d, TLokacija& e) {
-  int m = NajlaksaMreza(e.Razdjelna, d.AsPotr, e.AsPotr, d.sMax, e.sMax, p.Katalog);
+  int m = NajlaksaDonjaMreza(p, d, e);
   if (m >= 0) {
     PostaviArmaturu(d, m, true, 0, 0, p.Katalog);
     RazdjelnaPremaGlavnoj(e, d);
@@ -88,9 +147,11 @@ void DonjaMrezaSaSipkama(const TProlaz& p, TLokacija& d, TLokacija& e) {
       IliZadnja(p, NajlaksaMreza(true, MinimalnaArmatura(d), asMinE, d.sMax, e.sMax, p.Katalog));
   PostaviArmaturu(d, m, true, 0, 0, p.Katalog);
   if (!(d.AsStv + Tolerancija >= d.AsPotr)) DopuniSipkama(p, d, m, true, p.u.FiMin, 2 * d.sMax);
+  DopuniZaPreklop(p, d, m, true, 2 * d.sMax);
   RazdjelnaPremaGlavnoj(e, d);
   PostaviArmaturu(e, m, false, 0, 0, p.Katalog);
   if (!(e.AsStv + Tolerancija >= e.AsPotr)) DopuniSipkama(p, e, m, false, p.u.FiMin, 2 * e.sMax);
+  DopuniZaPreklop(p, e, m, false, 2 * e.sMax);
 }
 
 // The strongest mesh whose longitudinal spacing is allowed (the first of equals), else the last.

@@ -90,8 +90,8 @@ double PocetakReda(const TUlaz& u, const TRezultat& r, int rub, TSlojReda sloj, 
   return od;
 }
 
-// Bars of bottom location k (0: x, 1: y), hooked up to the top cover at an end that does not run
-// on into a neighbour.
+// Bars of bottom location k (0: x, 1: y), hooked up to the top cover at an outer face, straight
+// across the support where concrete goes on (RubJePloha).
 void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
   const TLokacija& l = r.Lok[static_cast<std::size_t>(k)];
   if (!l.Aktivna || l.Fi <= 0 || l.Razmak <= 0) return;
@@ -107,7 +107,7 @@ void DonjaPozicija(const TUlaz& u, TRezultat& r, int k) {
   const double kuka = std::max(NaCmNadolje(u.h - c - p.Visina), 0.0);
   const bool uX = k == 0;
   const int rubA = uX ? 1 : 3, rubB = uX ? 2 : 4;
-  const bool kukaA = !KontinuiraniRub(u, rubA), kukaB = !KontinuiraniRub(u, rubB);
+  const bool kukaA = RubJePloha(u, rubA), kukaB = RubJePloha(u, rubB);
   p.KukaA = kukaA ? kuka : 0;
   p.KukaB = kukaB ? kuka : 0;
   const double a = kukaA ? KrajUzRub(u, rubA, rs) : c - t2;

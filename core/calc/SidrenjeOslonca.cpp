@@ -58,8 +58,7 @@ TSidrenjeOslonca Sidrenje(const TUlaz& u, const TRezultat& r, double fi, bool ku
   s.Fi = fi;
   s.SigmaSd = sigmaSd;
   s.Kuka = kuka;
-  const double fbd = 2.25 * 1.0 * 1.0 * r.fctd;  // bottom steel in good bond, fi <= 32 mm (8.4.2)
-  s.LbRqd = OsnovnaDuljinaPriNaprezanju(fi, sigmaSd, fbd);
+  s.LbRqd = OsnovnaDuljinaPriNaprezanju(fi, sigmaSd, NaprezanjePrianjanja(u, r, false));
   s.LbMin = NajmanjaDuljinaSidrenja(s.LbRqd, fi);
   s.Alfa1 = Alfa1Oblika(kuka, cd, fi);
   s.Alfa5 = Alfa5Pritiska(p);

@@ -162,9 +162,10 @@ void PostaviLezaj(const TUlaz& u, TRezultat& r, int i) {
     l.Aktivna = true;
     l.k = std::fabs(r.kMRub[i]);
   } else if (!Upet(u, i) && u.TipArmature != 0) {
-    l.Aktivna = l.Konstruktivna = l.UStremen = true;
+    l.Aktivna = l.Konstruktivna = true;
+    l.UStremen = RubJePloha(u, i);  // U-bars close an outer face, none where concrete goes on
     l.k = 0.0;
-    l.Naziv = "Rub " + ime + ", gornja zona + U";
+    l.Naziv = "Rub " + ime + (l.UStremen ? ", gornja zona + U" : ", gornja zona");
   } else if (Upet(u, i) || u.Konstruktivna) {
     l.Aktivna = l.Konstruktivna = true;
     l.k = 0.0;

@@ -51,7 +51,7 @@ double DnoGornjihSlojeva(const TUlaz& u, const TRezultat& r, const TKatalogMreza
 
 double PromjerDonjeKuke(const TUlaz& u, const TRezultat& r, int rub) {
   const TLokacija& l = DonjaPrema(r, rub);
-  if (!l.Aktivna || !(l.Razmak > 0) || KontinuiraniRub(u, rub)) return 0;
+  if (!l.Aktivna || !(l.Razmak > 0) || !RubJePloha(u, rub)) return 0;
   return Promjer(l.Fi);
 }
 

@@ -13,7 +13,7 @@ double Mm(double metri) { return metri * 1000.0; }
 
 double DuljinaSusjeda(const TUlaz& ulaz, int i) {
   const TRub& rub = ulaz.Rub[i];
-  if (rub.TipRuba == 1 && rub.LSusjed > 0) return Mm(rub.LSusjed / 3 + 0.5);
+  if (rub.LSusjed > 0) return Mm(rub.LSusjed / 3 + 0.5);  // concrete goes on, clamped or not
   return 0;
 }
 

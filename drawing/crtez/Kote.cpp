@@ -81,18 +81,21 @@ void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
 void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
                   double x0) {
   const double H = crtez.VisinaTeksta();
-  // The first two sheets of one row that overlap along x, else of one column along y, in the
-  // order of the layout.
+  // Every lap the layout uses, once: of each zone, direction and length (to the centimetre), the
+  // first two sheets of one row that overlap along x, or of one column along y, in the order of
+  // the layout.
+  std::set<std::tuple<std::int32_t, bool, long>> kotirani;
   for (const bool uzX : {true, false}) {
     for (const TListMreze& a : rez.Listovi) {
       for (const TListMreze& b : rez.Listovi) {
-        if (&a == &b || a.Gornja != gornja || b.Gornja != gornja) continue;
+        if (&a == &b || a.Gornja != gornja || b.Gornja != gornja || a.Zona != b.Zona) continue;
         const double a0 = uzX ? a.X : a.Y, b0 = uzX ? b.X : b.Y, da = uzX ? a.Dx : a.Dy;
         const double ap = uzX ? a.Y : a.X, bp = uzX ? b.Y : b.X;
         const double dap = uzX ? a.Dy : a.Dx, dbp = uzX ? b.Dy : b.Dx;
         if (std::abs(bp - ap) > 1e-6 || std::abs(dbp - dap) > 1e-6) continue;
         const double preklop = a0 + da - b0;
         if (!(b0 > a0 + 1e-6 && preklop > 1e-6)) continue;
+        if (!kotirani.insert({a.Zona, uzX, std::lround(100 * preklop)}).second) continue;
         const double p = Mm(ap + dap * 0.25);
         if (uzX) {
           KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + Mm(b0), p, x0 + Mm(a0 + da), p,
@@ -101,7 +104,7 @@ void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez
           KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + p, Mm(b0), x0 + p, Mm(a0 + da),
                         1.2 * H);
         }
-        return;
+        break;  // the next lap of this zone and direction is the next row's
       }
     }
   }

@@ -157,7 +157,8 @@ void KoteRaspona(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
 // once per edge and reach, beside the drawn bar.
 void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
                  const TListNacrta& l);
-// The lap of two neighbouring sheets of one zone, once, in the plan whose origin is at (x0, 0).
+// Every lap of neighbouring sheets the layout uses (each zone, direction and length once), in the
+// plan whose origin is at (x0, 0).
 void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
                   double x0);
 // The lap zones of bars laid from stock lengths, "l0=0,46" over each lap of a row's first bar, in

@@ -97,8 +97,9 @@ std::vector<double> RazliciteFi(const std::vector<TPozicija>& pozicije) {
 void PisiSidrenje(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajOdjeljak(iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)");
   DodajFormulu(iz, "fbd = 2,25 eta1 eta2 fctd = 2,25 x eta1 x 1,0 x " + FmtZarez(2, r.fctd) +
-                       " MPa;  lb,rqd = (fi/4)(fyd/fbd);  lbd = max(lb,rqd ; lb,min);  l0 = 1,5 "
-                       "lbd");
+                       " MPa;  lb,rqd = (fi/4)(fyd/fbd);  lbd = max(lb,rqd ; lb,min);  l0 = "
+                       "alfa6 lb,rqd >= max(0,3 alfa6 lb,rqd ; 15 fi ; 200 mm), alfa6 = 1,5 (svi "
+                       "nastavci u jednom presjeku)");
   DodajTablicu(iz, "Promjer|lbd donja [cm]|lbd gornja [cm]|l0 donja [cm]|l0 gornja [cm]",
                "1|1|1|1|1");
   const auto cm = [](double m) { return FmtZarez(0, m * 100); };
@@ -146,12 +147,17 @@ void PisiPreklopeMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajOdjeljak(iz, "6.3 Preklopi mreža (EN 1992-1-1, 8.7.5)");
   DodajFormulu(
       iz,
-      "Glavne žice (8.7.5.1): l0 = max(alfa7 lb,rqd; 0,3 alfa7 lb,rqd; 15 fi; 200 mm), "
-      "alfa7 = 0,4 + (As/s)/8 (1,0 .. 2,0), lb,rqd = (fi/4)(sigma,sd/fbd), sigma,sd = "
-      "fyd As,req/As,prov;  razdjelne žice (8.7.5.2, tablica 8.4): fi <= 6 mm: 150 mm i "
+      "Glavne žice (8.7.5.1, 8.7.3): l0 = max(alfa6 lb,rqd; 0,3 alfa6 lb,rqd; 15 fi; 200 mm), "
+      "alfa6 = 1,5 (svi listovi preklopljeni u istom presjeku), alfa3 = 1, lb,rqd = "
+      "(fi/4)(sigma,sd/fbd), sigma,sd = fyd As,req/As,prov; u preklopu sigma <= 0,8 fyd, "
+      "inače MRd s visinom gornjeg lista >= MEd (8.7.5.1(4), (5));  razdjelne žice (8.7.5.2, "
+      "tablica "
+      "8.4): fi <= 6 mm: 150 mm i "
       "1 korak, 6 < fi <= 8,5 mm: 250 mm i 2 koraka, 8,5 < fi <= 12 mm: 350 mm i 2 koraka");
-  DodajTablicu(iz, "Zona|Žice|Pravilo|sigma,sd [MPa]|alfa7|lb,rqd [cm]|l0,potr [cm]|Položeno [cm]",
-               "3|2|2|1|1|1|1|1");
+  DodajTablicu(iz,
+               "Zona|Žice|Pravilo|sigma,sd [MPa]|alfa6|lb,rqd [cm]|l0,potr [cm]|Položeno "
+               "[cm]|sigma u preklopu [MPa]",
+               "3|2|2|1|1|1|1|1|1");
   const auto cm = [](double m) { return FmtZarez(1, m * 100); };
   for (std::size_t z = 0; z < r.PreklopiMreza.size(); ++z) {
     for (std::size_t smjer = 0; smjer < 2; ++smjer) {
@@ -167,8 +173,9 @@ void PisiPreklopeMreza(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                                       ? "razdjelne, korak " + FmtZarez(0, p.Korak / 10) + " cm"
                                       : "razdjelne kao glavne";
       DodajRed(iz, Red({zona, zice, pravilo, tablica ? "-" : FmtZarez(1, p.SigmaSd),
-                        tablica ? "-" : FmtZarez(2, p.Alfa7), tablica ? "-" : cm(p.LbRqd),
-                        cm(p.Potrebno), cm(p.Polozeno)}));
+                        tablica ? "-" : FmtZarez(2, p.Alfa6), tablica ? "-" : cm(p.LbRqd),
+                        cm(p.Potrebno), cm(p.Polozeno),
+                        p.Glavne && p.UdioMomenta > 0 ? FmtZarez(0, p.SigmaUPreklopu) : "-"}));
     }
   }
   DodajNapomenu(iz,

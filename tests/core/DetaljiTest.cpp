@@ -58,7 +58,11 @@ TEST(Sidrenje, NajmanjeDuljineKadJePrianjanjeJako) {
   EXPECT_DOUBLE_EQ(DuljinaSidrenja(u, r, false, 8), 0.1);
   EXPECT_DOUBLE_EQ(DuljinaSidrenja(u, r, false, 25), 0.25);  // 10 fi
   EXPECT_DOUBLE_EQ(DuljinaPreklopa(u, r, false, 8), 0.2);
-  EXPECT_DOUBLE_EQ(DuljinaPreklopa(u, r, false, 20), 0.3);  // 1,5 lbd = 1,5 x 10 fi
+  EXPECT_DOUBLE_EQ(DuljinaPreklopa(u, r, false, 20), 0.3);  // 15 fi
+  // Half the bars in a section: alpha6 = 50/25 to the power 0,5 (eq. 8.10).
+  r.fctd = Materijali().fctd;
+  EXPECT_NEAR(DuljinaPreklopa(u, r, false, 12, 50),
+              std::sqrt(2.0) * OsnovnaDuljinaSidrenja(u, r, false, 12), 1e-12);
 }
 
 TEST(OblikSipke, RazvijenaDuljinaIOpis) {

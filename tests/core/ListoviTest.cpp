@@ -112,8 +112,10 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
       EXPECT_EQ(l.Mreza, s.donja);
       EXPECT_FALSE(l.Gornja);
       EXPECT_TRUE(l.UzduzneX);
-      EXPECT_NEAR(l.Y, -0.105 + s.hrbat + s.r + 1.85 * static_cast<double>(i), 1e-9);
-      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66 - 2 * (s.r + s.hrbat), 1e-9);
+      // The last piece cut up to the whole centimetre, ending at the cover: 0,66 m.
+      EXPECT_NEAR(l.Y, i < 3 ? -0.105 + s.r + 1.85 * static_cast<double>(i) : 6.105 - s.r - 0.66,
+                  1e-9);
+      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66, 1e-9);
       EXPECT_NEAR(l.Visina, s.visinaDonje, 1e-12);
     }
     for (std::size_t i = 0; i < 12; ++i) {

@@ -330,3 +330,65 @@ TEST(UPozicija, KrakoviStajuPrijeSuprotnogRuba) {
               calc::PrviUzRub(u, r, 2, calc::TSlojReda::Gornji, up->Fi / 2000) + 1e-9);
   }
 }
+
+// One rule says where the slab has an outer face: at an edge without a neighbouring field.
+// Clamped or simply supported, an edge with a neighbour has concrete beyond it: the bottom bars
+// end straight cnom short of the support's far face, the top bars run on into the neighbour, no
+// U-bars close it and the rows along it reach its axis (t = 0). At a face the bottom bars hook
+// up, the top bars hook down, the U-bars close it and every row keeps the cover.
+TEST(VanjskaPloha, SvakaSipkaSlijediJednoPravilo) {
+  const struct {
+    int tip;
+    double lSusjed;
+  } rubovi[] = {{0, 0.0}, {0, 4.0}, {1, 0.0}, {1, 4.0}};
+  for (const auto& s : rubovi) {
+    for (const std::uint8_t vrsta : {std::uint8_t{0}, std::uint8_t{1}}) {
+      SCOPED_TRACE(testing::Message() << "rub 2: tip " << s.tip << ", susjed " << s.lSusjed
+                                      << ", armatura " << int(vrsta));
+      TUlaz u = test::ZadanaZopra();
+      u.TipArmature = vrsta;
+      u.t = 0;
+      u.Rub[2] = {static_cast<std::uint8_t>(s.tip), s.lSusjed};
+      const TRezultat r = Izracunaj(u);
+      const bool ploha = !(s.lSusjed > 0);
+      ASSERT_EQ(calc::RubJePloha(u, 2), ploha);
+      const double c = u.cnom / 1000, lice = u.Lx;  // the outer face at t = 0
+      for (const TPozicija& p : r.Pozicije) {
+        if (p.Oblik == 3) continue;  // chairs have their own tests
+        SCOPED_TRACE(p.Opis);
+        const double rs = p.Fi / 2000;
+        if (p.Lokacija == 0) {  // bottom bars across edge 2
+          EXPECT_EQ(p.KukaB > 0, ploha);
+          EXPECT_NEAR(std::max(p.X1, p.X2), lice - c - (ploha ? rs : 0), 1e-9);
+        }
+        if (p.Lokacija == 3 && p.Opis.rfind("gornja zona", 0) == 0) {  // top bars over edge 2
+          EXPECT_EQ(p.KukaA > 0, ploha);
+          if (!ploha) {
+            EXPECT_GT(std::max(p.X1, p.X2), lice + 0.2);
+          }
+        }
+        if (p.Lokacija == 3 && p.Oblik == 2) {
+          EXPECT_TRUE(ploha) << "U-šipke bez vanjske plohe";
+        }
+        // The last bar of every row along edge 2 (bars running in y).
+        if (std::abs(p.X1 - p.X2) < 1e-9 && p.Lokacija != 3) {
+          const double zadnja = p.X1 + (p.Komada - 1) * p.KorakX;
+          if (ploha) {
+            EXPECT_LE(zadnja + rs, lice - c + 1e-9);
+          } else if (!p.Gornja) {
+            EXPECT_NEAR(zadnja, lice, 1e-9);
+          }
+        }
+      }
+      const bool imaU = std::any_of(r.Pozicije.begin(), r.Pozicije.end(), [](const TPozicija& p) {
+        return p.Oblik == 2 && p.Lokacija == 3;
+      });
+      EXPECT_EQ(imaU, vrsta != 0 && s.tip == 0 && ploha);
+      for (const TListMreze& l : r.Listovi) {
+        if (!l.Gornja) {
+          EXPECT_LE(l.X + l.Dx, lice - c + 1e-9);
+        }
+      }
+    }
+  }
+}

@@ -186,6 +186,12 @@ TEST(Proracunaj, PorukeMrezeDvaSmjeraSvudaUpeto) {
                         ", gornja zona\" nijedna mreža ne pokriva potrebnu armaturu - dodane su "
                         "šipke (mreža + šipke).");
   }
+  // Three laps of the transverse wires 1,85 m apart over 8 m: one lies near midspan, where the
+  // wires carry more than 0,8 fyd. The mesh is chosen so that the upper sheet's depth holds the
+  // whole moment wherever a lap falls (Q-424, not Q-385).
+  ocekivano.push_back(
+      "Napomena: mreža Q-424, donja zona - preklop poprečnih žica leži gdje je sigma,sd = 371 MPa "
+      "> 0,8 fyd: s visinom gornjeg lista d = 199 mm MRd = 35,6 >= MEd = 33,2 kNm/m.");
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_TRUE(r.Zadovoljava);
 }

@@ -4,6 +4,7 @@
 #include "SlucajneZopre.h"
 
 #include "core/ZopraProjekt.h"
+#include "core/calc/Interno.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,17 @@ std::vector<std::string> GreskePreklopa(const TUlaz& u, const TRezultat& r) {
       const std::string gdje = "zona " + std::to_string(a.Zona) + ", komad " + std::to_string(i) +
                                (smjer == 0 ? " uzdužne" : " poprečne") + ": preklop " +
                                FmtZarez(3, preklop);
-      if (!p.Postoji || std::abs(preklop - p.Polozeno) > 1e-6)
+      // The last piece of a run is cut up to the next centimetre and laps by up to that more.
+      if (!p.Postoji || preklop < p.Polozeno - 1e-6 || preklop > p.Polozeno + 0.01 + 1e-6)
         g.push_back(gdje + " nije zapisani " + FmtZarez(3, p.Polozeno));
       else if (preklop < p.Potrebno - 1e-9 && !greskaLista)
         g.push_back(gdje + " < potrebnih " + FmtZarez(3, p.Potrebno));
       else if (preklop < u.Preklop - 1e-9)
         g.push_back(gdje + " < upisanog " + FmtZarez(3, u.Preklop));
+      // Main wires: the stress at every laid lap is within what the design checked there.
+      const double od = uzduz(*sljedeci).first, doo = uzduz(a).first + uzduz(a).second;
+      if (p.Glavne && calc::UdioMomentaPreklopa(u, r, a.Zona, uzX, od, doo) > p.UdioMomenta + 1e-9)
+        g.push_back(gdje + " leži pod većim momentom od provjerenog");
     }
   }
   return g;
@@ -78,6 +84,13 @@ std::vector<std::string> GreskePlana(const TUlaz& u, const TRezultat& r) {
       if (l.Mreza != list.Mreza || l.Gornja != list.Gornja)
         g.push_back("komad " + std::to_string(i) + " druge mreže od svog lista");
       const double d = DuljinaKomada(l), s = SirinaKomada(l);
+      // Cut at whole centimetres, or the whole side of the sheet uncut.
+      for (const auto& [strana, cijela] : {std::pair(d, u.MrezaL), std::pair(s, u.MrezaB)}) {
+        if (std::abs(strana - cijela) > 1e-9 &&
+            std::abs(100 * strana - std::round(100 * strana)) > 1e-6)
+          g.push_back("komad " + std::to_string(i) +
+                      " nije rezan na cijeli cm: " + FmtZarez(4, strana));
+      }
       if (!(d > 0 && s > 0 && d <= u.MrezaL + 1e-9 && s <= u.MrezaB + 1e-9))
         g.push_back("komad " + std::to_string(i) + " " + DimenzijeKomada(l) + " ne stane u list");
       duljina += d;
@@ -145,16 +158,17 @@ TEST(RezanjeMreza, ZadanaZopra) {
   }
   EXPECT_EQ(OznakaKomada(r.Listovi[6]), "M4");
   EXPECT_EQ(DimenzijeKomada(r.Listovi[6]), "1,24x2,05");
-  EXPECT_EQ(DimenzijeKomada(r.Listovi[3]), "4,69x0,64");  // 4,688 x 0,638 m to the centimetre
+  // 4,704 m down to the centimetre, centred; the last 0,654 m up to it, lapping 6 mm more.
+  EXPECT_EQ(DimenzijeKomada(r.Listovi[3]), "4,70x0,66");
 
   const std::vector<TRezaniList> plan = PlanRezanja(u, r);
   ASSERT_EQ(plan.size(), 8u);
   // The narrow bottom piece: the sheet's end and the trimming beside it.
   ASSERT_EQ(plan[3].Ostatak.size(), 2u);
-  EXPECT_NEAR(plan[3].Ostatak[0].Duljina, 6.0 - 4.688, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[0].Duljina, 1.30, 1e-9);
   EXPECT_NEAR(plan[3].Ostatak[0].Sirina, 2.15, 1e-9);
-  EXPECT_NEAR(plan[3].Ostatak[1].Duljina, 4.688, 1e-9);
-  EXPECT_NEAR(plan[3].Ostatak[1].Sirina, 2.15 - 0.638, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[1].Duljina, 4.70, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[1].Sirina, 1.49, 1e-9);
   // Three strip pieces of 1,24 m leave 2,28 m of the sheet and 0,10 m beside the narrower one.
   EXPECT_EQ(plan[4].Komadi, (std::vector<std::size_t>{4, 5, 6}));
   ASSERT_EQ(plan[4].Ostatak.size(), 2u);

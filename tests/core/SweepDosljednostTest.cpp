@@ -133,7 +133,8 @@ TEST_F(VlastitiKatalog, ZopreKojeSuSeIzmjenjivale) {
        false,
        0.4,
        0,
-       "Q-221 (poprečne)"},
+       // bars added so that the laps of the transverse wires hold with the upper sheet's depth
+       "Q-221 (poprečne) + %%c8/50"},
       // Top y bars over two edges printed fi10/12,5 at d 53 mm, real 52 mm: 6,28 < 6,31 cm2/m.
       // The edge clamped without a neighbour takes the alternating imposed load's larger
       // hogging, which 80 mm no longer carries within mi,lim: 85 mm.

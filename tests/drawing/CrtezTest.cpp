@@ -132,13 +132,14 @@ TEST(Crtez, GraniceKrugaBezDebljineILinijeIPolilinije) {
   EXPECT_EQ(g.MaxY, 5);
 }
 
-TEST(Crtez, DuljinaSusjedaSamoZaUpetiRubSaSusjedom) {
+// Every edge with a neighbouring field, clamped or simply supported, has concrete beyond it.
+TEST(Crtez, DuljinaSusjedaZaSvakiRubSaSusjedom) {
   TUlaz u;
   u.Rub[1] = {0, 3.0};
   u.Rub[2] = {1, 3.0};
   u.Rub[3] = {1, 0.0};
   u.Rub[4] = {1, 4.5};
-  EXPECT_EQ(DuljinaSusjeda(u, 1), 0);
+  EXPECT_DOUBLE_EQ(DuljinaSusjeda(u, 1), 1500);
   EXPECT_DOUBLE_EQ(DuljinaSusjeda(u, 2), 1500);
   EXPECT_EQ(DuljinaSusjeda(u, 3), 0);
   EXPECT_DOUBLE_EQ(DuljinaSusjeda(u, 4), 2000);

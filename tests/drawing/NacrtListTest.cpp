@@ -56,7 +56,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {20, 6, 0, 0}},
        {"JAHACI", {94, 51, 2, 0}},
-       {"KOTE", {100, 0, 20, 0}},
+       {"KOTE", {120, 0, 24, 0}},  // every lap of the mesh plans
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
@@ -70,7 +70,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {29, 6, 0, 10}},
        {"JAHACI", {94, 50, 2, 0}},
-       {"KOTE", {100, 0, 20, 0}},
+       {"KOTE", {115, 0, 23, 0}},  // every lap of the mesh plans
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},

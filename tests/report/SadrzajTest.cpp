@@ -677,7 +677,8 @@ TEST_F(SadrzajIzvjestaja, UlazniPodaciIOpterecenjeSDecimalamaSvakeVelicine) {
 
 TEST_F(SadrzajIzvjestaja, SidrenjeDonjihIGornjihSipkiUCentimetrima) {
   // Slab 0,30 m thick: top bars lie in poor bond (eta1 = 0,7). fctd = 1,20 MPa, fyd = 434,8 MPa:
-  // lbd = 10/4 x 434,8 / (2,25 x 1,20) = 403 mm below, 575 mm above; l0 = 1,5 lbd.
+  // lbd = 10/4 x 434,8 / (2,25 x 1,20) = 403 mm below, 575 mm above; l0 = 1,5 lb,rqd with all
+  // bars lapped in one section.
   u.h = 0.30;
   r.fctd = 1.2;
   r.fyd = 434.7826;
@@ -687,7 +688,8 @@ TEST_F(SadrzajIzvjestaja, SidrenjeDonjihIGornjihSipkiUCentimetrima) {
   const auto iz = Izvjestaj();
   EXPECT_TRUE(Ima(iz,
                   "fbd = 2,25 eta1 eta2 fctd = 2,25 x eta1 x 1,0 x 1,20 MPa;  lb,rqd = "
-                  "(fi/4)(fyd/fbd);  lbd = max(lb,rqd ; lb,min);  l0 = 1,5 lbd"));
+                  "(fi/4)(fyd/fbd);  lbd = max(lb,rqd ; lb,min);  l0 = alfa6 lb,rqd >= max(0,3 "
+                  "alfa6 lb,rqd ; 15 fi ; 200 mm), alfa6 = 1,5 (svi nastavci u jednom presjeku)"));
   const auto& t = *TablicaIza(iz, "6.1 Sidrenje i preklopi (EN 1992-1-1, 8.4 i 8.7)");
   ASSERT_EQ(t.size(), 2U);
   EXPECT_EQ(t[1], "%%c10|40|58|60|86");
