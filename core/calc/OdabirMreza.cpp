@@ -83,6 +83,7 @@ bool PreklopljenaDonja(const TProlaz& p, const TLokacija& l, bool uzduzne) {
 // Mesh + bars: where the laps of the mesh m do not hold with the bars laid, more bars (at most
 // sMax apart) make up for the upper sheet's lower depth.
 void DopuniZaPreklop(const TProlaz& p, TLokacija& l, int m, bool uzduzne, double sMax) {
+  if (m < 0) return;  // no mesh of the catalogue: nothing is lapped
   const TMreza& mreza = MrezaKataloga(p.Katalog, m);
   const double dubina = mreza.FiUzduzne + mreza.FiPoprecne;
   const bool preklopljena = PreklopljenaDonja(p, l, uzduzne);

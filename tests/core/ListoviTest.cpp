@@ -97,9 +97,11 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
     double r;  // the wire's radius: the border wires keep cnom to the outer faces
     // and lie inside the webs of the 8 mm U-bars (with bars, inside the bottom bars' hooks too)
     double hrbat;
+    // The last piece, 0,66 - 2 (r + hrbat) cut up to the whole centimetre, ending at the cover.
+    double posljednji;
   } slucajevi[] = {
-      {1, 5, 0.023, 229.06, 0.003, 0.008},    // 20 + 6/2 mm
-      {2, 2, 0.0225, 159.07, 0.0025, 0.016},  // 20 + 5/2 mm
+      {1, 5, 0.023, 229.06, 0.003, 0.008, 0.64},    // 20 + 6/2 mm
+      {2, 2, 0.0225, 159.07, 0.0025, 0.016, 0.63},  // 20 + 5/2 mm
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
@@ -112,10 +114,11 @@ TEST_F(Listovi, ZadanaZopraUObjeVrsteMreza) {
       EXPECT_EQ(l.Mreza, s.donja);
       EXPECT_FALSE(l.Gornja);
       EXPECT_TRUE(l.UzduzneX);
-      // The last piece cut up to the whole centimetre, ending at the cover: 0,66 m.
-      EXPECT_NEAR(l.Y, i < 3 ? -0.105 + s.r + 1.85 * static_cast<double>(i) : 6.105 - s.r - 0.66,
+      EXPECT_NEAR(l.Y,
+                  i < 3 ? -0.105 + s.hrbat + s.r + 1.85 * static_cast<double>(i)
+                        : 6.105 - s.hrbat - s.r - s.posljednji,
                   1e-9);
-      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : 0.66, 1e-9);
+      EXPECT_NEAR(l.Dy, i < 3 ? 2.15 : s.posljednji, 1e-9);
       EXPECT_NEAR(l.Visina, s.visinaDonje, 1e-12);
     }
     for (std::size_t i = 0; i < 12; ++i) {

@@ -158,17 +158,17 @@ TEST(RezanjeMreza, ZadanaZopra) {
   }
   EXPECT_EQ(OznakaKomada(r.Listovi[6]), "M4");
   EXPECT_EQ(DimenzijeKomada(r.Listovi[6]), "1,24x2,05");
-  // 4,704 m down to the centimetre, centred; the last 0,654 m up to it, lapping 6 mm more.
-  EXPECT_EQ(DimenzijeKomada(r.Listovi[3]), "4,70x0,66");
+  // Inside the U-bars' webs: 4,688 m down to the centimetre, centred; the last 0,638 m up to it.
+  EXPECT_EQ(DimenzijeKomada(r.Listovi[3]), "4,68x0,64");
 
   const std::vector<TRezaniList> plan = PlanRezanja(u, r);
   ASSERT_EQ(plan.size(), 8u);
   // The narrow bottom piece: the sheet's end and the trimming beside it.
   ASSERT_EQ(plan[3].Ostatak.size(), 2u);
-  EXPECT_NEAR(plan[3].Ostatak[0].Duljina, 1.30, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[0].Duljina, 1.32, 1e-9);
   EXPECT_NEAR(plan[3].Ostatak[0].Sirina, 2.15, 1e-9);
-  EXPECT_NEAR(plan[3].Ostatak[1].Duljina, 4.70, 1e-9);
-  EXPECT_NEAR(plan[3].Ostatak[1].Sirina, 1.49, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[1].Duljina, 4.68, 1e-9);
+  EXPECT_NEAR(plan[3].Ostatak[1].Sirina, 1.51, 1e-9);
   // Three strip pieces of 1,24 m leave 2,28 m of the sheet and 0,10 m beside the narrower one.
   EXPECT_EQ(plan[4].Komadi, (std::vector<std::size_t>{4, 5, 6}));
   ASSERT_EQ(plan[4].Ostatak.size(), 2u);

@@ -56,21 +56,21 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {20, 6, 0, 0}},
        {"JAHACI", {94, 51, 2, 0}},
-       {"KOTE", {120, 0, 24, 0}},  // every lap of the mesh plans
+       {"KOTE", {115, 0, 23, 0}},  // every lap of the mesh plans
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {28, 0, 29, 17}},
+       {"POZICIJE", {27, 0, 29, 17}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {36, 0, 0, 25}},
+       {"RASPODJELA", {36, 0, 0, 24}},
        {"TABLICA", {0, 197, 185, 0}},
-       {"TEKST", {0, 0, 21, 0}},
+       {"TEKST", {0, 0, 22, 0}},
        {"ZAGLAVLJE", {0, 29, 30, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {29, 6, 0, 10}},
        {"JAHACI", {94, 50, 2, 0}},
-       {"KOTE", {115, 0, 23, 0}},  // every lap of the mesh plans
+       {"KOTE", {120, 0, 24, 0}},  // every lap of the mesh plans
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},

@@ -194,9 +194,10 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
          for (int i = 1; i <= 4; ++i) u.Rub[i] = {1, 20};
          u.TipArmature = 2;
        },
-       // Its 20 m bars are scheduled as their pieces from 12 m stock, and bars beside the bottom
-       // mesh hold its laps: the drawing outgrows A0×3 and the sheet is cut to size.
-       "1820×1480", 1820, 1480},
+       // Its 20 m bars are scheduled as their pieces from 12 m stock, bars beside the bottom mesh
+       // hold its laps and the title block is an office's: the drawing outgrows A0×3 and the
+       // sheet is cut to size.
+       "1820×1580", 1820, 1580},
   };
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.opis);

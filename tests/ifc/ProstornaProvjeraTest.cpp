@@ -214,6 +214,7 @@ int ChairsInText(const std::string& ifc) {
 // radius above the bottom bars, every body keeps its cover, no two bodies run through each
 // other, and the model holds every scheduled chair.
 TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
+  UgradeneMreze();
   const struct {
     const char* opis;
     double h, t, Lx, Ly;
@@ -250,7 +251,12 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
     TRezultat r;
     Proracunaj(u, r);
     // A bottom hook's tip: cnom under the top face; a top hook's: a radius above the bottom bars.
-    const double c = u.cnom / 1000, donji = (u.cnom + r.Lok[0].Fi + r.Lok[1].Fi) / 1000;
+    // The bottom layers: a bottom mesh lies under the bottom bars.
+    const double mreza = r.MrezaDonja >= 0
+                             ? Mreze.at(static_cast<std::size_t>(r.MrezaDonja)).FiUzduzne +
+                                   Mreze.at(static_cast<std::size_t>(r.MrezaDonja)).FiPoprecne
+                             : 0.0;
+    const double c = u.cnom / 1000, donji = (u.cnom + r.Lok[0].Fi + r.Lok[1].Fi + mreza) / 1000;
     for (const TPozicija& p : r.Pozicije) {
       if (p.Oblik != 1) continue;
       for (const double kuka : {p.KukaA, p.KukaB}) {
