@@ -1,5 +1,6 @@
 // Chairs holding the top reinforcement: the area they serve, their plan grid, count and height.
 #include "core/calc/Interno.h"
+#include "core/calc/RedoviArmature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -136,144 +137,8 @@ void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja
   }
 }
 
-// Plan rectangle of every bar of position p, grown by its radius [m].
-TPravokutnik ObuhvatPozicije(const TPozicija& p) {
-  const double n = std::max(p.Komada - 1, 0), rs = p.Fi / 2000;
-  const double dx = n * p.KorakX, dy = n * p.KorakY;
-  return {std::min({p.X1, p.X2, p.X1 + dx, p.X2 + dx}) - rs,
-          std::max({p.X1, p.X2, p.X1 + dx, p.X2 + dx}) + rs,
-          std::min({p.Y1, p.Y2, p.Y1 + dy, p.Y2 + dy}) - rs,
-          std::max({p.Y1, p.Y2, p.Y1 + dy, p.Y2 + dy}) + rs};
-}
-
 bool Sijeku(const TPravokutnik& a, const TPravokutnik& b) {
   return a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2;
-}
-
-// A row of parallel straight bodies: the bars of a position, or the wires of one direction of a
-// mesh piece. Their axes run along x (UzX) or y, at Prvi + k Korak across (k < Broj), from Od to
-// Do along, at level Z, of radius R [m]. The hooks at the bars' ends stand outside the span where
-// chairs stand and are left out.
-struct TRed {
-  bool UzX = true, Gornji = false;
-  double Prvi = 0, Korak = 0;
-  int Broj = 0;
-  double Od = 0, Do = 0, Z = 0, R = 0;
-
-  double Os(int k) const { return Prvi + k * Korak; }
-  // The level of the bodies' face towards the slab's middle: a chair's top bar meets a top row's
-  // underside, its feet a bottom row's top.
-  double Lice() const { return Gornji ? Z - R : Z + R; }
-  // The axes within [a, b] across: indices od..doK (none when od > doK).
-  void OsiIzmedju(double a, double b, int& od, int& doK) const {
-    if (!(Korak > 0)) {
-      od = a <= Prvi && Prvi <= b ? 0 : 1, doK = 0;
-      return;
-    }
-    // Indices beyond the row are clamped before they become integers: a spacing of a hair
-    // would otherwise overflow them.
-    const auto indeks = [&](double k) { return static_cast<int>(std::clamp(k, -1.0, Broj + 1.0)); };
-    od = std::max(0, indeks(std::ceil((a - Prvi) / Korak - 1e-9)));
-    doK = std::min(Broj - 1, indeks(std::floor((b - Prvi) / Korak + 1e-9)));
-  }
-  // The axis nearest to coordinate c across.
-  double NajblizaOs(double c) const {
-    if (!(Korak > 0)) return Prvi;
-    return Os(static_cast<int>(std::clamp(std::round((c - Prvi) / Korak), 0.0, Broj - 1.0)));
-  }
-  // Some body of the row, grown by its radius, reaches into rectangle o.
-  bool U(const TPravokutnik& o) const {
-    const double duzOd = UzX ? o.X1 : o.Y1, duzDo = UzX ? o.X2 : o.Y2;
-    if (!(Od - R < duzDo && Do + R > duzOd)) return false;
-    int od = 0, doK = 0;
-    OsiIzmedju((UzX ? o.Y1 : o.X1) - R + 1e-12, (UzX ? o.Y2 : o.X2) + R - 1e-12, od, doK);
-    return od <= doK;
-  }
-};
-
-// Bars of a position as a row (U-bars and chairs, which carry no chair, are none).
-void DodajRedPozicije(const TPozicija& p, std::vector<TRed>& redovi) {
-  if (p.Oblik == 2 || p.Oblik == 3 || p.Komada <= 0) return;
-  TRed red;
-  red.UzX = std::abs(p.Y2 - p.Y1) < 1e-9;
-  if (red.UzX && std::abs(p.X2 - p.X1) < 1e-9) return;
-  red.Gornji = p.Gornja, red.Z = p.Visina, red.R = p.Fi / 2000, red.Broj = p.Komada;
-  red.Prvi = red.UzX ? p.Y1 : p.X1;
-  red.Korak = red.UzX ? p.KorakY : p.KorakX;
-  if (red.Korak < 0) red.Prvi += (red.Broj - 1) * red.Korak, red.Korak = -red.Korak;
-  const double pomak = (red.Broj - 1) * (red.UzX ? p.KorakX : p.KorakY);
-  red.Od = std::min(red.UzX ? p.X1 : p.Y1, red.UzX ? p.X2 : p.Y2) + std::min(0.0, pomak);
-  red.Do = std::max(red.UzX ? p.X1 : p.Y1, red.UzX ? p.X2 : p.Y2) + std::max(0.0, pomak);
-  redovi.push_back(red);
-}
-
-// The wires of a mesh piece as two rows, as the model lays them: the main ones at the piece's
-// level from its border at their spacing across it, the cross wires on their side towards the
-// slab's middle from its start along it. A spacing that is not positive lays one wire.
-void DodajRedoveLista(const TListMreze& list, const TKatalogMreza& katalog,
-                      std::vector<TRed>& redovi) {
-  const TMreza& m = MrezaKataloga(katalog, list.Mreza);
-  const double prema = list.Gornja ? -1.0 : 1.0;  // towards the middle
-  const auto smjer = [&](bool uzX, double razmakMm, double z, double fi) {
-    const double duljina = uzX ? list.Dx : list.Dy, sirina = uzX ? list.Dy : list.Dx;
-    TRed red;
-    red.UzX = uzX, red.Gornji = list.Gornja, red.Z = z, red.R = fi / 2000;
-    red.Korak = razmakMm > 0 ? razmakMm / 1000 : 0;
-    red.Broj = red.Korak > 0 ? static_cast<int>(std::trunc(sirina / red.Korak + 1e-6)) + 1 : 1;
-    red.Prvi = uzX ? list.Y : list.X;
-    red.Od = uzX ? list.X : list.Y, red.Do = red.Od + duljina;
-    redovi.push_back(red);
-  };
-  const double pomak = (m.FiUzduzne + m.FiPoprecne) / 2000;
-  smjer(list.UzduzneX, m.RazmakUzduzne, list.Visina, m.FiUzduzne);
-  smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina + prema * pomak, m.FiPoprecne);
-}
-
-// The rows by the 1 m cells of the plan their bodies reach into: those near a place are found
-// without running through every mesh wire row of a large slab.
-class TIndeksRedova {
- public:
-  explicit TIndeksRedova(const std::vector<TRed>& redovi) : redovi_(redovi) {
-    for (std::size_t i = 0; i < redovi.size(); ++i) {
-      const TRed& red = redovi[i];
-      const double duzOd = red.Od - red.R, duzDo = red.Do + red.R;
-      const double poOd = red.Prvi - red.R, poDo = red.Os(std::max(red.Broj - 1, 0)) + red.R;
-      const TPravokutnik o =
-          red.UzX ? TPravokutnik{duzOd, duzDo, poOd, poDo} : TPravokutnik{poOd, poDo, duzOd, duzDo};
-      ZaCelije(o, [&](long long kljuc) { celije_[kljuc].push_back(i); });
-    }
-  }
-  // The rows reaching into o, in their own order.
-  std::vector<TRed> U(const TPravokutnik& o) const {
-    std::vector<std::size_t> nadjeni;
-    ZaCelije(o, [&](long long kljuc) {
-      const auto c = celije_.find(kljuc);
-      if (c != celije_.end()) nadjeni.insert(nadjeni.end(), c->second.begin(), c->second.end());
-    });
-    std::sort(nadjeni.begin(), nadjeni.end());
-    nadjeni.erase(std::unique(nadjeni.begin(), nadjeni.end()), nadjeni.end());
-    std::vector<TRed> redovi;
-    for (const std::size_t i : nadjeni)
-      if (redovi_[i].U(o)) redovi.push_back(redovi_[i]);
-    return redovi;
-  }
-
- private:
-  template <typename F>
-  static void ZaCelije(const TPravokutnik& o, F&& f) {
-    const auto celija = [](double m) { return static_cast<long long>(std::floor(m)); };
-    for (long long i = celija(o.X1); i <= celija(o.X2); ++i)
-      for (long long k = celija(o.Y1); k <= celija(o.Y2); ++k) f(i * 1000003LL + k);
-  }
-  const std::vector<TRed>& redovi_;
-  std::unordered_map<long long, std::vector<std::size_t>> celije_;
-};
-
-std::vector<TRed> RedoviArmature(const TRezultat& r, const TKatalogMreza& katalog) {
-  std::vector<TRed> redovi;
-  for (const TPozicija& p : r.Pozicije) DodajRedPozicije(p, redovi);
-  for (const TListMreze& list : r.Listovi) DodajRedoveLista(list, katalog, redovi);
-  return redovi;
 }
 
 // A chair: over (X, Y), in a plane parallel to y (UzY) or x.
@@ -304,14 +169,14 @@ struct TRazina {
   double Dno = -1, Vrh = 0;
 };
 
-TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrhDonjih,
+TRazina RazinaJahaca(const TUlaz& u, const std::vector<const TRed*>& redovi, double vrhDonjih,
                      const TPolozaj& j) {
   const TPravokutnik cijeli = Tlocrt(j, PolaJahaca, 0, UzJahac);
   const TPravokutnik vrh = Tlocrt(j, PolaVrha, 0, UzJahac);
   TRazina z{-1, u.h - u.cnom / 1000};
-  for (const TRed& red : redovi) {
-    if (red.Gornji && red.U(vrh)) z.Vrh = std::min(z.Vrh, red.Lice());
-    if (!red.Gornji && red.U(cijeli)) z.Dno = std::max(z.Dno, red.Lice());
+  for (const TRed* red : redovi) {
+    if (red->Gornji && red->U(vrh)) z.Vrh = std::min(z.Vrh, red->Lice());
+    if (!red->Gornji && red->U(cijeli)) z.Dno = std::max(z.Dno, red->Lice());
   }
   if (z.Dno < 0) z.Dno = vrhDonjih;
   return z;
@@ -320,9 +185,10 @@ TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrh
 // Some axis of a row at `razina` (its face towards the chair there) crosses, in plan, the part of
 // the chair from `od` to `doK` along its plane: a row across the plane with an axis there, or, if
 // iUzduz, a row along it right under (over) the chair.
-bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const TPolozaj& j,
+bool Krizaju(const std::vector<const TRed*>& redovi, bool gornji, double razina, const TPolozaj& j,
              double od, double doK, bool iUzduz = true) {
-  return std::any_of(redovi.begin(), redovi.end(), [&](const TRed& red) {
+  return std::any_of(redovi.begin(), redovi.end(), [&](const TRed* r) {
+    const TRed& red = *r;
     if (red.Gornji != gornji || std::abs(red.Lice() - razina) > 1e-9) return false;
     if (red.UzX == j.UzY) {  // across the plane
       if (!(red.Od <= j.Poprijeko() && j.Poprijeko() <= red.Do)) return false;
@@ -338,7 +204,7 @@ bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const 
 // The chair carries the lowest top body at its top bar and rests with a foot on the highest bottom
 // body: bodies of those levels cross it there. Past an edge where the next field goes on, its
 // feet stand on that field's bottom layers, which are not laid here.
-bool NosiINaslanjaSe(const TUlaz& u, const std::vector<TRed>& redovi, const TRazina& z,
+bool NosiINaslanjaSe(const TUlaz& u, const std::vector<const TRed*>& redovi, const TRazina& z,
                      const TPolozaj& j, bool vrhUzduz) {
   const bool uSusjedu = j.X < 0 || j.X > u.Lx || j.Y < 0 || j.Y > u.Ly;
   const bool stoji = uSusjedu || Krizaju(redovi, false, z.Dno, j, -PolaJahaca, -PolaVrha) ||
@@ -356,6 +222,19 @@ bool UDosegu(const TRezultat& r, const TPolozaj& j, double rj) {
   });
 }
 
+// How far from a place [m] the rows a chair there may meet are looked for: the farthest place of
+// its chair from its grid point, half its length and the reach beside it.
+constexpr double DosegIndeksa = 0.5 + PolaJahaca + UzJahac;
+
+// The rows near point t (of the index built to DosegIndeksa) whose bodies reach into o, which
+// lies within that reach of t.
+std::vector<const TRed*> RedoviU(const TIndeksRedova& indeks, TTocka t, const TPravokutnik& o) {
+  std::vector<const TRed*> redovi;
+  for (const TRed* red : indeks.Blizu(t.X, t.Y))
+    if (red->U(o)) redovi.push_back(red);
+  return redovi;
+}
+
 // A place a chair may take, with the square of its distance from its grid point [m2] and the
 // order it was found in.
 struct TMjesto {
@@ -370,8 +249,8 @@ struct TMjesto {
 // bottom layer running across. Across: where the grid puts it, right under a bar of a top layer or
 // over one of the bottom layer running along, just inside the ends of a top layer's bars, or out
 // of their reach.
-std::vector<TMjesto> MjestaJahaca(const std::vector<TRed>& redovi, const TRazina& z, TTocka t,
-                                  double od, double doseg, double rj) {
+std::vector<TMjesto> MjestaJahaca(const std::vector<const TRed*>& redovi, const TRazina& z,
+                                  TTocka t, double od, double doseg, double rj) {
   std::vector<TMjesto> mjesta;
   for (const bool uzY : {false, true}) {
     const double duz0 = uzY ? t.Y : t.X, poprijeko0 = uzY ? t.X : t.Y;
@@ -383,7 +262,8 @@ std::vector<TMjesto> MjestaJahaca(const std::vector<TRed>& redovi, const TRazina
       if (std::abs(v - poprijeko0) <= doseg) poprijeko.push_back(v);
     };
     int k1 = 0, k2 = 0;
-    for (const TRed& red : redovi) {
+    for (const TRed* r : redovi) {
+      const TRed& red = *r;
       if (red.UzX != uzY) {
         if (red.Gornji || std::abs(red.Lice() - z.Dno) < 1e-9) {
           red.OsiIzmedju(poprijeko0 - doseg, poprijeko0 + doseg, k1, k2);
@@ -477,7 +357,7 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
   const TPolozaj naTocki{t.X, t.Y, false};
   // The rows a chair within reach can meet.
   const TPravokutnik blizu = Tlocrt(naTocki, 0, 0, doseg + PolaJahaca + UzJahac);
-  const std::vector<TRed> redovi = sviRedovi.U(blizu);
+  const std::vector<const TRed*> redovi = RedoviU(sviRedovi, t, blizu);
   const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, naTocki);
   const auto prihvatljivo = [&](const TPolozaj& j, bool vrhUzduz) {
     return UNekom(podrucja, j.X, j.Y, 0) && IzvanLezajeva(u, j.X, j.Y, t2 + 0.05) &&
@@ -521,7 +401,7 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   DodajUskePojaseve(u, podrucja, tocke);
   const double rj = u.FiJahaca / 2000.0;
   const std::vector<TRed> redovi = RedoviArmature(r, katalog);
-  const TIndeksRedova indeks(redovi);
+  const TIndeksRedova indeks(redovi, DosegIndeksa);
   const double vrhDonjih = VrhDonjihSlojeva(u, r, katalog);
   // Each chair takes the height of the room where it stands, between the highest bottom body and
   // the lowest top body there, less its own bar. It is bent to 5 mm, the next 5 mm down: never
@@ -558,21 +438,26 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
     if (!drziSe) polozaji.push_back({t.X, t.Y, false});
   }
   for (const TPolozaj& j : polozaji) {
-    const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, j);
+    const TRazina z = RazinaJahaca(
+        u, RedoviU(indeks, {j.X, j.Y}, Tlocrt(j, PolaJahaca, 0, UzJahac)), vrhDonjih, j);
     const double prostor = 1000 * (z.Vrh - z.Dno) - u.FiJahaca;  // mm
     najmanji = std::min(najmanji, prostor);
     jahaci.push_back({j, z.Dno, std::floor(prostor / 5 + 1e-6) * 5 / 1000});
   }
+  r.AJahaca = PovrsinaJahaca(u, podrucja, o);
   // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
-  // out of its place and into its cover.
+  // out of its place and into its cover. Where the room is smaller anywhere, straight spacer bars
+  // of the room's thickness carry the whole top layer instead; below the thinnest of them the
+  // slab is too thin.
   if (najmanji < 30 - 1e-6) {
-    DodajPoruku(r,
-                "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
-                "povećajte debljinu zopre.");
-    r.Zadovoljava = r.DetaljiOK = false;
+    if (!PolozPodlozneSipke(u, r, podrucja, redovi, vrhDonjih)) {
+      DodajPoruku(r,
+                  "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
+                  "povećajte debljinu zopre.");
+      r.Zadovoljava = r.DetaljiOK = false;
+    }
     return;
   }
-  r.AJahaca = PovrsinaJahaca(u, podrucja, o);
   // The schedule lists the chairs that are placed, each at a point of the plan and the model: the
   // grid at the rate's step gives the rate wherever the area is wider than a step, and a narrower
   // strip gets its own row, so a count from area x rate would only order chairs nobody places.

@@ -71,17 +71,26 @@ TEST_F(Jahaci, CetiriPoM2DajuMrezu50cmUnutarPodrucja) {
   EXPECT_DOUBLE_EQ(DuljinaSipke(*p), 0.2 + 2 * 0.09 + 2 * 0.15);
 }
 
-TEST_F(Jahaci, NajmanjeTriCentimetraInaceNemaMjesta) {
-  // 25 mm top bars on 25 mm distribution bars: the room is 1000 h - 40 - 20 - 50 - 8 mm. A
-  // chair of 3 cm in less room would lift the top reinforcement into its cover.
+// 25 mm top bars on 25 mm distribution bars: the room between the layers is 1000 h - 40 - 20 - 50
+// mm. A chair takes it less its own 8 mm bar and is bent no lower than 3 cm; in less room the top
+// layer lies on straight spacer bars of the room's thickness (the thickest of the series that
+// fits), along x across the distribution bars at the chairs' 0,5 m grid (y = 0,35 ... 2,85 m)
+// from 5 cm past the support's face (x = 0,1625 m) to the end of the top steel; below the thinnest
+// bar (6 mm) nothing fits.
+TEST_F(Jahaci, UTankojZopriPodlozneSipkeDoNajtanjeSipke) {
   const struct {
     const char* opis;
-    double h, visina;
+    double h;
+    double visina;   // chair height, m
+    int fiPodlozne;  // mm; 0: none
     bool greska;
   } slucajevi[] = {
-      {"30 mm", 0.148, 0.03, false},
-      {"22 mm: nema mjesta", 0.140, 0, true},
-      {"-8 mm: nema mjesta", 0.110, 0, true},
+      {"38 mm: jahač 3 cm", 0.148, 0.03, 0, false},
+      {"30 mm: jahač bi bio 22 mm, podložne šipke 25", 0.140, 0, 25, false},
+      {"19 mm: podložne 18", 0.129, 0, 18, false},
+      {"6 mm: najtanja podložna", 0.116, 0, 6, false},
+      {"5 mm: nema mjesta", 0.115, 0, 0, true},
+      {"0 mm: nema mjesta", 0.110, 0, 0, true},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
@@ -93,9 +102,32 @@ TEST_F(Jahaci, NajmanjeTriCentimetraInaceNemaMjesta) {
     r.Lok[2].d = 1000 * u.h - u.cnom - 12.5;
     Postavi();
     EXPECT_DOUBLE_EQ(r.HJahaca, s.visina);
-    EXPECT_EQ(Jahac() == nullptr, s.greska);
+    EXPECT_EQ(Jahac() != nullptr, s.visina > 0);
     EXPECT_EQ(r.Zadovoljava, !s.greska);
-    EXPECT_EQ(r.Poruke.size(), s.greska ? 1u : 0u);
+    const TPozicija* podlozne = nullptr;
+    for (const TPozicija& p : r.Pozicije)
+      if (p.Opis.rfind("podložne šipke", 0) == 0) podlozne = &p;
+    ASSERT_EQ(podlozne != nullptr, s.fiPodlozne > 0);
+    if (s.greska) {
+      ASSERT_EQ(r.Poruke.size(), 1u);
+      EXPECT_EQ(r.Poruke[0].rfind("GREŠKA: između donje i gornje armature nema mjesta", 0), 0u);
+    }
+    if (!podlozne) continue;
+    EXPECT_TRUE(r.JahaciTocke.empty());
+    EXPECT_EQ(podlozne->Fi, s.fiPodlozne);
+    EXPECT_EQ(podlozne->Oblik, 0);
+    EXPECT_EQ(podlozne->Komada, 6);
+    EXPECT_NEAR(podlozne->X1, 0.1625, 1e-9);
+    EXPECT_NEAR(podlozne->X2, 1.1, 1e-9);
+    EXPECT_NEAR(podlozne->Y1, 0.35, 1e-9);
+    EXPECT_NEAR(podlozne->Y2, 0.35, 1e-9);
+    EXPECT_NEAR(podlozne->KorakY, 0.5, 1e-9);
+    // On the bottom layers' top (40 mm), under the distribution bars' underside.
+    EXPECT_NEAR(podlozne->Visina, 0.040 + s.fiPodlozne / 2000.0, 1e-9);
+    EXPECT_LE(podlozne->Visina + s.fiPodlozne / 2000.0, u.h - 0.02 - 0.05 + 1e-9);
+    ASSERT_EQ(r.Poruke.size(), 1u);
+    EXPECT_EQ(r.Poruke[0].rfind("Napomena: ", 0), 0u);
+    EXPECT_NE(r.Poruke[0].find("%%c" + std::to_string(s.fiPodlozne)), std::string::npos);
   }
 }
 
