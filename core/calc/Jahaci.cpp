@@ -235,39 +235,65 @@ std::vector<const TRed*> RedoviU(const TIndeksRedova& indeks, TTocka t, const TP
   return redovi;
 }
 
-// A place a chair may take, with the square of its distance from its grid point [m2] and the
-// order it was found in.
-struct TMjesto {
-  double Kvadrat;
-  std::size_t Redni;
-  TPolozaj J;
+// The values a chair's place may take for the chair of grid point t within `doseg` of it [m], by
+// the rows near it (z: the room at t), for each plane of the chair (index UzY), each list ordered
+// by the distance from t's value and then by the value. Along the plane: the chair's middle or
+// an end of its top bar under a bar of a top layer running across, or a foot's middle or end over
+// a bar of the bottom layer running across. Across: where the grid puts it, right under a bar of
+// a top layer or over one of the bottom layer running along, just inside the ends of a top
+// layer's bars, or out of their reach.
+struct TVrijednost {
+  double Kvadrat, V;  // the square of the distance from t's value [m2]; the value [m]
+};
+// A list of values handed out nearest first, each value once, sorted only as far as it is read:
+// a chair mostly takes one of the first few.
+class TRedomPoUdaljenosti {
+ public:
+  void Dodaj(double v, double v0) { preostale_.push_back({(v - v0) * (v - v0), v}); }
+  void Zapocni() { std::make_heap(preostale_.begin(), preostale_.end(), Dalje); }
+  // The i-th value in that order; null past the last.
+  const TVrijednost* Na(std::size_t i) {
+    while (redom_.size() <= i && !preostale_.empty()) {
+      std::pop_heap(preostale_.begin(), preostale_.end(), Dalje);
+      const TVrijednost v = preostale_.back();
+      preostale_.pop_back();
+      // Equal values are neighbours in this order: the second is the same place.
+      if (redom_.empty() || redom_.back().V != v.V) redom_.push_back(v);
+    }
+    return i < redom_.size() ? &redom_[i] : nullptr;
+  }
+
+ private:
+  static bool Dalje(const TVrijednost& a, const TVrijednost& b) {
+    return a.Kvadrat > b.Kvadrat || (a.Kvadrat == b.Kvadrat && a.V > b.V);
+  }
+  std::vector<TVrijednost> preostale_, redom_;
+};
+struct TVrijednostiMjesta {
+  TRedomPoUdaljenosti Duz[2], Poprijeko[2];
 };
 
-// The places for the chair of grid point t farther than `od` and at most `doseg` from it [m], by
-// the rows near it (z: the room at t). Along the plane: the chair's middle or an end of its top
-// bar under a bar of a top layer running across, or a foot's middle or end over a bar of the
-// bottom layer running across. Across: where the grid puts it, right under a bar of a top layer or
-// over one of the bottom layer running along, just inside the ends of a top layer's bars, or out
-// of their reach.
-std::vector<TMjesto> MjestaJahaca(const std::vector<const TRed*>& redovi, const TRazina& z,
-                                  TTocka t, double od, double doseg, double rj) {
-  std::vector<TMjesto> mjesta;
+TVrijednostiMjesta VrijednostiMjesta(const std::vector<const TRed*>& redovi, const TRazina& z,
+                                     TTocka t, double doseg, double rj) {
+  TVrijednostiMjesta v;
   for (const bool uzY : {false, true}) {
     const double duz0 = uzY ? t.Y : t.X, poprijeko0 = uzY ? t.X : t.Y;
-    std::vector<double> duz{duz0}, poprijeko{poprijeko0};
-    const auto uDuz = [&](double v) {
-      if (std::abs(v - duz0) <= doseg) duz.push_back(v);
+    TRedomPoUdaljenosti &duz = v.Duz[uzY], &poprijeko = v.Poprijeko[uzY];
+    const auto uDuz = [&](double x) {
+      if (std::abs(x - duz0) <= doseg) duz.Dodaj(x, duz0);
     };
-    const auto uPoprijeko = [&](double v) {
-      if (std::abs(v - poprijeko0) <= doseg) poprijeko.push_back(v);
+    const auto uPoprijeko = [&](double x) {
+      if (std::abs(x - poprijeko0) <= doseg) poprijeko.Dodaj(x, poprijeko0);
     };
+    uDuz(duz0);
+    uPoprijeko(poprijeko0);
     int k1 = 0, k2 = 0;
     for (const TRed* r : redovi) {
       const TRed& red = *r;
       if (red.UzX != uzY) {
         if (red.Gornji || std::abs(red.Lice() - z.Dno) < 1e-9) {
           red.OsiIzmedju(poprijeko0 - doseg, poprijeko0 + doseg, k1, k2);
-          for (int k = k1; k <= k2; ++k) poprijeko.push_back(red.Os(k));
+          for (int k = k1; k <= k2; ++k) uPoprijeko(red.Os(k));
         }
         if (red.Gornji) {
           const double izvan = red.R + UzJahac + 0.001;
@@ -292,25 +318,61 @@ std::vector<TMjesto> MjestaJahaca(const std::vector<const TRed*>& redovi, const 
               uDuz(red.Os(k) + s * doStope);
       }
     }
-    for (std::vector<double>* v : {&duz, &poprijeko}) {
-      std::sort(v->begin(), v->end());
-      v->erase(std::unique(v->begin(), v->end()), v->end());
-    }
-    // Only the pairs within the ring: the across values inside the ring's width at each along one.
-    for (const double d : duz) {
-      const double dd = (d - duz0) * (d - duz0);
-      if (dd > doseg * doseg) continue;
-      const double pola = std::sqrt(doseg * doseg - dd);
-      for (auto p = std::lower_bound(poprijeko.begin(), poprijeko.end(), poprijeko0 - pola);
-           p != poprijeko.end() && *p <= poprijeko0 + pola; ++p) {
-        const double kvadrat = dd + (*p - poprijeko0) * (*p - poprijeko0);
-        if (kvadrat > od * od && kvadrat <= doseg * doseg)
-          mjesta.push_back({kvadrat, mjesta.size(), {uzY ? *p : d, uzY ? d : *p, uzY}});
-      }
-    }
+    duz.Zapocni();
+    poprijeko.Zapocni();
   }
-  return mjesta;
+  return v;
 }
+
+// The places farther than `od` (none: no lower bound) and at most `doseg` from grid point t,
+// produced one by one nearest first (of places equally near: the plane parallel to x first, then
+// by the lists' order). The square of the distance of the pair (i, k) of one plane grows with
+// either index, so the nearest not yet produced is always the least of a frontier that moves by
+// one pair at a time: a place costs a logarithm of the frontier, and the far places a chair does
+// not need are never built.
+class TMjestaPoUdaljenosti {
+ public:
+  TMjestaPoUdaljenosti(TVrijednostiMjesta& v, std::optional<double> od, double doseg)
+      : v_(v), odKvadrat_(od ? *od * *od : -1), dosegKvadrat_(doseg * doseg) {
+    for (const int uzY : {0, 1}) Dodaj(uzY, 0, 0);
+  }
+  std::optional<TPolozaj> Sljedece() {
+    while (!granica_.empty()) {
+      std::pop_heap(granica_.begin(), granica_.end(), Dalje);
+      const TPar p = granica_.back();
+      granica_.pop_back();
+      if (p.Kvadrat > dosegKvadrat_) break;  // the least: all the rest are farther
+      Dodaj(p.UzY, p.I, p.K + 1);
+      if (p.K == 0) Dodaj(p.UzY, p.I + 1, 0);
+      if (p.Kvadrat <= odKvadrat_) continue;
+      const double d = v_.Duz[p.UzY].Na(p.I)->V, c = v_.Poprijeko[p.UzY].Na(p.K)->V;
+      return TPolozaj{p.UzY ? c : d, p.UzY ? d : c, p.UzY == 1};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  struct TPar {
+    double Kvadrat;
+    int UzY;
+    std::size_t I, K;
+  };
+  static bool Dalje(const TPar& a, const TPar& b) {
+    if (a.Kvadrat != b.Kvadrat) return a.Kvadrat > b.Kvadrat;
+    if (a.UzY != b.UzY) return a.UzY > b.UzY;
+    return a.I != b.I ? a.I > b.I : a.K > b.K;
+  }
+  void Dodaj(int uzY, std::size_t i, std::size_t k) {
+    const TVrijednost* duz = v_.Duz[uzY].Na(i);
+    const TVrijednost* poprijeko = v_.Poprijeko[uzY].Na(k);
+    if (!duz || !poprijeko) return;
+    granica_.push_back({duz->Kvadrat + poprijeko->Kvadrat, uzY, i, k});
+    std::push_heap(granica_.begin(), granica_.end(), Dalje);
+  }
+  TVrijednostiMjesta& v_;
+  double odKvadrat_, dosegKvadrat_;
+  std::vector<TPar> granica_;
+};
 
 // The chairs placed so far, in 0,1 m cells of the plan, to find one within 0,1 m of a place.
 class TZauzeto {
@@ -359,28 +421,39 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
   const TPravokutnik blizu = Tlocrt(naTocki, 0, 0, doseg + PolaJahaca + UzJahac);
   const std::vector<const TRed*> redovi = RedoviU(sviRedovi, t, blizu);
   const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, naTocki);
-  const auto prihvatljivo = [&](const TPolozaj& j, bool vrhUzduz) {
+  // Where a chair may stand at all, by its plan alone.
+  const auto uPlanu = [&](const TPolozaj& j) {
     return UNekom(podrucja, j.X, j.Y, 0) && IzvanLezajeva(u, j.X, j.Y, t2 + 0.05) &&
-           JahacUPloci(u, j.X, j.Y, rj, j.UzY) && !UDosegu(r, j, rj) &&
-           NosiINaslanjaSe(u, redovi, RazinaJahaca(u, redovi, vrhDonjih, j), j, vrhUzduz) &&
-           !zauzeto.Blizu(j);
+           JahacUPloci(u, j.X, j.Y, rj, j.UzY) && !zauzeto.Blizu(j) && !UDosegu(r, j, rj);
   };
-  // Nearest first (of places equally near, the one found first), taken from a heap as the
-  // nearest few mostly serve; then all of them in that order.
-  const auto dalje = [](const TMjesto& a, const TMjesto& b) {
-    return a.Kvadrat > b.Kvadrat || (a.Kvadrat == b.Kvadrat && a.Redni > b.Redni);
-  };
-  double od = -1;
+  // Nearest first: within the first ring (no lower bound: the grid point itself is a place),
+  // then beyond it; in each ring the first place across the top layer's bars, else the first
+  // right under one of them. A ring's places are read once for both, from the rows that reach
+  // within the ring.
+  // The grid point itself comes first (in a plane parallel to x, then to y): most chairs stand
+  // there, and need no other place built.
+  for (const bool uzY : {false, true}) {
+    const TPolozaj j{t.X, t.Y, uzY};
+    if (uPlanu(j) &&
+        NosiINaslanjaSe(u, redovi, uzY ? RazinaJahaca(u, redovi, vrhDonjih, j) : z, j, false))
+      return j;
+  }
+  TVrijednostiMjesta vrijednosti = VrijednostiMjesta(redovi, z, t, doseg, rj);
+  std::optional<double> od;
   for (const double prsten : {0.15, doseg}) {
-    std::vector<TMjesto> mjesta = MjestaJahaca(redovi, z, t, od, prsten, rj);
-    od = prsten;
-    std::make_heap(mjesta.begin(), mjesta.end(), dalje);
-    for (auto kraj = mjesta.end(); kraj != mjesta.begin(); --kraj) {
-      std::pop_heap(mjesta.begin(), kraj, dalje);
-      if (prihvatljivo((kraj - 1)->J, false)) return (kraj - 1)->J;
+    const std::vector<const TRed*> uPrstenu =
+        prsten < doseg ? RedoviU(sviRedovi, t, Tlocrt(naTocki, 0, 0, prsten + PolaJahaca + UzJahac))
+                       : redovi;
+    std::optional<TPolozaj> ispodSipke;
+    TMjestaPoUdaljenosti mjesta(vrijednosti, od, prsten);
+    while (const auto j = mjesta.Sljedece()) {
+      if (!uPlanu(*j)) continue;
+      const TRazina zj = RazinaJahaca(u, uPrstenu, vrhDonjih, *j);
+      if (NosiINaslanjaSe(u, uPrstenu, zj, *j, false)) return j;
+      if (!ispodSipke && NosiINaslanjaSe(u, uPrstenu, zj, *j, true)) ispodSipke = j;
     }
-    for (auto m = mjesta.rbegin(); m != mjesta.rend(); ++m)
-      if (prihvatljivo(m->J, true)) return m->J;
+    if (ispodSipke) return ispodSipke;
+    od = prsten;
   }
   return std::nullopt;
 }

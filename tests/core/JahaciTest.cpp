@@ -208,3 +208,24 @@ TEST_F(Jahaci, PoprijekoIspodGornjeSipkeINaDonjojSipki) {
   EXPECT_DOUBLE_EQ(p->Visina, 0.044);  // feet on the bars along y
   EXPECT_DOUBLE_EQ(p->KukaA, 0.08);    // 132 - 44 - 4 = 84 mm to the top bars' underside, 5 mm down
 }
+
+// Where its grid point carries, a chair stands on it: the nearest places, the grid point first,
+// are offered before any farther one. Over the distribution bars along y (x = 0,15 + 0,25 k) and
+// 10 mm bottom bars along y at 0,1 m (their top at 40 mm), every chair at x = 0,35 or 0,85 m has a
+// top bar 5 cm beside its middle and feet over two bottom bars each.
+TEST_F(Jahaci, GdjeTockaMrezeNosiJahacStojiNaNjoj) {
+  TPozicija donja;
+  donja.Fi = 10, donja.Komada = 39, donja.X1 = donja.X2 = 0.05, donja.Y1 = 0.05, donja.Y2 = 3.15;
+  donja.KorakX = 0.1, donja.Visina = 0.035;
+  DodajPoziciju(r, donja);
+  Postavi();
+  ASSERT_EQ(r.JahaciTocke.size(), 12u);
+  for (std::size_t i = 0; i < r.JahaciTocke.size(); ++i) {
+    EXPECT_NEAR(r.JahaciTocke[i].X, i % 2 ? 0.85 : 0.35, 1e-12);
+    EXPECT_NEAR(r.JahaciTocke[i].Y, 0.35 + 0.5 * static_cast<double>(i / 2), 1e-12);
+    EXPECT_FALSE(JahacUzY(r, i));
+  }
+  const TPozicija* p = Jahac();
+  ASSERT_NE(p, nullptr);
+  EXPECT_DOUBLE_EQ(p->Visina, 0.044);  // on the bottom bars' top
+}
