@@ -1,6 +1,7 @@
 // Chairs holding the top reinforcement: the area they serve, their plan grid, count and height.
 #include "core/calc/Interno.h"
 #include "core/calc/RedoviArmature.h"
+#include "core/calc/VrsteJahaca.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,13 +14,19 @@ namespace zopra::calc {
 
 namespace {
 
-// Rectangles under the top reinforcement of every active support location that has bars or a mesh.
-std::vector<TPravokutnik> PodrucjaJahaca(const TUlaz& u, const TRezultat& r) {
-  std::vector<TPravokutnik> podrucja;
+// The edges (1..4) whose active support location has bars or a mesh on top, and the rectangles
+// under that top reinforcement, in the same order.
+std::vector<int> RuboviJahaca(const TRezultat& r) {
+  std::vector<int> rubovi;
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
-    if (l.Aktivna && (l.Fi > 0 || l.Mreza >= 0)) podrucja.push_back(PodrucjeGornje(u, r, rub));
+    if (l.Aktivna && (l.Fi > 0 || l.Mreza >= 0)) rubovi.push_back(rub);
   }
+  return rubovi;
+}
+std::vector<TPravokutnik> PodrucjaJahaca(const TUlaz& u, const TRezultat& r) {
+  std::vector<TPravokutnik> podrucja;
+  for (const int rub : RuboviJahaca(r)) podrucja.push_back(PodrucjeGornje(u, r, rub));
   return podrucja;
 }
 
@@ -374,9 +381,12 @@ class TMjestaPoUdaljenosti {
   std::vector<TPar> granica_;
 };
 
-// The chairs placed so far, in 0,1 m cells of the plan, to find one within 0,1 m of a place.
+// The chairs placed so far, in cells of the plan as wide as the least distance between two chairs
+// (half the grid step: closer, a site lays one chair where the plan shows two), to find one that
+// near a place.
 class TZauzeto {
  public:
+  explicit TZauzeto(double razmak) : razmak_(razmak) {}
   bool Blizu(const TPolozaj& j) const {
     const auto [i0, k0] = Celija(j);
     for (long long i = i0 - 1; i <= i0 + 1; ++i)
@@ -384,7 +394,8 @@ class TZauzeto {
         const auto c = celije_.find(Kljuc(i, k));
         if (c == celije_.end()) continue;
         for (const TPolozaj& p : c->second)
-          if ((p.X - j.X) * (p.X - j.X) + (p.Y - j.Y) * (p.Y - j.Y) < Korak * Korak) return true;
+          if ((p.X - j.X) * (p.X - j.X) + (p.Y - j.Y) * (p.Y - j.Y) < razmak_ * razmak_ - 1e-12)
+            return true;
       }
     return false;
   }
@@ -392,29 +403,51 @@ class TZauzeto {
     const auto [i, k] = Celija(j);
     celije_[Kljuc(i, k)].push_back(j);
   }
+  void Ukloni(const TPolozaj& j) {
+    const auto c = celije_.find(Kljuc(Celija(j).first, Celija(j).second));
+    if (c == celije_.end()) return;
+    const auto p = std::find_if(c->second.begin(), c->second.end(), [&](const TPolozaj& q) {
+      return q.X == j.X && q.Y == j.Y && q.UzY == j.UzY;
+    });
+    if (p != c->second.end()) c->second.erase(p);
+  }
 
  private:
-  static constexpr double Korak = 0.1;
-  static std::pair<long long, long long> Celija(const TPolozaj& j) {
-    return {static_cast<long long>(std::floor(j.X / Korak)),
-            static_cast<long long>(std::floor(j.Y / Korak))};
+  std::pair<long long, long long> Celija(const TPolozaj& j) const {
+    return {static_cast<long long>(std::floor(j.X / razmak_)),
+            static_cast<long long>(std::floor(j.Y / razmak_))};
   }
   static long long Kljuc(long long i, long long k) { return i * 1000003LL + k; }
+  double razmak_;
   std::unordered_map<long long, std::vector<TPolozaj>> celije_;
 };
+
+// A chair's height [m] in a room of `prostor` [mm] less its bar: bent to 5 mm, the next 5 mm
+// down, never taller than the room, so it lifts no bar out of place; the top layer settles onto
+// it through the gap of less than 5 mm under its own weight and the tying.
+double VisinaUProstoru(double prostor) { return std::floor(prostor / 5 + 1e-6) * 5 / 1000; }
+
+// A room (z) takes a chair of one of the heights `vrste` [m] (any height where none are given).
+bool PristajeVrsti(const TUlaz& u, const TRazina& z, const std::vector<double>& vrste) {
+  if (vrste.empty()) return true;
+  const double h = VisinaUProstoru(1000 * (z.Vrh - z.Dno) - u.FiJahaca);
+  return std::any_of(vrste.begin(), vrste.end(), [&](double v) { return std::abs(v - h) < 1e-9; });
+}
 
 // Where the chair of grid point t stands. The site lays a chair across the lowest top layer,
 // right under one of its bars, and on the highest bottom layer: where that layer runs across the
 // chair, with a foot on one of its bars; where it runs along, right over one. So the chair turns
 // square to a top layer near t and moves to the nearest place, by the rows' own spacings and ends,
 // where the lowest top layer and the highest bottom layer there both cross it and it stands clear
-// of the supports, the U-bars and the cover, and 0,1 m from every chair placed before: within
+// of the supports, the U-bars and the cover, and half the grid step from every chair placed
+// before, in a room that takes one of the heights `vrste` where those are given: within
 // 0,15 m of t first, then within half a metre; in each ring the nearest place across the top
 // layer's bars, else the nearest right under one of them. None: no place.
 std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
                                       const TIndeksRedova& sviRedovi, double vrhDonjih,
                                       const std::vector<TPravokutnik>& podrucja,
-                                      const TZauzeto& zauzeto, TTocka t) {
+                                      const TZauzeto& zauzeto, TTocka t,
+                                      const std::vector<double>& vrste = {}) {
   const double rj = u.FiJahaca / 2000.0, doseg = 0.5, t2 = u.t / 2;
   const TPolozaj naTocki{t.X, t.Y, false};
   // The rows a chair within reach can meet.
@@ -434,8 +467,8 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
   // there, and need no other place built.
   for (const bool uzY : {false, true}) {
     const TPolozaj j{t.X, t.Y, uzY};
-    if (uPlanu(j) &&
-        NosiINaslanjaSe(u, redovi, uzY ? RazinaJahaca(u, redovi, vrhDonjih, j) : z, j, false))
+    const TRazina zj = uzY ? RazinaJahaca(u, redovi, vrhDonjih, j) : z;
+    if (uPlanu(j) && PristajeVrsti(u, zj, vrste) && NosiINaslanjaSe(u, redovi, zj, j, false))
       return j;
   }
   TVrijednostiMjesta vrijednosti = VrijednostiMjesta(redovi, z, t, doseg, rj);
@@ -449,6 +482,7 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
     while (const auto j = mjesta.Sljedece()) {
       if (!uPlanu(*j)) continue;
       const TRazina zj = RazinaJahaca(u, uPrstenu, vrhDonjih, *j);
+      if (!PristajeVrsti(u, zj, vrste)) continue;
       if (NosiINaslanjaSe(u, uPrstenu, zj, *j, false)) return j;
       if (!ispodSipke && NosiINaslanjaSe(u, uPrstenu, zj, *j, true)) ispodSipke = j;
     }
@@ -456,6 +490,104 @@ std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
     od = prsten;
   }
   return std::nullopt;
+}
+
+// The step of the chairs' square grid [m]: Jahaci of them per m2.
+double KorakJahaca(const TUlaz& u) { return 1 / std::sqrt(u.Jahaci); }
+
+// The room of a chair at j, from the rows near it.
+TRazina RazinaNa(const TUlaz& u, const TIndeksRedova& indeks, double vrhDonjih, const TPolozaj& j) {
+  return RazinaJahaca(u, RedoviU(indeks, {j.X, j.Y}, Tlocrt(j, PolaJahaca, 0, UzJahac)), vrhDonjih,
+                      j);
+}
+
+// A chair laid: where it stands, the grid point it belongs to, the level of its feet and its
+// height [m].
+struct TJahac {
+  TPolozaj J;
+  TTocka Tocka;
+  double Dno = 0, H = 0;
+};
+
+// At most NajviseVrsta heights: a chair of another height moves, by the same search from its grid
+// point, to the nearest place where it carries and whose room takes one of the heights chosen. One
+// that finds none is left out where a chair of those heights stands within a grid diagonal (its
+// neighbours hold the top layer there); else it keeps its own height and the slab says so.
+void SvediNaVrste(const TUlaz& u, TRezultat& r, const TIndeksRedova& indeks, double vrhDonjih,
+                  const std::vector<TPravokutnik>& podrucja, TZauzeto& zauzeto,
+                  std::vector<TJahac>& jahaci) {
+  std::vector<TTocka> mjesta, tocke;
+  std::vector<double> visine;
+  for (const TJahac& j : jahaci)
+    mjesta.push_back({j.J.X, j.J.Y}), tocke.push_back(j.Tocka), visine.push_back(j.H);
+  const std::vector<double> vrste = OdaberiVisineJahaca(mjesta, tocke, visine);
+  const auto jeVrsta = [&](double h) {
+    return std::any_of(vrste.begin(), vrste.end(),
+                       [&](double v) { return std::abs(v - h) < 1e-9; });
+  };
+  std::vector<bool> izostavi(jahaci.size(), false);
+  for (std::size_t i = 0; i < jahaci.size(); ++i) {
+    TJahac& j = jahaci[i];
+    if (jeVrsta(j.H)) continue;
+    zauzeto.Ukloni(j.J);
+    if (const auto novi =
+            PolozajJahaca(u, r, indeks, vrhDonjih, podrucja, zauzeto, j.Tocka, vrste)) {
+      const TRazina z = RazinaNa(u, indeks, vrhDonjih, *novi);
+      j.J = *novi, j.Dno = z.Dno, j.H = VisinaUProstoru(1000 * (z.Vrh - z.Dno) - u.FiJahaca);
+    } else {
+      izostavi[i] = true;
+    }
+    zauzeto.Dodaj(j.J);
+  }
+  std::vector<TJahac> ostali;
+  int vlastitih = 0;
+  for (std::size_t i = 0; i < jahaci.size(); ++i) {
+    if (!izostavi[i]) {
+      ostali.push_back(jahaci[i]);
+      continue;
+    }
+    const TJahac& j = jahaci[i];
+    const double g = KorakJahaca(u);
+    const bool drziSe = std::any_of(jahaci.begin(), jahaci.end(), [&](const TJahac& k) {
+      return &k != &j && jeVrsta(k.H) &&
+             std::hypot(k.J.X - j.J.X, k.J.Y - j.J.Y) <= std::sqrt(2.0) * g + 1e-9;
+    });
+    if (!drziSe) ostali.push_back(j), ++vlastitih;
+  }
+  jahaci = std::move(ostali);
+  if (vlastitih > 0)
+    DodajPoruku(r, "Napomena: " + std::to_string(vlastitih) +
+                       " jahača nema mjesto na kojem bi nosio gornju armaturu s visinom jedne od " +
+                       std::to_string(NajviseVrsta) +
+                       " odabranih vrsta - postavljeni su s vlastitom visinom.");
+}
+
+// The top reinforcement over an edge that needs chairs (some of it lies in the span) and got none
+// says why: the U-bars' legs hold it wherever a chair could stand, or no place there lets a chair
+// stand on the bottom layers and carry the top ones inside the cover and clear of the supports.
+void NapomenaBezJahaca(const TUlaz& u, TRezultat& r, const std::vector<TPravokutnik>& podrucja,
+                       const std::vector<int>& rubovi, const std::vector<TTocka>& tocke,
+                       const std::vector<TJahac>& jahaci) {
+  const double rj = u.FiJahaca / 2000.0;
+  for (std::size_t i = 0; i < podrucja.size(); ++i) {
+    const TPravokutnik& p = podrucja[i];
+    if (!(PovrsinaJahaca(u, {p}, p) > 0)) continue;
+    if (std::any_of(jahaci.begin(), jahaci.end(),
+                    [&](const TJahac& j) { return Unutar(p, j.J.X, j.J.Y, 0); }))
+      continue;
+    bool ima = false, uDosegu = true;
+    for (const TTocka& t : tocke) {
+      if (!Unutar(p, t.X, t.Y, 0)) continue;
+      ima = true;
+      uDosegu = uDosegu && UDosegu(r, {t.X, t.Y, false}, rj);
+    }
+    const std::string zasto =
+        ima && uDosegu ? "drže je krakovi U-šipki, gdje god bi jahač stajao"
+                       : "nema mjesta na kojem bi jahač stajao na donjoj armaturi i nosio gornju "
+                         "unutar zaštitnog sloja i izvan ležaja";
+    DodajPoruku(r, "Napomena: gornja armatura uz rub " + std::string(NaziviRubova[rubovi[i]]) +
+                       " nema jahača - " + zasto + ".");
+  }
 }
 
 }  // namespace
@@ -477,45 +609,42 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   const TIndeksRedova indeks(redovi, DosegIndeksa);
   const double vrhDonjih = VrhDonjihSlojeva(u, r, katalog);
   // Each chair takes the height of the room where it stands, between the highest bottom body and
-  // the lowest top body there, less its own bar. It is bent to 5 mm, the next 5 mm down: never
-  // taller than the room, so it lifts no bar out of place, and the top layer settles onto it
-  // through the gap of less than 5 mm under its own weight and the tying.
-  struct TJahac {
-    TPolozaj J;
-    double Dno, H;  // level of the feet and height, m
-  };
+  // the lowest top body there, less its own bar (VisinaUProstoru).
   std::vector<TJahac> jahaci;
-  double najmanji = 1e9;
   // A chair with no place where it carries the top layer and stands on the bottom one is not
   // laid where the chairs around it hold that reinforcement (a corner where the strips of two
   // edges cross, at their ends); alone in its strip it stands on its grid point.
-  std::vector<TPolozaj> polozaji;
   std::vector<TTocka> bezMjesta;
-  TZauzeto zauzeto;
+  TZauzeto zauzeto(KorakJahaca(u) / 2);
   for (const TTocka& t : tocke) {
     if (UDosegu(r, {t.X, t.Y, false}, rj)) continue;
     if (const auto j = PolozajJahaca(u, r, indeks, vrhDonjih, podrucja, zauzeto, t)) {
-      polozaji.push_back(*j);
+      jahaci.push_back({*j, t});
       zauzeto.Dodaj(*j);
     } else {
       bezMjesta.push_back(t);
     }
   }
-  const auto nose = polozaji.size();  // those that carry
+  const auto nose = static_cast<std::ptrdiff_t>(jahaci.size());  // those that carry
   for (const TTocka& t : bezMjesta) {
     const bool drziSe = std::any_of(podrucja.begin(), podrucja.end(), [&](const TPravokutnik& p) {
       return Unutar(p, t.X, t.Y, 0) &&
-             std::any_of(polozaji.begin(), polozaji.begin() + static_cast<std::ptrdiff_t>(nose),
-                         [&](const TPolozaj& j) { return Unutar(p, j.X, j.Y, 0); });
+             std::any_of(jahaci.begin(), jahaci.begin() + nose,
+                         [&](const TJahac& j) { return Unutar(p, j.J.X, j.J.Y, 0); });
     });
-    if (!drziSe) polozaji.push_back({t.X, t.Y, false});
+    const TPolozaj j{t.X, t.Y, false};
+    if (!drziSe && !zauzeto.Blizu(j)) jahaci.push_back({j, t}), zauzeto.Dodaj(j);
   }
-  for (const TPolozaj& j : polozaji) {
-    const TRazina z = RazinaJahaca(
-        u, RedoviU(indeks, {j.X, j.Y}, Tlocrt(j, PolaJahaca, 0, UzJahac)), vrhDonjih, j);
+  double najmanji = 1e9;
+  for (TJahac& j : jahaci) {
+    const TRazina z = RazinaNa(u, indeks, vrhDonjih, j.J);
     const double prostor = 1000 * (z.Vrh - z.Dno) - u.FiJahaca;  // mm
     najmanji = std::min(najmanji, prostor);
-    jahaci.push_back({j, z.Dno, std::floor(prostor / 5 + 1e-6) * 5 / 1000});
+    j.Dno = z.Dno, j.H = VisinaUProstoru(prostor);
+  }
+  if (najmanji >= 30 - 1e-6) {
+    SvediNaVrste(u, r, indeks, vrhDonjih, podrucja, zauzeto, jahaci);
+    NapomenaBezJahaca(u, r, podrucja, RuboviJahaca(r), tocke, jahaci);
   }
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);
   // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement

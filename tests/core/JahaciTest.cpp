@@ -1,9 +1,12 @@
+#include "SlucajneZopre.h"
 #include "core/ZopraCalc.h"
 #include "core/calc/Interno.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 using namespace zopra;
@@ -228,4 +231,52 @@ TEST_F(Jahaci, GdjeTockaMrezeNosiJahacStojiNaNjoj) {
   const TPozicija* p = Jahac();
   ASSERT_NE(p, nullptr);
   EXPECT_DOUBLE_EQ(p->Visina, 0.044);  // on the bottom bars' top
+}
+
+// Distribution bars laid lower over bands of y step the room down by 5 mm: 9 cm chairs at
+// y = 0,35 m, 8,5 cm under the 141 mm bars from y = 1 m, 8 cm under the 136 mm ones from 2 m,
+// 7,5 cm under the 131 mm ones from 2,5 m. A site gets three heights: the two the most chairs
+// take and one more; the chairs of the fourth find no room of those heights within reach and half
+// a grid step from the others, so the chairs beside them hold that top steel.
+TEST_F(Jahaci, NajviseTriVisine) {
+  Razdjelne(8, 0.141, 1.0);
+  Razdjelne(8, 0.136, 2.0);
+  Razdjelne(8, 0.131, 2.5);
+  Postavi();
+  std::set<double> visine;
+  for (const TPozicija& p : r.Pozicije)
+    if (p.Oblik == 3) visine.insert(p.KukaA);
+  EXPECT_EQ(visine, (std::set<double>{0.075, 0.08, 0.085}));
+  EXPECT_EQ(r.JahaciTocke.size(), 10u);
+  for (const TTocka& t : r.JahaciTocke) EXPECT_GT(t.Y, 0.6);
+  EXPECT_TRUE(r.Poruke.empty());
+}
+
+// Over random valid slabs: at most three chair heights, unless the slab says that some chairs
+// keep their own; no two chairs closer than half the grid step.
+TEST(JahaciSlucajne, VrsteRazmakINapomene) {
+  for (std::uint64_t sjeme = 1; sjeme <= 150; ++sjeme) {
+    test::TSlucajni s(sjeme);
+    const TUlaz u = test::SlucajnaZopra(s);
+    TRezultat r;
+    Proracunaj(u, r);
+    SCOPED_TRACE("zopra " + std::to_string(sjeme));
+    const auto ima = [&](const char* tekst) {
+      return std::any_of(r.Poruke.begin(), r.Poruke.end(),
+                         [&](const std::string& m) { return m.find(tekst) != std::string::npos; });
+    };
+    std::set<double> visine;
+    for (const TPozicija& p : r.Pozicije)
+      if (p.Oblik == 3) visine.insert(p.KukaA);
+    if (!ima("s vlastitom visinom")) {
+      EXPECT_LE(visine.size(), 3u);
+    }
+    if (r.JahaciTocke.empty()) continue;
+    const double pola = 0.5 / std::sqrt(u.Jahaci);
+    std::vector<TTocka> t = r.JahaciTocke;
+    std::sort(t.begin(), t.end(), [](const TTocka& a, const TTocka& b) { return a.X < b.X; });
+    for (std::size_t i = 0; i < t.size(); ++i)
+      for (std::size_t k = i + 1; k < t.size() && t[k].X - t[i].X < pola; ++k)
+        EXPECT_GE(std::hypot(t[k].X - t[i].X, t[k].Y - t[i].Y), pola - 1e-9);
+  }
 }

@@ -33,7 +33,8 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   UgradeneMreze();
   // With the corner bars of the four corners and their dashed zones in the top plan.
   // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
-  // 2, 7 and 8 across (18 + 5 + 5 discs); 53 chair points of two heights and their chairs in the
+  // 2, 7 and 8 across (18 + 5 + 5 discs); 49 chair points of three heights, each height its own
+  // symbol (crossed square, triangle, crossed circle) in plan and legend, and their chairs in the
   // section; the schedule rows (a chair row per height) with their sketches. Meshes: 16 sheet
   // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
@@ -42,42 +43,42 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // document status, the drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {33, 4, 0, 30}},
-       {"JAHACI", {106, 59, 3, 0}},
+       {"JAHACI", {86, 39, 3, 16}},
        {"KOTE", {90, 0, 18, 0}},
        {"NASLOV", {0, 0, 7, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {24, 0, 46, 28}},
+       {"POZICIJE", {26, 0, 46, 28}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {54, 0, 0, 17}},
+       {"RASPODJELA", {54, 0, 0, 19}},
        {"TABLICA", {0, 199, 184, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {20, 6, 0, 0}},
-       {"JAHACI", {94, 51, 2, 0}},
+       {"JAHACI", {88, 47, 3, 5}},
        {"KOTE", {100, 0, 20, 0}},
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {27, 0, 29, 17}},
+       {"POZICIJE", {29, 0, 30, 18}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {36, 0, 0, 24}},
-       {"TABLICA", {0, 197, 185, 0}},
+       {"RASPODJELA", {36, 0, 0, 26}},
+       {"TABLICA", {0, 205, 194, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {0, 3, 0, 0}}},
       {{"ARMATURA", {29, 6, 0, 10}},
-       {"JAHACI", {94, 50, 2, 0}},
+       {"JAHACI", {88, 51, 2, 0}},
        {"KOTE", {100, 0, 20, 0}},
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {31, 0, 35, 21}},
+       {"POZICIJE", {29, 0, 35, 21}},
        {"PRESJEK", {2, 0, 2, 0}},
-       {"RASPODJELA", {42, 0, 0, 26}},
+       {"RASPODJELA", {42, 0, 0, 24}},
        {"TABLICA", {0, 217, 203, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
