@@ -46,8 +46,11 @@ struct TRed {
   bool U(const TPravokutnik& o) const {
     const double duzOd = UzX ? o.X1 : o.Y1, duzDo = UzX ? o.X2 : o.Y2;
     if (!(Od - R < duzDo && Do + R > duzOd)) return false;
+    const double poOd = UzX ? o.Y1 : o.X1, poDo = UzX ? o.Y2 : o.X2;
+    // Wholly beside the row across: no axis can lie within (and no division is needed to see it).
+    if (!(Prvi - R < poDo && Os(std::max(Broj - 1, 0)) + R > poOd)) return false;
     int od = 0, doK = 0;
-    OsiIzmedju((UzX ? o.Y1 : o.X1) - R + 1e-12, (UzX ? o.Y2 : o.X2) + R - 1e-12, od, doK);
+    OsiIzmedju(poOd - R + 1e-12, poDo + R - 1e-12, od, doK);
     return od <= doK;
   }
 };
