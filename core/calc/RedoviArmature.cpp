@@ -84,13 +84,13 @@ TIndeksRedova::TIndeksRedova(const std::vector<TRed>& redovi, double doseg) {
     o.X1 = std::min(o.X1, p.X1), o.X2 = std::max(o.X2, p.X2);
     o.Y1 = std::min(o.Y1, p.Y1), o.Y2 = std::max(o.Y2, p.Y2);
   }
-  // Rows of valid input lie within some tens of metres; a row reaching farther (or not finite)
-  // would only make the grid huge: the grid is limited and such a row listed in the cells it
-  // reaches within it.
+  // Rows of valid input lie within some tens of metres (a slab and its neighbours); a row reaching
+  // farther (or not finite) would only make the grid huge: the grid is limited to 1000 cells a
+  // side (a few MB) and such a row listed in the cells it reaches within it.
   const double granica = 1e4;
   x0_ = std::clamp(o.X1, -granica, granica), y0_ = std::clamp(o.Y1, -granica, granica);
   const auto broj = [](double od, double doK) {
-    return static_cast<long long>(std::clamp(std::floor((doK - od) / Celija), 0.0, 4000.0)) + 1;
+    return static_cast<long long>(std::clamp(std::floor((doK - od) / Celija), 0.0, 1000.0)) + 1;
   };
   nx_ = broj(x0_, std::clamp(o.X2, -granica, granica));
   ny_ = broj(y0_, std::clamp(o.Y2, -granica, granica));
