@@ -118,8 +118,9 @@ bool IstiRed(const TPodlozna& a, const TPodlozna& b) {
 }
 
 // The bars of one area as schedule positions: neighbours of one diameter, length and level at one
-// step are one position.
-void DodajPozicije(TRezultat& r, const std::vector<TPodlozna>& sipke, std::string& brojevi) {
+// step are one position; its spacing is that step, or the grid step g [m] for a bar alone.
+void DodajPozicije(TRezultat& r, const std::vector<TPodlozna>& sipke, double g,
+                   std::string& brojevi) {
   for (std::size_t i = 0; i < sipke.size();) {
     std::size_t n = 1;
     const double korak = i + 1 < sipke.size() ? sipke[i + 1].Poprijeko - sipke[i].Poprijeko : 0;
@@ -134,7 +135,7 @@ void DodajPozicije(TRezultat& r, const std::vector<TPodlozna>& sipke, std::strin
     p.X1 = s.UzX ? s.Od : s.Poprijeko, p.X2 = s.UzX ? s.Do : s.Poprijeko;
     p.Y1 = s.UzX ? s.Poprijeko : s.Od, p.Y2 = s.UzX ? s.Poprijeko : s.Do;
     (s.UzX ? p.KorakY : p.KorakX) = n > 1 ? korak : 0;
-    p.Razmak = n > 1 ? korak : 0;
+    p.Razmak = n > 1 ? korak : g;
     p.Visina = s.Z;
     p.Gornja = true;
     p.Lokacija = -1;
@@ -158,7 +159,8 @@ bool PolozPodlozneSipke(const TUlaz& u, TRezultat& r, const std::vector<TPravoku
     poPodrucjima.push_back(std::move(*sipke));
   }
   std::string brojevi;
-  for (const std::vector<TPodlozna>& sipke : poPodrucjima) DodajPozicije(r, sipke, brojevi);
+  for (const std::vector<TPodlozna>& sipke : poPodrucjima)
+    DodajPozicije(r, sipke, 1 / std::sqrt(u.Jahaci), brojevi);
   if (brojevi.empty()) return true;
   DodajPoruku(r,
               "Napomena: između donje i gornje armature nema mjesta za savijene jahače "
