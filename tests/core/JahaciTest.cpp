@@ -8,6 +8,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace zopra;
 
@@ -278,5 +279,36 @@ TEST(JahaciSlucajne, VrsteRazmakINapomene) {
     for (std::size_t i = 0; i < t.size(); ++i)
       for (std::size_t k = i + 1; k < t.size() && t[k].X - t[i].X < pola; ++k)
         EXPECT_GE(std::hypot(t[k].X - t[i].X, t[k].Y - t[i].Y), pola - 1e-9);
+  }
+}
+
+// A top strip with some of it in the span either gets chairs or the slab says why it has none: on
+// a 0,5 m wide strip the short edges' top steel reaches the span only where no chair fits between
+// the long edges' supports and covers; on the default slab every strip has its chairs.
+TEST(JahaciNapomene, PojasBezJahacaKazeZasto) {
+  const struct {
+    const char* opis;
+    double lx, ly;
+    std::vector<std::string> rubovi;  // the edges whose strips say they have no chairs
+  } slucajevi[] = {
+      {"traka 0,5 x 20 m", 0.5, 20, {"donji (y=0)", "gornji (y=Ly)"}},
+      {"zadana zopra", 4.5, 6, {}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.Lx = s.lx, u.Ly = s.ly;
+    TRezultat r;
+    Proracunaj(u, r);
+    std::vector<std::string> bez;
+    for (const std::string& m : r.Poruke)
+      if (m.rfind("Napomena: gornja armatura uz rub ", 0) == 0) {
+        const std::size_t kraj = m.find(" nema jahača - ");
+        ASSERT_NE(kraj, std::string::npos) << m;
+        bez.push_back(m.substr(33, kraj - 33));
+      }
+    EXPECT_EQ(bez, s.rubovi);
+    EXPECT_FALSE(r.JahaciTocke.empty());
   }
 }
