@@ -1,5 +1,8 @@
 // Chairs holding the top reinforcement: the area they serve, their plan grid, count and height.
 #include "core/calc/Interno.h"
+#include "core/calc/MjestaJahaca.h"
+#include "core/calc/RedoviArmature.h"
+#include "core/calc/VrsteJahaca.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,13 +15,19 @@ namespace zopra::calc {
 
 namespace {
 
-// Rectangles under the top reinforcement of every active support location that has bars or a mesh.
-std::vector<TPravokutnik> PodrucjaJahaca(const TUlaz& u, const TRezultat& r) {
-  std::vector<TPravokutnik> podrucja;
+// The edges (1..4) whose active support location has bars or a mesh on top, and the rectangles
+// under that top reinforcement, in the same order.
+std::vector<int> RuboviJahaca(const TRezultat& r) {
+  std::vector<int> rubovi;
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
-    if (l.Aktivna && (l.Fi > 0 || l.Mreza >= 0)) podrucja.push_back(PodrucjeGornje(u, r, rub));
+    if (l.Aktivna && (l.Fi > 0 || l.Mreza >= 0)) rubovi.push_back(rub);
   }
+  return rubovi;
+}
+std::vector<TPravokutnik> PodrucjaJahaca(const TUlaz& u, const TRezultat& r) {
+  std::vector<TPravokutnik> podrucja;
+  for (const int rub : RuboviJahaca(r)) podrucja.push_back(PodrucjeGornje(u, r, rub));
   return podrucja;
 }
 
@@ -61,10 +70,6 @@ double PovrsinaJahaca(const TUlaz& u, const std::vector<TPravokutnik>& podrucja,
   }
   return static_cast<double>(brojCelija) * celija * celija;
 }
-
-// Half the chair's length along its plane (two feet of 0.15 m beside a top bar of 0.2 m) and half
-// its top bar, m.
-constexpr double PolaJahaca = 0.25, PolaVrha = 0.1;
 
 // A chair over (x, y) stays inside the hooks and U-bar webs that stand at the slab's outer faces
 // (cnom plus at most about 35 mm in): its feet along its plane (x, or y where uzY), its bar of
@@ -136,182 +141,18 @@ void DodajUskePojaseve(const TUlaz& u, const std::vector<TPravokutnik>& podrucja
   }
 }
 
-// Plan rectangle of every bar of position p, grown by its radius [m].
-TPravokutnik ObuhvatPozicije(const TPozicija& p) {
-  const double n = std::max(p.Komada - 1, 0), rs = p.Fi / 2000;
-  const double dx = n * p.KorakX, dy = n * p.KorakY;
-  return {std::min({p.X1, p.X2, p.X1 + dx, p.X2 + dx}) - rs,
-          std::max({p.X1, p.X2, p.X1 + dx, p.X2 + dx}) + rs,
-          std::min({p.Y1, p.Y2, p.Y1 + dy, p.Y2 + dy}) - rs,
-          std::max({p.Y1, p.Y2, p.Y1 + dy, p.Y2 + dy}) + rs};
-}
-
 bool Sijeku(const TPravokutnik& a, const TPravokutnik& b) {
   return a.X1 < b.X2 && b.X1 < a.X2 && a.Y1 < b.Y2 && b.Y1 < a.Y2;
 }
 
-// A row of parallel straight bodies: the bars of a position, or the wires of one direction of a
-// mesh piece. Their axes run along x (UzX) or y, at Prvi + k Korak across (k < Broj), from Od to
-// Do along, at level Z, of radius R [m]. The hooks at the bars' ends stand outside the span where
-// chairs stand and are left out.
-struct TRed {
-  bool UzX = true, Gornji = false;
-  double Prvi = 0, Korak = 0;
-  int Broj = 0;
-  double Od = 0, Do = 0, Z = 0, R = 0;
-
-  double Os(int k) const { return Prvi + k * Korak; }
-  // The level of the bodies' face towards the slab's middle: a chair's top bar meets a top row's
-  // underside, its feet a bottom row's top.
-  double Lice() const { return Gornji ? Z - R : Z + R; }
-  // The axes within [a, b] across: indices od..doK (none when od > doK).
-  void OsiIzmedju(double a, double b, int& od, int& doK) const {
-    if (!(Korak > 0)) {
-      od = a <= Prvi && Prvi <= b ? 0 : 1, doK = 0;
-      return;
-    }
-    // Indices beyond the row are clamped before they become integers: a spacing of a hair
-    // would otherwise overflow them.
-    const auto indeks = [&](double k) { return static_cast<int>(std::clamp(k, -1.0, Broj + 1.0)); };
-    od = std::max(0, indeks(std::ceil((a - Prvi) / Korak - 1e-9)));
-    doK = std::min(Broj - 1, indeks(std::floor((b - Prvi) / Korak + 1e-9)));
-  }
-  // The axis nearest to coordinate c across.
-  double NajblizaOs(double c) const {
-    if (!(Korak > 0)) return Prvi;
-    return Os(static_cast<int>(std::clamp(std::round((c - Prvi) / Korak), 0.0, Broj - 1.0)));
-  }
-  // Some body of the row, grown by its radius, reaches into rectangle o.
-  bool U(const TPravokutnik& o) const {
-    const double duzOd = UzX ? o.X1 : o.Y1, duzDo = UzX ? o.X2 : o.Y2;
-    if (!(Od - R < duzDo && Do + R > duzOd)) return false;
-    int od = 0, doK = 0;
-    OsiIzmedju((UzX ? o.Y1 : o.X1) - R + 1e-12, (UzX ? o.Y2 : o.X2) + R - 1e-12, od, doK);
-    return od <= doK;
-  }
-};
-
-// Bars of a position as a row (U-bars and chairs, which carry no chair, are none).
-void DodajRedPozicije(const TPozicija& p, std::vector<TRed>& redovi) {
-  if (p.Oblik == 2 || p.Oblik == 3 || p.Komada <= 0) return;
-  TRed red;
-  red.UzX = std::abs(p.Y2 - p.Y1) < 1e-9;
-  if (red.UzX && std::abs(p.X2 - p.X1) < 1e-9) return;
-  red.Gornji = p.Gornja, red.Z = p.Visina, red.R = p.Fi / 2000, red.Broj = p.Komada;
-  red.Prvi = red.UzX ? p.Y1 : p.X1;
-  red.Korak = red.UzX ? p.KorakY : p.KorakX;
-  if (red.Korak < 0) red.Prvi += (red.Broj - 1) * red.Korak, red.Korak = -red.Korak;
-  const double pomak = (red.Broj - 1) * (red.UzX ? p.KorakX : p.KorakY);
-  red.Od = std::min(red.UzX ? p.X1 : p.Y1, red.UzX ? p.X2 : p.Y2) + std::min(0.0, pomak);
-  red.Do = std::max(red.UzX ? p.X1 : p.Y1, red.UzX ? p.X2 : p.Y2) + std::max(0.0, pomak);
-  redovi.push_back(red);
-}
-
-// The wires of a mesh piece as two rows, as the model lays them: the main ones at the piece's
-// level from its border at their spacing across it, the cross wires on their side towards the
-// slab's middle from its start along it. A spacing that is not positive lays one wire.
-void DodajRedoveLista(const TListMreze& list, const TKatalogMreza& katalog,
-                      std::vector<TRed>& redovi) {
-  const TMreza& m = MrezaKataloga(katalog, list.Mreza);
-  const double prema = list.Gornja ? -1.0 : 1.0;  // towards the middle
-  const auto smjer = [&](bool uzX, double razmakMm, double z, double fi) {
-    const double duljina = uzX ? list.Dx : list.Dy, sirina = uzX ? list.Dy : list.Dx;
-    TRed red;
-    red.UzX = uzX, red.Gornji = list.Gornja, red.Z = z, red.R = fi / 2000;
-    red.Korak = razmakMm > 0 ? razmakMm / 1000 : 0;
-    red.Broj = red.Korak > 0 ? static_cast<int>(std::trunc(sirina / red.Korak + 1e-6)) + 1 : 1;
-    red.Prvi = uzX ? list.Y : list.X;
-    red.Od = uzX ? list.X : list.Y, red.Do = red.Od + duljina;
-    redovi.push_back(red);
-  };
-  const double pomak = (m.FiUzduzne + m.FiPoprecne) / 2000;
-  smjer(list.UzduzneX, m.RazmakUzduzne, list.Visina, m.FiUzduzne);
-  smjer(!list.UzduzneX, m.RazmakPoprecne, list.Visina + prema * pomak, m.FiPoprecne);
-}
-
-// The rows by the 1 m cells of the plan their bodies reach into: those near a place are found
-// without running through every mesh wire row of a large slab.
-class TIndeksRedova {
- public:
-  explicit TIndeksRedova(const std::vector<TRed>& redovi) : redovi_(redovi) {
-    for (std::size_t i = 0; i < redovi.size(); ++i) {
-      const TRed& red = redovi[i];
-      const double duzOd = red.Od - red.R, duzDo = red.Do + red.R;
-      const double poOd = red.Prvi - red.R, poDo = red.Os(std::max(red.Broj - 1, 0)) + red.R;
-      const TPravokutnik o =
-          red.UzX ? TPravokutnik{duzOd, duzDo, poOd, poDo} : TPravokutnik{poOd, poDo, duzOd, duzDo};
-      ZaCelije(o, [&](long long kljuc) { celije_[kljuc].push_back(i); });
-    }
-  }
-  // The rows reaching into o, in their own order.
-  std::vector<TRed> U(const TPravokutnik& o) const {
-    std::vector<std::size_t> nadjeni;
-    ZaCelije(o, [&](long long kljuc) {
-      const auto c = celije_.find(kljuc);
-      if (c != celije_.end()) nadjeni.insert(nadjeni.end(), c->second.begin(), c->second.end());
-    });
-    std::sort(nadjeni.begin(), nadjeni.end());
-    nadjeni.erase(std::unique(nadjeni.begin(), nadjeni.end()), nadjeni.end());
-    std::vector<TRed> redovi;
-    for (const std::size_t i : nadjeni)
-      if (redovi_[i].U(o)) redovi.push_back(redovi_[i]);
-    return redovi;
-  }
-
- private:
-  template <typename F>
-  static void ZaCelije(const TPravokutnik& o, F&& f) {
-    const auto celija = [](double m) { return static_cast<long long>(std::floor(m)); };
-    for (long long i = celija(o.X1); i <= celija(o.X2); ++i)
-      for (long long k = celija(o.Y1); k <= celija(o.Y2); ++k) f(i * 1000003LL + k);
-  }
-  const std::vector<TRed>& redovi_;
-  std::unordered_map<long long, std::vector<std::size_t>> celije_;
-};
-
-std::vector<TRed> RedoviArmature(const TRezultat& r, const TKatalogMreza& katalog) {
-  std::vector<TRed> redovi;
-  for (const TPozicija& p : r.Pozicije) DodajRedPozicije(p, redovi);
-  for (const TListMreze& list : r.Listovi) DodajRedoveLista(list, katalog, redovi);
-  return redovi;
-}
-
-// A chair: over (X, Y), in a plane parallel to y (UzY) or x.
-struct TPolozaj {
-  double X = 0, Y = 0;
-  bool UzY = false;
-  double Duz() const { return UzY ? Y : X; }        // along its plane
-  double Poprijeko() const { return UzY ? X : Y; }  // across it
-};
-
-// Plan of a part of the chair reaching `pola` either side of its middle along its plane, its
-// bar's width `sirina` across, grown by `oko` on every side [m].
-TPravokutnik Tlocrt(const TPolozaj& j, double pola, double sirina, double oko = 0) {
-  const double duz = pola + oko, poprijeko = sirina / 2 + oko;
-  const double px = j.UzY ? poprijeko : duz, py = j.UzY ? duz : poprijeko;
-  return {j.X - px, j.X + px, j.Y - py, j.Y + py};
-}
-
-// How far beside a chair [m] the layers it stands on and holds are looked for: a bar spacing of
-// up to 0,5 m.
-constexpr double UzJahac = 0.25;
-
-// The room of a chair [m]: its feet on the highest bottom body over or beside the chair within a
-// quarter metre, its top bar under the lowest top body over or beside its top bar. No bottom body
-// near (past an edge where the next field goes on): that field's bottom layers, as high as this
-// one's.
-struct TRazina {
-  double Dno = -1, Vrh = 0;
-};
-
-TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrhDonjih,
+TRazina RazinaJahaca(const TUlaz& u, const std::vector<const TRed*>& redovi, double vrhDonjih,
                      const TPolozaj& j) {
   const TPravokutnik cijeli = Tlocrt(j, PolaJahaca, 0, UzJahac);
   const TPravokutnik vrh = Tlocrt(j, PolaVrha, 0, UzJahac);
   TRazina z{-1, u.h - u.cnom / 1000};
-  for (const TRed& red : redovi) {
-    if (red.Gornji && red.U(vrh)) z.Vrh = std::min(z.Vrh, red.Lice());
-    if (!red.Gornji && red.U(cijeli)) z.Dno = std::max(z.Dno, red.Lice());
+  for (const TRed* red : redovi) {
+    if (red->Gornji && red->U(vrh)) z.Vrh = std::min(z.Vrh, red->Lice());
+    if (!red->Gornji && red->U(cijeli)) z.Dno = std::max(z.Dno, red->Lice());
   }
   if (z.Dno < 0) z.Dno = vrhDonjih;
   return z;
@@ -320,9 +161,10 @@ TRazina RazinaJahaca(const TUlaz& u, const std::vector<TRed>& redovi, double vrh
 // Some axis of a row at `razina` (its face towards the chair there) crosses, in plan, the part of
 // the chair from `od` to `doK` along its plane: a row across the plane with an axis there, or, if
 // iUzduz, a row along it right under (over) the chair.
-bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const TPolozaj& j,
+bool Krizaju(const std::vector<const TRed*>& redovi, bool gornji, double razina, const TPolozaj& j,
              double od, double doK, bool iUzduz = true) {
-  return std::any_of(redovi.begin(), redovi.end(), [&](const TRed& red) {
+  return std::any_of(redovi.begin(), redovi.end(), [&](const TRed* r) {
+    const TRed& red = *r;
     if (red.Gornji != gornji || std::abs(red.Lice() - razina) > 1e-9) return false;
     if (red.UzX == j.UzY) {  // across the plane
       if (!(red.Od <= j.Poprijeko() && j.Poprijeko() <= red.Do)) return false;
@@ -338,7 +180,7 @@ bool Krizaju(const std::vector<TRed>& redovi, bool gornji, double razina, const 
 // The chair carries the lowest top body at its top bar and rests with a foot on the highest bottom
 // body: bodies of those levels cross it there. Past an edge where the next field goes on, its
 // feet stand on that field's bottom layers, which are not laid here.
-bool NosiINaslanjaSe(const TUlaz& u, const std::vector<TRed>& redovi, const TRazina& z,
+bool NosiINaslanjaSe(const TUlaz& u, const std::vector<const TRed*>& redovi, const TRazina& z,
                      const TPolozaj& j, bool vrhUzduz) {
   const bool uSusjedu = j.X < 0 || j.X > u.Lx || j.Y < 0 || j.Y > u.Ly;
   const bool stoji = uSusjedu || Krizaju(redovi, false, z.Dno, j, -PolaJahaca, -PolaVrha) ||
@@ -356,85 +198,25 @@ bool UDosegu(const TRezultat& r, const TPolozaj& j, double rj) {
   });
 }
 
-// A place a chair may take, with the square of its distance from its grid point [m2] and the
-// order it was found in.
-struct TMjesto {
-  double Kvadrat;
-  std::size_t Redni;
-  TPolozaj J;
-};
+// How far from a place [m] the rows a chair there may meet are looked for: the farthest place of
+// its chair from its grid point, half its length and the reach beside it.
+constexpr double DosegIndeksa = 0.5 + PolaJahaca + UzJahac;
 
-// The places for the chair of grid point t farther than `od` and at most `doseg` from it [m], by
-// the rows near it (z: the room at t). Along the plane: the chair's middle or an end of its top
-// bar under a bar of a top layer running across, or a foot's middle or end over a bar of the
-// bottom layer running across. Across: where the grid puts it, right under a bar of a top layer or
-// over one of the bottom layer running along, just inside the ends of a top layer's bars, or out
-// of their reach.
-std::vector<TMjesto> MjestaJahaca(const std::vector<TRed>& redovi, const TRazina& z, TTocka t,
-                                  double od, double doseg, double rj) {
-  std::vector<TMjesto> mjesta;
-  for (const bool uzY : {false, true}) {
-    const double duz0 = uzY ? t.Y : t.X, poprijeko0 = uzY ? t.X : t.Y;
-    std::vector<double> duz{duz0}, poprijeko{poprijeko0};
-    const auto uDuz = [&](double v) {
-      if (std::abs(v - duz0) <= doseg) duz.push_back(v);
-    };
-    const auto uPoprijeko = [&](double v) {
-      if (std::abs(v - poprijeko0) <= doseg) poprijeko.push_back(v);
-    };
-    int k1 = 0, k2 = 0;
-    for (const TRed& red : redovi) {
-      if (red.UzX != uzY) {
-        if (red.Gornji || std::abs(red.Lice() - z.Dno) < 1e-9) {
-          red.OsiIzmedju(poprijeko0 - doseg, poprijeko0 + doseg, k1, k2);
-          for (int k = k1; k <= k2; ++k) poprijeko.push_back(red.Os(k));
-        }
-        if (red.Gornji) {
-          const double izvan = red.R + UzJahac + 0.001;
-          uPoprijeko(red.Prvi - izvan);
-          uPoprijeko(red.Os(red.Broj - 1) + izvan);
-        }
-        continue;
-      }
-      if (red.Gornji) {
-        red.OsiIzmedju(duz0 - doseg - PolaVrha, duz0 + doseg + PolaVrha, k1, k2);
-        for (int k = k1; k <= k2; ++k)
-          for (const double s : {0.0, -1.0, 1.0}) uDuz(red.Os(k) + s * (PolaVrha - 0.001));
-        const double unutra = rj + 0.01, izvan = red.R + UzJahac + 0.001;
-        for (const double p : {red.Od + unutra, red.Do - unutra, red.Od - izvan, red.Do + izvan})
-          uPoprijeko(p);
-      } else if (std::abs(red.Lice() - z.Dno) < 1e-9) {
-        red.OsiIzmedju(duz0 - doseg - PolaJahaca, duz0 + doseg + PolaJahaca, k1, k2);
-        for (int k = k1; k <= k2; ++k)
-          for (const double s : {-1.0, 1.0})
-            for (const double doStope :
-                 {(PolaJahaca + PolaVrha) / 2, PolaVrha + 0.001, PolaJahaca - 0.001})
-              uDuz(red.Os(k) + s * doStope);
-      }
-    }
-    for (std::vector<double>* v : {&duz, &poprijeko}) {
-      std::sort(v->begin(), v->end());
-      v->erase(std::unique(v->begin(), v->end()), v->end());
-    }
-    // Only the pairs within the ring: the across values inside the ring's width at each along one.
-    for (const double d : duz) {
-      const double dd = (d - duz0) * (d - duz0);
-      if (dd > doseg * doseg) continue;
-      const double pola = std::sqrt(doseg * doseg - dd);
-      for (auto p = std::lower_bound(poprijeko.begin(), poprijeko.end(), poprijeko0 - pola);
-           p != poprijeko.end() && *p <= poprijeko0 + pola; ++p) {
-        const double kvadrat = dd + (*p - poprijeko0) * (*p - poprijeko0);
-        if (kvadrat > od * od && kvadrat <= doseg * doseg)
-          mjesta.push_back({kvadrat, mjesta.size(), {uzY ? *p : d, uzY ? d : *p, uzY}});
-      }
-    }
-  }
-  return mjesta;
+// The rows near point t (of the index built to DosegIndeksa) whose bodies reach into o, which
+// lies within that reach of t.
+std::vector<const TRed*> RedoviU(const TIndeksRedova& indeks, TTocka t, const TPravokutnik& o) {
+  std::vector<const TRed*> redovi;
+  for (const TRed* red : indeks.Blizu(t.X, t.Y))
+    if (red->U(o)) redovi.push_back(red);
+  return redovi;
 }
 
-// The chairs placed so far, in 0,1 m cells of the plan, to find one within 0,1 m of a place.
+// The chairs placed so far, in cells of the plan as wide as the least distance between two chairs
+// (half the grid step: closer, a site lays one chair where the plan shows two), to find one that
+// near a place.
 class TZauzeto {
  public:
+  explicit TZauzeto(double razmak) : razmak_(razmak) {}
   bool Blizu(const TPolozaj& j) const {
     const auto [i0, k0] = Celija(j);
     for (long long i = i0 - 1; i <= i0 + 1; ++i)
@@ -442,7 +224,8 @@ class TZauzeto {
         const auto c = celije_.find(Kljuc(i, k));
         if (c == celije_.end()) continue;
         for (const TPolozaj& p : c->second)
-          if ((p.X - j.X) * (p.X - j.X) + (p.Y - j.Y) * (p.Y - j.Y) < Korak * Korak) return true;
+          if ((p.X - j.X) * (p.X - j.X) + (p.Y - j.Y) * (p.Y - j.Y) < razmak_ * razmak_ - 1e-12)
+            return true;
       }
     return false;
   }
@@ -450,59 +233,191 @@ class TZauzeto {
     const auto [i, k] = Celija(j);
     celije_[Kljuc(i, k)].push_back(j);
   }
+  void Ukloni(const TPolozaj& j) {
+    const auto c = celije_.find(Kljuc(Celija(j).first, Celija(j).second));
+    if (c == celije_.end()) return;
+    const auto p = std::find_if(c->second.begin(), c->second.end(), [&](const TPolozaj& q) {
+      return q.X == j.X && q.Y == j.Y && q.UzY == j.UzY;
+    });
+    if (p != c->second.end()) c->second.erase(p);
+  }
 
  private:
-  static constexpr double Korak = 0.1;
-  static std::pair<long long, long long> Celija(const TPolozaj& j) {
-    return {static_cast<long long>(std::floor(j.X / Korak)),
-            static_cast<long long>(std::floor(j.Y / Korak))};
+  std::pair<long long, long long> Celija(const TPolozaj& j) const {
+    return {static_cast<long long>(std::floor(j.X / razmak_)),
+            static_cast<long long>(std::floor(j.Y / razmak_))};
   }
   static long long Kljuc(long long i, long long k) { return i * 1000003LL + k; }
+  double razmak_;
   std::unordered_map<long long, std::vector<TPolozaj>> celije_;
 };
+
+// A chair's height [m] in a room of `prostor` [mm] less its bar: bent to 5 mm, the next 5 mm
+// down, never taller than the room, so it lifts no bar out of place; the top layer settles onto
+// it through the gap of less than 5 mm under its own weight and the tying.
+double VisinaUProstoru(double prostor) { return std::floor(prostor / 5 + 1e-6) * 5 / 1000; }
+
+// A room (z) takes a chair of one of the heights `vrste` [m] (any height where none are given).
+bool PristajeVrsti(const TUlaz& u, const TRazina& z, const std::vector<double>& vrste) {
+  if (vrste.empty()) return true;
+  const double h = VisinaUProstoru(1000 * (z.Vrh - z.Dno) - u.FiJahaca);
+  return std::any_of(vrste.begin(), vrste.end(), [&](double v) { return std::abs(v - h) < 1e-9; });
+}
 
 // Where the chair of grid point t stands. The site lays a chair across the lowest top layer,
 // right under one of its bars, and on the highest bottom layer: where that layer runs across the
 // chair, with a foot on one of its bars; where it runs along, right over one. So the chair turns
 // square to a top layer near t and moves to the nearest place, by the rows' own spacings and ends,
 // where the lowest top layer and the highest bottom layer there both cross it and it stands clear
-// of the supports, the U-bars and the cover, and 0,1 m from every chair placed before: within
+// of the supports, the U-bars and the cover, and half the grid step from every chair placed
+// before, in a room that takes one of the heights `vrste` where those are given: within
 // 0,15 m of t first, then within half a metre; in each ring the nearest place across the top
 // layer's bars, else the nearest right under one of them. None: no place.
 std::optional<TPolozaj> PolozajJahaca(const TUlaz& u, const TRezultat& r,
                                       const TIndeksRedova& sviRedovi, double vrhDonjih,
                                       const std::vector<TPravokutnik>& podrucja,
-                                      const TZauzeto& zauzeto, TTocka t) {
+                                      const TZauzeto& zauzeto, TTocka t,
+                                      const std::vector<double>& vrste = {}) {
   const double rj = u.FiJahaca / 2000.0, doseg = 0.5, t2 = u.t / 2;
   const TPolozaj naTocki{t.X, t.Y, false};
   // The rows a chair within reach can meet.
   const TPravokutnik blizu = Tlocrt(naTocki, 0, 0, doseg + PolaJahaca + UzJahac);
-  const std::vector<TRed> redovi = sviRedovi.U(blizu);
+  const std::vector<const TRed*> redovi = RedoviU(sviRedovi, t, blizu);
   const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, naTocki);
-  const auto prihvatljivo = [&](const TPolozaj& j, bool vrhUzduz) {
+  // Where a chair may stand at all, by its plan alone.
+  const auto uPlanu = [&](const TPolozaj& j) {
     return UNekom(podrucja, j.X, j.Y, 0) && IzvanLezajeva(u, j.X, j.Y, t2 + 0.05) &&
-           JahacUPloci(u, j.X, j.Y, rj, j.UzY) && !UDosegu(r, j, rj) &&
-           NosiINaslanjaSe(u, redovi, RazinaJahaca(u, redovi, vrhDonjih, j), j, vrhUzduz) &&
-           !zauzeto.Blizu(j);
+           JahacUPloci(u, j.X, j.Y, rj, j.UzY) && !zauzeto.Blizu(j) && !UDosegu(r, j, rj);
   };
-  // Nearest first (of places equally near, the one found first), taken from a heap as the
-  // nearest few mostly serve; then all of them in that order.
-  const auto dalje = [](const TMjesto& a, const TMjesto& b) {
-    return a.Kvadrat > b.Kvadrat || (a.Kvadrat == b.Kvadrat && a.Redni > b.Redni);
-  };
-  double od = -1;
+  // Nearest first: within the first ring (no lower bound: the grid point itself is a place),
+  // then beyond it; in each ring the first place across the top layer's bars, else the first
+  // right under one of them. A ring's places are read once for both, from the rows that reach
+  // within the ring.
+  // The grid point itself comes first (in a plane parallel to x, then to y): most chairs stand
+  // there, and need no other place built.
+  for (const bool uzY : {false, true}) {
+    const TPolozaj j{t.X, t.Y, uzY};
+    const TRazina zj = uzY ? RazinaJahaca(u, redovi, vrhDonjih, j) : z;
+    if (uPlanu(j) && PristajeVrsti(u, zj, vrste) && NosiINaslanjaSe(u, redovi, zj, j, false))
+      return j;
+  }
+  TVrijednostiMjesta vrijednosti = VrijednostiMjesta(redovi, z, t, doseg, rj);
+  std::optional<double> od;
   for (const double prsten : {0.15, doseg}) {
-    std::vector<TMjesto> mjesta = MjestaJahaca(redovi, z, t, od, prsten, rj);
-    od = prsten;
-    std::make_heap(mjesta.begin(), mjesta.end(), dalje);
-    for (auto kraj = mjesta.end(); kraj != mjesta.begin(); --kraj) {
-      std::pop_heap(mjesta.begin(), kraj, dalje);
-      if (prihvatljivo((kraj - 1)->J, false)) return (kraj - 1)->J;
+    const std::vector<const TRed*> uPrstenu =
+        prsten < doseg ? RedoviU(sviRedovi, t, Tlocrt(naTocki, 0, 0, prsten + PolaJahaca + UzJahac))
+                       : redovi;
+    std::optional<TPolozaj> ispodSipke;
+    TMjestaPoUdaljenosti mjesta(vrijednosti, od, prsten);
+    while (const auto j = mjesta.Sljedece()) {
+      if (!uPlanu(*j)) continue;
+      const TRazina zj = RazinaJahaca(u, uPrstenu, vrhDonjih, *j);
+      if (!PristajeVrsti(u, zj, vrste)) continue;
+      if (NosiINaslanjaSe(u, uPrstenu, zj, *j, false)) return j;
+      if (!ispodSipke && NosiINaslanjaSe(u, uPrstenu, zj, *j, true)) ispodSipke = j;
     }
-    for (auto m = mjesta.rbegin(); m != mjesta.rend(); ++m)
-      if (prihvatljivo(m->J, true)) return m->J;
+    if (ispodSipke) return ispodSipke;
+    od = prsten;
   }
   return std::nullopt;
+}
+
+// The step of the chairs' square grid [m]: Jahaci of them per m2.
+double KorakJahaca(const TUlaz& u) { return 1 / std::sqrt(u.Jahaci); }
+
+// The room of a chair at j, from the rows near it.
+TRazina RazinaNa(const TUlaz& u, const TIndeksRedova& indeks, double vrhDonjih, const TPolozaj& j) {
+  return RazinaJahaca(u, RedoviU(indeks, {j.X, j.Y}, Tlocrt(j, PolaJahaca, 0, UzJahac)), vrhDonjih,
+                      j);
+}
+
+// A chair laid: where it stands, the grid point it belongs to, the level of its feet and its
+// height [m].
+struct TJahac {
+  TPolozaj J;
+  TTocka Tocka;
+  double Dno = 0, H = 0;
+};
+
+// At most NajviseVrsta heights: a chair of another height moves, by the same search from its grid
+// point, to the nearest place where it carries and whose room takes one of the heights chosen. One
+// that finds none is left out where a chair of those heights stands within a grid diagonal (its
+// neighbours hold the top layer there); else it keeps its own height and the slab says so.
+void SvediNaVrste(const TUlaz& u, TRezultat& r, const TIndeksRedova& indeks, double vrhDonjih,
+                  const std::vector<TPravokutnik>& podrucja, TZauzeto& zauzeto,
+                  std::vector<TJahac>& jahaci) {
+  std::vector<TTocka> mjesta, tocke;
+  std::vector<double> visine;
+  for (const TJahac& j : jahaci)
+    mjesta.push_back({j.J.X, j.J.Y}), tocke.push_back(j.Tocka), visine.push_back(j.H);
+  const std::vector<double> vrste = OdaberiVisineJahaca(mjesta, tocke, visine);
+  const auto jeVrsta = [&](double h) {
+    return std::any_of(vrste.begin(), vrste.end(),
+                       [&](double v) { return std::abs(v - h) < 1e-9; });
+  };
+  std::vector<bool> izostavi(jahaci.size(), false);
+  for (std::size_t i = 0; i < jahaci.size(); ++i) {
+    TJahac& j = jahaci[i];
+    if (jeVrsta(j.H)) continue;
+    zauzeto.Ukloni(j.J);
+    if (const auto novi =
+            PolozajJahaca(u, r, indeks, vrhDonjih, podrucja, zauzeto, j.Tocka, vrste)) {
+      const TRazina z = RazinaNa(u, indeks, vrhDonjih, *novi);
+      j.J = *novi, j.Dno = z.Dno, j.H = VisinaUProstoru(1000 * (z.Vrh - z.Dno) - u.FiJahaca);
+    } else {
+      izostavi[i] = true;
+    }
+    zauzeto.Dodaj(j.J);
+  }
+  std::vector<TJahac> ostali;
+  int vlastitih = 0;
+  for (std::size_t i = 0; i < jahaci.size(); ++i) {
+    if (!izostavi[i]) {
+      ostali.push_back(jahaci[i]);
+      continue;
+    }
+    const TJahac& j = jahaci[i];
+    const double g = KorakJahaca(u);
+    const bool drziSe = std::any_of(jahaci.begin(), jahaci.end(), [&](const TJahac& k) {
+      return &k != &j && jeVrsta(k.H) &&
+             std::hypot(k.J.X - j.J.X, k.J.Y - j.J.Y) <= std::sqrt(2.0) * g + 1e-9;
+    });
+    if (!drziSe) ostali.push_back(j), ++vlastitih;
+  }
+  jahaci = std::move(ostali);
+  if (vlastitih > 0)
+    DodajPoruku(r, "Napomena: " + std::to_string(vlastitih) +
+                       " jahača nema mjesto na kojem bi nosio gornju armaturu s visinom jedne od " +
+                       std::to_string(NajviseVrsta) +
+                       " odabranih vrsta - postavljeni su s vlastitom visinom.");
+}
+
+// The top reinforcement over an edge that needs chairs (some of it lies in the span) and got none
+// says why: the U-bars' legs hold it wherever a chair could stand, or no place there lets a chair
+// stand on the bottom layers and carry the top ones inside the cover and clear of the supports.
+void NapomenaBezJahaca(const TUlaz& u, TRezultat& r, const std::vector<TPravokutnik>& podrucja,
+                       const std::vector<int>& rubovi, const std::vector<TTocka>& tocke,
+                       const std::vector<TJahac>& jahaci) {
+  const double rj = u.FiJahaca / 2000.0;
+  for (std::size_t i = 0; i < podrucja.size(); ++i) {
+    const TPravokutnik& p = podrucja[i];
+    if (!(PovrsinaJahaca(u, {p}, p) > 0)) continue;
+    if (std::any_of(jahaci.begin(), jahaci.end(),
+                    [&](const TJahac& j) { return Unutar(p, j.J.X, j.J.Y, 0); }))
+      continue;
+    bool ima = false, uDosegu = true;
+    for (const TTocka& t : tocke) {
+      if (!Unutar(p, t.X, t.Y, 0)) continue;
+      ima = true;
+      uDosegu = uDosegu && UDosegu(r, {t.X, t.Y, false}, rj);
+    }
+    const std::string zasto =
+        ima && uDosegu ? "drže je krakovi U-šipki, gdje god bi jahač stajao"
+                       : "nema mjesta na kojem bi jahač stajao na donjoj armaturi i nosio gornju "
+                         "unutar zaštitnog sloja i izvan ležaja";
+    DodajPoruku(r, "Napomena: gornja armatura uz rub " + std::string(NaziviRubova[rubovi[i]]) +
+                       " nema jahača - " + zasto + ".");
+  }
 }
 
 }  // namespace
@@ -521,58 +436,60 @@ void PostaviJahace(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   DodajUskePojaseve(u, podrucja, tocke);
   const double rj = u.FiJahaca / 2000.0;
   const std::vector<TRed> redovi = RedoviArmature(r, katalog);
-  const TIndeksRedova indeks(redovi);
+  const TIndeksRedova indeks(redovi, DosegIndeksa);
   const double vrhDonjih = VrhDonjihSlojeva(u, r, katalog);
   // Each chair takes the height of the room where it stands, between the highest bottom body and
-  // the lowest top body there, less its own bar. It is bent to 5 mm, the next 5 mm down: never
-  // taller than the room, so it lifts no bar out of place, and the top layer settles onto it
-  // through the gap of less than 5 mm under its own weight and the tying.
-  struct TJahac {
-    TPolozaj J;
-    double Dno, H;  // level of the feet and height, m
-  };
+  // the lowest top body there, less its own bar (VisinaUProstoru).
   std::vector<TJahac> jahaci;
-  double najmanji = 1e9;
   // A chair with no place where it carries the top layer and stands on the bottom one is not
   // laid where the chairs around it hold that reinforcement (a corner where the strips of two
   // edges cross, at their ends); alone in its strip it stands on its grid point.
-  std::vector<TPolozaj> polozaji;
   std::vector<TTocka> bezMjesta;
-  TZauzeto zauzeto;
+  TZauzeto zauzeto(KorakJahaca(u) / 2);
   for (const TTocka& t : tocke) {
     if (UDosegu(r, {t.X, t.Y, false}, rj)) continue;
     if (const auto j = PolozajJahaca(u, r, indeks, vrhDonjih, podrucja, zauzeto, t)) {
-      polozaji.push_back(*j);
+      jahaci.push_back({*j, t});
       zauzeto.Dodaj(*j);
     } else {
       bezMjesta.push_back(t);
     }
   }
-  const auto nose = polozaji.size();  // those that carry
+  const auto nose = static_cast<std::ptrdiff_t>(jahaci.size());  // those that carry
   for (const TTocka& t : bezMjesta) {
     const bool drziSe = std::any_of(podrucja.begin(), podrucja.end(), [&](const TPravokutnik& p) {
       return Unutar(p, t.X, t.Y, 0) &&
-             std::any_of(polozaji.begin(), polozaji.begin() + static_cast<std::ptrdiff_t>(nose),
-                         [&](const TPolozaj& j) { return Unutar(p, j.X, j.Y, 0); });
+             std::any_of(jahaci.begin(), jahaci.begin() + nose,
+                         [&](const TJahac& j) { return Unutar(p, j.J.X, j.J.Y, 0); });
     });
-    if (!drziSe) polozaji.push_back({t.X, t.Y, false});
+    const TPolozaj j{t.X, t.Y, false};
+    if (!drziSe && !zauzeto.Blizu(j)) jahaci.push_back({j, t}), zauzeto.Dodaj(j);
   }
-  for (const TPolozaj& j : polozaji) {
-    const TRazina z = RazinaJahaca(u, redovi, vrhDonjih, j);
+  double najmanji = 1e9;
+  for (TJahac& j : jahaci) {
+    const TRazina z = RazinaNa(u, indeks, vrhDonjih, j.J);
     const double prostor = 1000 * (z.Vrh - z.Dno) - u.FiJahaca;  // mm
     najmanji = std::min(najmanji, prostor);
-    jahaci.push_back({j, z.Dno, std::floor(prostor / 5 + 1e-6) * 5 / 1000});
+    j.Dno = z.Dno, j.H = VisinaUProstoru(prostor);
   }
-  // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
-  // out of its place and into its cover.
-  if (najmanji < 30 - 1e-6) {
-    DodajPoruku(r,
-                "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
-                "povećajte debljinu zopre.");
-    r.Zadovoljava = r.DetaljiOK = false;
-    return;
+  if (najmanji >= 30 - 1e-6) {
+    SvediNaVrste(u, r, indeks, vrhDonjih, podrucja, zauzeto, jahaci);
+    NapomenaBezJahaca(u, r, podrucja, RuboviJahaca(r), tocke, jahaci);
   }
   r.AJahaca = PovrsinaJahaca(u, podrucja, o);
+  // A chair is bent no lower than 3 cm: a smaller clear height would lift the top reinforcement
+  // out of its place and into its cover. Where the room is smaller anywhere, straight spacer bars
+  // of the room's thickness carry the whole top layer instead; below the thinnest of them the
+  // slab is too thin.
+  if (najmanji < 30 - 1e-6) {
+    if (!PolozPodlozneSipke(u, r, podrucja, redovi, vrhDonjih)) {
+      DodajPoruku(r,
+                  "GREŠKA: između donje i gornje armature nema mjesta za jahače - "
+                  "povećajte debljinu zopre.");
+      r.Zadovoljava = r.DetaljiOK = false;
+    }
+    return;
+  }
   // The schedule lists the chairs that are placed, each at a point of the plan and the model: the
   // grid at the rate's step gives the rate wherever the area is wider than a step, and a narrower
   // strip gets its own row, so a count from area x rate would only order chairs nobody places.

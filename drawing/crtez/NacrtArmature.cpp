@@ -320,35 +320,78 @@ void DonjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
   Naslov(crtez, natpisi);
 }
 
-// Chair points as crossed squares in the top plan and one legend line per chair position.
+// The symbol of chair type k (0: the lowest height) centred at (x, y), of half size d: a crossed
+// square, a triangle, a crossed circle, a diamond, then the same filled, so that a site tells the
+// heights apart in the plan.
+void SimbolJahaca(TCrtez& crtez, std::size_t k, double x, double y, double d) {
+  const bool pun = k >= 4;
+  switch (k % 4) {
+    case 0:
+      crtez.DodajPravokutnik(SlojJahaci, BojaKota, x - d, y - d, x + d, y + d, 0.25, false, pun);
+      crtez.DodajLiniju(SlojJahaci, BojaKota, x - d, y - d, x + d, y + d, 0.18);
+      crtez.DodajLiniju(SlojJahaci, BojaKota, x - d, y + d, x + d, y - d, 0.18);
+      break;
+    case 1:
+      crtez.DodajPoliliniju({x - d, y - d, x + d, y - d, x, y + d}, SlojJahaci, BojaKota, 0.25,
+                            true, pun);
+      break;
+    case 2:
+      crtez.DodajKrug(SlojJahaci, BojaKota, x, y, d, 0.25, pun);
+      crtez.DodajLiniju(SlojJahaci, BojaKota, x - d, y, x + d, y, 0.18);
+      crtez.DodajLiniju(SlojJahaci, BojaKota, x, y - d, x, y + d, 0.18);
+      break;
+    default:
+      crtez.DodajPoliliniju({x, y - d, x + d, y, x, y + d, x - d, y}, SlojJahaci, BojaKota, 0.25,
+                            true, pun);
+      break;
+  }
+}
+
+// Chair points in the top plan, one symbol per chair height, and one legend line per height: its
+// symbol, the marks of its positions (chairs of one height standing on different levels are
+// separate positions) and the count. The legend lies below the plan's outer dimension chain and
+// grows downwards, away from the chains and the slab.
 void Jahaci(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
             const TListNacrta& l) {
   const double H = l.H, XG = l.XG, a = l.a;
+  std::vector<double> visine;  // the chair types, lowest first
+  for (const TPozicija& poz : rez.Pozicije)
+    if (poz.Oblik == 3 && std::none_of(visine.begin(), visine.end(),
+                                       [&](double v) { return std::abs(v - poz.KukaA) < 1e-9; }))
+      visine.push_back(poz.KukaA);
+  std::sort(visine.begin(), visine.end());
   double yLegende = -a - l.S[3] - 9.6 * H;
-  for (const TPozicija& poz : rez.Pozicije) {
-    if (poz.Oblik != 3) continue;
-    for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i) {
-      if (!JahacPozicije(rez, poz, i)) continue;
-      const TTocka& t = rez.JahaciTocke[i];
-      const double px = XG + Mm(t.X), py = Mm(t.Y), d = 0.45 * H;
-      crtez.DodajPravokutnik(SlojJahaci, BojaKota, px - d, py - d, px + d, py + d, 0.25, false,
-                             false);
-      crtez.DodajLiniju(SlojJahaci, BojaKota, px - d, py - d, px + d, py + d, 0.18);
-      crtez.DodajLiniju(SlojJahaci, BojaKota, px - d, py + d, px + d, py - d, 0.18);
+  for (std::size_t k = 0; k < visine.size(); ++k) {
+    int komada = 0;
+    std::vector<int> oznake;
+    for (const TPozicija& poz : rez.Pozicije) {
+      if (poz.Oblik != 3 || std::abs(poz.KukaA - visine[k]) > 1e-9) continue;
+      komada += poz.Komada;
+      oznake.push_back(poz.Broj);
+      for (std::size_t i = 0; i < rez.JahaciTocke.size(); ++i) {
+        if (!JahacPozicije(rez, poz, i)) continue;
+        const TTocka& t = rez.JahaciTocke[i];
+        SimbolJahaca(crtez, k, XG + Mm(t.X), Mm(t.Y), 0.45 * H);
+      }
     }
-    crtez.DodajPravokutnik(SlojJahaci, BojaKota, XG - a, yLegende, XG - a + 0.9 * H,
-                           yLegende + 0.9 * H, 0.25, false, false);
-    crtez.DodajOznakuPozicije(poz.Broj, BojaKota, XG - a + 2.3 * H, yLegende + 0.45 * H);
+    const std::size_t prije = crtez.Elementi.size();
+    SimbolJahaca(crtez, k, XG - a + 0.45 * H, yLegende + 0.45 * H, 0.45 * H);
+    double x = XG - a + 2.3 * H;
+    for (const int broj : oznake) {
+      crtez.DodajOznakuPozicije(broj, BojaKota, x, yLegende + 0.45 * H);
+      x += 2.6 * H;
+    }
     // Fewer points drawn than chairs scheduled: the plan says that it shows them schematically.
-    const bool shematski = poz.Komada > static_cast<int>(rez.JahaciTocke.size());
-    crtez.DodajNatpis("jahači " + std::to_string(poz.Komada) + " kom %%c" + FmtZarez(0, poz.Fi) +
-                          ", H = " + VisinaJahacaCm(poz.KukaA) + " cm (" +
+    const bool shematski = komada > static_cast<int>(rez.JahaciTocke.size());
+    crtez.DodajNatpis("jahači " + std::to_string(komada) + " kom %%c" + FmtZarez(0, ulaz.FiJahaca) +
+                          ", H = " + VisinaJahacaCm(visine[k]) + " cm (" +
                           FmtZarez(0, ulaz.Jahaci) + " kom/m2)" +
                           (shematski ? ", shematski prikaz" : ""),
-                      0, XG - a + 3.6 * H, yLegende, H, 0, SlojJahaci, BojaKota);
-    // Symbol, mark and text move together.
-    natpisi.DodajZadnje(crtez, 4, prOznaka, PomaciNatpisa(0, 2 * H, 4, 1.2 * H, 4, -1.2 * H));
-    yLegende += 1.6 * H;  // chairs of another height: the line above
+                      0, x - 1.3 * H, yLegende, H, 0, SlojJahaci, BojaKota);
+    // Symbol, marks and text move together.
+    natpisi.DodajZadnje(crtez, crtez.Elementi.size() - prije, prOznaka,
+                        PomaciNatpisa(0, 2 * H, 4, -1.2 * H, 4, 1.2 * H));
+    yLegende -= 1.6 * H;  // the next height: the line below
   }
 }
 

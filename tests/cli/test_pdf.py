@@ -182,7 +182,7 @@ class NacrtPdf(unittest.TestCase):
             ("zadana", "", True),
             ("progib iznad granice", "[Geometrija]\r\nLx=6\r\nLy=7.5\r\nh=0.16\r\n", False),
             ("nema mjesta za jahače", "[Geometrija]\r\nLx=4\r\nLy=4\r\nh=0.14\r\n[Armatura]\r\n"
-             "FiMin=12\r\nJahaci=4\r\nFiJahaca=14\r\n", False),
+             "FiMin=16\r\nFiMax=25\r\nJahaci=4\r\nFiJahaca=14\r\n", False),
             ("savijanje u GSN", "[Geometrija]\r\nh=0.1\r\n[Opterecenje]\r\nq=40\r\n", False),
         ]
         for i, (opis, dodatak, prolazi) in enumerate(slucajevi):

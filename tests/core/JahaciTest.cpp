@@ -1,10 +1,14 @@
+#include "SlucajneZopre.h"
 #include "core/ZopraCalc.h"
 #include "core/calc/Interno.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
 using namespace zopra;
 
@@ -71,17 +75,26 @@ TEST_F(Jahaci, CetiriPoM2DajuMrezu50cmUnutarPodrucja) {
   EXPECT_DOUBLE_EQ(DuljinaSipke(*p), 0.2 + 2 * 0.09 + 2 * 0.15);
 }
 
-TEST_F(Jahaci, NajmanjeTriCentimetraInaceNemaMjesta) {
-  // 25 mm top bars on 25 mm distribution bars: the room is 1000 h - 40 - 20 - 50 - 8 mm. A
-  // chair of 3 cm in less room would lift the top reinforcement into its cover.
+// 25 mm top bars on 25 mm distribution bars: the room between the layers is 1000 h - 40 - 20 - 50
+// mm. A chair takes it less its own 8 mm bar and is bent no lower than 3 cm; in less room the top
+// layer lies on straight spacer bars of the room's thickness (the thickest of the series that
+// fits), along x across the distribution bars at the chairs' 0,5 m grid (y = 0,35 ... 2,85 m)
+// from 5 cm past the support's face (x = 0,1625 m) to the end of the top steel; below the thinnest
+// bar (6 mm) nothing fits.
+TEST_F(Jahaci, UTankojZopriPodlozneSipkeDoNajtanjeSipke) {
   const struct {
     const char* opis;
-    double h, visina;
+    double h;
+    double visina;   // chair height, m
+    int fiPodlozne;  // mm; 0: none
     bool greska;
   } slucajevi[] = {
-      {"30 mm", 0.148, 0.03, false},
-      {"22 mm: nema mjesta", 0.140, 0, true},
-      {"-8 mm: nema mjesta", 0.110, 0, true},
+      {"38 mm: jahač 3 cm", 0.148, 0.03, 0, false},
+      {"30 mm: jahač bi bio 22 mm, podložne šipke 25", 0.140, 0, 25, false},
+      {"19 mm: podložne 18", 0.129, 0, 18, false},
+      {"6 mm: najtanja podložna", 0.116, 0, 6, false},
+      {"5 mm: nema mjesta", 0.115, 0, 0, true},
+      {"0 mm: nema mjesta", 0.110, 0, 0, true},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
@@ -93,9 +106,32 @@ TEST_F(Jahaci, NajmanjeTriCentimetraInaceNemaMjesta) {
     r.Lok[2].d = 1000 * u.h - u.cnom - 12.5;
     Postavi();
     EXPECT_DOUBLE_EQ(r.HJahaca, s.visina);
-    EXPECT_EQ(Jahac() == nullptr, s.greska);
+    EXPECT_EQ(Jahac() != nullptr, s.visina > 0);
     EXPECT_EQ(r.Zadovoljava, !s.greska);
-    EXPECT_EQ(r.Poruke.size(), s.greska ? 1u : 0u);
+    const TPozicija* podlozne = nullptr;
+    for (const TPozicija& p : r.Pozicije)
+      if (p.Opis.rfind("podložne šipke", 0) == 0) podlozne = &p;
+    ASSERT_EQ(podlozne != nullptr, s.fiPodlozne > 0);
+    if (s.greska) {
+      ASSERT_EQ(r.Poruke.size(), 1u);
+      EXPECT_EQ(r.Poruke[0].rfind("GREŠKA: između donje i gornje armature nema mjesta", 0), 0u);
+    }
+    if (!podlozne) continue;
+    EXPECT_TRUE(r.JahaciTocke.empty());
+    EXPECT_EQ(podlozne->Fi, s.fiPodlozne);
+    EXPECT_EQ(podlozne->Oblik, 0);
+    EXPECT_EQ(podlozne->Komada, 6);
+    EXPECT_NEAR(podlozne->X1, 0.1625, 1e-9);
+    EXPECT_NEAR(podlozne->X2, 1.1, 1e-9);
+    EXPECT_NEAR(podlozne->Y1, 0.35, 1e-9);
+    EXPECT_NEAR(podlozne->Y2, 0.35, 1e-9);
+    EXPECT_NEAR(podlozne->KorakY, 0.5, 1e-9);
+    // On the bottom layers' top (40 mm), under the distribution bars' underside.
+    EXPECT_NEAR(podlozne->Visina, 0.040 + s.fiPodlozne / 2000.0, 1e-9);
+    EXPECT_LE(podlozne->Visina + s.fiPodlozne / 2000.0, u.h - 0.02 - 0.05 + 1e-9);
+    ASSERT_EQ(r.Poruke.size(), 1u);
+    EXPECT_EQ(r.Poruke[0].rfind("Napomena: ", 0), 0u);
+    EXPECT_NE(r.Poruke[0].find("%%c" + std::to_string(s.fiPodlozne)), std::string::npos);
   }
 }
 
@@ -175,4 +211,104 @@ TEST_F(Jahaci, PoprijekoIspodGornjeSipkeINaDonjojSipki) {
   ASSERT_NE(p, nullptr);
   EXPECT_DOUBLE_EQ(p->Visina, 0.044);  // feet on the bars along y
   EXPECT_DOUBLE_EQ(p->KukaA, 0.08);    // 132 - 44 - 4 = 84 mm to the top bars' underside, 5 mm down
+}
+
+// Where its grid point carries, a chair stands on it: the nearest places, the grid point first,
+// are offered before any farther one. Over the distribution bars along y (x = 0,15 + 0,25 k) and
+// 10 mm bottom bars along y at 0,1 m (their top at 40 mm), every chair at x = 0,35 or 0,85 m has a
+// top bar 5 cm beside its middle and feet over two bottom bars each.
+TEST_F(Jahaci, GdjeTockaMrezeNosiJahacStojiNaNjoj) {
+  TPozicija donja;
+  donja.Fi = 10, donja.Komada = 39, donja.X1 = donja.X2 = 0.05, donja.Y1 = 0.05, donja.Y2 = 3.15;
+  donja.KorakX = 0.1, donja.Visina = 0.035;
+  DodajPoziciju(r, donja);
+  Postavi();
+  ASSERT_EQ(r.JahaciTocke.size(), 12u);
+  for (std::size_t i = 0; i < r.JahaciTocke.size(); ++i) {
+    EXPECT_NEAR(r.JahaciTocke[i].X, i % 2 ? 0.85 : 0.35, 1e-12);
+    EXPECT_NEAR(r.JahaciTocke[i].Y, 0.35 + 0.5 * static_cast<double>(i / 2), 1e-12);
+    EXPECT_FALSE(JahacUzY(r, i));
+  }
+  const TPozicija* p = Jahac();
+  ASSERT_NE(p, nullptr);
+  EXPECT_DOUBLE_EQ(p->Visina, 0.044);  // on the bottom bars' top
+}
+
+// Distribution bars laid lower over bands of y step the room down by 5 mm: 9 cm chairs at
+// y = 0,35 m, 8,5 cm under the 141 mm bars from y = 1 m, 8 cm under the 136 mm ones from 2 m,
+// 7,5 cm under the 131 mm ones from 2,5 m. A site gets three heights: the two the most chairs
+// take and one more; the chairs of the fourth find no room of those heights within reach and half
+// a grid step from the others, so the chairs beside them hold that top steel.
+TEST_F(Jahaci, NajviseTriVisine) {
+  Razdjelne(8, 0.141, 1.0);
+  Razdjelne(8, 0.136, 2.0);
+  Razdjelne(8, 0.131, 2.5);
+  Postavi();
+  std::set<double> visine;
+  for (const TPozicija& p : r.Pozicije)
+    if (p.Oblik == 3) visine.insert(p.KukaA);
+  EXPECT_EQ(visine, (std::set<double>{0.075, 0.08, 0.085}));
+  EXPECT_EQ(r.JahaciTocke.size(), 10u);
+  for (const TTocka& t : r.JahaciTocke) EXPECT_GT(t.Y, 0.6);
+  EXPECT_TRUE(r.Poruke.empty());
+}
+
+// Over random valid slabs: at most three chair heights, unless the slab says that some chairs
+// keep their own; no two chairs closer than half the grid step.
+TEST(JahaciSlucajne, VrsteRazmakINapomene) {
+  for (std::uint64_t sjeme = 1; sjeme <= 150; ++sjeme) {
+    test::TSlucajni s(sjeme);
+    const TUlaz u = test::SlucajnaZopra(s);
+    TRezultat r;
+    Proracunaj(u, r);
+    SCOPED_TRACE("zopra " + std::to_string(sjeme));
+    const auto ima = [&](const char* tekst) {
+      return std::any_of(r.Poruke.begin(), r.Poruke.end(),
+                         [&](const std::string& m) { return m.find(tekst) != std::string::npos; });
+    };
+    std::set<double> visine;
+    for (const TPozicija& p : r.Pozicije)
+      if (p.Oblik == 3) visine.insert(p.KukaA);
+    if (!ima("s vlastitom visinom")) {
+      EXPECT_LE(visine.size(), 3u);
+    }
+    if (r.JahaciTocke.empty()) continue;
+    const double pola = 0.5 / std::sqrt(u.Jahaci);
+    std::vector<TTocka> t = r.JahaciTocke;
+    std::sort(t.begin(), t.end(), [](const TTocka& a, const TTocka& b) { return a.X < b.X; });
+    for (std::size_t i = 0; i < t.size(); ++i)
+      for (std::size_t k = i + 1; k < t.size() && t[k].X - t[i].X < pola; ++k)
+        EXPECT_GE(std::hypot(t[k].X - t[i].X, t[k].Y - t[i].Y), pola - 1e-9);
+  }
+}
+
+// A top strip with some of it in the span either gets chairs or the slab says why it has none: on
+// a 0,5 m wide strip the short edges' top steel reaches the span only where no chair fits between
+// the long edges' supports and covers; on the default slab every strip has its chairs.
+TEST(JahaciNapomene, PojasBezJahacaKazeZasto) {
+  const struct {
+    const char* opis;
+    double lx, ly;
+    std::vector<std::string> rubovi;  // the edges whose strips say they have no chairs
+  } slucajevi[] = {
+      {"traka 0,5 x 20 m", 0.5, 20, {"donji (y=0)", "gornji (y=Ly)"}},
+      {"zadana zopra", 4.5, 6, {}},
+  };
+  for (const auto& s : slucajevi) {
+    SCOPED_TRACE(s.opis);
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.Lx = s.lx, u.Ly = s.ly;
+    TRezultat r;
+    Proracunaj(u, r);
+    std::vector<std::string> bez;
+    for (const std::string& m : r.Poruke)
+      if (m.rfind("Napomena: gornja armatura uz rub ", 0) == 0) {
+        const std::size_t kraj = m.find(" nema jahača - ");
+        ASSERT_NE(kraj, std::string::npos) << m;
+        bez.push_back(m.substr(33, kraj - 33));
+      }
+    EXPECT_EQ(bez, s.rubovi);
+    EXPECT_FALSE(r.JahaciTocke.empty());
+  }
 }

@@ -163,11 +163,11 @@ TEST_F(ZadanaZopra, SipkePozicijuPoPoziciju) {
               4.565, 4.65, 2.82712709585, 4.65, 0, 0.2408, 0.132, true},
              {8, 0, 1.74, 0.00, 0.00, 6, 0.25, "kutna armatura, K4 (x=Lx, y=Ly), smjer y", 13, 3.15,
               6.065, 3.15, 4.32712709585, 0.2408, 0, 0.124, true},
-             // Chairs up to the corner bars (7,5 cm), the distribution bars of edges 3 and 4 (9 cm)
-             // and of edges 1 and 2 (10 cm).
-             {8, 3, 0.20, 0.075, 0.15, 30, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0,
+             // Chairs of three heights, each where the room takes it: 7,5 cm up to the corner
+             // bars, 8 cm and 10 cm under the strips' distribution bars.
+             {8, 3, 0.20, 0.075, 0.15, 26, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0,
               0, 0.2, 0, 0, 0, 0.04, true},
-             {8, 3, 0.20, 0.09, 0.15, 8, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.20, 0.08, 0.15, 8, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.04, true},
              {8, 3, 0.20, 0.10, 0.15, 15, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.04, true},
@@ -216,7 +216,9 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
              {8, 0, 2.35, 0.00, 0.00, 8, 0.225, "kutna armatura, K4 (x=Lx, y=Ly), smjer y", 13,
               2.85, 6.076, 2.85, 3.72712709585, 0.214857142857, 0, 0.108, true},
              // Chairs clear of the U-bars' reach, up to the corner bars or the strips' wires.
-             {8, 3, 0.20, 0.06, 0.15, 43, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.20, 0.06, 0.15, 38, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+              0.2, 0, 0, 0, 0.036, true},
+             {8, 3, 0.20, 0.07, 0.15, 5, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},
              {8, 3, 0.20, 0.11, 0.15, 4, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},

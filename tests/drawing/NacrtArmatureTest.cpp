@@ -190,15 +190,16 @@ TEST(NacrtArmature, GornjiTlocrtDesnoOdDonjegISusjedaIJahaciSamoUGornjem) {
         Natpis(c, "jahači 24 kom %%c8, H = 12 cm (4 kom/m2), shematski prikaz");
     ASSERT_NE(legenda, nullptr);
     EXPECT_DOUBLE_EQ(legenda->Tocke[0].X, XG - a + 3.6 * H);
-    // Two crossed squares and the legend square in plan, all right of the top plan's origin;
-    // the section adds the chair row nearest to y = 3 m.
+    // Two crossed squares in plan and the legend's crossed square (the symbol of the lowest,
+    // here the only, chair height), all right of the top plan's origin; the section adds the
+    // chair row nearest to y = 3 m.
     std::size_t uTlocrtu = 0;
     for (const TElement& e : c.Elementi) {
       if (e.Sloj != SlojJahaci || e.Tocke.empty() || e.Tocke[0].Y < -a - 10 * H) continue;
       EXPECT_GE(e.Tocke[0].X, XG - a - 1e-9);
       ++uTlocrtu;
     }
-    EXPECT_EQ(uTlocrtu, 2u * 3 + 1 + 1);
+    EXPECT_EQ(uTlocrtu, 3u * 3 + 1);
   }
 }
 

@@ -398,7 +398,8 @@ TEST(Zaglavlje, StatusIOznakaSlijedePresuduCijelogProjekta) {
        [](TUlaz& u) {
          u.Lx = u.Ly = 4;
          u.h = 0.14;
-         u.FiMin = 12;
+         u.FiMin = 16;  // 32 mm of bars in each face leave under 6 mm for spacer bars
+         u.FiMax = 25;
          u.Jahaci = 4;
          u.FiJahaca = 14;
        },
