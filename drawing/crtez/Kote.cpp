@@ -25,12 +25,12 @@ void KotaSNatpisom(TCrtez& crtez, TRasporedNatpisa& natpisi, std::string_view te
 void KoteRaspona(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
                  double x0, bool desno) {
   const double H = l.H, a = l.a;
-  KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Lx), x0, -a, x0 + l.Lx, -a, -(2.5 * H + l.S[3]));
+  KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Lx), x0, -a, x0 + l.Lx, -a, -(2.5 * H + l.S[3]));
   if (desno) {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly), x0 + l.Lx + a, 0, x0 + l.Lx + a, l.Ly,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly), x0 + l.Lx + a, 0, x0 + l.Lx + a, l.Ly,
                   -(2.5 * H + l.S[2]));
   } else {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly), x0 - a, l.Ly, x0 - a, 0,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly), x0 - a, l.Ly, x0 - a, 0,
                   -(2.5 * H + l.S[1]));
   }
 }
@@ -69,10 +69,10 @@ void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
     const double od = std::min(lice, kraj), do_ = std::max(lice, kraj);
     // Beside the drawn bar, on the side away from its label (below, or to the right).
     if (uzX) {
-      KotaSNatpisom(crtez, natpisi, FmtZarez(2, duljina / 1000), x0 + od, py, x0 + do_, py,
+      KotaSNatpisom(crtez, natpisi, FmtDuljina(duljina / 1000), x0 + od, py, x0 + do_, py,
                     -1.5 * H);
     } else {
-      KotaSNatpisom(crtez, natpisi, FmtZarez(2, duljina / 1000), x0 + px, od, x0 + px, do_,
+      KotaSNatpisom(crtez, natpisi, FmtDuljina(duljina / 1000), x0 + px, od, x0 + px, do_,
                     -1.5 * H);
     }
   }
@@ -95,10 +95,10 @@ void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez
         if (!(b0 > a0 + 1e-6 && preklop > 1e-6)) continue;
         const double p = Mm(ap + dap * 0.25);
         if (uzX) {
-          KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + Mm(b0), p, x0 + Mm(a0 + da), p,
+          KotaSNatpisom(crtez, natpisi, FmtDuljina(preklop), x0 + Mm(b0), p, x0 + Mm(a0 + da), p,
                         -1.2 * H);
         } else {
-          KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + p, Mm(b0), x0 + p, Mm(a0 + da),
+          KotaSNatpisom(crtez, natpisi, FmtDuljina(preklop), x0 + p, Mm(b0), x0 + p, Mm(a0 + da),
                         1.2 * H);
         }
         return;
@@ -120,8 +120,8 @@ void KoteNastavaka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& re
     if (!(d > 0)) continue;
     const double ux = (p.X2 - p.X1) / d, uy = (p.Y2 - p.Y1) / d;
     const double x1 = p.X2 - ux * p.Preklop, y1 = p.Y2 - uy * p.Preklop;
-    KotaSNatpisom(crtez, natpisi, "l0=" + FmtZarez(2, p.Preklop), x0 + Mm(x1), Mm(y1),
-                  x0 + Mm(p.X2), Mm(p.Y2), 1.2 * H);
+    KotaSNatpisom(crtez, natpisi, "l0=" + FmtDuljina(p.Preklop), x0 + Mm(x1), Mm(y1), x0 + Mm(p.X2),
+                  Mm(p.Y2), 1.2 * H);
   }
 }
 

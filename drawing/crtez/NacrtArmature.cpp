@@ -15,7 +15,7 @@ namespace zopra {
 
 std::string OpisSipke(const TPozicija& poz) {
   std::string s = std::to_string(poz.Komada) + "%%c" + FmtZarez(0, poz.Fi) + "/" +
-                  FmtZarez(1, poz.Razmak * 100) + "  L=" + FmtZarez(2, DuljinaSipke(poz)) + " m";
+                  FmtZarez(1, poz.Razmak * 100) + "  L=" + FmtDuljina(DuljinaSipke(poz)) + " m";
   // A whole-centimetre spacing is written without its ",0".
   if (const auto i = s.find(",0  L"); i != std::string::npos) s.replace(i, 5, "  L");
   if (poz.Oblik == 2) s.insert(0, "U ");
@@ -290,13 +290,17 @@ void Naslov(TCrtez& crtez, TRasporedNatpisa& natpisi) {
 void Kote(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
           double x0, bool desno) {
   const double H = l.H, a = l.a;
-  KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a,
-                -(5 * H + l.S[3]));
+  // Without a support width (t = 0) the overall sizes are the axis spans KoteRaspona gives: a
+  // second chain of the same number is left out.
+  if (FmtDuljina(ulaz.Lx + ulaz.t) != FmtDuljina(ulaz.Lx))
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a,
+                  -(5 * H + l.S[3]));
+  if (FmtDuljina(ulaz.Ly + ulaz.t) == FmtDuljina(ulaz.Ly)) return;
   if (desno) {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a,
                   l.Ly + a, -(5 * H + l.S[2]));
   } else {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a,
                   -(5 * H + l.S[1]));
   }
 }
@@ -426,7 +430,13 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
     natpisi.PostaviPodrucje(prviZahtjev, natpisi.Zahtjevi().size(), {medja, dno, D, vrh + 2.5 * H});
   }
   nacrt::OznakePresjeka(crtez, natpisi, l);
+  const std::size_t prijePresjeka = crtez.Elementi.size();
   nacrt::CrtajPresjek(crtez, ulaz, rez, l, katalog, natpisi);
+  // The section's abscissae are k times the plan's from x = 0 and its heights k times the true
+  // ones from its underside.
+  if (l.k != 1)
+    crtez.Pogledi.push_back({"PRESJEK_A-A", prijePresjeka, crtez.Elementi.size(), l.k,
+                             TTocka{0, l.Ys}, "1:" + FmtZarez(0, mjerilo / l.k)});
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
   // Only mesh pieces share marks, so only a sheet with them may have to say some are left out.
   const std::optional<TElement> napomena =
@@ -439,7 +449,12 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   if (!saTablicama) return;
   nacrt::DodajListIZaglavlje(crtez, ulaz, rez.ProjektOK,
                              "1:" + FmtZarez(0, mjerilo) + ", 1:" + FmtZarez(0, mjerilo / l.k));
-  if (!rez.ProjektOK) nacrt::DodajOznakuNijeZaIzvedbu(crtez, l);
+  if (rez.ProjektOK) return;
+  const std::size_t prijeOznake = crtez.Elementi.size();
+  nacrt::DodajOznakuNijeZaIzvedbu(crtez, l);
+  // The mark lies beneath everything, in front of all elements: the views' ranges follow.
+  const std::size_t umetnuto = crtez.Elementi.size() - prijeOznake;
+  for (TUvecaniPogled& p : crtez.Pogledi) p.Od += umetnuto, p.Do += umetnuto;
 }
 
 }  // namespace

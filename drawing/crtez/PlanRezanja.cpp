@@ -69,9 +69,9 @@ std::vector<std::string> TekstoviOstatka(const TRezaniList& list) {
   std::vector<std::string> mjere;
   std::map<std::string, int> komada;
   for (const TOstatakLista& o : list.Ostatak) {
-    if (std::lround(o.Duljina * 100) < 1 || std::lround(o.Sirina * 100) < 1) continue;
-    const std::string m = FmtZarez(2, std::lround(o.Duljina * 100) / 100.0) + "x" +
-                          FmtZarez(2, std::lround(o.Sirina * 100) / 100.0);
+    const std::string d = FmtDuljina(o.Duljina), s = FmtDuljina(o.Sirina);
+    if (d == "0,00" || s == "0,00" || d.starts_with('-') || s.starts_with('-')) continue;
+    const std::string m = d + "x" + s;
     if (komada[m]++ == 0) mjere.push_back(m);
   }
   std::vector<std::string> tekstovi;
