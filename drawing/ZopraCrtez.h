@@ -135,11 +135,14 @@ class TCrtez {
   TFormatLista Format;
   // Views drawn larger than Mjerilo, by ascending and disjoint element ranges.
   std::vector<TUvecaniPogled> Pogledi;
+  // The drawing's title as a document names it (an issued sheet's, the PDF's title); may be empty.
+  std::string Naslov;
 
   void Obrisi() {
     Elementi.clear();
     Format = {};
     Pogledi.clear();
+    Naslov.clear();
   }
   // Standard text height: 2,5 mm on paper, in model units.
   double VisinaTeksta() const { return 2.5 * Mjerilo; }

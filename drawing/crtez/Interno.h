@@ -65,6 +65,9 @@ class TImenovaneMreze {
   std::set<std::pair<std::int32_t, bool>> Oznacene_;
 };
 
+// Under the section's title when its cut bars are drawn larger than their diameter.
+inline constexpr std::string_view NapomenaShematskihSipki =
+    "Presjeci šipki prikazani uvećano (shematski).";
 // Section A-A at 1:20 below the plans.
 void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog, TRasporedNatpisa& natpisi);

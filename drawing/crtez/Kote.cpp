@@ -127,10 +127,13 @@ void KoteNastavaka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& re
 
 void KotaZastitnogSloja(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
                         const TListNacrta& l) {
-  // At the section's right end, the cover from the underside up to the bottom bars [mm].
-  const double x = l.k * (l.Lx + l.a + l.S[2]);
-  KotaSNatpisom(crtez, natpisi, "c=" + FmtZarez(0, ulaz.cnom), x, l.Ys, x, l.Ys + l.k * ulaz.cnom,
-                -3 * l.H);
+  // At the section's right end, the cover [mm] at both faces: from the underside up to the bottom
+  // bars and from the top face down to the top bars.
+  const double x = l.k * (l.Lx + l.a + l.S[2]), c = l.k * ulaz.cnom;
+  const double vrh = l.Ys + l.hPresjeka;
+  const std::string tekst = "c=" + FmtZarez(0, ulaz.cnom);
+  KotaSNatpisom(crtez, natpisi, tekst, x, l.Ys, x, l.Ys + c, -3 * l.H);
+  KotaSNatpisom(crtez, natpisi, tekst, x, vrh - c, x, vrh, -3 * l.H);
 }
 
 }  // namespace zopra::nacrt

@@ -381,12 +381,23 @@ void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, c
   Naslov(crtez, natpisi);
 }
 
-// The trace of section A-A through the middle of the bottom plan.
+// The arrow of a section mark at x on the section line y: the direction the section is seen in,
+// towards +y (the section shows x to the right, as the plan does).
+void StrelicaPresjeka(TCrtez& crtez, double x, double y, double H) {
+  crtez.DodajLiniju(SlojPresjek, BojaCrna, x, y, x, y + 1.2 * H, 0.35);
+  crtez.DodajPoliliniju({x - 0.35 * H, y + 1.2 * H, x + 0.35 * H, y + 1.2 * H, x, y + 2.1 * H},
+                        SlojPresjek, BojaCrna, 0, true, true);
+}
+
+// The trace of section A-A through the middle of the bottom plan, with the viewing arrows at its
+// outer ends.
 void OznakePresjeka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TListNacrta& l) {
   const double H = l.H, y = l.Ly / 2;
   const double lijevo = -l.a - l.S[1], desno = l.Lx + l.a + l.S[2];
   crtez.DodajLiniju(SlojPresjek, BojaCrna, lijevo - 3 * H, y, lijevo - 0.5 * H, y, 0.7);
   crtez.DodajLiniju(SlojPresjek, BojaCrna, desno + 0.5 * H, y, desno + 3 * H, y, 0.7);
+  StrelicaPresjeka(crtez, lijevo - 3 * H, y, H);
+  StrelicaPresjeka(crtez, desno + 3 * H, y, H);
   crtez.DodajNatpis("A", 1, lijevo - 2 * H, y + 0.5 * H, 1.4 * H, 0, SlojPresjek, BojaCrna);
   Naslov(crtez, natpisi);
   crtez.DodajNatpis("A", 1, desno + 2 * H, y + 0.5 * H, 1.4 * H, 0, SlojPresjek, BojaCrna);
@@ -447,6 +458,7 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   natpisi.Rasporedi(crtez);
   if (napomena && natpisi.Izostavljeno() > 0) crtez.Elementi.push_back(*napomena);
   if (!saTablicama) return;
+  crtez.Naslov = "Nacrt armature – " + ulaz.Naziv;
   nacrt::DodajListIZaglavlje(crtez, ulaz, rez.ProjektOK,
                              "1:" + FmtZarez(0, mjerilo) + ", 1:" + FmtZarez(0, mjerilo / l.k));
   if (rez.ProjektOK) return;

@@ -37,51 +37,53 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // section; the schedule rows (a chair row per height) with their sketches. Meshes: 16 sheet
   // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
-  // hang on leaders with a dot at the bar. Every sheet: its edge and frame, a title
+  // hang on leaders with a dot at the bar. The section: its slab as four lines, the cover at both
+  // faces, the note that cut bars are drawn enlarged where they are; the section marks in plan
+  // with their viewing arrows. Every sheet: its edge and frame, a title
   // block of 15 captioned cells (and its outline) of which the default project fills four: the
   // document status, the drawing's title, the scales and the format.
   const TBrojevi ocekivano[] = {
       {{"ARMATURA", {33, 4, 0, 30}},
        {"JAHACI", {106, 59, 3, 0}},
-       {"KOTE", {90, 0, 18, 0}},
-       {"NASLOV", {0, 0, 7, 0}},
+       {"KOTE", {95, 0, 19, 0}},
+       {"NASLOV", {0, 0, 8, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
        {"POZICIJE", {24, 0, 46, 28}},
-       {"PRESJEK", {2, 0, 2, 0}},
+       {"PRESJEK", {4, 2, 2, 0}},
        {"RASPODJELA", {54, 0, 0, 17}},
        {"TABLICA", {0, 199, 184, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
-       {"ZOPRA", {0, 3, 0, 0}}},
+       {"ZOPRA", {4, 2, 0, 0}}},
       {{"ARMATURA", {20, 6, 0, 0}},
        {"JAHACI", {94, 51, 2, 0}},
-       {"KOTE", {100, 0, 20, 0}},
+       {"KOTE", {105, 0, 21, 0}},
        {"MREZE", {19, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
        {"POZICIJE", {27, 0, 29, 17}},
-       {"PRESJEK", {2, 0, 2, 0}},
+       {"PRESJEK", {4, 2, 2, 0}},
        {"RASPODJELA", {36, 0, 0, 24}},
        {"TABLICA", {0, 197, 185, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
-       {"ZOPRA", {0, 3, 0, 0}}},
+       {"ZOPRA", {4, 2, 0, 0}}},
       {{"ARMATURA", {29, 6, 0, 10}},
        {"JAHACI", {94, 50, 2, 0}},
-       {"KOTE", {100, 0, 20, 0}},
+       {"KOTE", {105, 0, 21, 0}},
        {"MREZE", {19, 16, 30, 0}},
-       {"NASLOV", {0, 0, 9, 0}},
+       {"NASLOV", {0, 0, 10, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
        {"POZICIJE", {31, 0, 35, 21}},
-       {"PRESJEK", {2, 0, 2, 0}},
+       {"PRESJEK", {4, 2, 2, 0}},
        {"RASPODJELA", {42, 0, 0, 26}},
        {"TABLICA", {0, 217, 203, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
-       {"ZOPRA", {0, 3, 0, 0}}},
+       {"ZOPRA", {4, 2, 0, 0}}},
   };
   for (const std::uint8_t vrsta : {0, 1, 2}) {
     SCOPED_TRACE(static_cast<int>(vrsta));

@@ -92,7 +92,8 @@ TEST(Presjek, SipkePoprijekoKaoKrugoviIVodicaOdSvojeSipke) {
     bool gornja;
     double fi, radijus;
     int vodica;
-  } slucajevi[] = {{true, 6, 7.5, 3}, {false, 6, 7.5, 1}, {false, 4, 6, 1}, {true, 4.8, 6, 3}};
+  } slucajevi[] = {
+      {true, 6, 17.5, 3}, {false, 6, 17.5, 1}, {false, 16, 20, 1}, {true, 14, 17.5, 3}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.fi);
     TPresjek p;
@@ -113,6 +114,10 @@ TEST(Presjek, SipkePoprijekoKaoKrugoviIVodicaOdSvojeSipke) {
       EXPECT_TRUE(e->Ispunjeno);
       EXPECT_DOUBLE_EQ(e->Radijus, s.radijus);
     }
+    // A bar drawn larger than its diameter (at least 0,35 mm on paper): the note says so.
+    const bool uvecano = s.radijus > k * s.fi / 2;
+    EXPECT_EQ(p.Elementi(SlojNaslov, veNatpis).back()->Tekst == nacrt::NapomenaShematskihSipki,
+              uvecano);
     const auto vodica = p.Elementi(SlojPozicije, veLinija);
     ASSERT_EQ(vodica.size(), 1u);
     EXPECT_DOUBLE_EQ(vodica[0]->Tocke[0].X,
@@ -196,19 +201,38 @@ TEST(Presjek, PlocaZidoviSusjediKotaINaslov) {
   const double a = 125, Ys = p.l.Ys;
   EXPECT_DOUBLE_EQ(Ys, -a - 22 * H - k * 180);
   EXPECT_EQ(p.Elementi(SlojOslonci, vePolilinija).size(), 2u);
+  // Both faces run on as far as the stub in plan, so that the top bars reaching into the
+  // neighbour stay in it; the slab cast with it has no line over the support, the neighbour ends
+  // in a break line and only the free end is closed by a line.
+  const double lijevo = k * (-a - DuljinaSusjeda(p.u, 1)), desno = k * (4500 + a);
   const auto ploca = p.Elementi(SlojZopra, veLinija);
-  ASSERT_EQ(ploca.size(), 2u);
-  // As far as the stub in plan, so that the top bars reaching into the neighbour stay in it.
-  EXPECT_DOUBLE_EQ(ploca[0]->Tocke[1].X, k * (-a - DuljinaSusjeda(p.u, 1)));
+  ASSERT_EQ(ploca.size(), 3u);
+  for (const TElement* lice : {ploca[0], ploca[1]}) {
+    EXPECT_DOUBLE_EQ(lice->Tocke[0].X, lijevo);
+    EXPECT_DOUBLE_EQ(lice->Tocke[1].X, desno);
+  }
+  EXPECT_DOUBLE_EQ(ploca[2]->Tocke[0].X, desno);
+  EXPECT_DOUBLE_EQ(ploca[2]->Tocke[1].X, desno);
+  const auto prekid = p.Elementi(SlojZopra, vePolilinija);
+  ASSERT_EQ(prekid.size(), 1u);
+  EXPECT_DOUBLE_EQ(prekid[0]->Tocke.front().X, lijevo);
+  for (const TElement* e : ploca) {
+    const bool okomita = e->Tocke[0].X == e->Tocke[1].X;
+    EXPECT_FALSE(okomita && std::abs(e->Tocke[0].X + k * a) < 1) << "a joint over the support";
+  }
   const TElement& naslov = p.c.Elementi.back();
   EXPECT_EQ(naslov.Tekst, "PRESJEK A-A  M 1:20");
   EXPECT_DOUBLE_EQ(naslov.Tocke[0].Y, Ys - k * 400 - 4 * H);
-  // The thickness [cm] at the left end, the cover [mm] at the right end.
+  // The thickness [cm] at the left end, the cover [mm] at the right end at both faces.
   const auto kote = p.Elementi(SlojKote, veNatpis);
-  ASSERT_EQ(kote.size(), 2u);
+  ASSERT_EQ(kote.size(), 3u);
   EXPECT_EQ(kote[0]->Tekst, "18");
-  EXPECT_EQ(kote[1]->Tekst, "c=" + FmtZarez(0, p.u.cnom));
-  EXPECT_GT(kote[1]->Tocke[0].X, k * 4500);
+  for (const TElement* c : {kote[1], kote[2]}) {
+    EXPECT_EQ(c->Tekst, "c=" + FmtZarez(0, p.u.cnom));
+    EXPECT_GT(c->Tocke[0].X, k * 4500);
+  }
+  EXPECT_LT(kote[1]->Tocke[0].Y, Ys + p.l.hPresjeka / 2);  // at the underside
+  EXPECT_GT(kote[2]->Tocke[0].Y, Ys + p.l.hPresjeka / 2);  // at the top face
 }
 
 // A slab continuous over all four edges: every bar, chair and mesh the section shows lies within
