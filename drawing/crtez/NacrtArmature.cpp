@@ -79,6 +79,7 @@ TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjerilo
   l.hPresjeka = l.k * Mm(ulaz.h);
   // The section's top face 22 H below the bottom plan's lower stub (or outer face).
   l.Ys = -l.a - l.S[3] - 22 * l.H - l.hPresjeka;
+  if (ImaDetaljRuba(ulaz, l)) l.IspodPresjeka = VisinaDetaljaRuba(ulaz, l);
   return l;
 }
 
@@ -448,6 +449,7 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   if (l.k != 1)
     crtez.Pogledi.push_back({"PRESJEK_A-A", prijePresjeka, crtez.Elementi.size(), l.k,
                              TTocka{0, l.Ys}, "1:" + FmtZarez(0, mjerilo / l.k)});
+  if (nacrt::ImaDetaljRuba(ulaz, l)) nacrt::CrtajDetaljRuba(crtez, ulaz, rez, l, natpisi);
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
   // Only mesh pieces share marks, so only a sheet with them may have to say some are left out.
   const std::optional<TElement> napomena =

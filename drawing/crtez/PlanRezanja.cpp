@@ -132,8 +132,8 @@ TElement NapomenaIzostavljenihOznaka(const TCrtez& crtez, const TListNacrta& l) 
   TCrtez c(crtez.Mjerilo);
   if (naslov == crtez.Elementi.end() || naslov->Tocke.empty()) {
     // Left-aligned where the schedules' top left corner would be.
-    c.DodajNatpis(NapomenaJednakihKomada, 0, -l.a - l.S[1], l.Ys - l.k * Mm(0.4) - 9 * H, H, 0,
-                  SlojTekst, BojaCrna);
+    c.DodajNatpis(NapomenaJednakihKomada, 0, -l.a - l.S[1],
+                  l.Ys - l.k * Mm(0.4) - 9 * H - l.IspodPresjeka, H, 0, SlojTekst, BojaCrna);
     return c.Elementi.back();
   }
   // Right-aligned to the table's right border (the columns' widths), on the title's baseline.

@@ -180,7 +180,7 @@ void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
   TTablice t{crtez,
              H,
              -l.a - l.S[1],
-             l.Ys - l.k * Mm(0.4) - 9 * H,
+             l.Ys - l.k * Mm(0.4) - 9 * H - l.IspodPresjeka,
              {4 * H, 14 * H, 4 * H, 6 * H, 5 * H, 8.5 * H, 8 * H}};
   if (!rez.Pozicije.empty()) IskazSipki(t, rez);
   if (!rez.MrezeRekap.empty()) {

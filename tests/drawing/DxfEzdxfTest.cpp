@@ -309,15 +309,25 @@ TEST_F(DxfEzdxf, PresjekUPravojVeliciniUBloku) {
                      FmtTocka(4, Mm(u.h))};
     const auto okviri = RedoviVrste(r, "BLOK_OKVIR");
     EXPECT_NE(std::ranges::find(okviri, obris), okviri.end()) << ::testing::PrintToString(okviri);
+    // A slab up to 0,16 m has its edge detail at twice the section's scale, a block of its own:
+    // the support's width and 0,6 m of the span, the thickness true.
+    const bool detalj = u.h <= 0.16;
+    const TRed obrisDetalja{"DETALJ_RUBA_1", SlojZopra.data(), FmtTocka(4, Mm(u.t + 0.6)),
+                            FmtTocka(4, Mm(u.h))};
+    EXPECT_EQ(std::ranges::find(okviri, obrisDetalja) != okviri.end(), detalj);
     const auto umetnuti = RedoviVrste(r, "INSERT");
-    ASSERT_EQ(umetnuti.size(), 1u);
+    ASSERT_EQ(umetnuti.size(), detalj ? 2u : 1u);
     EXPECT_EQ(umetnuti[0][0], "PRESJEK_A-A");
     EXPECT_EQ(umetnuti[0][4], s.Uvecanje);
     EXPECT_EQ(umetnuti[0][5], s.Uvecanje);
     const auto napomene = RedoviVrste(r, "NAPOMENA_BLOKA");
-    ASSERT_EQ(napomene.size(), 1u);
+    ASSERT_EQ(napomene.size(), umetnuti.size());
     EXPECT_NE(napomene[0][0].find(std::string("mjeri ") + s.Mjerilo), std::string::npos)
         << napomene[0][0];
+    if (detalj) {
+      EXPECT_EQ(umetnuti[1][0], "DETALJ_RUBA_1");
+      EXPECT_EQ(umetnuti[1][4], FmtTocka(4, 2 * std::stod(s.Uvecanje)));
+    }
     ProvjeriCrtez(c, r);
   }
 }

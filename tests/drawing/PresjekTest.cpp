@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace zopra {
 namespace {
@@ -261,6 +263,51 @@ TEST(Presjek, ArmaturaKontinuiranePloceOstajeUBetonu) {
       }
     }
     EXPECT_GT(provjereno, 20u);
+  }
+}
+
+// A slab up to 0,16 m gets the edge detail at 1:10 beside its 1:20 section: a view of its own at
+// twice the section's enlargement, its cut bars at their true diameter, both covers and the
+// thickness dimensioned, all of it above the schedules; a thicker slab has none.
+TEST(DetaljRuba, TankaPlocaUDvostrukomMjeriluPresjeka) {
+  UgradeneMreze();
+  for (const double h : {0.12, 0.16, 0.17}) {
+    SCOPED_TRACE(h);
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.h = h;
+    TRezultat r;
+    Proracunaj(u, r);
+    TCrtez c(50);
+    CrtajNacrtArmature(u, r, c, true);
+    const auto pogled =
+        std::ranges::find(c.Pogledi, std::string("DETALJ_RUBA_1"), &TUvecaniPogled::Ime);
+    ASSERT_EQ(pogled != c.Pogledi.end(), h <= 0.16);
+    if (pogled == c.Pogledi.end()) continue;
+    EXPECT_DOUBLE_EQ(pogled->Uvecanje, 5);
+    EXPECT_EQ(pogled->Mjerilo, "1:10");
+    std::multiset<std::string> kote;
+    double dno = 1e300;
+    int diskova = 0;
+    for (std::size_t i = pogled->Od; i < pogled->Do; ++i) {
+      const TElement& e = c.Elementi[i];
+      if (e.Vrsta == veNatpis && e.Sloj == SlojKote) kote.insert(e.Tekst);
+      if (e.Sloj != SlojKote && e.Vrsta != veNatpis)
+        for (const TTocka& t : e.Tocke) dno = std::min(dno, t.Y);
+      if (e.Vrsta == veKrug && e.Sloj == SlojArmatura) {
+        ++diskova;
+        EXPECT_TRUE(std::ranges::any_of(r.Pozicije, [&](const TPozicija& p) {
+          return std::abs(e.Radijus - 5 * p.Fi / 2) < 1e-9;
+        })) << e.Radijus;
+      }
+    }
+    EXPECT_GT(diskova, 0);
+    EXPECT_EQ(kote.count("c=" + FmtZarez(0, u.cnom)), 2u);
+    EXPECT_EQ(kote.count(FmtZarez(0, h * 100)), 1u);
+    for (const TElement& e : c.Elementi) {
+      if (e.Sloj != SlojTablica) continue;
+      for (const TTocka& t : e.Tocke) EXPECT_LT(t.Y, dno);
+    }
   }
 }
 

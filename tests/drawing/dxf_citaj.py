@@ -33,10 +33,11 @@ def main(put):
     for blok in doc.blocks:
         if blok.name.startswith("*") or blok.name.startswith("$"):
             continue
-        # Width and height of the lines of each layer of the block, in the block's units.
+        # Width and height the horizontal lines of each layer of the block span, in the block's
+        # units: for the slab's layer its faces (break lines reach past them).
         okviri = {}
         for e in blok:
-            if e.dxftype() == "LINE":
+            if e.dxftype() == "LINE" and abs(e.dxf.start.y - e.dxf.end.y) < 1e-9:
                 o = okviri.setdefault(e.dxf.layer, [float("inf"), float("inf"),
                                                     -float("inf"), -float("inf")])
                 for t in (e.dxf.start, e.dxf.end):
