@@ -88,6 +88,10 @@ double VisinaDetaljaRuba(const TUlaz& ulaz, const TListNacrta& l);
 void CrtajDetaljRuba(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                      TRasporedNatpisa& natpisi);
 
+// Breaks the mesh sheets' diagonals in plan where a text or a position mark lies on them (with a
+// gap of 0,3 text heights), once every label is placed: no label is struck through by one.
+void PrekiniDijagonaleIspodNatpisa(TCrtez& crtez);
+
 // One table cell: frame and text, centred or left-aligned 0,4 H from the left border.
 void CelijaTablice(TCrtez& crtez, std::string_view tekst, bool centrirano, double x, double yGore,
                    double w, double hc);

@@ -459,6 +459,7 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
   if (napomena && natpisi.Izostavljeno() > 0) crtez.Elementi.push_back(*napomena);
+  if (!rez.Listovi.empty()) nacrt::PrekiniDijagonaleIspodNatpisa(crtez);
   if (!saTablicama) return;
   crtez.Naslov = "Nacrt armature – " + ulaz.Naziv;
   nacrt::DodajListIZaglavlje(crtez, ulaz, rez.ProjektOK,

@@ -2,6 +2,7 @@
 // and kind, every position marked in plan and in the schedule, and the narrow strip whose plan
 // titles must not run into each other.
 #include "drawing/ZopraCrtez.h"
+#include "drawing/crtez/Natpisi.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,8 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // Bars: 10 positions in plan (18 lines with hooks), the section cuts 1, 3 and 4 lengthwise and
   // 2, 7 and 8 across (18 + 5 + 5 discs); 53 chair points of two heights and their chairs in the
   // section; the schedule rows (a chair row per height) with their sketches. Meshes: 16 sheet
-  // pieces, the four bottom ones labelled on one line, the twelve top ones on two, U-bars in the
+  // pieces, the four bottom ones labelled on one line, the twelve top ones on two (their diagonals
+  // broken under the labels), U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
   // hang on leaders with a dot at the bar. The section: its slab as four lines, the cover at both
   // faces, the note that cut bars are drawn enlarged where they are; the section marks in plan
@@ -59,7 +61,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
       {{"ARMATURA", {20, 6, 0, 0}},
        {"JAHACI", {94, 51, 2, 0}},
        {"KOTE", {105, 0, 21, 0}},
-       {"MREZE", {19, 16, 30, 0}},
+       {"MREZE", {34, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
@@ -73,7 +75,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
       {{"ARMATURA", {29, 6, 0, 10}},
        {"JAHACI", {94, 50, 2, 0}},
        {"KOTE", {105, 0, 21, 0}},
-       {"MREZE", {19, 16, 30, 0}},
+       {"MREZE", {33, 16, 30, 0}},
        {"NASLOV", {0, 0, 10, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
@@ -103,6 +105,17 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
     for (const TPozicija& p : r.Pozicije) EXPECT_GE(brojevi.count(std::to_string(p.Broj)), 2u);
     for (const TMrezaStavka& m : r.MrezeRekap)
       EXPECT_TRUE(brojevi.contains(MrezaKataloga(Mreze, m.Mreza).Naziv));
+    // A sheet's diagonal is broken under every text and mark that lies on it (each break adds a
+    // line above); none strikes a label through.
+    for (const TElement& d : c.Elementi) {
+      if (d.Vrsta != veLinija || d.Sloj != SlojMreze || d.Debljina > 0.3 || !MozeSeNacrtati(d))
+        continue;
+      for (const TElement& e : c.Elementi) {
+        if (e.Vrsta != veNatpis || e.Tekst.empty()) continue;
+        EXPECT_FALSE(nacrt::DuzinaUlaziUOkvir(nacrt::OkvirElementa(e), d.Tocke[0], d.Tocke[1]))
+            << e.Tekst;
+      }
+    }
     // Without the schedules nothing is left on their layer.
     CrtajNacrtArmature(u, r, c, false);
     EXPECT_FALSE(Brojevi(c).contains(std::string(SlojTablica)));
