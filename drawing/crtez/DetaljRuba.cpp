@@ -132,8 +132,9 @@ void CrtajDetaljRuba(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, con
   const bool susjed = l.S[1] > 0;
   const double a = ulaz.t / 2;
   const double xa = -a - (susjed ? DioSusjeda : 0), xb = a + std::min(DioPolja, ulaz.Lx / 2);
-  // Its left end under the section's, its top face 6 H under the section's title line.
-  const double vrh = l.Ys - l.k * Mm(0.4) - 10 * H;
+  // Its left end under the section's, its top face 8,5 H under the section's title line (room
+  // for the note under the title).
+  const double vrh = l.Ys - l.k * Mm(0.4) - 12.5 * H;
   const TDetalj d{crtez, f, -l.k * (l.a + l.S[1]) - f * Mm(xa), vrh - f * Mm(ulaz.h), xa, xb};
   const std::size_t prvi = crtez.Elementi.size();
   const double h = ulaz.h, t = 2 * crtez.Mjerilo;  // break lines reach past the faces by t

@@ -27,6 +27,7 @@ struct TListNacrta {
   double Ys = 0;               // underside of the slab in the section
   double MjeriloNaslova = 50;  // the scale the titles state (the drawing's, unless printed apart)
   double IspodPresjeka = 0;    // height the edge detail takes under the section, model units
+  bool NapomenaUvecanihSipki = false;  // the note on enlarged cut bars under the title
 };
 // mjeriloNaslova 0: the drawing's own scale.
 TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjeriloNaslova = 0);

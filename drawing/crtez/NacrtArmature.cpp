@@ -417,6 +417,11 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   // The drawing's own scale sets the size of texts and symbols: 2,5 mm texts at 1:mjerilo.
   crtez.Mjerilo = mjerilo * visinaTekstaMm / 2.5;
   nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez, mjerilo);
+  // An issued sheet keeps room under the section's title for the note on enlarged bars.
+  if (saTablicama) {
+    l.NapomenaUvecanihSipki = true;
+    l.IspodPresjeka += 2.5 * l.H;
+  }
   nacrt::TRasporedNatpisa natpisi;
   nacrt::DonjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
   const std::size_t prviElement = crtez.Elementi.size(), prviZahtjev = natpisi.Zahtjevi().size();

@@ -137,8 +137,10 @@ void SipkePoprijeko(const TPresjek& p, const TPozicija& poz) {
   const double H = p.L.H;
   const std::int32_t boja = BojaPozicije(poz);
   const double z = p.Z(poz.Visina);
+  // Never so large that neighbouring bars run into one band.
+  const double najvise = poz.KorakX != 0 ? 0.3 * p.L.k * Mm(std::abs(poz.KorakX)) : 1e300;
   const double pravi = p.L.k * poz.Fi / 2,
-               r = std::max(NajmanjiPolumjerPresjekaSipke * c.Mjerilo, pravi);
+               r = std::max(std::min(NajmanjiPolumjerPresjekaSipke * c.Mjerilo, najvise), pravi);
   if (r > pravi && poz.Komada > 0) *p.Uvecano = true;
   for (int i = 0; i < poz.Komada; ++i)
     c.DodajKrug(SlojArmatura, boja, p.X(poz.X1 + i * poz.KorakX), z, r, 0.25, true);
@@ -207,11 +209,11 @@ void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
   const std::string naslov = "PRESJEK A-A  M 1:" + FmtZarez(0, l.MjeriloNaslova / k);
   const double yNaslova = l.Ys - k * Mm(0.4) - 4 * H;
   crtez.DodajNatpis(naslov, 1, k * l.Lx / 2, yNaslova, 2 * H, 0, SlojNaslov, BojaCrna);
-  // On the title's line, after it, moving with it.
+  // Under the title, moving with it.
+  uvecano = uvecano && l.NapomenaUvecanihSipki;
   if (uvecano)
-    crtez.DodajNatpis(NapomenaShematskihSipki, 0,
-                      k * l.Lx / 2 + SirinaTeksta(naslov, 2 * H) / 2 + 1.5 * H, yNaslova, H, 0,
-                      SlojNaslov, BojaCrna);
+    crtez.DodajNatpis(NapomenaShematskihSipki, 1, k * l.Lx / 2, yNaslova - 2 * H, H, 0, SlojNaslov,
+                      BojaCrna);
   natpisi.DodajZadnje(crtez, uvecano ? 2 : 1, prNaslov,
                       PomaciNatpisa(0, 2 * H, 4, -0.6 * H, 6, 0.6 * H));
 }
