@@ -29,7 +29,7 @@ struct TPresjek {
   void Crtaj() {
     c.Obrisi();
     l = nacrt::RasporedLista(u, c);
-    l.NapomenaUvecanihSipki = true;  // as on an issued sheet
+    l.NapomenaUvecanihSipki = true;   // as on an issued sheet
     nacrt::TRasporedNatpisa natpisi;  // left unplaced: the preferred places are checked
     nacrt::CrtajPresjek(c, u, r, l, Mreze, natpisi);
   }
