@@ -78,6 +78,29 @@ void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
   }
 }
 
+void KoteTrakaMreza(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
+                    const TRezultat& rez, const TListNacrta& l) {
+  const double H = l.H, x0 = l.XG;
+  // One dimension per edge and reach [cm]: from the edge's support axis to the strip's inner
+  // edge, across the strip's middle.
+  std::set<std::pair<int, std::string>> kotirane;
+  for (const TListMreze& s : rez.Listovi) {
+    if (!s.Gornja) continue;
+    const double x1 = s.X, x2 = s.X + s.Dx, y1 = s.Y, y2 = s.Y + s.Dy;
+    const double xm = Mm((x1 + x2) / 2), ym = Mm((y1 + y2) / 2);
+    const auto kota = [&](int rub, double doseg, double ax, double ay, double bx, double by) {
+      if (!(doseg > 0) || !kotirane.insert({rub, FmtDuljina(doseg)}).second) return;
+      KotaSNatpisom(crtez, natpisi, FmtDuljina(doseg), x0 + ax, ay, x0 + bx, by,
+                    rub == 1 || rub == 4 ? 1.2 * H : -1.2 * H);
+    };
+    // A strip lies in the half of the span at its edge.
+    if (x2 <= ulaz.Lx / 2 + 1e-9) kota(1, x2, 0, ym, Mm(x2), ym);
+    if (x1 >= ulaz.Lx / 2 - 1e-9) kota(2, ulaz.Lx - x1, Mm(x1), ym, l.Lx, ym);
+    if (y2 <= ulaz.Ly / 2 + 1e-9) kota(3, y2, xm, 0, xm, Mm(y2));
+    if (y1 >= ulaz.Ly / 2 - 1e-9) kota(4, ulaz.Ly - y1, xm, Mm(y1), xm, l.Ly);
+  }
+}
+
 void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,
                   double x0) {
   const double H = crtez.VisinaTeksta();

@@ -377,6 +377,7 @@ void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, c
   KotaPreklopa(crtez, natpisi, rez, true, l.XG);
   KoteNastavaka(crtez, natpisi, rez, true, l.XG);
   KoteGornjih(crtez, natpisi, ulaz, rez, l);
+  KoteTrakaMreza(crtez, natpisi, ulaz, rez, l);
   crtez.DodajNatpis(NaslovGornje(l), 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
                     SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);

@@ -37,7 +37,7 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
   // 2, 7 and 8 across (18 + 5 + 5 discs); 53 chair points of two heights and their chairs in the
   // section; the schedule rows (a chair row per height) with their sketches. Meshes: 16 sheet
   // pieces, the four bottom ones labelled on one line, the twelve top ones on two (their diagonals
-  // broken under the labels), U-bars in the
+  // broken under the labels) and the reach of each top strip from its support axis, U-bars in the
   // top plan, the cutting plan below the mesh schedule. Marks and labels set apart from their bars
   // hang on leaders with a dot at the bar. The section: its slab as four lines, the cover at both
   // faces, the note that cut bars are drawn enlarged where they are; the section marks in plan
@@ -60,28 +60,28 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
        {"ZOPRA", {4, 2, 0, 0}}},
       {{"ARMATURA", {20, 6, 0, 0}},
        {"JAHACI", {94, 51, 2, 0}},
-       {"KOTE", {105, 0, 21, 0}},
-       {"MREZE", {34, 16, 30, 0}},
+       {"KOTE", {140, 0, 28, 0}},
+       {"MREZE", {40, 16, 30, 0}},
        {"NASLOV", {0, 0, 9, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {27, 0, 29, 17}},
+       {"POZICIJE", {28, 0, 29, 17}},
        {"PRESJEK", {4, 2, 2, 0}},
-       {"RASPODJELA", {36, 0, 0, 24}},
+       {"RASPODJELA", {36, 0, 0, 25}},
        {"TABLICA", {0, 197, 185, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
        {"ZOPRA", {4, 2, 0, 0}}},
       {{"ARMATURA", {29, 6, 0, 10}},
        {"JAHACI", {94, 50, 2, 0}},
-       {"KOTE", {105, 0, 21, 0}},
-       {"MREZE", {33, 16, 30, 0}},
+       {"KOTE", {140, 0, 28, 0}},
+       {"MREZE", {39, 16, 30, 0}},
        {"NASLOV", {0, 0, 10, 0}},
        {"OKVIR", {0, 2, 0, 0}},
        {"OSLONCI", {0, 10, 0, 0}},
-       {"POZICIJE", {31, 0, 35, 21}},
+       {"POZICIJE", {32, 0, 35, 21}},
        {"PRESJEK", {4, 2, 2, 0}},
-       {"RASPODJELA", {42, 0, 0, 26}},
+       {"RASPODJELA", {42, 0, 0, 27}},
        {"TABLICA", {0, 217, 203, 0}},
        {"TEKST", {0, 0, 1, 0}},
        {"ZAGLAVLJE", {0, 16, 19, 0}},
@@ -115,6 +115,23 @@ TEST(NacrtList, ZadanaPlocaPoVrstamaArmiranja) {
         EXPECT_FALSE(nacrt::DuzinaUlaziUOkvir(nacrt::OkvirElementa(e), d.Tocke[0], d.Tocke[1]))
             << e.Tekst;
       }
+    }
+    // Every top mesh strip (a piece within the half of the span at its edge) has its reach from
+    // that edge's support axis dimensioned.
+    std::set<std::string> kote;
+    for (const TElement& e : c.Elementi) {
+      if (e.Vrsta == veNatpis && e.Sloj == SlojKote) kote.insert(e.Tekst);
+    }
+    for (const TListMreze& m : r.Listovi) {
+      if (!m.Gornja) continue;
+      const double x2 = m.X + m.Dx, y2 = m.Y + m.Dy;
+      for (const auto& [traka, doseg] : {std::pair{x2 <= u.Lx / 2, x2},
+                                         {m.X >= u.Lx / 2, u.Lx - m.X},
+                                         {y2 <= u.Ly / 2, y2},
+                                         {m.Y >= u.Ly / 2, u.Ly - m.Y}})
+        if (traka) {
+          EXPECT_TRUE(kote.contains(FmtDuljina(doseg))) << FmtDuljina(doseg);
+        }
     }
     // Without the schedules nothing is left on their layer.
     CrtajNacrtArmature(u, r, c, false);
