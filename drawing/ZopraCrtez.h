@@ -124,6 +124,14 @@ struct TUvecaniPogled {
   std::string Mjerilo;  // the view's printed scale, "1:20"
 };
 
+// A dimension drawn by DodajKotu: its six elements from Od on (two extension lines, the
+// dimension line, two ticks, the text), the measured points and the dimension line's distance.
+struct TKota {
+  std::size_t Od = 0;
+  TTocka P1, P2;
+  double Odmak = 0;
+};
+
 // A drawing: primitives in painting order (later ones over earlier ones) and the scale.
 class TCrtez {
  public:
@@ -135,6 +143,8 @@ class TCrtez {
   TFormatLista Format;
   // Views drawn larger than Mjerilo, by ascending and disjoint element ranges.
   std::vector<TUvecaniPogled> Pogledi;
+  // The dimensions among the elements, ascending; the DXF writes each as a DIMENSION entity.
+  std::vector<TKota> Kote;
   // The drawing's title as a document names it (an issued sheet's, the PDF's title); may be empty.
   std::string Naslov;
 
@@ -142,6 +152,7 @@ class TCrtez {
     Elementi.clear();
     Format = {};
     Pogledi.clear();
+    Kote.clear();
     Naslov.clear();
   }
   // Standard text height: 2,5 mm on paper, in model units.

@@ -436,6 +436,11 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
     for (std::size_t i = prviElement; i < crtez.Elementi.size(); ++i)
       for (TTocka& t : crtez.Elementi[i].Tocke) t = {t.X + d.X, t.Y + d.Y};
     natpisi.Pomakni(prviZahtjev, d);
+    for (TKota& k : crtez.Kote) {
+      if (k.Od < prviElement) continue;
+      k.P1 = {k.P1.X + d.X, k.P1.Y + d.Y};
+      k.P2 = {k.P2.X + d.X, k.P2.Y + d.Y};
+    }
     l.Ys += d.Y;
     natpisi.PostaviPodrucje(0, prviZahtjev, {-D, d.Y + vrh + 5.5 * H, D, vrh + 0.9 * H});
     natpisi.PostaviPodrucje(prviZahtjev, natpisi.Zahtjevi().size(),
@@ -476,6 +481,7 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   // The mark lies beneath everything, in front of all elements: the views' ranges follow.
   const std::size_t umetnuto = crtez.Elementi.size() - prijeOznake;
   for (TUvecaniPogled& p : crtez.Pogledi) p.Od += umetnuto, p.Do += umetnuto;
+  for (TKota& k : crtez.Kote) k.Od += umetnuto;
 }
 
 }  // namespace

@@ -213,10 +213,47 @@ void Umetni(std::string& d, const TUvecaniPogled& p) {
   GrupaReal(d, 43, p.Uvecanje);
 }
 
+// The dimension's six elements as DodajKotu draws them, all of them drawable and outside every
+// enlarged view (whose block keeps them as lines and text).
+bool CijelaKota(const TCrtez& crtez, const TKota& k) {
+  if (k.Od + 6 > crtez.Elementi.size()) return false;
+  for (std::size_t i = k.Od; i < k.Od + 6; ++i) {
+    const TElement& e = crtez.Elementi[i];
+    if (!MozeSeNacrtati(e) || e.Vrsta != (i == k.Od + 5 ? veNatpis : veLinija)) return false;
+  }
+  return std::ranges::none_of(crtez.Pogledi, [&](const TUvecaniPogled& p) {
+    return k.Od < Raspon(crtez, p).second && Raspon(crtez, p).first < k.Od + 6;
+  });
+}
+
+std::string ImeBlokaKote(std::size_t n) { return "*D" + std::to_string(n + 1); }
+
+// A DIMENSION entity whose picture is its anonymous block: the points it measures, the
+// dimension line's point at P2, the text's place and the text itself, which a reader that
+// redraws the dimension shows unchanged.
+void Kota(std::string& d, const TCrtez& crtez, const TKota& k, std::size_t n) {
+  const TElement& crta = crtez.Elementi[k.Od + 2];
+  const TElement& tekst = crtez.Elementi[k.Od + 5];
+  const double dx = k.P2.X - k.P1.X, dy = k.P2.Y - k.P1.Y, L = std::hypot(dx, dy);
+  const double nx = L > 0 ? -dy / L : 0, ny = L > 0 ? dx / L : 0;
+  Grupa(d, 0, "DIMENSION");
+  Grupa(d, 8, ImeSloja(crta.Sloj));
+  Grupa(d, 2, ImeBlokaKote(n));
+  GrupaTocka(d, 10, TTocka{k.P2.X + k.Odmak * nx, k.P2.Y + k.Odmak * ny});
+  GrupaTocka(d, 11, tekst.Tocke[0]);
+  GrupaCijeli(d, 70, 0);  // rotated, along the measured points: readers project on its angle
+  Grupa(d, 1, Cp1250Dxf(tekst.Tekst));
+  GrupaTocka(d, 13, k.P1);
+  GrupaTocka(d, 14, k.P2);
+  GrupaReal(d, 50, std::atan2(dy, dx) * 180 / std::numbers::pi);
+}
+
 }  // namespace
 
 void Blokovi(TIzlaz& izlaz, const TCrtez& crtez) {
-  if (crtez.Pogledi.empty()) return;
+  const bool kote =
+      std::ranges::any_of(crtez.Kote, [&](const TKota& k) { return CijelaKota(crtez, k); });
+  if (crtez.Pogledi.empty() && !kote) return;
   std::string& d = izlaz.Tekst;
   Grupa(d, 0, "SECTION");
   Grupa(d, 2, "BLOCKS");
@@ -237,6 +274,21 @@ void Blokovi(TIzlaz& izlaz, const TCrtez& crtez) {
     Grupa(d, 0, "ENDBLK");
     Grupa(d, 8, "0");
   }
+  // Each dimension's picture, as drawn.
+  for (std::size_t n = 0; n < crtez.Kote.size(); ++n) {
+    const TKota& k = crtez.Kote[n];
+    if (!CijelaKota(crtez, k)) continue;
+    Grupa(d, 0, "BLOCK");
+    Grupa(d, 8, "0");
+    Grupa(d, 2, ImeBlokaKote(n));
+    GrupaCijeli(d, 70, 1);
+    GrupaTocka(d, 10, TTocka{0, 0});
+    Grupa(d, 3, ImeBlokaKote(n));
+    for (std::size_t i = k.Od; i < k.Od + 6; ++i) Element(d, crtez.Elementi[i]);
+    Grupa(d, 0, "ENDBLK");
+    Grupa(d, 8, "0");
+    izlaz.Predaj();
+  }
   Grupa(d, 0, "ENDSEC");
 }
 
@@ -244,7 +296,7 @@ void Entiteti(TIzlaz& izlaz, const TCrtez& crtez) {
   std::string& d = izlaz.Tekst;
   Grupa(d, 0, "SECTION");
   Grupa(d, 2, "ENTITIES");
-  std::size_t pogled = 0;
+  std::size_t pogled = 0, kota = 0;
   for (std::size_t i = 0; i < crtez.Elementi.size(); ++i) {
     // An enlarged view's elements are its block, inserted where its first element stood.
     while (pogled < crtez.Pogledi.size() && i >= Raspon(crtez, crtez.Pogledi[pogled]).second)
@@ -253,6 +305,13 @@ void Entiteti(TIzlaz& izlaz, const TCrtez& crtez) {
       const auto [od, do_] = Raspon(crtez, crtez.Pogledi[pogled]);
       if (i == od) Umetni(d, crtez.Pogledi[pogled]);
       if (i >= od) continue;
+    }
+    // A dimension is one DIMENSION entity where its first element stood.
+    while (kota < crtez.Kote.size() && crtez.Kote[kota].Od + 6 <= i) ++kota;
+    if (kota < crtez.Kote.size() && crtez.Kote[kota].Od <= i &&
+        CijelaKota(crtez, crtez.Kote[kota])) {
+      if (i == crtez.Kote[kota].Od) Kota(d, crtez, crtez.Kote[kota], kota);
+      continue;
     }
     const TElement& e = crtez.Elementi[i];
     if (!MozeSeNacrtati(e)) continue;

@@ -279,6 +279,37 @@ TEST_F(DxfEzdxf, NacrtArmatureSvakeVrsteArmiranja) {
   }
 }
 
+// The plans' dimensions are DIMENSION entities: a CAD reader measures each between its points,
+// and a length in metres measures what its text says (the plans are at true size); those of the
+// section stay lines and text in its block.
+TEST_F(DxfEzdxf, KoteSuDimenzijeKojeMjereSvojTekst) {
+  UgradeneMreze();
+  for (const std::uint8_t vrsta : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(vrsta));
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.TipArmature = vrsta;
+    TRezultat rez;
+    Proracunaj(u, rez);
+    TCrtez c(50);
+    CrtajNacrtArmature(u, rez, c, true);
+    const auto r = ProcitajNatrag(c);
+    PRESKOCI_BEZ_EZDXF();
+    const auto kote = RedoviVrste(r, "DIMENSION");
+    ASSERT_GE(kote.size(), 8u);
+    int uMetrima = 0;
+    for (const TRed& k : kote) {
+      EXPECT_EQ(k[0], SlojKote);
+      std::string tekst = k[1];
+      if (tekst.starts_with("l0=")) tekst = tekst.substr(3);
+      if (tekst.find(',') == std::string::npos) continue;
+      EXPECT_EQ(FmtDuljina(std::stod(k[2]) / 1000), tekst) << k[1];
+      ++uMetrima;
+    }
+    EXPECT_GE(uMetrima, 8);
+  }
+}
+
 // Section A-A is drawn larger than the plans; in the DXF it is a block at true size, inserted
 // scaled by the enlargement it is drawn at: its slab outline measures the slab's true length
 // (span plus support width) and thickness, the INSERT states the factor and the block's note the

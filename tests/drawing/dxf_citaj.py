@@ -58,6 +58,11 @@ def main(put):
                     izlaz.append(("NAPOMENA_BLOKA", v.dxf.text))
                 else:
                     entiteti.append(v)
+        elif e.dxftype() == "DIMENSION":
+            # A dimension counts as the lines and text of its picture; what it measures is
+            # reported beside its text.
+            izlaz.append(("DIMENSION", e.dxf.layer, e.dxf.text, broj(e.get_measurement())))
+            entiteti.extend(e.virtual_entities())
         else:
             entiteti.append(e)
     for e in entiteti:
