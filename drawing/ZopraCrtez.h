@@ -112,6 +112,26 @@ TPoljeLista PoljeMjerila(const TFormatLista& f);
 // Width of the title block on paper, mm.
 inline constexpr double SirinaZaglavlja = 180;
 
+// A view of a drawing drawn larger than the drawing's scale (section A-A at 1:20 on a 1:50
+// sheet): the elements Od .. Do - 1 show the structure Uvecanje times its size about Ishodiste.
+// The DXF writes them at true size in a block of this name, inserted at Ishodiste and scaled by
+// Uvecanje, so that a length measured in the block is the structure's.
+struct TUvecaniPogled {
+  std::string Ime;  // block name: letters, digits, '-' and '_'
+  std::size_t Od = 0, Do = 0;
+  double Uvecanje = 1;
+  TTocka Ishodiste;
+  std::string Mjerilo;  // the view's printed scale, "1:20"
+};
+
+// A dimension drawn by DodajKotu: its six elements from Od on (two extension lines, the
+// dimension line, two ticks, the text), the measured points and the dimension line's distance.
+struct TKota {
+  std::size_t Od = 0;
+  TTocka P1, P2;
+  double Odmak = 0;
+};
+
 // A drawing: primitives in painting order (later ones over earlier ones) and the scale.
 class TCrtez {
  public:
@@ -121,10 +141,19 @@ class TCrtez {
   double Mjerilo;  // scale denominator: 50 means 1:50
   // The sheet the drawing is laid on; its edge is then the drawing's extents.
   TFormatLista Format;
+  // Views drawn larger than Mjerilo, by ascending and disjoint element ranges.
+  std::vector<TUvecaniPogled> Pogledi;
+  // The dimensions among the elements, ascending; the DXF writes each as a DIMENSION entity.
+  std::vector<TKota> Kote;
+  // The drawing's title as a document names it (an issued sheet's, the PDF's title); may be empty.
+  std::string Naslov;
 
   void Obrisi() {
     Elementi.clear();
     Format = {};
+    Pogledi.clear();
+    Kote.clear();
+    Naslov.clear();
   }
   // Standard text height: 2,5 mm on paper, in model units.
   double VisinaTeksta() const { return 2.5 * Mjerilo; }
@@ -182,6 +211,12 @@ std::array<TTocka, 4> OkvirNatpisa(const TElement& natpis);
 
 // Metres to model millimetres.
 double Mm(double metri);
+
+// A length [m] as every dimension, label and schedule of a drawing prints it, in metres to the
+// centimetre, rounded once: first to a tenth of a millimetre, which takes away the round-off of
+// the layout's sums, then half away from zero to the centimetre (the rule mesh pieces are cut
+// to): 0,775 -> "0,78" and 1,065 -> "1,07" alike, although the double 1,065 lies below the half.
+std::string FmtDuljina(double metri);
 
 // Drawn length [model mm] of the neighbour-field stub beyond edge i (1..4): a third of the
 // neighbour's span plus 0,5 m for an edge with a neighbour (clamped or simply supported: the

@@ -50,8 +50,9 @@ class TEmfPisac {
                    double kut, std::int32_t poravnanje, std::int32_t boja);
 
   // Writes EMR_EOF and returns the whole metafile: the header for a picture of sirina x visina
-  // logical units first, then every record. The writer is spent afterwards.
-  std::string Dovrsi(std::int32_t sirina, std::int32_t visina);
+  // logical units first, then every record. The writer is spent afterwards. A picture with a
+  // title (naslov) carries the header's description "Zopra", NUL, the title, NUL, NUL.
+  std::string Dovrsi(std::int32_t sirina, std::int32_t visina, std::u16string_view naslov = {});
 
   const std::string& Tok() const { return Tok_; }
   std::int32_t BrojZapisa() const { return BrojZapisa_; }

@@ -83,4 +83,8 @@ struct TEmfCitanje {
 // large enough for the counts and offsets it states; EMR_EOF comes last.
 TEmfCitanje CitajEmf(std::string_view bajtovi);
 
+// The picture's title from the header's description (the text after the application's name),
+// UTF-8; empty when the header has none or it does not lie inside the header.
+std::string NaslovEmf(std::string_view bajtovi);
+
 }  // namespace zopra

@@ -4,6 +4,7 @@
 
 #include "core/ZopraTekst.h"
 #include "drawing/ZopraEMF.h"  // JedinicaPoMm
+#include "drawing/ZopraEmfCitac.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -298,7 +299,10 @@ void SpremiEmfKaoPdf(std::string_view b, double sirinaMm, double visinaMm,
     spremnik.open(QIODevice::WriteOnly);
     QPdfWriter pisac(&spremnik);
     pisac.setCreator("Zopra");
-    pisac.setTitle(QString::fromStdString(datoteka.stem().string()));
+    // The drawing's own title, which the picture carries; a picture without one is named by
+    // its file.
+    const std::string naslov = NaslovEmf(b);
+    pisac.setTitle(QString::fromStdString(naslov.empty() ? datoteka.stem().string() : naslov));
     // The page exactly as laid: a landscape sheet is a page wider than high, not a turned one.
     const QPageSize stranica(QSizeF(sirinaMm, visinaMm), QPageSize::Millimeter, QString(),
                              QPageSize::ExactMatch);

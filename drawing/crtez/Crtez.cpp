@@ -11,6 +11,13 @@ namespace zopra {
 
 double Mm(double metri) { return metri * 1000.0; }
 
+std::string FmtDuljina(double metri) {
+  if (!std::isfinite(metri) || std::abs(metri) > 1e12) return FmtZarez(2, metri);
+  const double desetinkeMm = std::round(metri * 1e4);
+  const double cm = std::round(desetinkeMm / 100);
+  return FmtZarez(2, cm / 100);
+}
+
 double DuljinaSusjeda(const TUlaz& ulaz, int i) {
   const TRub& rub = ulaz.Rub[i];
   if (rub.LSusjed > 0) return Mm(rub.LSusjed / 3 + 0.5);  // concrete goes on, clamped or not

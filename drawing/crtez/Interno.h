@@ -26,6 +26,8 @@ struct TListNacrta {
   double hPresjeka = 0;        // slab thickness in the section
   double Ys = 0;               // underside of the slab in the section
   double MjeriloNaslova = 50;  // the scale the titles state (the drawing's, unless printed apart)
+  double IspodPresjeka = 0;    // height the edge detail takes under the section, model units
+  bool NapomenaUvecanihSipki = false;  // the note on enlarged cut bars under the title
 };
 // mjeriloNaslova 0: the drawing's own scale.
 TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjeriloNaslova = 0);
@@ -65,9 +67,31 @@ class TImenovaneMreze {
   std::set<std::pair<std::int32_t, bool>> Oznacene_;
 };
 
+// Under the section's title when its cut bars are drawn larger than their diameter.
+inline constexpr std::string_view NapomenaShematskihSipki =
+    "Presjeci šipki prikazani uvećano (shematski).";
 // Section A-A at 1:20 below the plans.
 void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog, TRasporedNatpisa& natpisi);
+
+// Slabs up to this thickness [m] get an edge detail under section A-A: at the section's scale
+// their whole stack of bars lies within a few millimetres of paper.
+inline constexpr double NajvecaDebljinaZaDetalj = 0.16;
+// The sheet shows the edge detail: a thin slab whose section is drawn at 1:10 or smaller.
+bool ImaDetaljRuba(const TUlaz& ulaz, const TListNacrta& l);
+// Scale denominator of the edge detail: half the section's (1:10 beside 1:20).
+double MjeriloDetalja(const TListNacrta& l);
+// Height [model units] the edge detail and its title take under the section's title.
+double VisinaDetaljaRuba(const TUlaz& ulaz, const TListNacrta& l);
+// The edge detail at edge 1 under section A-A's title: slab, wall, the bars, U-bars, meshes and
+// chairs the section cuts within 0,6 m of the span (and 0,3 m of a neighbour cast with it), both
+// covers and the thickness dimensioned, its title; a view of its own in the DXF.
+void CrtajDetaljRuba(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
+                     TRasporedNatpisa& natpisi);
+
+// Breaks the mesh sheets' diagonals in plan where a text or a position mark lies on them (with a
+// gap of 0,3 text heights), once every label is placed: no label is struck through by one.
+void PrekiniDijagonaleIspodNatpisa(TCrtez& crtez);
 
 // One table cell: frame and text, centred or left-aligned 0,4 H from the left border.
 void CelijaTablice(TCrtez& crtez, std::string_view tekst, bool centrirano, double x, double yGore,

@@ -16,6 +16,7 @@ void TCrtez::DodajKotu(std::string_view tekst, double x1, double y1, double x2, 
   const double nx = -ey, ny = ex;         // to its left
   const double a1x = x1 + odmak * nx, a1y = y1 + odmak * ny;
   const double a2x = x2 + odmak * nx, a2y = y2 + odmak * ny;
+  Kote.push_back({Elementi.size(), {x1, y1}, {x2, y2}, odmak});
   const double u = 1.5 * Mjerilo;  // overshoot of extension and dimension lines
   const double k = 0.7 * u;        // half size of the 45-degree ticks
 

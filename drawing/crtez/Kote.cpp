@@ -25,12 +25,12 @@ void KotaSNatpisom(TCrtez& crtez, TRasporedNatpisa& natpisi, std::string_view te
 void KoteRaspona(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
                  double x0, bool desno) {
   const double H = l.H, a = l.a;
-  KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Lx), x0, -a, x0 + l.Lx, -a, -(2.5 * H + l.S[3]));
+  KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Lx), x0, -a, x0 + l.Lx, -a, -(2.5 * H + l.S[3]));
   if (desno) {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly), x0 + l.Lx + a, 0, x0 + l.Lx + a, l.Ly,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly), x0 + l.Lx + a, 0, x0 + l.Lx + a, l.Ly,
                   -(2.5 * H + l.S[2]));
   } else {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly), x0 - a, l.Ly, x0 - a, 0,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly), x0 - a, l.Ly, x0 - a, 0,
                   -(2.5 * H + l.S[1]));
   }
 }
@@ -69,12 +69,35 @@ void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
     const double od = std::min(lice, kraj), do_ = std::max(lice, kraj);
     // Beside the drawn bar, on the side away from its label (below, or to the right).
     if (uzX) {
-      KotaSNatpisom(crtez, natpisi, FmtZarez(2, duljina / 1000), x0 + od, py, x0 + do_, py,
+      KotaSNatpisom(crtez, natpisi, FmtDuljina(duljina / 1000), x0 + od, py, x0 + do_, py,
                     -1.5 * H);
     } else {
-      KotaSNatpisom(crtez, natpisi, FmtZarez(2, duljina / 1000), x0 + px, od, x0 + px, do_,
+      KotaSNatpisom(crtez, natpisi, FmtDuljina(duljina / 1000), x0 + px, od, x0 + px, do_,
                     -1.5 * H);
     }
+  }
+}
+
+void KoteTrakaMreza(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
+                    const TRezultat& rez, const TListNacrta& l) {
+  const double H = l.H, x0 = l.XG;
+  // One dimension per edge and reach [cm]: from the edge's support axis to the strip's inner
+  // edge, across the strip's middle.
+  std::set<std::pair<int, std::string>> kotirane;
+  for (const TListMreze& s : rez.Listovi) {
+    if (!s.Gornja) continue;
+    const double x1 = s.X, x2 = s.X + s.Dx, y1 = s.Y, y2 = s.Y + s.Dy;
+    const double xm = Mm((x1 + x2) / 2), ym = Mm((y1 + y2) / 2);
+    const auto kota = [&](int rub, double doseg, double ax, double ay, double bx, double by) {
+      if (!(doseg > 0) || !kotirane.insert({rub, FmtDuljina(doseg)}).second) return;
+      KotaSNatpisom(crtez, natpisi, FmtDuljina(doseg), x0 + ax, ay, x0 + bx, by,
+                    rub == 1 || rub == 4 ? 1.2 * H : -1.2 * H);
+    };
+    // A strip lies in the half of the span at its edge.
+    if (x2 <= ulaz.Lx / 2 + 1e-9) kota(1, x2, 0, ym, Mm(x2), ym);
+    if (x1 >= ulaz.Lx / 2 - 1e-9) kota(2, ulaz.Lx - x1, Mm(x1), ym, l.Lx, ym);
+    if (y2 <= ulaz.Ly / 2 + 1e-9) kota(3, y2, xm, 0, xm, Mm(y2));
+    if (y1 >= ulaz.Ly / 2 - 1e-9) kota(4, ulaz.Ly - y1, xm, Mm(y1), xm, l.Ly);
   }
 }
 
@@ -98,10 +121,10 @@ void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez
         if (!kotirani.insert({a.Zona, uzX, std::lround(100 * preklop)}).second) continue;
         const double p = Mm(ap + dap * 0.25);
         if (uzX) {
-          KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + Mm(b0), p, x0 + Mm(a0 + da), p,
+          KotaSNatpisom(crtez, natpisi, FmtDuljina(preklop), x0 + Mm(b0), p, x0 + Mm(a0 + da), p,
                         -1.2 * H);
         } else {
-          KotaSNatpisom(crtez, natpisi, FmtZarez(2, preklop), x0 + p, Mm(b0), x0 + p, Mm(a0 + da),
+          KotaSNatpisom(crtez, natpisi, FmtDuljina(preklop), x0 + p, Mm(b0), x0 + p, Mm(a0 + da),
                         1.2 * H);
         }
         break;  // the next lap of this zone and direction is the next row's
@@ -123,17 +146,20 @@ void KoteNastavaka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& re
     if (!(d > 0)) continue;
     const double ux = (p.X2 - p.X1) / d, uy = (p.Y2 - p.Y1) / d;
     const double x1 = p.X2 - ux * p.Preklop, y1 = p.Y2 - uy * p.Preklop;
-    KotaSNatpisom(crtez, natpisi, "l0=" + FmtZarez(2, p.Preklop), x0 + Mm(x1), Mm(y1),
-                  x0 + Mm(p.X2), Mm(p.Y2), 1.2 * H);
+    KotaSNatpisom(crtez, natpisi, "l0=" + FmtDuljina(p.Preklop), x0 + Mm(x1), Mm(y1), x0 + Mm(p.X2),
+                  Mm(p.Y2), 1.2 * H);
   }
 }
 
 void KotaZastitnogSloja(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
                         const TListNacrta& l) {
-  // At the section's right end, the cover from the underside up to the bottom bars [mm].
-  const double x = l.k * (l.Lx + l.a + l.S[2]);
-  KotaSNatpisom(crtez, natpisi, "c=" + FmtZarez(0, ulaz.cnom), x, l.Ys, x, l.Ys + l.k * ulaz.cnom,
-                -3 * l.H);
+  // At the section's right end, the cover [mm] at both faces: from the underside up to the bottom
+  // bars and from the top face down to the top bars.
+  const double x = l.k * (l.Lx + l.a + l.S[2]), c = l.k * ulaz.cnom;
+  const double vrh = l.Ys + l.hPresjeka;
+  const std::string tekst = "c=" + FmtZarez(0, ulaz.cnom);
+  KotaSNatpisom(crtez, natpisi, tekst, x, l.Ys, x, l.Ys + c, -3 * l.H);
+  KotaSNatpisom(crtez, natpisi, tekst, x, vrh - c, x, vrh, -3 * l.H);
 }
 
 }  // namespace zopra::nacrt

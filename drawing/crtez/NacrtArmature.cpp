@@ -15,7 +15,7 @@ namespace zopra {
 
 std::string OpisSipke(const TPozicija& poz) {
   std::string s = std::to_string(poz.Komada) + "%%c" + FmtZarez(0, poz.Fi) + "/" +
-                  FmtZarez(1, poz.Razmak * 100) + "  L=" + FmtZarez(2, DuljinaSipke(poz)) + " m";
+                  FmtZarez(1, poz.Razmak * 100) + "  L=" + FmtDuljina(DuljinaSipke(poz)) + " m";
   // A whole-centimetre spacing is written without its ",0".
   if (const auto i = s.find(",0  L"); i != std::string::npos) s.replace(i, 5, "  L");
   if (poz.Oblik == 2) s.insert(0, "U ");
@@ -79,6 +79,7 @@ TListNacrta RasporedLista(const TUlaz& ulaz, const TCrtez& crtez, double mjerilo
   l.hPresjeka = l.k * Mm(ulaz.h);
   // The section's top face 22 H below the bottom plan's lower stub (or outer face).
   l.Ys = -l.a - l.S[3] - 22 * l.H - l.hPresjeka;
+  if (ImaDetaljRuba(ulaz, l)) l.IspodPresjeka = VisinaDetaljaRuba(ulaz, l);
   return l;
 }
 
@@ -290,13 +291,17 @@ void Naslov(TCrtez& crtez, TRasporedNatpisa& natpisi) {
 void Kote(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TListNacrta& l,
           double x0, bool desno) {
   const double H = l.H, a = l.a;
-  KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a,
-                -(5 * H + l.S[3]));
+  // Without a support width (t = 0) the overall sizes are the axis spans KoteRaspona gives: a
+  // second chain of the same number is left out.
+  if (FmtDuljina(ulaz.Lx + ulaz.t) != FmtDuljina(ulaz.Lx))
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Lx + ulaz.t), x0 - a, -a, x0 + l.Lx + a, -a,
+                  -(5 * H + l.S[3]));
+  if (FmtDuljina(ulaz.Ly + ulaz.t) == FmtDuljina(ulaz.Ly)) return;
   if (desno) {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly + ulaz.t), x0 + l.Lx + a, -a, x0 + l.Lx + a,
                   l.Ly + a, -(5 * H + l.S[2]));
   } else {
-    KotaSNatpisom(crtez, natpisi, FmtZarez(2, ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a,
+    KotaSNatpisom(crtez, natpisi, FmtDuljina(ulaz.Ly + ulaz.t), x0 - a, l.Ly + a, x0 - a, -a,
                   -(5 * H + l.S[1]));
   }
 }
@@ -415,17 +420,29 @@ void GornjiTlocrt(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, c
   KotaPreklopa(crtez, natpisi, rez, true, l.XG);
   KoteNastavaka(crtez, natpisi, rez, true, l.XG);
   KoteGornjih(crtez, natpisi, ulaz, rez, l);
+  KoteTrakaMreza(crtez, natpisi, ulaz, rez, l);
   crtez.DodajNatpis(NaslovGornje(l), 1, l.XG + l.Lx / 2, l.Ly + l.a + l.S[4] + 3 * l.H, 2 * l.H, 0,
                     SlojNaslov, BojaCrna);
   Naslov(crtez, natpisi);
 }
 
-// The trace of section A-A through the middle of the bottom plan.
+// The arrow of a section mark at x on the section line y: the direction the section is seen in,
+// towards +y (the section shows x to the right, as the plan does).
+void StrelicaPresjeka(TCrtez& crtez, double x, double y, double H) {
+  crtez.DodajLiniju(SlojPresjek, BojaCrna, x, y, x, y + 1.2 * H, 0.35);
+  crtez.DodajPoliliniju({x - 0.35 * H, y + 1.2 * H, x + 0.35 * H, y + 1.2 * H, x, y + 2.1 * H},
+                        SlojPresjek, BojaCrna, 0, true, true);
+}
+
+// The trace of section A-A through the middle of the bottom plan, with the viewing arrows at its
+// outer ends.
 void OznakePresjeka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TListNacrta& l) {
   const double H = l.H, y = l.Ly / 2;
   const double lijevo = -l.a - l.S[1], desno = l.Lx + l.a + l.S[2];
   crtez.DodajLiniju(SlojPresjek, BojaCrna, lijevo - 3 * H, y, lijevo - 0.5 * H, y, 0.7);
   crtez.DodajLiniju(SlojPresjek, BojaCrna, desno + 0.5 * H, y, desno + 3 * H, y, 0.7);
+  StrelicaPresjeka(crtez, lijevo - 3 * H, y, H);
+  StrelicaPresjeka(crtez, desno + 3 * H, y, H);
   crtez.DodajNatpis("A", 1, lijevo - 2 * H, y + 0.5 * H, 1.4 * H, 0, SlojPresjek, BojaCrna);
   Naslov(crtez, natpisi);
   crtez.DodajNatpis("A", 1, desno + 2 * H, y + 0.5 * H, 1.4 * H, 0, SlojPresjek, BojaCrna);
@@ -444,6 +461,11 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   // The drawing's own scale sets the size of texts and symbols: 2,5 mm texts at 1:mjerilo.
   crtez.Mjerilo = mjerilo * visinaTekstaMm / 2.5;
   nacrt::TListNacrta l = nacrt::RasporedLista(ulaz, crtez, mjerilo);
+  // An issued sheet keeps room under the section's title for the note on enlarged bars.
+  if (saTablicama) {
+    l.NapomenaUvecanihSipki = true;
+    l.IspodPresjeka += 2.5 * l.H;
+  }
   nacrt::TRasporedNatpisa natpisi;
   nacrt::DonjiTlocrt(crtez, natpisi, ulaz, rez, l, katalog);
   const std::size_t prviElement = crtez.Elementi.size(), prviZahtjev = natpisi.Zahtjevi().size();
@@ -457,6 +479,11 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
     for (std::size_t i = prviElement; i < crtez.Elementi.size(); ++i)
       for (TTocka& t : crtez.Elementi[i].Tocke) t = {t.X + d.X, t.Y + d.Y};
     natpisi.Pomakni(prviZahtjev, d);
+    for (TKota& k : crtez.Kote) {
+      if (k.Od < prviElement) continue;
+      k.P1 = {k.P1.X + d.X, k.P1.Y + d.Y};
+      k.P2 = {k.P2.X + d.X, k.P2.Y + d.Y};
+    }
     l.Ys += d.Y;
     natpisi.PostaviPodrucje(0, prviZahtjev, {-D, d.Y + vrh + 5.5 * H, D, vrh + 0.9 * H});
     natpisi.PostaviPodrucje(prviZahtjev, natpisi.Zahtjevi().size(),
@@ -469,7 +496,14 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
     natpisi.PostaviPodrucje(prviZahtjev, natpisi.Zahtjevi().size(), {medja, dno, D, vrh + 2.5 * H});
   }
   nacrt::OznakePresjeka(crtez, natpisi, l);
+  const std::size_t prijePresjeka = crtez.Elementi.size();
   nacrt::CrtajPresjek(crtez, ulaz, rez, l, katalog, natpisi);
+  // The section's abscissae are k times the plan's from x = 0 and its heights k times the true
+  // ones from its underside.
+  if (l.k != 1)
+    crtez.Pogledi.push_back({"PRESJEK_A-A", prijePresjeka, crtez.Elementi.size(), l.k,
+                             TTocka{0, l.Ys}, "1:" + FmtZarez(0, mjerilo / l.k)});
+  if (nacrt::ImaDetaljRuba(ulaz, l)) nacrt::CrtajDetaljRuba(crtez, ulaz, rez, l, natpisi);
   if (saTablicama) nacrt::CrtajTablice(crtez, ulaz, rez, l, katalog);
   // Only mesh pieces share marks, so only a sheet with them may have to say some are left out.
   const std::optional<TElement> napomena =
@@ -479,10 +513,18 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
   if (napomena && natpisi.Izostavljeno() > 0) crtez.Elementi.push_back(*napomena);
+  if (!rez.Listovi.empty()) nacrt::PrekiniDijagonaleIspodNatpisa(crtez);
   if (!saTablicama) return;
+  crtez.Naslov = "Nacrt armature – " + ulaz.Naziv;
   nacrt::DodajListIZaglavlje(crtez, ulaz, rez.ProjektOK,
                              "1:" + FmtZarez(0, mjerilo) + ", 1:" + FmtZarez(0, mjerilo / l.k));
-  if (!rez.ProjektOK) nacrt::DodajOznakuNijeZaIzvedbu(crtez, l);
+  if (rez.ProjektOK) return;
+  const std::size_t prijeOznake = crtez.Elementi.size();
+  nacrt::DodajOznakuNijeZaIzvedbu(crtez, l);
+  // The mark lies beneath everything, in front of all elements: the views' ranges follow.
+  const std::size_t umetnuto = crtez.Elementi.size() - prijeOznake;
+  for (TUvecaniPogled& p : crtez.Pogledi) p.Od += umetnuto, p.Do += umetnuto;
+  for (TKota& k : crtez.Kote) k.Od += umetnuto;
 }
 
 }  // namespace

@@ -157,6 +157,10 @@ void KoteRaspona(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, co
 // once per edge and reach, beside the drawn bar.
 void KoteGornjih(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz, const TRezultat& rez,
                  const TListNacrta& l);
+// How far each top mesh strip (a piece within the half of the span at its edge) reaches from the
+// edge's support axis, in the top plan: once per edge and reach, across the strip's middle.
+void KoteTrakaMreza(TCrtez& crtez, TRasporedNatpisa& natpisi, const TUlaz& ulaz,
+                    const TRezultat& rez, const TListNacrta& l);
 // Every lap of neighbouring sheets the layout uses (each zone, direction and length once), in the
 // plan whose origin is at (x0, 0).
 void KotaPreklopa(TCrtez& crtez, TRasporedNatpisa& natpisi, const TRezultat& rez, bool gornja,

@@ -69,9 +69,9 @@ std::vector<std::string> TekstoviOstatka(const TRezaniList& list) {
   std::vector<std::string> mjere;
   std::map<std::string, int> komada;
   for (const TOstatakLista& o : list.Ostatak) {
-    if (std::lround(o.Duljina * 100) < 1 || std::lround(o.Sirina * 100) < 1) continue;
-    const std::string m = FmtZarez(2, std::lround(o.Duljina * 100) / 100.0) + "x" +
-                          FmtZarez(2, std::lround(o.Sirina * 100) / 100.0);
+    const std::string d = FmtDuljina(o.Duljina), s = FmtDuljina(o.Sirina);
+    if (d == "0,00" || s == "0,00" || d.starts_with('-') || s.starts_with('-')) continue;
+    const std::string m = d + "x" + s;
     if (komada[m]++ == 0) mjere.push_back(m);
   }
   std::vector<std::string> tekstovi;
@@ -132,8 +132,8 @@ TElement NapomenaIzostavljenihOznaka(const TCrtez& crtez, const TListNacrta& l) 
   TCrtez c(crtez.Mjerilo);
   if (naslov == crtez.Elementi.end() || naslov->Tocke.empty()) {
     // Left-aligned where the schedules' top left corner would be.
-    c.DodajNatpis(NapomenaJednakihKomada, 0, -l.a - l.S[1], l.Ys - l.k * Mm(0.4) - 9 * H, H, 0,
-                  SlojTekst, BojaCrna);
+    c.DodajNatpis(NapomenaJednakihKomada, 0, -l.a - l.S[1],
+                  l.Ys - l.k * Mm(0.4) - 9 * H - l.IspodPresjeka, H, 0, SlojTekst, BojaCrna);
     return c.Elementi.back();
   }
   // Right-aligned to the table's right border (the columns' widths), on the title's baseline.

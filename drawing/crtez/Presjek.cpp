@@ -10,10 +10,15 @@
 namespace zopra::nacrt {
 namespace {
 
+// Cut bars are drawn no smaller than discs of this radius on paper [mm]: a 10 mm bar at 1:20 is
+// a 0,5 mm dot that prints as a speck.
+constexpr double NajmanjiPolumjerPresjekaSipke = 0.35;
+
 struct TPresjek {
   TCrtez& Crtez;
   const TListNacrta& L;
   TRasporedNatpisa& Natpisi;
+  bool* Uvecano;  // set when some cut bar is drawn larger than its diameter
   double X(double metri) const { return L.k * Mm(metri); }         // plan abscissa
   double Z(double metri) const { return L.Ys + L.k * Mm(metri); }  // height above the underside
 };
@@ -33,29 +38,28 @@ void PrijaviOznaku(const TPresjek& p, double sL) {
   z.Vodilice.push_back(p.Crtez.Elementi.size() - 3);
 }
 
-// Slab, wall stubs under edges 1 and 2 and the neighbouring slabs continued without a break.
+// Slab, wall stubs under edges 1 and 2 and the neighbouring slabs. A slab cast with its neighbour
+// is one body: no line crosses it over the support, and the neighbour ends in a break line. The
+// neighbours run as far as their stubs in plan: the top bars over a clamped edge reach a third of
+// the neighbour's span into it, and so do their chairs; a shorter stub would leave them standing
+// outside the concrete.
 void Ploca(const TPresjek& p) {
   TCrtez& c = p.Crtez;
   const TListNacrta& l = p.L;
   const double k = l.k, a = l.a, Ys = l.Ys, vrh = Ys + l.hPresjeka;
-  c.DodajPravokutnik(SlojZopra, BojaCrna, -k * a, Ys, k * (l.Lx + a), vrh, 0.5, false, false);
+  const double lijevo = k * (-a - l.S[1]), desno = k * (l.Lx + a + l.S[2]);
+  c.DodajLiniju(SlojZopra, BojaCrna, lijevo, Ys, desno, Ys, 0.5);
+  c.DodajLiniju(SlojZopra, BojaCrna, lijevo, vrh, desno, vrh, 0.5);
+  for (const auto& [x, nastavlja] : {std::pair{lijevo, l.S[1] > 0}, {desno, l.S[2] > 0}}) {
+    if (nastavlja)
+      c.DodajPrekid(x, Ys - 2 * c.Mjerilo, x, vrh + 2 * c.Mjerilo);
+    else
+      c.DodajLiniju(SlojZopra, BojaCrna, x, Ys, x, vrh, 0.5);
+  }
   const double zid = Ys - k * Mm(0.4);
   c.DodajPravokutnik(SlojOslonci, BojaKota, -k * a, Ys, k * a, zid, 0.35, false, false);
   c.DodajPravokutnik(SlojOslonci, BojaKota, k * (l.Lx - a), Ys, k * (l.Lx + a), zid, 0.35, false,
                      false);
-  // The neighbours run as far as their stubs in plan: the top bars over a clamped edge reach a
-  // third of the neighbour's span into it, and so do their chairs; a shorter stub would leave
-  // them standing outside the concrete.
-  if (l.S[1] > 0) {
-    const double x = k * (-a - l.S[1]);
-    c.DodajLiniju(SlojZopra, BojaCrna, -k * a, Ys, x, Ys, 0.5);
-    c.DodajLiniju(SlojZopra, BojaCrna, -k * a, vrh, x, vrh, 0.5);
-  }
-  if (l.S[2] > 0) {
-    const double x0 = k * (l.Lx + a), x = k * (l.Lx + a + l.S[2]);
-    c.DodajLiniju(SlojZopra, BojaCrna, x0, Ys, x, Ys, 0.5);
-    c.DodajLiniju(SlojZopra, BojaCrna, x0, vrh, x, vrh, 0.5);
-  }
 }
 
 // The chairs of the row nearest to the section line, the first one with its mark.
@@ -133,7 +137,11 @@ void SipkePoprijeko(const TPresjek& p, const TPozicija& poz) {
   const double H = p.L.H;
   const std::int32_t boja = BojaPozicije(poz);
   const double z = p.Z(poz.Visina);
-  const double r = std::max(6.0, p.L.k * poz.Fi / 2);
+  // Never so large that neighbouring bars run into one band.
+  const double najvise = poz.KorakX != 0 ? 0.3 * p.L.k * Mm(std::abs(poz.KorakX)) : 1e300;
+  const double pravi = p.L.k * poz.Fi / 2,
+               r = std::max(std::min(NajmanjiPolumjerPresjekaSipke * c.Mjerilo, najvise), pravi);
+  if (r > pravi && poz.Komada > 0) *p.Uvecano = true;
   for (int i = 0; i < poz.Komada; ++i)
     c.DodajKrug(SlojArmatura, boja, p.X(poz.X1 + i * poz.KorakX), z, r, 0.25, true);
   if (poz.Komada <= 0) return;
@@ -186,7 +194,8 @@ void Mreze(const TPresjek& p, const TUlaz& ulaz, const TRezultat& rez,
 
 void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const TListNacrta& l,
                   const TKatalogMreza& katalog, TRasporedNatpisa& natpisi) {
-  const TPresjek p{crtez, l, natpisi};
+  bool uvecano = false;
+  const TPresjek p{crtez, l, natpisi, &uvecano};
   Ploca(p);
   Pozicije(p, ulaz, rez);
   Mreze(p, ulaz, rez, katalog);
@@ -197,9 +206,16 @@ void CrtajPresjek(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
     natpisi.DodajZadnje(crtez, 1, prKota, PomaciNatpisa(90, H, 4, H, 3, -1.7 * H));
   // The section is drawn k times larger than the plans: its own scale.
   KotaZastitnogSloja(crtez, natpisi, ulaz, l);
-  crtez.DodajNatpis("PRESJEK A-A  M 1:" + FmtZarez(0, l.MjeriloNaslova / k), 1, k * l.Lx / 2,
-                    l.Ys - k * Mm(0.4) - 4 * H, 2 * H, 0, SlojNaslov, BojaCrna);
-  natpisi.DodajZadnje(crtez, 1, prNaslov, PomaciNatpisa(0, 2 * H, 4, -0.6 * H, 6, 0.6 * H));
+  const std::string naslov = "PRESJEK A-A  M 1:" + FmtZarez(0, l.MjeriloNaslova / k);
+  const double yNaslova = l.Ys - k * Mm(0.4) - 4 * H;
+  crtez.DodajNatpis(naslov, 1, k * l.Lx / 2, yNaslova, 2 * H, 0, SlojNaslov, BojaCrna);
+  // Under the title, moving with it.
+  uvecano = uvecano && l.NapomenaUvecanihSipki;
+  if (uvecano)
+    crtez.DodajNatpis(NapomenaShematskihSipki, 1, k * l.Lx / 2, yNaslova - 2 * H, H, 0, SlojNaslov,
+                      BojaCrna);
+  natpisi.DodajZadnje(crtez, uvecano ? 2 : 1, prNaslov,
+                      PomaciNatpisa(0, 2 * H, 4, -0.6 * H, 6, 0.6 * H));
 }
 
 }  // namespace zopra::nacrt

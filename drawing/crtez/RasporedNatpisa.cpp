@@ -141,8 +141,14 @@ bool Slobodna(TZauzeto& z, const TLabela& l, TTocka d, const TZahtjev& zah, doub
   for (const TDuzina& c : l.Crte)
     if (!z.SlobodnaCrta({{c.first.X + d.X, c.first.Y + d.Y}, {c.second.X + d.X, c.second.Y + d.Y}}))
       return false;
-  for (const TDuzina& v : l.Vodilice)
-    if (!z.SlobodnaCrta({v.first, {v.second.X + d.X, v.second.Y + d.Y}})) return false;
+  for (const TDuzina& v : l.Vodilice) {
+    const TDuzina m{v.first, {v.second.X + d.X, v.second.Y + d.Y}};
+    if (!z.SlobodnaCrta(m)) return false;
+    // Nor through the label it leads to: a mark moved past its bar would have its own leader
+    // run across it.
+    for (const TOkvir& o : l.Okviri)
+      if (DuzinaUlaziUOkvir(o.Pomaknut(d), m.first, m.second)) return false;
+  }
   return true;
 }
 

@@ -116,8 +116,8 @@ void CrtajStatickiSustav(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
   c.DodajPravokutnik(SlojIspuna, BojaPloce, 0, 0, lx, ly, 0.1, false, true);
   CrtajOslonce(u, c, lx, ly, D, H);
 
-  c.DodajKotu("Lx = " + FmtZarez(2, u.Lx) + " m", 0, 0, lx, 0, -6 * D);
-  c.DodajKotu("Ly = " + FmtZarez(2, u.Ly) + " m", 0, ly, 0, 0, -6 * D);
+  c.DodajKotu("Lx = " + FmtDuljina(u.Lx) + " m", 0, 0, lx, 0, -6 * D);
+  c.DodajKotu("Ly = " + FmtDuljina(u.Ly) + " m", 0, ly, 0, 0, -6 * D);
   CrtajSmjerNosenja(rez, c, lx, ly, H);
 
   c.DodajNatpis("h = " + FmtZarez(1, u.h * 100) + " cm;  gk = " + FmtZarez(2, rez.gk) +

@@ -117,9 +117,9 @@ void IskazSipki(TTablice& t, const TRezultat& rez) {
     CrtajOblik(t.Crtez, poz, t.X(2), t.Yt, t.w[1], 1.6 * r);
     t.Red({{std::to_string(poz.Broj), 1, 1},
            {FmtZarez(0, poz.Fi), 3, 3},
-           {FmtZarez(2, Lp), 4, 4},
+           {FmtDuljina(Lp), 4, 4},
            {std::to_string(poz.Komada), 5, 5},
-           {FmtZarez(2, Lp * n), 6, 6},
+           {FmtDuljina(Lp * n), 6, 6},
            {FmtZarez(2, Lp * n * MasaSipke(poz.Fi)), 7, 7}},
           1.6 * r);
   }
@@ -129,7 +129,7 @@ void IskazSipki(TTablice& t, const TRezultat& rez) {
   for (const TSipkaStavka& s : rez.SipkeRekap)
     t.Red({{"%%c" + FmtZarez(0, s.Fi), 1, 2},
            {FmtZarez(3, MasaSipke(s.Fi)), 3, 4},
-           {FmtZarez(2, s.Duljina), 5, 6},
+           {FmtDuljina(s.Duljina), 5, 6},
            {FmtZarez(2, s.Masa), 7, 7}},
           r);
   t.Red({{"UKUPNO ŠIPKE", 1, 6, false}, {FmtZarez(2, rez.MasaSipki), 7, 7}}, r);
@@ -153,7 +153,7 @@ void IskazMreza(TTablice& t, const TUlaz& ulaz, const TRezultat& rez,
   for (const TMrezaStavka& s : rez.MrezeRekap) {
     const TMreza& m = MrezaKataloga(katalog, s.Mreza);
     redMreze(m.Naziv, s.Gornja ? "gornja" : "donja",
-             {{FmtZarez(2, ulaz.MrezaL) + "x" + FmtZarez(2, ulaz.MrezaB), 3, 4},
+             {{FmtDuljina(ulaz.MrezaL) + "x" + FmtDuljina(ulaz.MrezaB), 3, 4},
               {std::to_string(s.Listova), 5, 5},
               {FmtZarez(2, MasaMreze(m) * ulaz.MrezaL * ulaz.MrezaB), 6, 6},
               {FmtZarez(2, s.Masa), 7, 7}});
@@ -180,7 +180,7 @@ void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
   TTablice t{crtez,
              H,
              -l.a - l.S[1],
-             l.Ys - l.k * Mm(0.4) - 9 * H,
+             l.Ys - l.k * Mm(0.4) - 9 * H - l.IspodPresjeka,
              {4 * H, 14 * H, 4 * H, 6 * H, 5 * H, 8.5 * H, 8 * H}};
   if (!rez.Pozicije.empty()) IskazSipki(t, rez);
   if (!rez.MrezeRekap.empty()) {

@@ -144,6 +144,7 @@ void Pisi(TIzlaz& izlaz, const TCrtez& crtez) {
   std::string& d = izlaz.Tekst;
   Zaglavlje(d, crtez);
   Tablice(d, crtez);
+  Blokovi(izlaz, crtez);
   Entiteti(izlaz, crtez);
   Grupa(d, 0, "EOF");
   izlaz.Predaj(true);

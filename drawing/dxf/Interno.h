@@ -39,6 +39,11 @@ struct TIzlaz {
 
 // The ENTITIES section: one entry per element in drawing order (a filled polygon of other than
 // 3 or 4 points and an unknown kind write nothing), handed on element by element.
+// The elements of the drawing's enlarged views are not among them: each view is one INSERT of its
+// block, at its first element's place.
 void Entiteti(TIzlaz& izlaz, const TCrtez& crtez);
+// The BLOCKS section: one block per enlarged view, its elements at true size about the view's
+// origin and a text saying so; nothing for a drawing without such views.
+void Blokovi(TIzlaz& izlaz, const TCrtez& crtez);
 
 }  // namespace zopra::dxf

@@ -2,6 +2,10 @@
 // contents of the record types we write, each read only after its own size admits it.
 #include "drawing/ZopraEmfCitac.h"
 
+#include "core/ZopraTekst.h"
+
+#include <algorithm>
+#include <string>
 #include <utility>
 
 namespace zopra {
@@ -130,6 +134,21 @@ TEmfCitanje Odbij(std::string poruka) {
 }
 
 }  // namespace
+
+std::string NaslovEmf(std::string_view b) {
+  if (b.size() < VelicinaZaglavljaEmf || U32(b, 0) != EMR_HEADER) return {};
+  const std::uint64_t zaglavlje = std::min<std::uint64_t>(U32(b, 4), b.size());
+  const std::uint64_t znakova = U32(b, 60), pomak = U32(b, 64);
+  if (znakova == 0 || pomak < VelicinaZaglavljaEmf || pomak + 2 * znakova > zaglavlje) return {};
+  std::u16string opis;
+  for (std::uint64_t i = 0; i < znakova; ++i) opis += U16(b, pomak + 2 * i);
+  const std::size_t nula = opis.find(u'\0');
+  if (nula == std::u16string::npos) return {};
+  const std::u16string naslov = opis.substr(nula + 1, opis.find(u'\0', nula + 1) - nula - 1);
+  std::string utf8;
+  for (const char16_t z : naslov) DodajUtf8(utf8, z);
+  return utf8;
+}
 
 TEmfCitanje CitajEmf(std::string_view b) {
   if (b.size() < VelicinaZaglavljaEmf || U32(b, 0) != EMR_HEADER || U32(b, 40) != PotpisEmf) {

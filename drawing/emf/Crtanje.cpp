@@ -141,7 +141,7 @@ TEmfSlika EmfSlika(const TCrtez& crtez, double sirinaMm, double visinaMm) {
   p.BezKista();
   for (const TElement& e : crtez.Elementi) CrtajElement(p, m, e);
   p.BezOlovke();
-  return {p.Dovrsi(m.Sirina(), m.Visina()),
+  return {p.Dovrsi(m.Sirina(), m.Visina(), UTF16Tekst(crtez.Naslov)),
           {static_cast<double>(m.Sirina()) / JedinicaPoMm,
            static_cast<double>(m.Visina()) / JedinicaPoMm}};
 }

@@ -177,26 +177,40 @@ void TEmfPisac::IspisiTekst(std::int32_t x, std::int32_t y, std::u16string_view 
   }
 }
 
-std::string TEmfPisac::Dovrsi(std::int32_t sirina, std::int32_t visina) {
+std::string TEmfPisac::Dovrsi(std::int32_t sirina, std::int32_t visina,
+                              std::u16string_view naslov) {
   ZapisSParametrima(EMR_EOF, {0, 16, 20});
   std::string zapisi = std::move(Tok_);
   Tok_.clear();
   const auto okvir = [](std::int32_t jedinica) {  // 0,01 mm
     return CijeliEmf(static_cast<double>(jedinica) * 100 / JedinicaPoMm) - 1;
   };
+  std::u16string opis;
+  if (!naslov.empty()) {
+    opis = u"Zopra";
+    opis += u'\0';
+    opis += naslov;
+    opis += std::u16string(2, u'\0');
+    if (opis.size() % 2) opis += u'\0';  // the header stays a multiple of 4 bytes
+  }
+  const auto zaglavlje = static_cast<std::int32_t>(VelicinaZaglavljaEmf + 2 * opis.size());
   Pisi32(EMR_HEADER);
-  Pisi32(VelicinaZaglavljaEmf);
+  Pisi32(static_cast<std::uint32_t>(zaglavlje));
   for (const std::int32_t v :
        {0, 0, sirina - 1, visina - 1, 0, 0, okvir(sirina), okvir(visina),
         static_cast<std::int32_t>(PotpisEmf), 0x10000,
-        static_cast<std::int32_t>(zapisi.size() + VelicinaZaglavljaEmf), BrojZapisa_ + 1}) {
+        static_cast<std::int32_t>(zapisi.size()) + zaglavlje, BrojZapisa_ + 1}) {
     Pisi32(static_cast<std::uint32_t>(v));
   }
   Pisi16(static_cast<std::uint16_t>(NajveciObjekt_ + 1));  // object-table size
   Pisi16(0);
-  // description, palette, reference device 2000 x 2000 pixels on 100 x 100 mm
-  for (const std::int32_t v : {0, 0, 0, 2000, 2000, 100, 100})
+  // description (its characters and offset), palette, reference device 2000 x 2000 pixels on
+  // 100 x 100 mm
+  for (const std::int32_t v : {static_cast<std::int32_t>(opis.size()),
+                               opis.empty() ? 0 : static_cast<std::int32_t>(VelicinaZaglavljaEmf),
+                               0, 2000, 2000, 100, 100})
     Pisi32(static_cast<std::uint32_t>(v));
+  for (const char16_t z : opis) Pisi16(static_cast<std::uint16_t>(z));
   std::string rezultat = std::move(Tok_);
   rezultat += zapisi;
   Tok_.clear();

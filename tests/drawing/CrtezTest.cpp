@@ -14,6 +14,16 @@ std::size_t Broj(const TCrtez& c, std::uint8_t vrsta) {
   return n;
 }
 
+// One rule for every printed length: to a tenth of a millimetre first, then half away from zero
+// to the centimetre, whichever side of the half the double lies on.
+TEST(Crtez, DuljinaNaCentimetarJednimPravilom) {
+  const std::pair<double, const char*> slucajevi[] = {
+      {0.775, "0,78"}, {1.065, "1,07"},  {1.235, "1,24"},   {2.754999999999999, "2,76"},
+      {0.3, "0,30"},   {1.0649, "1,06"}, {-0.005, "-0,01"}, {0.004, "0,00"},
+      {12.0, "12,00"}};
+  for (const auto& [metri, tekst] : slucajevi) EXPECT_EQ(FmtDuljina(metri), tekst) << metri;
+}
+
 TEST(Crtez, PraznaSvjezaIOcisceniCrtez) {
   TCrtez c(50);
   const TGranice g = c.Granice();

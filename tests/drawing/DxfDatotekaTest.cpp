@@ -293,6 +293,8 @@ TEST(DxfTekst, CrteziZadanePloceSuNizoviIspravnihGrupa) {
       if (e.Vrsta == vePolilinija && !e.Ispunjeno) ocekivaniVrhovi += e.Tocke.size();
       if (e.Vrsta == veKrug && e.Ispunjeno) ocekivaniVrhovi += 2;
     }
+    // Each dimension's six elements are one DIMENSION entity.
+    ocekivaniEntiteti -= 5 * c.Kote.size();
     EXPECT_GT(entiteti, 10u);
     EXPECT_EQ(entiteti, ocekivaniEntiteti);
     EXPECT_EQ(vrhovi, ocekivaniVrhovi);

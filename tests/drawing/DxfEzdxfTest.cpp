@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,23 @@ std::string OcekivaniEntitet(const TElement& e) {
     default:
       return "";
   }
+}
+
+// The entities an element of an enlarged view becomes in its block: a polyline its lines, a disc
+// seven SOLID quadrilaterals, all else as in model space.
+std::vector<std::string> OcekivaniEntitetiUBloku(const TElement& e) {
+  if (e.Vrsta == vePolilinija && !e.Ispunjeno) {
+    const std::size_t n = e.Zatvoreno && e.Tocke.size() > 2 ? e.Tocke.size() : e.Tocke.size() - 1;
+    return std::vector<std::string>(n, "LINE");
+  }
+  if (e.Vrsta == veKrug && e.Ispunjeno) return std::vector<std::string>(7, "SOLID");
+  const std::string entitet = OcekivaniEntitet(e);
+  return entitet.empty() ? std::vector<std::string>{} : std::vector<std::string>{entitet};
+}
+
+bool UPogledu(const TCrtez& c, std::size_t i) {
+  return std::ranges::any_of(c.Pogledi,
+                             [&](const TUvecaniPogled& p) { return p.Od <= i && i < p.Do; });
 }
 
 class DxfEzdxf : public ::testing::Test {
@@ -191,10 +209,14 @@ void ProvjeriCrtez(const TCrtez& c, const std::vector<TRed>& r) {
   std::map<std::pair<std::string, std::string>, int> ocekivano;
   std::vector<std::string> tekstovi;
   std::set<std::string> slojevi{"0"};
-  for (const TElement& e : c.Elementi) {
+  for (std::size_t i = 0; i < c.Elementi.size(); ++i) {
+    const TElement& e = c.Elementi[i];
     slojevi.insert(e.Sloj);
-    const std::string entitet = OcekivaniEntitet(e);
-    if (!entitet.empty()) ++ocekivano[{entitet, e.Sloj}];
+    if (UPogledu(c, i)) {
+      for (const std::string& entitet : OcekivaniEntitetiUBloku(e)) ++ocekivano[{entitet, e.Sloj}];
+    } else if (const std::string entitet = OcekivaniEntitet(e); !entitet.empty()) {
+      ++ocekivano[{entitet, e.Sloj}];
+    }
     if (e.Vrsta == veNatpis) tekstovi.push_back(e.Tekst);
   }
   ASSERT_FALSE(tekstovi.empty());
@@ -254,6 +276,90 @@ TEST_F(DxfEzdxf, NacrtArmatureSvakeVrsteArmiranja) {
     EXPECT_TRUE(tekstovi.contains("ISKAZ MATERIJALA"));
     EXPECT_TRUE(
         tekstovi.contains(vrsta == 1 ? "ISKAZ MREŽA B500B" : "ISKAZ ARMATURE - ŠIPKE B500B"));
+  }
+}
+
+// The plans' dimensions are DIMENSION entities: a CAD reader measures each between its points,
+// and a length in metres measures what its text says (the plans are at true size); those of the
+// section stay lines and text in its block.
+TEST_F(DxfEzdxf, KoteSuDimenzijeKojeMjereSvojTekst) {
+  UgradeneMreze();
+  for (const std::uint8_t vrsta : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(vrsta));
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.TipArmature = vrsta;
+    TRezultat rez;
+    Proracunaj(u, rez);
+    TCrtez c(50);
+    CrtajNacrtArmature(u, rez, c, true);
+    const auto r = ProcitajNatrag(c);
+    PRESKOCI_BEZ_EZDXF();
+    const auto kote = RedoviVrste(r, "DIMENSION");
+    ASSERT_GE(kote.size(), 8u);
+    int uMetrima = 0;
+    for (const TRed& k : kote) {
+      EXPECT_EQ(k[0], SlojKote);
+      std::string tekst = k[1];
+      if (tekst.starts_with("l0=")) tekst = tekst.substr(3);
+      if (tekst.find(',') == std::string::npos) continue;
+      EXPECT_EQ(FmtDuljina(std::stod(k[2]) / 1000), tekst) << k[1];
+      ++uMetrima;
+    }
+    EXPECT_GE(uMetrima, 8);
+  }
+}
+
+// Section A-A is drawn larger than the plans; in the DXF it is a block at true size, inserted
+// scaled by the enlargement it is drawn at: its slab outline measures the slab's true length
+// (span plus support width) and thickness, the INSERT states the factor and the block's note the
+// scale it prints at. A 1:50 sheet (section 1:20), its thin mesh variant and a small slab drawn
+// at 1:20 (section 1:10).
+TEST_F(DxfEzdxf, PresjekUPravojVeliciniUBloku) {
+  UgradeneMreze();
+  struct TSlucaj {
+    double Lx, Ly, h;
+    std::uint8_t Vrsta;
+    const char* Uvecanje;
+    const char* Mjerilo;
+  };
+  for (const TSlucaj& s :
+       {TSlucaj{4.5, 6.0, 0.18, 0, "2.5000", "1:20"}, TSlucaj{3.5, 4.0, 0.12, 1, "2.5000", "1:20"},
+        TSlucaj{1.2, 1.5, 0.12, 0, "2.0000", "1:10"}}) {
+    SCOPED_TRACE(s.h);
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.Lx = s.Lx, u.Ly = s.Ly, u.h = s.h, u.TipArmature = s.Vrsta;
+    TRezultat rez;
+    Proracunaj(u, rez);
+    TCrtez c(50);
+    CrtajNacrtArmature(u, rez, c, true);
+    const auto r = ProcitajNatrag(c);
+    PRESKOCI_BEZ_EZDXF();
+    const TRed obris{"PRESJEK_A-A", SlojZopra.data(), FmtTocka(4, Mm(u.Lx + u.t)),
+                     FmtTocka(4, Mm(u.h))};
+    const auto okviri = RedoviVrste(r, "BLOK_OKVIR");
+    EXPECT_NE(std::ranges::find(okviri, obris), okviri.end()) << ::testing::PrintToString(okviri);
+    // A slab up to 0,16 m has its edge detail at twice the section's scale, a block of its own:
+    // the support's width and 0,6 m of the span, the thickness true.
+    const bool detalj = u.h <= 0.16;
+    const TRed obrisDetalja{"DETALJ_RUBA_1", SlojZopra.data(), FmtTocka(4, Mm(u.t + 0.6)),
+                            FmtTocka(4, Mm(u.h))};
+    EXPECT_EQ(std::ranges::find(okviri, obrisDetalja) != okviri.end(), detalj);
+    const auto umetnuti = RedoviVrste(r, "INSERT");
+    ASSERT_EQ(umetnuti.size(), detalj ? 2u : 1u);
+    EXPECT_EQ(umetnuti[0][0], "PRESJEK_A-A");
+    EXPECT_EQ(umetnuti[0][4], s.Uvecanje);
+    EXPECT_EQ(umetnuti[0][5], s.Uvecanje);
+    const auto napomene = RedoviVrste(r, "NAPOMENA_BLOKA");
+    ASSERT_EQ(napomene.size(), umetnuti.size());
+    EXPECT_NE(napomene[0][0].find(std::string("mjeri ") + s.Mjerilo), std::string::npos)
+        << napomene[0][0];
+    if (detalj) {
+      EXPECT_EQ(umetnuti[1][0], "DETALJ_RUBA_1");
+      EXPECT_EQ(umetnuti[1][4], FmtTocka(4, 2 * std::stod(s.Uvecanje)));
+    }
+    ProvjeriCrtez(c, r);
   }
 }
 

@@ -22,6 +22,25 @@ std::uint32_t Procitaj32(const std::string& b, std::size_t pomak) {
   return v;
 }
 
+// A picture's title travels in the header's description and reads back as written, the records
+// after a longer header as well; a picture without one, or a description pointing past the
+// header, gives none.
+TEST(EmfCitac, NaslovIzOpisaZaglavlja) {
+  for (const std::u16string naslov : {u"Nacrt armature – POZ 101", u"Ač", u""}) {
+    TEmfPisac p;
+    p.Linija(1, 2, 3, 4);
+    const std::string b = p.Dovrsi(100, 100, naslov);
+    const TEmfCitanje emf = CitajEmf(b);
+    ASSERT_TRUE(emf.Uspjelo()) << emf.Greska;
+    EXPECT_EQ(emf.Zapisi.size(), 4u);  // header, move, line, end
+    EXPECT_EQ(UTF16Tekst(NaslovEmf(b)), naslov);
+  }
+  TEmfPisac p;
+  std::string b = p.Dovrsi(100, 100, u"Naslov");
+  b[64] = 0x70;  // the description's offset beyond the header
+  EXPECT_EQ(NaslovEmf(b), "");
+}
+
 TEST(EmfCitac, VracaOnoStoJePisacZapisao) {
   TEmfPisac p;
   p.PostaviOlovku(BojaRGB(255, 0, 0), 7);

@@ -203,6 +203,36 @@ TEST(NacrtArmature, GornjiTlocrtDesnoOdDonjegISusjedaIJahaciSamoUGornjem) {
   }
 }
 
+// Each plan dimensions the axis spans and, with a support width, the overall sizes; without one
+// (or one that rounds away) the overall sizes are the spans and are not drawn a second time.
+TEST(NacrtArmature, UkupneMjereSamoKadSeRazlikujuOdRaspona) {
+  struct TSlucaj {
+    double t;
+    int Lx, LxUkupno, Ly, LyUkupno;  // dimension texts of each, both plans together
+  };
+  for (const TSlucaj& s : {TSlucaj{0.25, 2, 2, 2, 2}, TSlucaj{0, 2, 0, 2, 0},
+                           TSlucaj{0.004, 2, 0, 2, 0}, TSlucaj{0.006, 2, 2, 2, 2}}) {
+    SCOPED_TRACE(s.t);
+    TUlaz u = Ploca();
+    u.t = s.t;
+    TCrtez c(50);
+    CrtajNacrtArmature(u, TRezultat{}, c, false);
+    const auto kote = [&](double m) {
+      return std::ranges::count_if(c.Elementi, [&](const TElement& e) {
+        return e.Vrsta == veNatpis && e.Sloj == SlojKote && e.Tekst == FmtDuljina(m);
+      });
+    };
+    EXPECT_EQ(kote(u.Lx), s.Lx);
+    EXPECT_EQ(kote(u.Ly), s.Ly);
+    if (FmtDuljina(u.Lx + u.t) != FmtDuljina(u.Lx)) {
+      EXPECT_EQ(kote(u.Lx + u.t), s.LxUkupno);
+      EXPECT_EQ(kote(u.Ly + u.t), s.LyUkupno);
+    } else {
+      EXPECT_EQ(s.LxUkupno + s.LyUkupno, 0);
+    }
+  }
+}
+
 // A piece's label: its mark, mesh and cut size along the longitudinal wires where it fits, on
 // one line or two, else across them, else the mark alone; a piece without a mark by its mesh.
 TEST(NacrtArmature, ListMrezeSOznakomIMjerama) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace zopra {
 namespace {
@@ -27,6 +29,7 @@ struct TPresjek {
   void Crtaj() {
     c.Obrisi();
     l = nacrt::RasporedLista(u, c);
+    l.NapomenaUvecanihSipki = true;   // as on an issued sheet
     nacrt::TRasporedNatpisa natpisi;  // left unplaced: the preferred places are checked
     nacrt::CrtajPresjek(c, u, r, l, Mreze, natpisi);
   }
@@ -92,7 +95,8 @@ TEST(Presjek, SipkePoprijekoKaoKrugoviIVodicaOdSvojeSipke) {
     bool gornja;
     double fi, radijus;
     int vodica;
-  } slucajevi[] = {{true, 6, 7.5, 3}, {false, 6, 7.5, 1}, {false, 4, 6, 1}, {true, 4.8, 6, 3}};
+  } slucajevi[] = {
+      {true, 6, 17.5, 3}, {false, 6, 17.5, 1}, {false, 16, 20, 1}, {true, 14, 17.5, 3}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.fi);
     TPresjek p;
@@ -113,6 +117,10 @@ TEST(Presjek, SipkePoprijekoKaoKrugoviIVodicaOdSvojeSipke) {
       EXPECT_TRUE(e->Ispunjeno);
       EXPECT_DOUBLE_EQ(e->Radijus, s.radijus);
     }
+    // A bar drawn larger than its diameter (at least 0,35 mm on paper): the note says so.
+    const bool uvecano = s.radijus > k * s.fi / 2;
+    EXPECT_EQ(p.Elementi(SlojNaslov, veNatpis).back()->Tekst == nacrt::NapomenaShematskihSipki,
+              uvecano);
     const auto vodica = p.Elementi(SlojPozicije, veLinija);
     ASSERT_EQ(vodica.size(), 1u);
     EXPECT_DOUBLE_EQ(vodica[0]->Tocke[0].X,
@@ -196,19 +204,38 @@ TEST(Presjek, PlocaZidoviSusjediKotaINaslov) {
   const double a = 125, Ys = p.l.Ys;
   EXPECT_DOUBLE_EQ(Ys, -a - 22 * H - k * 180);
   EXPECT_EQ(p.Elementi(SlojOslonci, vePolilinija).size(), 2u);
+  // Both faces run on as far as the stub in plan, so that the top bars reaching into the
+  // neighbour stay in it; the slab cast with it has no line over the support, the neighbour ends
+  // in a break line and only the free end is closed by a line.
+  const double lijevo = k * (-a - DuljinaSusjeda(p.u, 1)), desno = k * (4500 + a);
   const auto ploca = p.Elementi(SlojZopra, veLinija);
-  ASSERT_EQ(ploca.size(), 2u);
-  // As far as the stub in plan, so that the top bars reaching into the neighbour stay in it.
-  EXPECT_DOUBLE_EQ(ploca[0]->Tocke[1].X, k * (-a - DuljinaSusjeda(p.u, 1)));
+  ASSERT_EQ(ploca.size(), 3u);
+  for (const TElement* lice : {ploca[0], ploca[1]}) {
+    EXPECT_DOUBLE_EQ(lice->Tocke[0].X, lijevo);
+    EXPECT_DOUBLE_EQ(lice->Tocke[1].X, desno);
+  }
+  EXPECT_DOUBLE_EQ(ploca[2]->Tocke[0].X, desno);
+  EXPECT_DOUBLE_EQ(ploca[2]->Tocke[1].X, desno);
+  const auto prekid = p.Elementi(SlojZopra, vePolilinija);
+  ASSERT_EQ(prekid.size(), 1u);
+  EXPECT_DOUBLE_EQ(prekid[0]->Tocke.front().X, lijevo);
+  for (const TElement* e : ploca) {
+    const bool okomita = e->Tocke[0].X == e->Tocke[1].X;
+    EXPECT_FALSE(okomita && std::abs(e->Tocke[0].X + k * a) < 1) << "a joint over the support";
+  }
   const TElement& naslov = p.c.Elementi.back();
   EXPECT_EQ(naslov.Tekst, "PRESJEK A-A  M 1:20");
   EXPECT_DOUBLE_EQ(naslov.Tocke[0].Y, Ys - k * 400 - 4 * H);
-  // The thickness [cm] at the left end, the cover [mm] at the right end.
+  // The thickness [cm] at the left end, the cover [mm] at the right end at both faces.
   const auto kote = p.Elementi(SlojKote, veNatpis);
-  ASSERT_EQ(kote.size(), 2u);
+  ASSERT_EQ(kote.size(), 3u);
   EXPECT_EQ(kote[0]->Tekst, "18");
-  EXPECT_EQ(kote[1]->Tekst, "c=" + FmtZarez(0, p.u.cnom));
-  EXPECT_GT(kote[1]->Tocke[0].X, k * 4500);
+  for (const TElement* c : {kote[1], kote[2]}) {
+    EXPECT_EQ(c->Tekst, "c=" + FmtZarez(0, p.u.cnom));
+    EXPECT_GT(c->Tocke[0].X, k * 4500);
+  }
+  EXPECT_LT(kote[1]->Tocke[0].Y, Ys + p.l.hPresjeka / 2);  // at the underside
+  EXPECT_GT(kote[2]->Tocke[0].Y, Ys + p.l.hPresjeka / 2);  // at the top face
 }
 
 // A slab continuous over all four edges: every bar, chair and mesh the section shows lies within
@@ -237,6 +264,51 @@ TEST(Presjek, ArmaturaKontinuiranePloceOstajeUBetonu) {
       }
     }
     EXPECT_GT(provjereno, 20u);
+  }
+}
+
+// A slab up to 0,16 m gets the edge detail at 1:10 beside its 1:20 section: a view of its own at
+// twice the section's enlargement, its cut bars at their true diameter, both covers and the
+// thickness dimensioned, all of it above the schedules; a thicker slab has none.
+TEST(DetaljRuba, TankaPlocaUDvostrukomMjeriluPresjeka) {
+  UgradeneMreze();
+  for (const double h : {0.12, 0.16, 0.17}) {
+    SCOPED_TRACE(h);
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.h = h;
+    TRezultat r;
+    Proracunaj(u, r);
+    TCrtez c(50);
+    CrtajNacrtArmature(u, r, c, true);
+    const auto pogled =
+        std::ranges::find(c.Pogledi, std::string("DETALJ_RUBA_1"), &TUvecaniPogled::Ime);
+    ASSERT_EQ(pogled != c.Pogledi.end(), h <= 0.16);
+    if (pogled == c.Pogledi.end()) continue;
+    EXPECT_DOUBLE_EQ(pogled->Uvecanje, 5);
+    EXPECT_EQ(pogled->Mjerilo, "1:10");
+    std::multiset<std::string> kote;
+    double dno = 1e300;
+    int diskova = 0;
+    for (std::size_t i = pogled->Od; i < pogled->Do; ++i) {
+      const TElement& e = c.Elementi[i];
+      if (e.Vrsta == veNatpis && e.Sloj == SlojKote) kote.insert(e.Tekst);
+      if (e.Sloj != SlojKote && e.Vrsta != veNatpis)
+        for (const TTocka& t : e.Tocke) dno = std::min(dno, t.Y);
+      if (e.Vrsta == veKrug && e.Sloj == SlojArmatura) {
+        ++diskova;
+        EXPECT_TRUE(std::ranges::any_of(r.Pozicije, [&](const TPozicija& p) {
+          return std::abs(e.Radijus - 5 * p.Fi / 2) < 1e-9;
+        })) << e.Radijus;
+      }
+    }
+    EXPECT_GT(diskova, 0);
+    EXPECT_EQ(kote.count("c=" + FmtZarez(0, u.cnom)), 2u);
+    EXPECT_EQ(kote.count(FmtZarez(0, h * 100)), 1u);
+    for (const TElement& e : c.Elementi) {
+      if (e.Sloj != SlojTablica) continue;
+      for (const TTocka& t : e.Tocke) EXPECT_LT(t.Y, dno);
+    }
   }
 }
 

@@ -65,6 +65,25 @@ TEST(Sudari, ProvjeraNalaziPreklopIPrelazak) {
   EXPECT_EQ(s.Prelasci, 1) << Izvjestaj(s);
 }
 
+// A mark below its bar whose only free candidate lies above the bar: its leader, which follows
+// it, would run through the mark itself. The placer takes a place whose leader stays clear.
+TEST(Sudari, VodicaNeProlaziKrozSvojuOznaku) {
+  TCrtez c(50);
+  const double H = c.VisinaTeksta();
+  c.DodajLiniju(SlojArmatura, BojaCrvena, -10 * H, 0, 10 * H, 0, 0.5);
+  c.DodajLiniju(SlojPozicije, BojaCrvena, 0, 0, 0, -2.6 * H, 0.18);
+  c.DodajOznakuPozicije(1, BojaCrvena, 0, -3.5 * H);
+  nacrt::TRasporedNatpisa natpisi;
+  nacrt::TZahtjev& z =
+      natpisi.DodajZadnje(c, 2, nacrt::prOznaka, {{0, 0}, {0, 5 * H}, {0, -3 * H}});
+  z.Vodilice.push_back(1);
+  natpisi.DodajPrepreku({-H, -5 * H, H, -2 * H});  // the mark's own place is taken
+  natpisi.Rasporedi(c);
+  const TSudari s = ProvjeriSudare(c);
+  EXPECT_EQ(s.Prelasci, 0) << Izvjestaj(s);
+  EXPECT_LT(c.Elementi[2].Tocke[0].Y, 0);  // it stays below its bar
+}
+
 // The sheet with its schedules, as the window and the DXF export draw it.
 TSudari SudariNacrta(const TUlaz& u, const TRezultat& r, const TKatalogMreza& k) {
   TCrtez c(50);

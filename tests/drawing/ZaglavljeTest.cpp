@@ -215,14 +215,15 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
     for (const std::string& n :
          {"DONJA ZONA  M 1:" + t, "GORNJA ZONA  M 1:" + t, "PRESJEK A-A  M 1:" + p})
       EXPECT_NE(std::find(naslovi.begin(), naslovi.end(), n), naslovi.end()) << n;
-    // The section's slab (the last outline: the plans' come first) is as thick on paper as its
-    // stated scale makes it.
-    const auto ploca = std::find_if(
-        l.Crtez.Elementi.rbegin(), l.Crtez.Elementi.rend(),
-        [](const TElement& e) { return e.Sloj == SlojZopra && e.Vrsta == vePolilinija; });
-    ASSERT_NE(ploca, l.Crtez.Elementi.rend());
+    // The section's slab (its faces, the lines of the section's view) is as thick on paper as
+    // its stated scale makes it.
+    ASSERT_EQ(l.Crtez.Pogledi.size(), 1u);
     double dno = 1e300, vrh = -1e300;
-    for (const TTocka& tk : ploca->Tocke) dno = std::min(dno, tk.Y), vrh = std::max(vrh, tk.Y);
+    for (std::size_t i = l.Crtez.Pogledi[0].Od; i < l.Crtez.Pogledi[0].Do; ++i) {
+      const TElement& e = l.Crtez.Elementi[i];
+      if (e.Sloj != SlojZopra || e.Vrsta != veLinija) continue;
+      for (const TTocka& tk : e.Tocke) dno = std::min(dno, tk.Y), vrh = std::max(vrh, tk.Y);
+    }
     EXPECT_NEAR((vrh - dno) / s.tlocrt, Mm(u.h) / s.presjek, 1e-9);
   }
 }

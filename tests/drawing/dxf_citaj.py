@@ -30,7 +30,42 @@ def main(put):
     for vrsta in doc.linetypes:
         izlaz.append(("VRSTA_LINIJE", vrsta.dxf.name))
     brojevi = {}
+    for blok in doc.blocks:
+        if blok.name.startswith("*") or blok.name.startswith("$"):
+            continue
+        # Width and height the horizontal lines of each layer of the block span, in the block's
+        # units: for the slab's layer its faces (break lines reach past them).
+        okviri = {}
+        for e in blok:
+            if e.dxftype() == "LINE" and abs(e.dxf.start.y - e.dxf.end.y) < 1e-9:
+                o = okviri.setdefault(e.dxf.layer, [float("inf"), float("inf"),
+                                                    -float("inf"), -float("inf")])
+                for t in (e.dxf.start, e.dxf.end):
+                    o[0], o[1] = min(o[0], t.x), min(o[1], t.y)
+                    o[2], o[3] = max(o[2], t.x), max(o[3], t.y)
+        for sloj, o in sorted(okviri.items()):
+            izlaz.append(("BLOK_OKVIR", blok.name, sloj, broj(o[2] - o[0]), broj(o[3] - o[1])))
+    # An INSERT counts as the entities of its block, placed and scaled as it inserts them; the
+    # texts a block adds for the CAD user (its note) are reported apart.
+    entiteti = []
     for e in doc.modelspace():
+        if e.dxftype() == "INSERT":
+            izlaz.append(("INSERT", e.dxf.name, e.dxf.layer,
+                          *map(broj, (e.dxf.insert.x, e.dxf.insert.y, e.dxf.xscale,
+                                      e.dxf.yscale))))
+            for v in e.virtual_entities():
+                if v.dxftype() == "TEXT" and v.dxf.text.startswith("Blok "):
+                    izlaz.append(("NAPOMENA_BLOKA", v.dxf.text))
+                else:
+                    entiteti.append(v)
+        elif e.dxftype() == "DIMENSION":
+            # A dimension counts as the lines and text of its picture; what it measures is
+            # reported beside its text.
+            izlaz.append(("DIMENSION", e.dxf.layer, e.dxf.text, broj(e.get_measurement())))
+            entiteti.extend(e.virtual_entities())
+        else:
+            entiteti.append(e)
+    for e in entiteti:
         kljuc = (e.dxftype(), e.dxf.layer)
         brojevi[kljuc] = brojevi.get(kljuc, 0) + 1
         tip = e.dxf.get("linetype", "BYLAYER")
