@@ -42,6 +42,11 @@ struct TRub {
 struct TPodaciProjekta {
   std::string Investitor, Gradjevina, Lokacija, Projektant, Kontrolirao;
   std::string BrojProjekta, BrojNacrta, Revizija, Datum;
+  // The project's identifier, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx", given once at the first save;
+  // the model's GlobalIds are derived from it. Empty in a project never saved.
+  std::string Identifikator;
+  std::string Etaza;      // the storey's name in the model
+  std::string KotaEtaze;  // the storey's elevation [m] as typed, e.g. "+3,20"; empty: not stated
   bool operator==(const TPodaciProjekta&) const = default;
 };
 

@@ -110,21 +110,23 @@ struct TVrijemeIzvoza {
 TVrijemeIzvoza SadasnjeVrijeme();
 
 // The whole IFC2X3 file of a calculated slab, lines ended by CR LF. imeDatoteke (without folders)
-// goes into the header. The sheets' meshes come from katalog, the one the result was calculated
-// with.
+// goes into the header. Every GlobalId is derived from the project's identifier and what the
+// entity is, so two exports of the same input differ only in their time stamps; a test may pass
+// its own source of GUIDs in guid. The sheets' meshes come from katalog, the one the result was
+// calculated with.
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = SlucajniGuid,
+                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = {},
                      const TKatalogMreza& katalog = Mreze);
 // The same file written into datoteka as it is made, never held whole in memory; a failed
 // write throws std::runtime_error naming the file and the reason.
 void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
              std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
-             const TIzvorGuida& guid = SlucajniGuid, const TKatalogMreza& katalog = Mreze);
+             const TIzvorGuida& guid = {}, const TKatalogMreza& katalog = Mreze);
 
 // Writes the model to the named file, replacing it only when the whole file was written;
 // throws std::runtime_error naming the file.
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
-               const TIzvorGuida& guid = SlucajniGuid, const TKatalogMreza& katalog = Mreze);
+               const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(), const TIzvorGuida& guid = {},
+               const TKatalogMreza& katalog = Mreze);
 
 }  // namespace zopra

@@ -24,7 +24,7 @@ struct TPoljeDijaloga {
   const char* Natpis;
   std::string TPodaciProjekta::*Polje;
 };
-constexpr std::array<TPoljeDijaloga, 9> PoljaDijaloga{{
+constexpr std::array<TPoljeDijaloga, 11> PoljaDijaloga{{
     {"Investitor:", &TPodaciProjekta::Investitor},
     {"Građevina:", &TPodaciProjekta::Gradjevina},
     {"Lokacija:", &TPodaciProjekta::Lokacija},
@@ -34,6 +34,8 @@ constexpr std::array<TPoljeDijaloga, 9> PoljaDijaloga{{
     {"Broj nacrta:", &TPodaciProjekta::BrojNacrta},
     {"Revizija:", &TPodaciProjekta::Revizija},
     {"Datum:", &TPodaciProjekta::Datum},
+    {"Etaža:", &TPodaciProjekta::Etaza},
+    {"Kota etaže [m]:", &TPodaciProjekta::KotaEtaze},
 }};
 
 }  // namespace
@@ -59,7 +61,8 @@ std::optional<TPodaciProjekta> UrediPodatkeProjekta(QWidget* roditelj, const TPo
   QObject::connect(gumbi, &QDialogButtonBox::rejected, &dijalog, &QDialog::reject);
   obrazac->addRow(gumbi);
   if (dijalog.exec() != QDialog::Accepted) return std::nullopt;
-  TPodaciProjekta novi;
+  // Fields the dialog does not show (the project's identifier) stay as they were.
+  TPodaciProjekta novi = p;
   for (std::size_t i = 0; i < PoljaDijaloga.size(); ++i)
     novi.*PoljaDijaloga[i].Polje = OcisceniPodatak(polja[i]->text());
   return novi;

@@ -1,3 +1,4 @@
+#include "core/ZopraIdentitet.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
 #include "core/projekt/Ini.h"
@@ -78,7 +79,10 @@ constexpr TTekstualniKljuc KljuceviProjekta[] = {{"Investitor", &TPodaciProjekta
                                                  {"BrojProjekta", &TPodaciProjekta::BrojProjekta},
                                                  {"BrojNacrta", &TPodaciProjekta::BrojNacrta},
                                                  {"Revizija", &TPodaciProjekta::Revizija},
-                                                 {"Datum", &TPodaciProjekta::Datum}};
+                                                 {"Datum", &TPodaciProjekta::Datum},
+                                                 {"Identifikator", &TPodaciProjekta::Identifikator},
+                                                 {"Etaza", &TPodaciProjekta::Etaza},
+                                                 {"KotaEtaze", &TPodaciProjekta::KotaEtaze}};
 
 // ---- Writing ----
 
@@ -393,6 +397,12 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   c.Cijeli(u, KljuceviFiJahaca);
   c.Realni(u, KljuceviDuljineSipke);
   for (const auto& k : KljuceviProjekta) u.Projekt.*k.polje = PoljeProjekta(c, k.kljuc);
+  if (!u.Projekt.Identifikator.empty() && !CitajUuid(u.Projekt.Identifikator)) {
+    c.Upozori(
+        "Identifikator projekta u odjeljku [Projekt] nije ispravan; projekt dobiva novi "
+        "pri sljedećem spremanju.");
+    u.Projekt.Identifikator.clear();
+  }
   // Keys read above this line are the known ones.
   c.UpozoriNaPreskocene();
   poznatih = c.Poznatih();

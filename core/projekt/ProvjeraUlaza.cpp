@@ -1,6 +1,7 @@
 #include "core/ZopraProjekt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zopra {
 
@@ -124,6 +125,13 @@ constexpr TPravilo Pravila[] = {
      "Deformacija skupljanja mora biti između 0 i 2 promila."},
     {[](const TUlaz& u, const TKatalogMreza&) { return u.RazredCementa <= 2; },
      "Razred cementa mora biti S, N ili R."},
+    // The storey's elevation goes into the model as a number; an empty field states none.
+    {[](const TUlaz& u, const TKatalogMreza&) {
+       if (u.Projekt.KotaEtaze.empty()) return true;
+       const double kota = CitajBroj(u.Projekt.KotaEtaze, std::nan(""));
+       return kota >= -1000 && kota <= 1000;
+     },
+     "Kota etaže mora biti broj metara između -1000 i 1000 (npr. +3,20)."},
 };
 
 }  // namespace

@@ -1,4 +1,6 @@
-// Bars of the schedule: straight, hooked, U-bars and chairs, each with its centre-line solid.
+// Bars of the schedule: straight, hooked, U-bars and chairs, each with its centre-line solid, and
+// the property sets of its position (shape code, bending dimensions, mandrel, lengths, mass).
+#include "core/ZopraSavijanje.h"
 #include "ifc/model/Interno.h"
 
 #include <numbers>
@@ -6,7 +8,7 @@
 namespace zopra::ifc {
 namespace {
 
-constexpr std::uint8_t OblikJahac = 3;
+constexpr std::uint8_t OblikU = 2, OblikJahac = 3;
 
 // A polyline through the points swept by a disk of its radius; returns the solid.
 std::int32_t DodajPoliliniju(TIfcPisac& p, const TSrednjaLinija& linija) {
@@ -18,7 +20,9 @@ std::int32_t DodajPoliliniju(TIfcPisac& p, const TSrednjaLinija& linija) {
                         std::to_string(linija.Tocke.size() - 1) + ".)");
 }
 
-// What a bar is in the model besides its position: its name, object type and role.
+// What a bar is in the model besides its position: its name, object type and role. A U-bar
+// closes the slab's edge (EDGE); chairs and distribution bars carry no design force and are
+// named by their object type (USERDEFINED requires one).
 struct TVrstaSipke {
   std::string Naziv, TipObjekta, Uloga;
 };
@@ -28,30 +32,108 @@ TVrstaSipke VrstaSipke(const TPozicija& poz) {
   if (poz.Oblik == OblikJahac) return {oznaka + " jahač %%c" + fi, "'Jahac'", ".USERDEFINED."};
   if (poz.Opis.find("razdjelna") != std::string::npos)
     return {oznaka + " %%c" + fi, "'Razdjelna'", ".USERDEFINED."};
+  if (poz.Oblik == OblikU) return {oznaka + " %%c" + fi, "'U-sipka'", ".EDGE."};
   return {oznaka + " %%c" + fi, "$", ".MAIN."};
 }
 
+// What identifies a position in the project: its number and piece, and everything that shapes
+// and places its bars. A change to any of these is a change of the position's bars, and of no
+// other position's.
+std::string KljucPozicije(const TPozicija& poz) {
+  std::string k = "poz|" + std::to_string(poz.Broj) + "|" + std::to_string(poz.Komad) + "|" +
+                  std::to_string(poz.Oblik) + (poz.Gornja ? "|g" : "|d");
+  for (const double x : {poz.Fi, poz.Duljina, poz.KukaA, poz.KukaB, poz.X1, poz.Y1, poz.X2, poz.Y2,
+                         poz.KorakX, poz.KorakY, poz.Visina})
+    k += "|" + FmtTocka(4, x);
+  return k;
+}
+
+// The role of one bar of a position: the k-th along its distribution, or a chair by where it
+// stands.
+std::string UlogaSipke(const TPozicija& poz, std::size_t k, const TSrednjaLinija& linija) {
+  if (poz.Oblik != OblikJahac) return KljucPozicije(poz) + "|" + std::to_string(k);
+  const TTocka3& t = linija.Tocke.front();
+  return KljucPozicije(poz) + "|" + FmtTocka(4, t.X) + "|" + FmtTocka(4, t.Y);
+}
+
 // The bar entity around its solid, with the schedule data of its position.
-void DodajArmaturu(TIzvoz& iz, const TPozicija& poz, std::int32_t tijelo) {
+std::int32_t DodajArmaturu(TIzvoz& iz, const TUlaz& ulaz, const TPozicija& poz, std::int32_t tijelo,
+                           const std::string& uloga) {
   const TSmjestaj smjestaj = DodajSmjestaj(iz.Pisac, {tijelo});
   const TVrstaSipke vrsta = VrstaSipke(poz);
   const double promjer = poz.Fi / 1000;  // m
   const std::int32_t sipka = iz.Pisac.DodajEntitet(
-      "IFCREINFORCINGBAR(" + iz.Korijen() + "," + IfcTekst(vrsta.Naziv) + "," + IfcTekst(poz.Opis) +
-      "," + vrsta.TipObjekta + "," + Ref(smjestaj.Postavljanje) + "," + Ref(smjestaj.Oblik) + ",'" +
-      std::to_string(poz.Broj) + "','B500B'," + IfcBroj(promjer) + "," +
-      FmtTocka(8, std::numbers::pi * promjer * promjer / 4) + "," + IfcBroj(DuljinaSipke(poz)) +
-      "," + vrsta.Uloga + ",.TEXTURED.)");
+      "IFCREINFORCINGBAR(" + iz.Korijen(uloga) + "," + IfcTekst(vrsta.Naziv) + "," +
+      IfcTekst(poz.Opis) + "," + vrsta.TipObjekta + "," + Ref(smjestaj.Postavljanje) + "," +
+      Ref(smjestaj.Oblik) + "," + IfcTekst(OznakaUModelu(ulaz, std::to_string(poz.Broj))) +
+      ",'B500B'," + IfcBroj(promjer) + "," + FmtTocka(8, std::numbers::pi * promjer * promjer / 4) +
+      "," + IfcBroj(DuljinaSipke(poz)) + "," + vrsta.Uloga + ",.TEXTURED.)");
   iz.Elementi.push_back(sipka);
   iz.Sipke.push_back(sipka);
+  return sipka;
+}
+
+constexpr std::string_view SlovaMjera = "ABCDE";
+
+// The bending dimensions by the shape code of ISO 3766, as IFC2X3's property set for it names
+// them: the code, the legs A–E that the shape has, and the bending radius R of the mandrel.
+std::vector<std::int32_t> SvojstvaSavijanja(TIfcPisac& p, const TSavijanje& s) {
+  std::vector<std::int32_t> v = {DodajMjeru(p, "BarShapeCode", "IFCLABEL", IfcTekst(s.Sifra))};
+  for (std::size_t i = 0; i < s.Mjere.size(); ++i)
+    if (s.Mjere[i] > 0)
+      v.push_back(
+          DodajMjeru(p, SlovaMjera.substr(i, 1), "IFCPOSITIVELENGTHMEASURE", IfcBroj(s.Mjere[i])));
+  if (s.Trn > 0) v.push_back(DodajMjeru(p, "R", "IFCPOSITIVELENGTHMEASURE", IfcBroj(s.Trn / 2000)));
+  return v;
+}
+
+// The schedule line of the position as typed values: mark, shape, dimensions, mandrel, lengths,
+// mass of one bar (on the developed length, as the schedule's masses), zone and direction.
+std::vector<std::int32_t> SvojstvaPozicije(TIfcPisac& p, const TUlaz& ulaz, const TPozicija& poz,
+                                           const TSavijanje& s) {
+  const auto duljina = [&](std::string_view naziv, double m) {
+    return DodajMjeru(p, naziv, "IFCPOSITIVELENGTHMEASURE", IfcBroj(m));
+  };
+  std::vector<std::int32_t> v = {
+      DodajMjeru(p, "Oznaka", "IFCIDENTIFIER",
+                 IfcTekst(OznakaUModelu(ulaz, std::to_string(poz.Broj)))),
+      DodajMjeru(p, "Pozicija", "IFCINTEGER", std::to_string(poz.Broj)),
+      DodajMjeru(p, "SifraOblika", "IFCLABEL", IfcTekst(s.Sifra)),
+      DodajSvojstvo(p, "Oblik", OpisOblika(poz)),
+      duljina("Promjer", poz.Fi / 1000),
+  };
+  for (std::size_t i = 0; i < s.Mjere.size(); ++i)
+    if (s.Mjere[i] > 0) v.push_back(duljina(SlovaMjera.substr(i, 1), s.Mjere[i]));
+  if (s.Trn > 0) v.push_back(duljina("PromjerTrna", s.Trn / 1000));
+  if (s.Razvijena > 0) v.push_back(duljina("RazvijenaDuljina", s.Razvijena));
+  if (s.Rezanje > 0) v.push_back(duljina("DuljinaRezanja", s.Rezanje));
+  v.push_back(
+      DodajMjeru(p, "MasaSipke", "IFCMASSMEASURE", IfcBroj(MasaSipke(poz.Fi) * s.Razvijena)));
+  v.push_back(DodajSvojstvo(p, "Zona", poz.Gornja ? "gornja" : "donja"));
+  if (poz.Oblik != OblikJahac)
+    v.push_back(DodajSvojstvo(p, "Smjer",
+                              std::abs(poz.X2 - poz.X1) >= std::abs(poz.Y2 - poz.Y1) ? "x" : "y"));
+  if (poz.Razmak > 0) v.push_back(duljina("Razmak", poz.Razmak));  // m
+  return v;
 }
 
 }  // namespace
 
-void PisiSipke(TIzvoz& iz, const TRezultat& rez) {
-  for (const TPozicija& poz : rez.Pozicije)
-    for (const TSrednjaLinija& linija : LinijePozicije(poz, rez))
-      DodajArmaturu(iz, poz, DodajPoliliniju(iz.Pisac, linija));
+void PisiSipke(TIzvoz& iz, const TUlaz& ulaz, const TRezultat& rez) {
+  for (const TPozicija& poz : rez.Pozicije) {
+    std::vector<std::int32_t> sipke;
+    const std::vector<TSrednjaLinija> linije = LinijePozicije(poz, rez);
+    for (std::size_t k = 0; k < linije.size(); ++k)
+      sipke.push_back(DodajArmaturu(iz, ulaz, poz, DodajPoliliniju(iz.Pisac, linije[k]),
+                                    UlogaSipke(poz, k, linije[k])));
+    if (sipke.empty()) continue;
+    const TSavijanje s = SavijanjePozicije(poz);
+    const std::string kljuc = KljucPozicije(poz);
+    DodajSkupSvojstava(iz, kljuc + "|iso3766", "Pset_ReinforcingBarBendingsISOCD3766Common",
+                       SvojstvaSavijanja(iz.Pisac, s), sipke);
+    DodajSkupSvojstava(iz, kljuc + "|pozicija", "Zopra_Pozicija",
+                       SvojstvaPozicije(iz.Pisac, ulaz, poz, s), sipke);
+  }
 }
 
 }  // namespace zopra::ifc

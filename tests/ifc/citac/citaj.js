@@ -12,6 +12,7 @@ const Tipovi = [
   'IFCREINFORCINGMESH', 'IFCMATERIAL', 'IFCRELASSOCIATESMATERIAL', 'IFCRELAGGREGATES',
   'IFCRELCONTAINEDINSPATIALSTRUCTURE', 'IFCPROPERTYSET', 'IFCPROPERTYSINGLEVALUE',
   'IFCSWEPTDISKSOLID', 'IFCEXTRUDEDAREASOLID', 'IFCLOCALPLACEMENT', 'IFCOWNERHISTORY',
+  'IFCELEMENTQUANTITY', 'IFCRELASSIGNSTOPRODUCT',
 ];
 
 const vrijednost = (a) => (a === null || a === undefined ? null : a.value !== undefined ? a.value : a);
@@ -37,6 +38,24 @@ function citaj(api, datoteka) {
         vrijednost(l.BarRole));
   for (const l of linije('IFCREINFORCINGMESH'))
     red('Mreza', vrijednost(l.Tag), vrijednost(l.MeshLength), vrijednost(l.MeshWidth));
+  for (const l of linije('IFCBUILDINGSTOREY')) red('Kota', vrijednost(l.Elevation));
+  for (const l of linije('IFCPERSON')) red('Ime', 'IFCPERSON', vrijednost(l.FamilyName));
+  // Property sets, tab-separated because names hold blanks: each value with its measure type,
+  // and how many objects each set is given to.
+  const tab = (...polja) => process.stdout.write(polja.join('\t') + '\n');
+  for (const s of linije('IFCPROPERTYSET'))
+    for (const h of s.HasProperties) {
+      const v = api.GetLine(model, h.value);
+      tab('Svojstvo', vrijednost(s.Name), vrijednost(v.Name), v.NominalValue.name,
+          vrijednost(v.NominalValue));
+    }
+  for (const r of linije('IFCRELDEFINESBYPROPERTIES')) {
+    const s = api.GetLine(model, r.RelatingPropertyDefinition.value);
+    tab('Dodijeljeno', vrijednost(s.Name), r.RelatedObjects.length);
+  }
+  for (const r of linije('IFCRELASSIGNSTOPRODUCT'))
+    red('DodijeljenoPloci', api.GetLine(model, r.RelatingProduct.value).type === WebIFC.IFCSLAB ?
+        r.RelatedObjects.length : -1);
   for (const l of linije('IFCRELCONTAINEDINSPATIALSTRUCTURE'))
     red('USpremnikuKata', l.RelatedElements.length);
   let sGeometrijom = 0;
