@@ -112,7 +112,10 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
                .BrojProjekta = "TD 17/26",
                .BrojNacrta = "K-101",
                .Revizija = "B",
-               .Datum = "16. 12. 2026."};
+               .Datum = "16. 12. 2026.",
+               .Identifikator = "0f8e2a44-6d1b-4c5e-9a3f-7b2d1c0e9f81",
+               .Etaza = "Prizemlje",
+               .KotaEtaze = "+0,00"};
   EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
 }
 

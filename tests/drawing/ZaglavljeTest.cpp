@@ -57,7 +57,10 @@ TPodaciProjekta PuniPodaci() {
           .BrojProjekta = "TD 17/26",
           .BrojNacrta = "K-101",
           .Revizija = "B",
-          .Datum = "16. 12. 2026."};
+          .Datum = "16. 12. 2026.",
+          .Identifikator = {},
+          .Etaza = {},
+          .KotaEtaze = {}};
 }
 
 // Axis-aligned box of the elements on a layer, model units.
