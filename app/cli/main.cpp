@@ -9,6 +9,7 @@
 #include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
+#include "ifc/ZopraBVBS.h"
 #include "ifc/ZopraIFC.h"
 #include "report/ZopraIzvjestaj.h"
 #include "report/ZopraRTF.h"
@@ -36,11 +37,13 @@ namespace {
 
 constexpr const char* Uporaba =
     "Uporaba: zopra-cli [PROJEKT.zpr ...|MAPA_PROJEKATA] [--izlaz MAPA] [--json] [--matrices] "
-    "[--png] [--pdf] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] [--usporedi-vrste]\n"
+    "[--png] [--pdf] [--bvbs] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] "
+    "[--usporedi-vrste]\n"
     "  bez projekta proračunava zadanu zopru; --json ispisuje ulaz i rezultat kao JSON,\n"
     "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz); --pdf dodaje nacrt\n"
     "  armature kao PDF u mjerilu nacrta (1:50, sitna zopra 1:20) na listu njegova formata\n"
-    "  (treba program zopra-png).\n"
+    "  (treba program zopra-png); --bvbs dodaje popis šipki za strojeve za savijanje\n"
+    "  (zopra.abs, BVBS).\n"
     "  Više projekata ili mapa projekata: svaka zopra u svoju podmapu MAPE, a pregled svih\n"
     "  u pregled.csv i pregled.json.\n"
     "  --najmanja-debljina: najmanja debljina koja zadovoljava sve provjere, za sve tri vrste\n"
@@ -55,6 +58,7 @@ struct TOpcije {
   bool matrice = false;
   bool png = false;
   bool pdf = false;
+  bool bvbs = false;  // the bar list for bending machines, zopra.abs
   bool najmanjaDebljina = false;
   bool usporediVrste = false;
   int korakMm = 10;
@@ -86,6 +90,8 @@ TOpcije CitajOpcije(int argc, char** argv) {
       o.png = true;
     } else if (a == "--pdf") {
       o.pdf = true;
+    } else if (a == "--bvbs") {
+      o.bvbs = true;
     } else if (a == "--izlaz") {
       o.izlaz = vrijednost();
     } else if (a == "--mreze") {
@@ -152,7 +158,8 @@ TUlaz UcitajUlaz(const TOpcije& o) {
 }
 
 // Every output of the run, in the order they are listed; all appear together or none.
-void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png, bool pdf) {
+void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png, bool pdf,
+                bool bvbs) {
   TIzlaziRada izlazi(mapa);
   izlazi.Pisi(
       "Rezultat", "rezultat.json",
@@ -170,6 +177,7 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
     PisiIfc(u, r, ifc, "zopra.ifc");
     ifc.Zatvori();
   }
+  if (bvbs) izlazi.Pisi("BVBS", "zopra.abs", BvbsTekst(u, r));
   izlazi.Potvrdi(PikselaPoMm, std::cout, ImenaIzlazaZopre);
 }
 
@@ -199,7 +207,7 @@ int Pokreni(const TOpcije& o) {
     return PokreniPregled(
         ProjektiPregleda(o.projekti), o.izlaz.value_or(fs::path("izlaz")),
         [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa) {
-          PisiIzlaze(u, r, mapa, o.png, o.pdf);
+          PisiIzlaze(u, r, mapa, o.png, o.pdf, o.bvbs);
         },
         std::cout, std::cerr);
   }
@@ -219,7 +227,7 @@ int Pokreni(const TOpcije& o) {
     std::cout << j.dump(1) << "\n";
     if (!o.izlaz) return 0;
   }
-  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf);
+  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf, o.bvbs);
   std::cout << StatusProracuna(rez).substr(2) << "\n";
   return 0;
 }

@@ -126,6 +126,7 @@ class TfrmGlavna : public QMainWindow {
   void IspisUWord();
   void IzvozDxf();
   void IzvozIfc();
+  void IzvozBvbs();
 
   // State for the exports and the tests.
   const TUlaz& Ulaz() const { return Ulaz_; }

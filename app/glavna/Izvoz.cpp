@@ -5,6 +5,7 @@
 #include "app/glavna/WordIzvoz.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraDXF.h"
+#include "ifc/ZopraBVBS.h"
 #include "ifc/ZopraIFC.h"
 #include "report/ZopraRTF.h"
 
@@ -101,6 +102,19 @@ void TfrmGlavna::IzvozIfc() {
       SpremiIfc(Ulaz_, Rezultat_, Put(put));
     }
     PostaviStatus("  IFC spremljen: " + QDir::toNativeSeparators(put));
+  });
+}
+
+// The bar list for the bending shop's machines: one BVBS record per bar position.
+void TfrmGlavna::IzvozBvbs() {
+  if (!IzracunajAkoTreba()) return;
+  const QString put =
+      PutZaSpremanje("Izvoz popisa šipki (BVBS)", {"BVBS (*.abs)"}, "abs",
+                     ImeDatoteke_.isEmpty() ? QString("Zopra") : BezEkstenzije(ImeDatoteke_));
+  if (put.isEmpty()) return;
+  Naredba([&] {
+    SpremiBvbs(Ulaz_, Rezultat_, Put(put));
+    PostaviStatus("  BVBS spremljen: " + QDir::toNativeSeparators(put));
   });
 }
 
