@@ -207,7 +207,7 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
        },
        // Its 20 m bars are scheduled as their pieces from 12 m stock: the drawing outgrows A0×3
        // and the sheet is cut to size.
-       "1820×1440", 1820, 1440},
+       "1820×1450", 1820, 1450},
   };
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.opis);
