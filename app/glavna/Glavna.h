@@ -125,7 +125,7 @@ class TfrmGlavna : public QMainWindow {
   void Optimizacija();
   void IspisUWord();
   void IzvozDxf();
-  void IzvozIfc();
+  void IzvozIfc(bool ifc4 = false);
   void IzvozBvbs();
 
   // State for the exports and the tests.

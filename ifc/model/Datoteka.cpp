@@ -25,13 +25,14 @@ std::string FmtVrijeme(std::chrono::local_seconds t) {
 std::string ListaImena(std::string_view ime) { return "(" + IfcTekst(ime) + ")"; }
 
 void PisiZaglavlje(TIfcPisac& p, std::string_view imeDatoteke, std::chrono::local_seconds t,
-                   const TPodaciProjekta& projekt) {
+                   const TPodaciProjekta& projekt, bool ifc4) {
   p.DodajLiniju("ISO-10303-21;");
   p.DodajLiniju("HEADER;");
-  p.DodajLiniju("FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
+  p.DodajLiniju(ifc4 ? "FILE_DESCRIPTION(('ViewDefinition [DesignTransferView_V1.0]'),'2;1');"
+                     : "FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
   p.DodajLiniju("FILE_NAME(" + IfcTekst(imeDatoteke) + ",'" + FmtVrijeme(t) + "'," +
                 ListaImena(projekt.Projektant) + ",(''),'Zopra','Zopra 1.0','');");
-  p.DodajLiniju("FILE_SCHEMA(('IFC2X3'));");
+  p.DodajLiniju(ifc4 ? "FILE_SCHEMA(('IFC4'));" : "FILE_SCHEMA(('IFC2X3'));");
   p.DodajLiniju("ENDSEC;");
   p.DodajLiniju("DATA;");
 }
@@ -72,12 +73,14 @@ namespace {
 
 // The header, the model in writing order and the end of the file.
 void PisiModel(TIfcPisac& p, const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-               const TKatalogMreza& katalog) {
-  PisiZaglavlje(p, imeDatoteke, vrijeme.Lokalno, ulaz.Projekt);
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid, const TKatalogMreza& katalog,
+               TShemaIfc shema) {
+  const bool ifc4 = shema == TShemaIfc::Ifc4;
+  PisiZaglavlje(p, imeDatoteke, vrijeme.Lokalno, ulaz.Projekt, ifc4);
   ifc::TIzvoz iz{.Pisac = p,
                  .Guid = guid,
                  .Projekt = IdentifikatorProjekta(ulaz),
+                 .Ifc4 = ifc4,
                  .Elementi = {},
                  .Sipke = {},
                  .Listovi = {}};
@@ -94,26 +97,26 @@ void PisiModel(TIfcPisac& p, const TUlaz& ulaz, const TRezultat& rez, std::strin
 
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
                      const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-                     const TKatalogMreza& katalog) {
+                     const TKatalogMreza& katalog, TShemaIfc shema) {
   TIfcPisac p;
-  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog);
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog, shema);
   return p.UzmiTekst();
 }
 
 void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
              std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-             const TKatalogMreza& katalog) {
+             const TKatalogMreza& katalog, TShemaIfc shema) {
   TIfcPisac p(datoteka);
-  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog);
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog, shema);
   p.Isprazni();
 }
 
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-               const TKatalogMreza& katalog) {
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid, const TKatalogMreza& katalog,
+               TShemaIfc shema) {
   TSkupDatoteka skup;
   TIzlaznaDatoteka izlaz = skup.Otvori(datoteka);
-  PisiIfc(ulaz, rez, izlaz, datoteka.filename().string(), vrijeme, guid, katalog);
+  PisiIfc(ulaz, rez, izlaz, datoteka.filename().string(), vrijeme, guid, katalog, shema);
   izlaz.Zatvori();
   skup.Potvrdi();
 }

@@ -88,7 +88,7 @@ void PisiPlocu(TIzvoz& iz, const TUlaz& ulaz) {
   p.DodajEntitet("IFCSLAB(" + iz.Korijen("ploca") + "," + IfcTekst(ulaz.Naziv) + "," +
                  IfcTekst("AB zopra h = " + FmtZarez(0, ulaz.h * 100) + " cm") + ",$,#31,#37," +
                  IliNista(OznakaPloce(ulaz)) + ",.FLOOR.)");
-  p.DodajEntitet("IFCMATERIAL(" + IfcTekst("Beton " + ulaz.Beton) + ")");
+  p.DodajEntitet(Materijal(iz, "Beton " + ulaz.Beton));
   p.DodajEntitet("IFCRELASSOCIATESMATERIAL(" + iz.Korijen("beton-ploce") + ",$,$,(#38),#39)");
   iz.Elementi.push_back(Ploca);
 }
@@ -121,7 +121,9 @@ void PisiKolicine(TIzvoz& iz, const TUlaz& ulaz) {
   TIfcPisac& p = iz.Pisac;
   const double a = ulaz.Lx + ulaz.t, b = ulaz.Ly + ulaz.t;
   const auto kolicina = [&](std::string_view vrsta, std::string_view naziv, double x) {
-    return p.DodajEntitet(std::string(vrsta) + "(" + IfcTekst(naziv) + ",$,$," + IfcBroj(x) + ")");
+    // IFC4 adds the formula after the value.
+    return p.DodajEntitet(std::string(vrsta) + "(" + IfcTekst(naziv) + ",$,$," + IfcBroj(x) +
+                          (iz.Ifc4 ? ",$)" : ")"));
   };
   const std::vector<std::int32_t> kolicine = {
       kolicina("IFCQUANTITYLENGTH", "Width", ulaz.h),
@@ -190,7 +192,7 @@ std::int32_t PisiSvojstva(TIzvoz& iz, const TUlaz& ulaz, const TRezultat& rez) {
   svojstva.push_back(masa("Masa mreža", rez.MasaMreza));
   svojstva.push_back(masa("Masa armature", rez.MasaSipki + rez.MasaMreza));
   DodajSkupSvojstava(iz, "ploca-proracun", "Zopra_Proracun", svojstva, {Ploca});
-  return p.DodajEntitet("IFCMATERIAL('B500B')");
+  return p.DodajEntitet(Materijal(iz, "B500B"));
 }
 
 }  // namespace zopra::ifc

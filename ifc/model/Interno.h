@@ -8,6 +8,7 @@ namespace zopra::ifc {
 
 // Entities of the fixed head: the same numbers in every file.
 constexpr std::int32_t PovijestVlasnika = 6;
+constexpr std::int32_t Ishodiste = 14;
 constexpr std::int32_t SmjerZ = 15;
 constexpr std::int32_t OsiSvijeta = 17;
 constexpr std::int32_t Kontekst = 18;
@@ -21,6 +22,7 @@ struct TIzvoz {
   TIfcPisac& Pisac;
   const TIzvorGuida& Guid;  // a test's source of GUIDs; empty: derived from the project
   TUuid Projekt{};
+  bool Ifc4 = false;                   // the schema: IFC4, else IFC2X3
   std::vector<std::int32_t> Elementi;  // contained in the storey: the slab, bars, sheets
   std::vector<std::int32_t> Sipke;
   std::vector<std::int32_t> Listovi;
@@ -64,6 +66,8 @@ std::int32_t DodajMjeru(TIfcPisac& p, std::string_view naziv, std::string_view t
 void DodajSkupSvojstava(TIzvoz& iz, std::string_view uloga, std::string_view naziv,
                         const std::vector<std::int32_t>& svojstva,
                         const std::vector<std::int32_t>& objekti);
+// IFCMATERIAL of a name: IFC4 adds a description and a category.
+std::string Materijal(const TIzvoz& iz, std::string_view naziv);
 // "IFCBOOLEAN" text of a truth value.
 inline std::string IfcIstina(bool b) { return b ? ".T." : ".F."; }
 

@@ -3,6 +3,7 @@
 #include "ifc/model/Interno.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace zopra::ifc {
@@ -63,17 +64,48 @@ void DodajList(TIzvoz& iz, const TUlaz& ulaz, const TRezultat& rez, std::size_t 
       "," + IfcTekst(oznaka) + ",'B500B'," + IfcBroj(duljina) + "," + IfcBroj(sirina) + "," +
       IfcBroj(m.FiUzduzne / 1000) + "," + IfcBroj(m.FiPoprecne / 1000) + "," +
       FmtTocka(8, PovrsinaZice(m.FiUzduzne)) + "," + FmtTocka(8, PovrsinaZice(m.FiPoprecne)) + "," +
-      IfcBroj(m.RazmakUzduzne / 1000) + "," + IfcBroj(m.RazmakPoprecne / 1000) + ")");
+      IfcBroj(m.RazmakUzduzne / 1000) + "," + IfcBroj(m.RazmakPoprecne / 1000) +
+      (iz.Ifc4 ? ",.NOTDEFINED.)" : ")"));
   iz.Elementi.push_back(mreza);
   iz.Listovi.push_back(mreza);
   DodajSvojstvaLista(iz, ulaz, l, m, uloga, mreza);
+}
+
+// IFC4: one mesh type per mesh and cut piece (per mark), typing every piece cut to it.
+void PisiTipoveMreza(TIzvoz& iz, const TUlaz& ulaz, const TRezultat& rez,
+                     const std::vector<std::int32_t>& komadi, const TKatalogMreza& katalog) {
+  std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::size_t>> skupine;
+  for (std::size_t i = 0; i < rez.Listovi.size(); ++i)
+    skupine[{rez.Listovi[i].Mreza, rez.Listovi[i].Oznaka}].push_back(i);
+  for (const auto& [kljuc, indeksi] : skupine) {
+    const TListMreze& l = rez.Listovi[indeksi.front()];
+    const TMreza& m = MrezaKataloga(katalog, l.Mreza);
+    const std::string oznaka = l.Oznaka > 0 ? OznakaUModelu(ulaz, OznakaKomada(l)) : m.Naziv;
+    const std::string uloga = "tip-mreze|" + std::to_string(kljuc.first) + "|" + oznaka;
+    const std::int32_t tip = iz.Pisac.DodajEntitet(
+        "IFCREINFORCINGMESHTYPE(" + iz.Korijen(uloga) + "," + IfcTekst(m.Naziv) + ",$,$,$,$," +
+        IfcTekst(oznaka) + ",$,.NOTDEFINED.," + IfcBroj(l.UzduzneX ? l.Dx : l.Dy) + "," +
+        IfcBroj(l.UzduzneX ? l.Dy : l.Dx) + "," + IfcBroj(m.FiUzduzne / 1000) + "," +
+        IfcBroj(m.FiPoprecne / 1000) + "," + FmtTocka(8, PovrsinaZice(m.FiUzduzne)) + "," +
+        FmtTocka(8, PovrsinaZice(m.FiPoprecne)) + "," + IfcBroj(m.RazmakUzduzne / 1000) + "," +
+        IfcBroj(m.RazmakPoprecne / 1000) + ",$,$)");
+    std::vector<std::int32_t> tipizirani;
+    for (const std::size_t i : indeksi) tipizirani.push_back(komadi[i]);
+    iz.Pisac.DodajEntitet("IFCRELDEFINESBYTYPE(" + iz.Korijen(uloga + "-veza") + ",$,$," +
+                          ListaRef(tipizirani) + "," + Ref(tip) + ")");
+  }
 }
 
 }  // namespace
 
 void PisiListove(TIzvoz& iz, const TUlaz& ulaz, const TRezultat& rez,
                  const TKatalogMreza& katalog) {
+  const std::size_t prije = iz.Listovi.size();
   for (std::size_t i = 0; i < rez.Listovi.size(); ++i) DodajList(iz, ulaz, rez, i, katalog);
+  if (iz.Ifc4)
+    PisiTipoveMreza(iz, ulaz, rez,
+                    {iz.Listovi.begin() + static_cast<std::ptrdiff_t>(prije), iz.Listovi.end()},
+                    katalog);
 }
 
 }  // namespace zopra::ifc

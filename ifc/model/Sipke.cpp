@@ -3,6 +3,7 @@
 #include "core/ZopraSavijanje.h"
 #include "ifc/model/Interno.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace zopra::ifc {
@@ -56,10 +57,9 @@ std::string UlogaSipke(const TPozicija& poz, std::size_t k, const TSrednjaLinija
   return KljucPozicije(poz) + "|" + FmtTocka(4, t.X) + "|" + FmtTocka(4, t.Y);
 }
 
-// The bar entity around its solid, with the schedule data of its position.
-std::int32_t DodajArmaturu(TIzvoz& iz, const TUlaz& ulaz, const TPozicija& poz, std::int32_t tijelo,
-                           const std::string& uloga) {
-  const TSmjestaj smjestaj = DodajSmjestaj(iz.Pisac, {tijelo});
+// The bar entity at its placement with its body, with the schedule data of its position.
+std::int32_t DodajArmaturu(TIzvoz& iz, const TUlaz& ulaz, const TPozicija& poz,
+                           const TSmjestaj& smjestaj, const std::string& uloga) {
   const TVrstaSipke vrsta = VrstaSipke(poz);
   const double promjer = poz.Fi / 1000;  // m
   const std::int32_t sipka = iz.Pisac.DodajEntitet(
@@ -117,20 +117,113 @@ std::vector<std::int32_t> SvojstvaPozicije(TIfcPisac& p, const TUlaz& ulaz, cons
   return v;
 }
 
+// A bar's own frame: its first point, and the horizontal direction to its point farthest in plan
+// (along the bar, across a chair's feet); z stays up. Every bar of a position has the same shape
+// in its frame.
+struct TOkvir {
+  TTocka3 O;
+  double Ex = 1, Ey = 0;
+};
+
+TOkvir OkvirLinije(const TSrednjaLinija& l) {
+  TOkvir k{l.Tocke.front()};
+  double najvise = 0;
+  for (const TTocka3& t : l.Tocke) {
+    const double dx = t.X - k.O.X, dy = t.Y - k.O.Y;
+    if (dx * dx + dy * dy > najvise) najvise = dx * dx + dy * dy, k.Ex = dx, k.Ey = dy;
+  }
+  const double n = std::sqrt(najvise);
+  if (n > 0) k.Ex /= n, k.Ey /= n;
+  return k;
+}
+
+TSrednjaLinija ULokalne(const TOkvir& k, const TSrednjaLinija& l) {
+  TSrednjaLinija lokalna = l;
+  for (TTocka3& t : lokalna.Tocke) {
+    const double dx = t.X - k.O.X, dy = t.Y - k.O.Y;
+    t = {dx * k.Ex + dy * k.Ey, -dx * k.Ey + dy * k.Ex, t.Z - k.O.Z};
+  }
+  return lokalna;
+}
+
+// IFC4: the position as a bar type, its body the first bar in its own frame with the type's
+// bending shape code and parameters (the outside dimensions A-E, then the mandrel's radius);
+// each bar is that body mapped to its own placement.
+std::vector<std::int32_t> PisiPozicijuIfc4(TIzvoz& iz, const TUlaz& ulaz, const TPozicija& poz,
+                                           const std::vector<TSrednjaLinija>& linije) {
+  TIfcPisac& p = iz.Pisac;
+  const TSavijanje s = SavijanjePozicije(poz);
+  const TVrstaSipke vrsta = VrstaSipke(poz);
+  const std::string kljuc = KljucPozicije(poz);
+  const std::int32_t tijelo = DodajPoliliniju(p, ULokalne(OkvirLinije(linije[0]), linije[0]));
+  const std::int32_t prikaz = p.DodajEntitet("IFCSHAPEREPRESENTATION(" + Ref(Kontekst) +
+                                             ",'Body','AdvancedSweptSolid',(" + Ref(tijelo) + "))");
+  const std::int32_t mapa =
+      p.DodajEntitet("IFCREPRESENTATIONMAP(" + Ref(OsiSvijeta) + "," + Ref(prikaz) + ")");
+  std::string parametri;
+  for (const double m : s.Mjere)
+    if (m > 0)
+      parametri += (parametri.empty() ? "" : ",") + ("IFCLENGTHMEASURE(" + IfcBroj(m) + ")");
+  if (s.Trn > 0) parametri += ",IFCLENGTHMEASURE(" + IfcBroj(s.Trn / 2000) + ")";
+  const double promjer = poz.Fi / 1000;
+  const bool korisnicka = vrsta.Uloga == ".USERDEFINED.";
+  const std::int32_t tip = p.DodajEntitet(
+      "IFCREINFORCINGBARTYPE(" + iz.Korijen(kljuc + "|tip") + "," + IfcTekst(vrsta.Naziv) + "," +
+      IfcTekst(poz.Opis) + ",$,$,(" + Ref(mapa) + ")," +
+      IfcTekst(OznakaUModelu(ulaz, std::to_string(poz.Broj))) + "," +
+      (korisnicka ? vrsta.TipObjekta : "$") + "," + vrsta.Uloga + "," + IfcBroj(promjer) + "," +
+      FmtTocka(8, std::numbers::pi * promjer * promjer / 4) + "," + IfcBroj(s.Razvijena) +
+      ",.TEXTURED.," + IfcTekst(s.Sifra) + "," + (parametri.empty() ? "$" : "(" + parametri + ")") +
+      ")");
+  const std::int32_t operator3d =
+      p.DodajEntitet("IFCCARTESIANTRANSFORMATIONOPERATOR3D($,$," + Ref(Ishodiste) + ",$,$)");
+  const std::int32_t preslikano =
+      p.DodajEntitet("IFCMAPPEDITEM(" + Ref(mapa) + "," + Ref(operator3d) + ")");
+  std::vector<std::int32_t> sipke;
+  for (std::size_t k = 0; k < linije.size(); ++k) {
+    const TOkvir okvir = OkvirLinije(linije[k]);
+    const std::int32_t prikazSipke =
+        p.DodajEntitet("IFCSHAPEREPRESENTATION(" + Ref(Kontekst) +
+                       ",'Body','MappedRepresentation',(" + Ref(preslikano) + "))");
+    const std::int32_t oblik =
+        p.DodajEntitet("IFCPRODUCTDEFINITIONSHAPE($,$,(" + Ref(prikazSipke) + "))");
+    const std::int32_t tocka = DodajTocku(p, okvir.O.X, okvir.O.Y, okvir.O.Z);
+    const std::int32_t smjer = p.DodajEntitet("IFCDIRECTION((" + FmtTocka(6, okvir.Ex) + "," +
+                                              FmtTocka(6, okvir.Ey) + ",0.))");
+    const std::int32_t osi = p.DodajEntitet("IFCAXIS2PLACEMENT3D(" + Ref(tocka) + "," +
+                                            Ref(SmjerZ) + "," + Ref(smjer) + ")");
+    const std::int32_t postavljanje =
+        p.DodajEntitet("IFCLOCALPLACEMENT(" + Ref(PostavljanjeKata) + "," + Ref(osi) + ")");
+    sipke.push_back(
+        DodajArmaturu(iz, ulaz, poz, {oblik, postavljanje}, UlogaSipke(poz, k, linije[k])));
+  }
+  p.DodajEntitet("IFCRELDEFINESBYTYPE(" + iz.Korijen(kljuc + "|tip-veza") + ",$,$," +
+                 ListaRef(sipke) + "," + Ref(tip) + ")");
+  return sipke;
+}
+
 }  // namespace
 
 void PisiSipke(TIzvoz& iz, const TUlaz& ulaz, const TRezultat& rez) {
   for (const TPozicija& poz : rez.Pozicije) {
-    std::vector<std::int32_t> sipke;
     const std::vector<TSrednjaLinija> linije = LinijePozicije(poz, rez);
-    for (std::size_t k = 0; k < linije.size(); ++k)
-      sipke.push_back(DodajArmaturu(iz, ulaz, poz, DodajPoliliniju(iz.Pisac, linije[k]),
-                                    UlogaSipke(poz, k, linije[k])));
-    if (sipke.empty()) continue;
+    if (linije.empty()) continue;
+    std::vector<std::int32_t> sipke;
+    if (iz.Ifc4) {
+      sipke = PisiPozicijuIfc4(iz, ulaz, poz, linije);
+    } else {
+      for (std::size_t k = 0; k < linije.size(); ++k) {
+        const std::int32_t tijelo = DodajPoliliniju(iz.Pisac, linije[k]);
+        sipke.push_back(DodajArmaturu(iz, ulaz, poz, DodajSmjestaj(iz.Pisac, {tijelo}),
+                                      UlogaSipke(poz, k, linije[k])));
+      }
+    }
     const TSavijanje s = SavijanjePozicije(poz);
     const std::string kljuc = KljucPozicije(poz);
-    DodajSkupSvojstava(iz, kljuc + "|iso3766", "Pset_ReinforcingBarBendingsISOCD3766Common",
-                       SvojstvaSavijanja(iz.Pisac, s), sipke);
+    // IFC4 carries the bending on the bar type; IFC2X3 in its property set of ISO 3766.
+    if (!iz.Ifc4)
+      DodajSkupSvojstava(iz, kljuc + "|iso3766", "Pset_ReinforcingBarBendingsISOCD3766Common",
+                         SvojstvaSavijanja(iz.Pisac, s), sipke);
     DodajSkupSvojstava(iz, kljuc + "|pozicija", "Zopra_Pozicija",
                        SvojstvaPozicije(iz.Pisac, ulaz, poz, s), sipke);
   }

@@ -30,6 +30,10 @@ std::int32_t DodajMjeru(TIfcPisac& p, std::string_view naziv, std::string_view t
                         "(" + std::string(vrijednost) + "),$)");
 }
 
+std::string Materijal(const TIzvoz& iz, std::string_view naziv) {
+  return "IFCMATERIAL(" + IfcTekst(naziv) + (iz.Ifc4 ? ",$,$)" : ")");
+}
+
 void DodajSkupSvojstava(TIzvoz& iz, std::string_view uloga, std::string_view naziv,
                         const std::vector<std::int32_t>& svojstva,
                         const std::vector<std::int32_t>& objekti) {

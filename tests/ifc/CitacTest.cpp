@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +34,7 @@ struct TProcitano {
   // Property set name -> property name -> (measure type, value); objects each set is given to.
   std::map<std::string, std::multimap<std::string, std::pair<std::string, std::string>>> Svojstva;
   std::multimap<std::string, int> Dodijeljeno;
+  std::map<std::string, std::array<double, 6>> Okviri;  // GlobalId -> box [mm] as read
 };
 
 std::vector<std::string> PoljaTaba(const std::string& red) {
@@ -51,9 +53,9 @@ std::string RazlogPreskoka() {
   return {};
 }
 
-TProcitano Procitaj(const fs::path& datoteka) {
-  const std::string naredba =
-      "node '" + (MapaCitaca / "citaj.js").string() + "' '" + datoteka.string() + "' 2>&1";
+TProcitano Procitaj(const fs::path& datoteka, bool okviri = false) {
+  const std::string naredba = "node '" + (MapaCitaca / "citaj.js").string() + "' " +
+                              (okviri ? "--okviri '" : "'") + datoteka.string() + "' 2>&1";
   std::FILE* cijev = popen(naredba.c_str(), "r");
   EXPECT_NE(cijev, nullptr);
   std::string izlaz;
@@ -86,6 +88,8 @@ TProcitano Procitaj(const fs::path& datoteka) {
       p.Sipke.push_back(ostalo);
     else if (vrsta == "Mreza")
       p.Mreze.push_back(ostalo);
+    else if (vrsta == "Okvir" && ostalo.size() == 7)
+      for (std::size_t k = 0; k < 6; ++k) p.Okviri[ostalo[0]][k] = std::stod(ostalo[k + 1]);
     else if (ostalo.size() == 1)
       p.Jedno[vrsta] = ostalo[0];
   }
@@ -98,10 +102,11 @@ struct WebIfc : ::testing::Test {
     if (const std::string razlog = RazlogPreskoka(); !razlog.empty()) GTEST_SKIP() << razlog;
     UgradeneMreze();
   }
-  TProcitano Izvezi(const TUlaz& u, const TRezultat& r, const std::string& ime) {
+  TProcitano Izvezi(const TUlaz& u, const TRezultat& r, const std::string& ime,
+                    TShemaIfc shema = TShemaIfc::Ifc2x3, bool okviri = false) {
     const fs::path datoteka = mapa / ime;
-    SpremiIfc(u, r, datoteka);
-    return Procitaj(datoteka);
+    SpremiIfc(u, r, datoteka, SadasnjeVrijeme(), {}, Mreze, shema);
+    return Procitaj(datoteka, okviri);
   }
 };
 
@@ -218,6 +223,36 @@ TEST_F(WebIfc, PlocaBezArmature) {
   // Without project data nothing is named: no placeholders.
   for (const char* t : {"IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY"})
     EXPECT_EQ(p.Imena.find(t)->second, "") << t;
+}
+
+// IFC4: each position a bar type with its shape code, each bar a mapped item of its body. The
+// reader finds the schedule's counts and every product where the IFC2X3 model has it (the same
+// GlobalIds, boxes within the tessellation's millimetre).
+TEST_F(WebIfc, Ifc4TipoviIPreslikaneSipkeNaMjestuIfc2x3) {
+  for (const std::uint8_t vrsta : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(vrsta));
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.TipArmature = vrsta;
+    TRezultat r;
+    Proracunaj(u, r);
+    const TProcitano a = Izvezi(u, r, "2x3.ifc", TShemaIfc::Ifc2x3, true);
+    const TProcitano b = Izvezi(u, r, "4.ifc", TShemaIfc::Ifc4, true);
+    EXPECT_EQ(b.Jedno.at("Shema"), "IFC4");
+    EXPECT_EQ(b.Broj.at("IFCREINFORCINGBAR"), static_cast<int>(BrojSipki(r)));
+    EXPECT_EQ(b.Broj.at("IFCREINFORCINGMESH"), static_cast<int>(r.Listovi.size()));
+    EXPECT_EQ(b.Broj.at("IFCREINFORCINGBARTYPE"), static_cast<int>(r.Pozicije.size()));
+    EXPECT_EQ(b.Broj.at("IFCMAPPEDITEM"), static_cast<int>(r.Pozicije.size()));
+    EXPECT_EQ(b.Broj.at("IFCREINFORCINGMESHTYPE") > 0, !r.Listovi.empty());
+    const std::size_t elemenata = 1 + r.Listovi.size() + BrojSipki(r);
+    EXPECT_EQ(std::stoul(b.Jedno.at("ProizvodaSGeometrijom")), elemenata);
+    ASSERT_EQ(a.Okviri.size(), elemenata);
+    ASSERT_EQ(b.Okviri.size(), elemenata);
+    for (const auto& [guid, okvir] : a.Okviri) {
+      ASSERT_TRUE(b.Okviri.count(guid)) << guid;
+      for (std::size_t k = 0; k < 6; ++k) EXPECT_NEAR(b.Okviri.at(guid)[k], okvir[k], 2) << guid;
+    }
+  }
 }
 
 // The project data typed in the window reach the model through the project file: site,
