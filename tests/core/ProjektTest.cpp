@@ -60,7 +60,8 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "MrezaB=2.150\r\nPreklop=0.300\r\nFiU=8\r\nRazmakU=150\r\nJahaci=4.00\r\n"
       "FiJahaca=8\r\nDuljinaSipke=12.00\r\n"
       "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
-      "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\n";
+      "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\n"
+      "Identifikator=\r\nEtaza=\r\nKotaEtaze=\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
 }
 
