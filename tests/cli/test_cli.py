@@ -212,6 +212,12 @@ class ZopraCli(unittest.TestCase):
         with open(os.path.join(izlaz, "zopra.ifc"), "rb") as f:
             ifc4 = f.read().decode("ascii")
         self.assertIn("FILE_SCHEMA(('IFC4'));", ifc4)
+        # Attribute counts, references and GlobalIds against the IFC4 schema.
+        provjera = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e",
+                                "step_ifc.py")
+        r = subprocess.run([sys.executable, provjera, os.path.join(izlaz, "zopra.ifc")],
+                           capture_output=True, timeout=120)
+        self.assertEqual(r.returncode, 0, r.stdout.decode("utf-8"))
         r = pokreni("--izlaz", izlaz)
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertFalse(os.path.exists(os.path.join(izlaz, "zopra.abs")))
