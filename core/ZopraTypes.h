@@ -52,6 +52,11 @@ struct TPodaciProjekta {
   std::string Odobrio;               // who approved the issue
   // The revision table, oldest first: "oznaka; datum; opis" each, empty rows unused.
   std::array<std::string, 4> Izmjene;
+  // The project's identifier, "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx", given once at the first save;
+  // the model's GlobalIds are derived from it. Empty in a project never saved.
+  std::string Identifikator;
+  std::string Etaza;      // the storey's name in the model
+  std::string KotaEtaze;  // the storey's elevation [m] as typed, e.g. "+3,20"; empty: not stated
   bool operator==(const TPodaciProjekta&) const = default;
 };
 

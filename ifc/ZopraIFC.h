@@ -109,22 +109,30 @@ struct TVrijemeIzvoza {
 // Now, rounded to the nearest second (ties to even), with the local time of the machine.
 TVrijemeIzvoza SadasnjeVrijeme();
 
+// The schema a model is written in: IFC2X3 (the default, coordination view) or IFC4, where each
+// bar position is an IfcReinforcingBarType with its bending shape code and parameters and its
+// bars are mapped items of the type's body.
+enum class TShemaIfc { Ifc2x3, Ifc4 };
+
 // The whole IFC2X3 file of a calculated slab, lines ended by CR LF. imeDatoteke (without folders)
-// goes into the header. The sheets' meshes come from katalog, the one the result was calculated
-// with.
+// goes into the header. Every GlobalId is derived from the project's identifier and what the
+// entity is, so two exports of the same input differ only in their time stamps; a test may pass
+// its own source of GUIDs in guid. The sheets' meshes come from katalog, the one the result was
+// calculated with.
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = SlucajniGuid,
-                     const TKatalogMreza& katalog = Mreze);
+                     const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid = {},
+                     const TKatalogMreza& katalog = Mreze, TShemaIfc shema = TShemaIfc::Ifc2x3);
 // The same file written into datoteka as it is made, never held whole in memory; a failed
 // write throws std::runtime_error naming the file and the reason.
 void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
              std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
-             const TIzvorGuida& guid = SlucajniGuid, const TKatalogMreza& katalog = Mreze);
+             const TIzvorGuida& guid = {}, const TKatalogMreza& katalog = Mreze,
+             TShemaIfc shema = TShemaIfc::Ifc2x3);
 
 // Writes the model to the named file, replacing it only when the whole file was written;
 // throws std::runtime_error naming the file.
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(),
-               const TIzvorGuida& guid = SlucajniGuid, const TKatalogMreza& katalog = Mreze);
+               const TVrijemeIzvoza& vrijeme = SadasnjeVrijeme(), const TIzvorGuida& guid = {},
+               const TKatalogMreza& katalog = Mreze, TShemaIfc shema = TShemaIfc::Ifc2x3);
 
 }  // namespace zopra

@@ -1,4 +1,5 @@
 #include "cli/Json.h"
+#include "core/ZopraSavijanje.h"
 
 namespace zopra {
 
@@ -100,6 +101,13 @@ Json LokacijaUJson(const TLokacija& l) {
           {"SigmaCkOK", l.SigmaCkOK}};
 }
 
+// The bending schedule line: ISO 3766 shape code, outside dimensions A–E [m], mandrel [mm],
+// developed and cutting length [m].
+Json SavijanjeUJson(const TSavijanje& s) {
+  return {{"Sifra", s.Sifra}, {"Mjere", s.Mjere},         {"Pregiba", s.Pregiba},
+          {"Trn", s.Trn},     {"Razvijena", s.Razvijena}, {"Rezanje", s.Rezanje}};
+}
+
 Json PozicijaUJson(const TPozicija& p) {
   return {{"Broj", p.Broj},     {"Fi", p.Fi},
           {"Oblik", p.Oblik},   {"Duljina", p.Duljina},
@@ -111,7 +119,7 @@ Json PozicijaUJson(const TPozicija& p) {
           {"KorakX", p.KorakX}, {"KorakY", p.KorakY},
           {"Visina", p.Visina}, {"Gornja", p.Gornja},
           {"Komad", p.Komad},   {"Preklop", p.Preklop},
-          {"Alfa6", p.Alfa6}};
+          {"Alfa6", p.Alfa6},   {"Savijanje", SavijanjeUJson(SavijanjePozicije(p))}};
 }
 
 Json ListUJson(const TListMreze& l) {

@@ -10,6 +10,7 @@
 #include "core/ZopraKatalog.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
+#include "ifc/ZopraBVBS.h"
 #include "ifc/ZopraIFC.h"
 #include "report/ZopraIzvjestaj.h"
 #include "report/ZopraRTF.h"
@@ -37,12 +38,15 @@ namespace {
 
 constexpr const char* Uporaba =
     "Uporaba: zopra-cli [PROJEKT.zpr ...|MAPA_PROJEKATA] [--izlaz MAPA] [--json] [--matrices] "
-    "[--png] [--pdf] [--docx] [--mreze KATALOG] [--najmanja-debljina [--korak CM]] "
+    "[--png] [--pdf] [--docx] [--bvbs] [--ifc4] [--mreze KATALOG] [--najmanja-debljina "
+    "[--korak CM]] "
     "[--usporedi-vrste]\n"
     "  bez projekta proračunava zadanu zopru; --json ispisuje ulaz i rezultat kao JSON,\n"
     "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz); --pdf dodaje nacrt\n"
     "  armature kao PDF u mjerilu nacrta (1:50, sitna zopra 1:20) na listu njegova formata\n"
-    "  (treba program zopra-png); --docx dodaje izvještaj kao DOCX (treba LibreOffice).\n"
+    "  (treba program zopra-png); --docx dodaje izvještaj kao DOCX (treba LibreOffice);\n"
+    "  --bvbs dodaje popis šipki za strojeve za savijanje (zopra.abs, BVBS); --ifc4\n"
+    "  zapisuje model zopra.ifc u IFC4 umjesto IFC2X3.\n"
     "  Više projekata ili mapa projekata: svaka zopra u svoju podmapu MAPE, a pregled svih\n"
     "  u pregled.csv i pregled.json.\n"
     "  --najmanja-debljina: najmanja debljina koja zadovoljava sve provjere, za sve tri vrste\n"
@@ -58,6 +62,8 @@ struct TOpcije {
   bool png = false;
   bool pdf = false;
   bool docx = false;
+  bool bvbs = false;  // the bar list for bending machines, zopra.abs
+  bool ifc4 = false;  // the model in IFC4 instead of IFC2X3
   bool najmanjaDebljina = false;
   bool usporediVrste = false;
   int korakMm = 10;
@@ -91,6 +97,10 @@ TOpcije CitajOpcije(int argc, char** argv) {
       o.pdf = true;
     } else if (a == "--docx") {
       o.docx = true;
+    } else if (a == "--bvbs") {
+      o.bvbs = true;
+    } else if (a == "--ifc4") {
+      o.ifc4 = true;
     } else if (a == "--izlaz") {
       o.izlaz = vrijednost();
     } else if (a == "--mreze") {
@@ -158,7 +168,7 @@ TUlaz UcitajUlaz(const TOpcije& o) {
 
 // Every output of the run, in the order they are listed; all appear together or none.
 void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png, bool pdf,
-                bool docx) {
+                bool docx, bool bvbs, bool ifc4) {
   TIzlaziRada izlazi(mapa);
   izlazi.Pisi(
       "Rezultat", "rezultat.json",
@@ -174,9 +184,11 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
   PisiCrteze(u, r, izlazi, png, pdf);
   {
     TIzlaznaDatoteka ifc = izlazi.Otvori("IFC", "zopra.ifc");
-    PisiIfc(u, r, ifc, "zopra.ifc");
+    PisiIfc(u, r, ifc, "zopra.ifc", SadasnjeVrijeme(), {}, Mreze,
+            ifc4 ? TShemaIfc::Ifc4 : TShemaIfc::Ifc2x3);
     ifc.Zatvori();
   }
+  if (bvbs) izlazi.Pisi("BVBS", "zopra.abs", BvbsTekst(u, r));
   izlazi.Potvrdi(PikselaPoMm, std::cout, ImenaIzlazaZopre);
 }
 
@@ -211,7 +223,7 @@ int Pokreni(const TOpcije& o) {
     return PokreniPregled(
         ProjektiPregleda(o.projekti), o.izlaz.value_or(fs::path("izlaz")),
         [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa) {
-          PisiIzlaze(u, r, mapa, o.png, o.pdf, o.docx);
+          PisiIzlaze(u, r, mapa, o.png, o.pdf, o.docx, o.bvbs, o.ifc4);
         },
         std::cout, std::cerr);
   }
@@ -231,7 +243,8 @@ int Pokreni(const TOpcije& o) {
     std::cout << j.dump(1) << "\n";
     if (!o.izlaz) return 0;
   }
-  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf, o.docx);
+  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf, o.docx, o.bvbs,
+             o.ifc4);
   std::cout << StatusProracuna(rez).substr(2) << "\n";
   return 0;
 }

@@ -128,7 +128,8 @@ class TfrmGlavna : public QMainWindow {
   void Optimizacija();
   void IspisUWord();
   void IzvozDxf();
-  void IzvozIfc();
+  void IzvozIfc(bool ifc4 = false);
+  void IzvozBvbs();
 
   // State for the exports and the tests.
   const TUlaz& Ulaz() const { return Ulaz_; }

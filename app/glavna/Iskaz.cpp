@@ -14,15 +14,15 @@
 namespace zopra {
 
 QTableWidget* NapraviIskaz(QWidget* roditelj) {
-  auto* t = new QTableWidget(1, 8, roditelj);
+  auto* t = new QTableWidget(1, 11, roditelj);
   t->verticalHeader()->hide();
   t->verticalHeader()->setDefaultSectionSize(20);
   t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setHorizontalHeaderLabels(
-      {"Poz", "Opis", "Oblik", "Ø [mm]", "L [m]", "n [kom]", "Ukupno [m]", "Masa [kg]"});
-  const int sirine[] = {40, 210, 140, 60, 60, 60, 80, 80};
-  for (int i = 0; i < 8; ++i) t->setColumnWidth(i, sirine[i]);
+  t->setHorizontalHeaderLabels({"Poz", "Opis", "Oblik", "Ø [mm]", "L [m]", "n [kom]", "Ukupno [m]",
+                                "Masa [kg]", "ISO 3766", "Trn [mm]", "L rez. [m]"});
+  const int sirine[] = {40, 210, 140, 60, 60, 60, 80, 80, 70, 70, 80};
+  for (int i = 0; i < 11; ++i) t->setColumnWidth(i, sirine[i]);
   // Ctrl+C and the context menu copy the rows as a table a spreadsheet takes.
   auto* kopiraj = new QAction("Kopiraj tablicu", t);
   kopiraj->setShortcut(QKeySequence::Copy);

@@ -1,4 +1,5 @@
-// The "Iskaz armature" page: a grid of eight resizable columns under one header row.
+// The "Iskaz armature" page: a grid of eleven resizable columns under one header row (the
+// schedule's eight, then the bending schedule's shape code, mandrel and cutting length).
 #pragma once
 
 #include <QString>

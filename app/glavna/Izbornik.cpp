@@ -76,6 +76,8 @@ void TfrmGlavna::IzradiIzbornik() {
   dodaj(izvoz, "Ispis u &Word...", QKeySequence(), [this] { IspisUWord(); });
   dodaj(izvoz, "Izvoz &DXF...", QKeySequence(), [this] { IzvozDxf(); });
   dodaj(izvoz, "Izvoz &IFC...", QKeySequence(), [this] { IzvozIfc(); });
+  dodaj(izvoz, "Izvoz IFC&4...", QKeySequence(), [this] { IzvozIfc(true); });
+  dodaj(izvoz, "Izvoz popisa šipki (&BVBS)...", QKeySequence(), [this] { IzvozBvbs(); });
 
   QMenu* pomoc = traka->addMenu(QString::fromUtf8("Po&moć"));
   dodaj(pomoc, "&O programu", QKeySequence(), [this] {

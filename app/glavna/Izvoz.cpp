@@ -5,6 +5,7 @@
 #include "app/glavna/WordIzvoz.h"
 #include "drawing/ZopraCrtez.h"
 #include "drawing/ZopraDXF.h"
+#include "ifc/ZopraBVBS.h"
 #include "ifc/ZopraIFC.h"
 #include "report/ZopraRTF.h"
 
@@ -89,18 +90,34 @@ void TfrmGlavna::IzvozDxf() {
   });
 }
 
-void TfrmGlavna::IzvozIfc() {
+// IFC2X3 by default; IFC4 with the bar positions as bar types with their bending shape codes.
+void TfrmGlavna::IzvozIfc(bool ifc4) {
   if (!IzracunajAkoTreba()) return;
   const QString put =
-      PutZaSpremanje("Izvoz modela u IFC", {"IFC 2x3 (*.ifc)"}, "ifc",
+      PutZaSpremanje(ifc4 ? "Izvoz modela u IFC4" : "Izvoz modela u IFC",
+                     {ifc4 ? "IFC4 (*.ifc)" : "IFC 2x3 (*.ifc)"}, "ifc",
                      ImeDatoteke_.isEmpty() ? QString("Zopra") : BezEkstenzije(ImeDatoteke_));
   if (put.isEmpty()) return;
   Naredba([&] {
     {
       TPjescaniSat sat;
-      SpremiIfc(Ulaz_, Rezultat_, Put(put));
+      SpremiIfc(Ulaz_, Rezultat_, Put(put), SadasnjeVrijeme(), {}, Mreze,
+                ifc4 ? TShemaIfc::Ifc4 : TShemaIfc::Ifc2x3);
     }
     PostaviStatus("  IFC spremljen: " + QDir::toNativeSeparators(put));
+  });
+}
+
+// The bar list for the bending shop's machines: one BVBS record per bar position.
+void TfrmGlavna::IzvozBvbs() {
+  if (!IzracunajAkoTreba()) return;
+  const QString put =
+      PutZaSpremanje("Izvoz popisa šipki (BVBS)", {"BVBS (*.abs)"}, "abs",
+                     ImeDatoteke_.isEmpty() ? QString("Zopra") : BezEkstenzije(ImeDatoteke_));
+  if (put.isEmpty()) return;
+  Naredba([&] {
+    SpremiBvbs(Ulaz_, Rezultat_, Put(put));
+    PostaviStatus("  BVBS spremljen: " + QDir::toNativeSeparators(put));
   });
 }
 

@@ -26,7 +26,7 @@ struct TPoljeDijaloga {
   std::string TPodaciProjekta::*Polje;
 };
 // In the order of the title block, from the office down to the signatures.
-constexpr std::array<TPoljeDijaloga, 19> PoljaDijaloga{{
+constexpr std::array<TPoljeDijaloga, 21> PoljaDijaloga{{
     {"Projektni ured:", &TPodaciProjekta::Tvrtka},
     {"Adresa ureda:", &TPodaciProjekta::AdresaTvrtke},
     {"Investitor:", &TPodaciProjekta::Investitor},
@@ -46,6 +46,8 @@ constexpr std::array<TPoljeDijaloga, 19> PoljaDijaloga{{
     {"Broj ovlaštenja:", &TPodaciProjekta::Ovlastenje},
     {"Kontrolirao:", &TPodaciProjekta::Kontrolirao},
     {"Odobrio:", &TPodaciProjekta::Odobrio},
+    {"Etaža:", &TPodaciProjekta::Etaza},
+    {"Kota etaže [m]:", &TPodaciProjekta::KotaEtaze},
 }};
 
 // What an empty field stands for on the sheet, shown greyed in it.
@@ -91,7 +93,8 @@ std::optional<TPodaciProjekta> UrediPodatkeProjekta(QWidget* roditelj, const TPo
   QObject::connect(gumbi, &QDialogButtonBox::rejected, &dijalog, &QDialog::reject);
   obrazac->addRow(gumbi);
   if (dijalog.exec() != QDialog::Accepted) return std::nullopt;
-  TPodaciProjekta novi;
+  // Fields the dialog does not show (the project's identifier) stay as they were.
+  TPodaciProjekta novi = p;
   for (std::size_t i = 0; i < PoljaDijaloga.size(); ++i)
     novi.*PoljaDijaloga[i].Polje = OcisceniPodatak(polja[i]->text());
   for (std::size_t i = 0; i < izmjene.size(); ++i)

@@ -5,6 +5,7 @@
 #include "app/glavna/Glavna.h"
 #include "app/glavna/Interno.h"
 #include "app/glavna/Nedavni.h"
+#include "core/ZopraIdentitet.h"
 #include "core/ZopraProjekt.h"
 
 #include <QCheckBox>
@@ -106,8 +107,11 @@ bool TfrmGlavna::SpremiKao() {
 bool TfrmGlavna::SpremiU(const QString& put) {
   bool spremljeno = false;
   Naredba([&] {
-    const TUlaz u = ProcitajKontrole();
+    TUlaz u = ProcitajKontrole();
+    // A project gets its identifier at its first save; the model's GlobalIds follow it.
+    if (u.Projekt.Identifikator.empty()) u.Projekt.Identifikator = NoviIdentifikatorProjekta();
     SpremiProjekt(u, Put(put));
+    Projekt_.Identifikator = Ulaz_.Projekt.Identifikator = u.Projekt.Identifikator;
     ImeDatoteke_ = put;
     spremljeno = true;
   });

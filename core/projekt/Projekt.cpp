@@ -1,3 +1,4 @@
+#include "core/ZopraIdentitet.h"
 #include "core/ZopraProjekt.h"
 #include "core/ZopraTekst.h"
 #include "core/projekt/Ini.h"
@@ -91,7 +92,10 @@ constexpr TTekstualniKljuc KljuceviProjekta[] = {{"Investitor", &TPodaciProjekta
                                                  {"Listova", &TPodaciProjekta::Listova},
                                                  {"Status", &TPodaciProjekta::Status},
                                                  {"Ovlastenje", &TPodaciProjekta::Ovlastenje},
-                                                 {"Odobrio", &TPodaciProjekta::Odobrio}};
+                                                 {"Odobrio", &TPodaciProjekta::Odobrio},
+                                                 {"Identifikator", &TPodaciProjekta::Identifikator},
+                                                 {"Etaza", &TPodaciProjekta::Etaza},
+                                                 {"KotaEtaze", &TPodaciProjekta::KotaEtaze}};
 // The revision table's rows: keys Izmjena1, Izmjena2, ... of section Projekt.
 std::string KljucIzmjene(std::size_t i) { return "Izmjena" + std::to_string(i + 1); }
 
@@ -426,6 +430,12 @@ TUlaz Procitaj(std::string_view bajtovi, int& poznatih, std::vector<std::string>
   for (const auto& k : KljuceviProjekta) u.Projekt.*k.polje = PoljeProjekta(c, k.kljuc);
   for (std::size_t i = 0; i < u.Projekt.Izmjene.size(); ++i)
     u.Projekt.Izmjene[i] = PoljeProjekta(c, KljucIzmjene(i).c_str());
+  if (!u.Projekt.Identifikator.empty() && !CitajUuid(u.Projekt.Identifikator)) {
+    c.Upozori(
+        "Identifikator projekta u odjeljku [Projekt] nije ispravan; projekt dobiva novi "
+        "pri sljedećem spremanju.");
+    u.Projekt.Identifikator.clear();
+  }
   // Keys read above this line are the known ones.
   c.UpozoriNaPreskocene();
   poznatih = c.Poznatih();

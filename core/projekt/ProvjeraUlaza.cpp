@@ -1,6 +1,7 @@
 #include "core/ZopraProjekt.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zopra {
 
@@ -131,6 +132,13 @@ constexpr TPravilo Pravila[] = {
        return u.NegorivaObloga >= 0 && u.NegorivaObloga <= 200;
      },
      "Debljina negorivog podnog sloja mora biti između 0 i 200 mm."},
+    // The storey's elevation goes into the model as a number; an empty field states none.
+    {[](const TUlaz& u, const TKatalogMreza&) {
+       if (u.Projekt.KotaEtaze.empty()) return true;
+       const double kota = CitajBroj(u.Projekt.KotaEtaze, std::nan(""));
+       return kota >= -1000 && kota <= 1000;
+     },
+     "Kota etaže mora biti broj metara između -1000 i 1000 (npr. +3,20)."},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The schedules below section A-A: bars with their shape sketches, the recapitulation by
 // diameter, meshes, the material take-off and the notes line. Cells are vector frames and texts
 // on the layer "TABLICA"; all tables share seven column widths.
+#include "core/ZopraSavijanje.h"
 #include "drawing/crtez/Interno.h"
 
 #include <array>
@@ -77,7 +78,7 @@ namespace {
 struct TTablice {
   TCrtez& Crtez;
   double H, Xt, Yt;
-  std::array<double, 7> w;
+  std::array<double, 10> w;  // the bar schedule's columns; the other tables use the first 7
 
   // Width of the columns od..do (1-based, inclusive) and the x of column od's left border.
   double Sirina(int od, int doStupca) const {
@@ -110,20 +111,32 @@ void IskazSipki(TTablice& t, const TRezultat& rez) {
          {"L [m]", 4, 4},
          {"n", 5, 5},
          {"Ukupno [m]", 6, 6},
-         {"Masa [kg]", 7, 7}},
+         {"Masa [kg]", 7, 7},
+         {"ISO", 8, 8},
+         {"Trn [mm]", 9, 9},
+         {"L rez. [m]", 10, 10}},
         r);
   for (const TPozicija& poz : rez.Pozicije) {
     const double Lp = DuljinaSipke(poz), n = poz.Komada;
+    // The bending schedule beside the masses: ISO 3766 shape code, mandrel, cutting length.
+    const TSavijanje savijanje = SavijanjePozicije(poz);
     CrtajOblik(t.Crtez, poz, t.X(2), t.Yt, t.w[1], 1.6 * r);
     t.Red({{std::to_string(poz.Broj), 1, 1},
            {FmtZarez(0, poz.Fi), 3, 3},
            {FmtDuljina(Lp), 4, 4},
            {std::to_string(poz.Komada), 5, 5},
            {FmtDuljina(Lp * n), 6, 6},
-           {FmtZarez(2, Lp * n * MasaSipke(poz.Fi)), 7, 7}},
+           {FmtZarez(2, Lp * n * MasaSipke(poz.Fi)), 7, 7},
+           {savijanje.Sifra, 8, 8},
+           {savijanje.Trn > 0 ? FmtZarez(0, savijanje.Trn) : "-", 9, 9},
+           {FmtZarez(3, savijanje.Rezanje), 10, 10}},
           1.6 * r);
   }
-  t.Yt -= 3.5 * H;
+  t.Crtez.DodajNatpis(
+      "Mase na razvijenoj duljini L; L rez. - duljina rezanja (trn: EN 1992-1-1 "
+      "tabl. 8.1N); oblici ISO 3766.",
+      0, t.Xt, t.Yt - 1.2 * H, 0.8 * H, 0, SlojTekst, BojaCrna);
+  t.Yt -= 5 * H;
   t.Naslov("REKAPITULACIJA", 0.8 * H, 1.3 * H);
   t.Red({{"%%c [mm]", 1, 2}, {"kg/m", 3, 4}, {"Ukupno [m]", 5, 6}, {"Masa [kg]", 7, 7}}, r);
   for (const TSipkaStavka& s : rez.SipkeRekap)
@@ -181,7 +194,7 @@ void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
              H,
              -l.a - l.S[1],
              l.Ys - l.k * Mm(0.4) - 9 * H - l.IspodPresjeka,
-             {4 * H, 14 * H, 4 * H, 6 * H, 5 * H, 8.5 * H, 8 * H}};
+             {4 * H, 14 * H, 4 * H, 6 * H, 5 * H, 8.5 * H, 8 * H, 4 * H, 6 * H, 7 * H}};
   if (!rez.Pozicije.empty()) IskazSipki(t, rez);
   if (!rez.MrezeRekap.empty()) {
     IskazMreza(t, ulaz, rez, katalog);

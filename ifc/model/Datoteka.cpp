@@ -21,26 +21,38 @@ std::string FmtVrijeme(std::chrono::local_seconds t) {
   return tekst;
 }
 
-void PisiZaglavlje(TIfcPisac& p, std::string_view imeDatoteke, std::chrono::local_seconds t) {
+// FILE_NAME's author and organisation: the designer as entered, or an empty name.
+std::string ListaImena(std::string_view ime) { return "(" + IfcTekst(ime) + ")"; }
+
+void PisiZaglavlje(TIfcPisac& p, std::string_view imeDatoteke, std::chrono::local_seconds t,
+                   const TPodaciProjekta& projekt, bool ifc4) {
   p.DodajLiniju("ISO-10303-21;");
   p.DodajLiniju("HEADER;");
-  p.DodajLiniju("FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
-  p.DodajLiniju("FILE_NAME(" + IfcTekst(imeDatoteke) + ",'" + FmtVrijeme(t) +
-                "',(''),(''),'Zopra','Zopra 1.0','');");
-  p.DodajLiniju("FILE_SCHEMA(('IFC2X3'));");
+  p.DodajLiniju(ifc4 ? "FILE_DESCRIPTION(('ViewDefinition [DesignTransferView_V1.0]'),'2;1');"
+                     : "FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
+  p.DodajLiniju("FILE_NAME(" + IfcTekst(imeDatoteke) + ",'" + FmtVrijeme(t) + "'," +
+                ListaImena(projekt.Projektant) + ",(''),'Zopra','Zopra 1.0','');");
+  p.DodajLiniju(ifc4 ? "FILE_SCHEMA(('IFC4'));" : "FILE_SCHEMA(('IFC2X3'));");
   p.DodajLiniju("ENDSEC;");
   p.DodajLiniju("DATA;");
 }
 
-// Steel to every bar and sheet, and every element into the storey.
+// Steel to every bar and sheet; the reinforcement to the slab it reinforces; every element into
+// the storey. The reinforcement is assigned to its slab (IfcRelAssignsToProduct): an aggregation
+// would make the slab an assembly of its bars and take them out of the storey, a void is an
+// opening; the assignment says which product the bars serve and leaves both in the storey.
 void PisiVeze(ifc::TIzvoz& iz, std::int32_t celik) {
   std::vector<std::int32_t> armatura = iz.Sipke;
   armatura.insert(armatura.end(), iz.Listovi.begin(), iz.Listovi.end());
-  if (!armatura.empty())
-    iz.Pisac.DodajEntitet("IFCRELASSOCIATESMATERIAL(" + iz.Korijen() + ",$,$," +
+  if (!armatura.empty()) {
+    iz.Pisac.DodajEntitet("IFCRELASSOCIATESMATERIAL(" + iz.Korijen("celik-armature") + ",$,$," +
                           ifc::ListaRef(armatura) + "," + Ref(celik) + ")");
-  iz.Pisac.DodajEntitet("IFCRELCONTAINEDINSPATIALSTRUCTURE(" + iz.Korijen() + ",$,$," +
-                        ifc::ListaRef(iz.Elementi) + "," + Ref(ifc::Kat) + ")");
+    iz.Pisac.DodajEntitet("IFCRELASSIGNSTOPRODUCT(" + iz.Korijen("armatura-ploce") +
+                          ",'Armatura',$," + ifc::ListaRef(armatura) + ",$," + Ref(ifc::Ploca) +
+                          ")");
+  }
+  iz.Pisac.DodajEntitet("IFCRELCONTAINEDINSPATIALSTRUCTURE(" + iz.Korijen("sadrzaj-etaze") +
+                        ",$,$," + ifc::ListaRef(iz.Elementi) + "," + Ref(ifc::Kat) + ")");
 }
 
 }  // namespace
@@ -61,14 +73,21 @@ namespace {
 
 // The header, the model in writing order and the end of the file.
 void PisiModel(TIfcPisac& p, const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
-               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-               const TKatalogMreza& katalog) {
-  PisiZaglavlje(p, imeDatoteke, vrijeme.Lokalno);
-  ifc::TIzvoz iz{.Pisac = p, .Guid = guid, .Elementi = {}, .Sipke = {}, .Listovi = {}};
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid, const TKatalogMreza& katalog,
+               TShemaIfc shema) {
+  const bool ifc4 = shema == TShemaIfc::Ifc4;
+  PisiZaglavlje(p, imeDatoteke, vrijeme.Lokalno, ulaz.Projekt, ifc4);
+  ifc::TIzvoz iz{.Pisac = p,
+                 .Guid = guid,
+                 .Projekt = IdentifikatorProjekta(ulaz),
+                 .Ifc4 = ifc4,
+                 .Elementi = {},
+                 .Sipke = {},
+                 .Listovi = {}};
   ifc::PisiGlavu(iz, ulaz, vrijeme.Utc);
   const std::int32_t celik = ifc::PisiSvojstva(iz, ulaz, rez);
-  ifc::PisiSipke(iz, rez);
-  ifc::PisiListove(iz, rez, katalog);
+  ifc::PisiSipke(iz, ulaz, rez);
+  ifc::PisiListove(iz, ulaz, rez, katalog);
   PisiVeze(iz, celik);
   p.DodajLiniju("ENDSEC;");
   p.DodajLiniju("END-ISO-10303-21;");
@@ -78,26 +97,26 @@ void PisiModel(TIfcPisac& p, const TUlaz& ulaz, const TRezultat& rez, std::strin
 
 std::string IfcModel(const TUlaz& ulaz, const TRezultat& rez, std::string_view imeDatoteke,
                      const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-                     const TKatalogMreza& katalog) {
+                     const TKatalogMreza& katalog, TShemaIfc shema) {
   TIfcPisac p;
-  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog);
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog, shema);
   return p.UzmiTekst();
 }
 
 void PisiIfc(const TUlaz& ulaz, const TRezultat& rez, TIzlaznaDatoteka& datoteka,
              std::string_view imeDatoteke, const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-             const TKatalogMreza& katalog) {
+             const TKatalogMreza& katalog, TShemaIfc shema) {
   TIfcPisac p(datoteka);
-  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog);
+  PisiModel(p, ulaz, rez, imeDatoteke, vrijeme, guid, katalog, shema);
   p.Isprazni();
 }
 
 void SpremiIfc(const TUlaz& ulaz, const TRezultat& rez, const std::filesystem::path& datoteka,
-               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid,
-               const TKatalogMreza& katalog) {
+               const TVrijemeIzvoza& vrijeme, const TIzvorGuida& guid, const TKatalogMreza& katalog,
+               TShemaIfc shema) {
   TSkupDatoteka skup;
   TIzlaznaDatoteka izlaz = skup.Otvori(datoteka);
-  PisiIfc(ulaz, rez, izlaz, datoteka.filename().string(), vrijeme, guid, katalog);
+  PisiIfc(ulaz, rez, izlaz, datoteka.filename().string(), vrijeme, guid, katalog, shema);
   izlaz.Zatvori();
   skup.Potvrdi();
 }

@@ -21,3 +21,28 @@ TSmjestaj DodajSmjestaj(TIfcPisac& p, const std::vector<std::int32_t>& tijela) {
 }
 
 }  // namespace zopra::ifc
+
+namespace zopra::ifc {
+
+std::int32_t DodajMjeru(TIfcPisac& p, std::string_view naziv, std::string_view tip,
+                        std::string_view vrijednost) {
+  return p.DodajEntitet("IFCPROPERTYSINGLEVALUE(" + IfcTekst(naziv) + ",$," + std::string(tip) +
+                        "(" + std::string(vrijednost) + "),$)");
+}
+
+std::string Materijal(const TIzvoz& iz, std::string_view naziv) {
+  return "IFCMATERIAL(" + IfcTekst(naziv) + (iz.Ifc4 ? ",$,$)" : ")");
+}
+
+void DodajSkupSvojstava(TIzvoz& iz, std::string_view uloga, std::string_view naziv,
+                        const std::vector<std::int32_t>& svojstva,
+                        const std::vector<std::int32_t>& objekti) {
+  if (svojstva.empty() || objekti.empty()) return;
+  const std::string u(uloga);
+  const std::int32_t skup = iz.Pisac.DodajEntitet(
+      "IFCPROPERTYSET(" + iz.Korijen(u) + "," + IfcTekst(naziv) + ",$," + ListaRef(svojstva) + ")");
+  iz.Pisac.DodajEntitet("IFCRELDEFINESBYPROPERTIES(" + iz.Korijen(u + "-veza") + ",$,$," +
+                        ListaRef(objekti) + "," + Ref(skup) + ")");
+}
+
+}  // namespace zopra::ifc

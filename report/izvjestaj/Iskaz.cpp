@@ -1,4 +1,5 @@
 // Chapter 7: the reinforcement plan, the bar and mesh schedules and the material take-off.
+#include "core/ZopraSavijanje.h"
 #include "report/izvjestaj/Interno.h"
 
 #include <cassert>
@@ -16,6 +17,29 @@ void PisiIskazSipki(TIzvjestaj& iz, const TRezultat& r) {
                       FmtZarez(2, l), std::to_string(p.Komada), FmtZarez(2, ukupno),
                       FmtZarez(2, ukupno * MasaSipke(p.Fi))}));
   }
+}
+
+// A bending dimension in cm, blank where the shape has none.
+std::string MjeraCm(double m) { return m > 0 ? FmtZarez(1, m * 100) : std::string(); }
+
+// The bending schedule beside the bar schedule: the ISO 3766 shape code and outside dimensions
+// A–E the bending shop works to, the mandrel and the length to cut.
+void PisiPlanSavijanja(TIzvjestaj& iz, const TRezultat& r) {
+  if (r.Pozicije.empty()) return;
+  DodajTekst(iz, "Plan savijanja (oblici po HRN EN ISO 3766, vanjske mjere):");
+  DodajTablicu(iz, "Poz|Oblik|A [cm]|B [cm]|C [cm]|D [cm]|E [cm]|Trn [mm]|L [m]|L rez. [m]",
+               "1|1|1|1|1|1|1|1|1|1");
+  for (const auto& p : r.Pozicije) {
+    const TSavijanje s = SavijanjePozicije(p);
+    DodajRed(iz, Red({std::to_string(p.Broj), s.Sifra, MjeraCm(s.Mjere[0]), MjeraCm(s.Mjere[1]),
+                      MjeraCm(s.Mjere[2]), MjeraCm(s.Mjere[3]), MjeraCm(s.Mjere[4]),
+                      s.Trn > 0 ? FmtZarez(0, s.Trn) : "-", FmtZarez(2, s.Razvijena),
+                      FmtZarez(3, s.Rezanje)}));
+  }
+  DodajNapomenu(iz,
+                "L je razvijena duljina (zbroj osnih mjera), na kojoj su računate mase; duljina "
+                "rezanja L rez. manja je za skraćenje osi u svakom pregibu oko trna promjera "
+                "4 %%c za %%c <= 16 mm, odnosno 7 %%c za veće (EN 1992-1-1, tablica 8.1N).");
 }
 
 void PisiRekapitulacijuSipki(TIzvjestaj& iz, const TRezultat& r) {
@@ -98,6 +122,7 @@ void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r, const TKatalo
   DodajSliku(iz, 2, "Slika 3. Plan armature zopre");
   if (!r.Pozicije.empty()) {
     PisiIskazSipki(iz, r);
+    PisiPlanSavijanja(iz, r);
     PisiRekapitulacijuSipki(iz, r);
   }
   if (!r.MrezeRekap.empty()) PisiIskazMreza(iz, u, r, katalog);

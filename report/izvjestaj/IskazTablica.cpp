@@ -1,6 +1,7 @@
 // The window's schedule grid: the same positions, totals and masses the report prints, as rows
-// of eight cells ("Poz", "Opis", "Oblik", "fi [mm]", "L [m]", "n [kom]", "Ukupno [m]", "Masa
-// [kg]").
+// of eleven cells ("Poz", "Opis", "Oblik", "fi [mm]", "L [m]", "n [kom]", "Ukupno [m]", "Masa
+// [kg]", then the bending schedule's "ISO 3766", "Trn [mm]", "L rez. [m]").
+#include "core/ZopraSavijanje.h"
 #include "report/ZopraIzvjestaj.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 namespace zopra {
 namespace {
 
-enum Stupac { Poz, Opis, Oblik, Fi, L, N, Ukupno, Masa, BrojStupaca };
+enum Stupac { Poz, Opis, Oblik, Fi, L, N, Ukupno, Masa, Sifra, Trn, Rezanje, BrojStupaca };
 
 using TRed = std::vector<std::string>;
 
@@ -27,14 +28,16 @@ TRed RedSOpisom(std::string opis, int stupac = -1, std::string vrijednost = {}) 
 std::vector<std::vector<std::string>> RedoviIskaza(const TUlaz& ulaz, const TRezultat& rez,
                                                    const TKatalogMreza& katalog) {
   std::vector<TRed> redovi;
-  redovi.push_back(
-      {"Poz", "Opis", "Oblik", "fi [mm]", "L [m]", "n [kom]", "Ukupno [m]", "Masa [kg]"});
+  redovi.push_back({"Poz", "Opis", "Oblik", "fi [mm]", "L [m]", "n [kom]", "Ukupno [m]",
+                    "Masa [kg]", "ISO 3766", "Trn [mm]", "L rez. [m]"});
 
   for (const TPozicija& p : rez.Pozicije) {
     const double l = DuljinaSipke(p), ukupno = l * p.Komada;
+    const TSavijanje s = SavijanjePozicije(p);
     redovi.push_back({std::to_string(p.Broj), p.Opis, OpisOblika(p), FmtZarez(0, p.Fi),
                       FmtZarez(2, l), std::to_string(p.Komada), FmtZarez(2, ukupno),
-                      FmtZarez(2, ukupno * MasaSipke(p.Fi))});
+                      FmtZarez(2, ukupno * MasaSipke(p.Fi)), s.Sifra,
+                      s.Trn > 0 ? FmtZarez(0, s.Trn) : "-", FmtZarez(3, s.Rezanje)});
   }
   redovi.push_back(PrazanRed());
 

@@ -4,6 +4,7 @@ import json
 import math
 import os
 import random
+import re
 import resource
 import shutil
 import signal
@@ -222,6 +223,36 @@ class ZopraCli(unittest.TestCase):
         r = pokreni("--izlaz", izlaz)
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertFalse(os.path.exists(os.path.join(izlaz, "izvjestaj.docx")))
+
+    def test_bvbs_i_ifc4_na_zahtjev(self):
+        """--bvbs adds the bar list, --ifc4 switches the model's schema; a later run without
+        --bvbs takes the earlier list away with the rest of the old set, and the model's
+        GlobalIds stay those of the same project."""
+        izlaz = os.path.join(self.mapa, "izlaz")
+        r = pokreni("--izlaz", izlaz, "--bvbs", "--ifc4")
+        self.assertEqual(r.returncode, 0, r.stderr)
+        with open(os.path.join(izlaz, "zopra.abs"), "rb") as f:
+            zapisi = f.read().decode("ascii").split("\r\n")
+        self.assertEqual(zapisi[-1], "")
+        self.assertTrue(zapisi[0].startswith("BF2D@H"))
+        self.assertTrue(all(z.startswith("BF2D@") and "@C" in z for z in zapisi[:-1]))
+        with open(os.path.join(izlaz, "zopra.ifc"), "rb") as f:
+            ifc4 = f.read().decode("ascii")
+        self.assertIn("FILE_SCHEMA(('IFC4'));", ifc4)
+        # Attribute counts, references and GlobalIds against the IFC4 schema.
+        provjera = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e",
+                                "step_ifc.py")
+        r = subprocess.run([sys.executable, provjera, os.path.join(izlaz, "zopra.ifc")],
+                           capture_output=True, timeout=120)
+        self.assertEqual(r.returncode, 0, r.stdout.decode("utf-8"))
+        r = pokreni("--izlaz", izlaz)
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertFalse(os.path.exists(os.path.join(izlaz, "zopra.abs")))
+        with open(os.path.join(izlaz, "zopra.ifc"), "rb") as f:
+            ifc2x3 = f.read().decode("ascii")
+        self.assertIn("FILE_SCHEMA(('IFC2X3'));", ifc2x3)
+        guid = re.compile(r"IFCSLAB\('([0-9A-Za-z_$]{22})'")
+        self.assertEqual(guid.search(ifc4).group(1), guid.search(ifc2x3).group(1))
 
     def test_kat_u_jednom_pokretanju(self):
         projekti = os.path.join(self.mapa, "kat")

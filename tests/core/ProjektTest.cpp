@@ -64,7 +64,7 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
       "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\nTvrtka=\r\n"
       "AdresaTvrtke=\r\nSadrzaj=\r\nBrojZOP=\r\nFaza=\r\nList=\r\nListova=\r\nStatus=\r\n"
-      "Ovlastenje=\r\nOdobrio=\r\nIzmjena1=\r\nIzmjena2=\r\nIzmjena3=\r\nIzmjena4=\r\n";
+      "Ovlastenje=\r\nOdobrio=\r\nIdentifikator=\r\nEtaza=\r\nKotaEtaze=\r\nIzmjena1=\r\nIzmjena2=\r\nIzmjena3=\r\nIzmjena4=\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
 }
 
@@ -113,6 +113,9 @@ TEST(ProjektIzTeksta, PovratnoZadaniISviPromijenjeni) {
   u.NegorivaObloga = 45;
   u.Projekt = test::PuniPodaciProjekta();
   u.Projekt.Gradjevina = "Dječji vrtić „Sunce“";
+  u.Projekt.Identifikator = "0f8e2a44-6d1b-4c5e-9a3f-7b2d1c0e9f81";
+  u.Projekt.Etaza = "Prizemlje";
+  u.Projekt.KotaEtaze = "+0,00";
   EXPECT_EQ(ProjektIzTeksta(ProjektUTekst(u)), u);
 }
 

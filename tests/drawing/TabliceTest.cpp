@@ -87,11 +87,14 @@ TEST(Tablice, IskazSipkiBrojeviBezRazmaka) {
     EXPECT_NE(t.Natpis(tekst), nullptr) << tekst;
   EXPECT_EQ(t.Natpis("15"), nullptr);  // the spacing is not in the schedule
   EXPECT_EQ(t.Natpis("ISKAZ MREŽA B500B"), nullptr);
-  // Header and one row of 1,6 r, then 3,5 H, the recapitulation's header, one line and the
-  // total, then 3,5 H to the material take-off.
+  // Header and one row of 1,6 r, then 5 H (the note on masses and cutting lengths), the
+  // recapitulation's header, one line and the total, then 3,5 H to the material take-off.
   const double r = 2.2 * H;
   EXPECT_DOUBLE_EQ(t.Natpis("ISKAZ MATERIJALA")->Tocke[0].Y,
-                   t.Yt0() - r - 1.6 * r - 3.5 * H - 3 * r - 3.5 * H + 0.8 * H);
+                   t.Yt0() - r - 1.6 * r - 5 * H - 3 * r - 3.5 * H + 0.8 * H);
+  // The bending schedule's columns: shape code, mandrel (none for a straight bar), cutting length.
+  for (const char* tekst : {"ISO", "Trn [mm]", "L rez. [m]", "00", "-", "4,850"})
+    EXPECT_NE(t.Natpis(tekst), nullptr) << tekst;
 }
 
 TEST(Tablice, SkiceOblika) {

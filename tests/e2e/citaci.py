@@ -67,7 +67,8 @@ def ifc_web_ifc(datoteke):
         elif polja[0] == "Broj":
             c["Broj"][polja[1]] = int(polja[2])
         elif polja[0] == "Sipka":
-            c["Sipka"].append(polja[1])
+            # The tag ("POZ 101-3", blanks and all) before diameter, length and role.
+            c["Sipka"].append(" ".join(polja[1:-3]))
         elif polja[0] == "Mreza":
             c["Mreza"] += 1
         elif polja[0] == "ProizvodaSGeometrijom":

@@ -1,6 +1,6 @@
-"""A structure check of an IFC2X3 clear-text file (ISO 10303-21) that web-ifc does not make:
+"""A structure check of an IFC2X3 or IFC4 clear-text file (ISO 10303-21) that web-ifc does not make:
 instances numbered #1, #2, ... without gaps, every #reference to an instance of the file, each
-entity with the attribute count the IFC2X3 schema gives it, GlobalIds well-formed and unique, and
+entity with the attribute count its schema gives it, GlobalIds well-formed and unique, and
 the file pure ASCII.
 
 Usage as a program: step_ifc.py FILE.ifc ... prints the faults, exit code 1 when there are any.
@@ -44,13 +44,37 @@ BROJ_ATRIBUTA = {
     "IFCREINFORCINGBAR": 14,
     "IFCREINFORCINGMESH": 17,
     "IFCRELCONTAINEDINSPATIALSTRUCTURE": 6,
+    "IFCQUANTITYLENGTH": 4,
+    "IFCQUANTITYAREA": 4,
+    "IFCQUANTITYVOLUME": 4,
+    "IFCELEMENTQUANTITY": 6,
+    "IFCRELASSIGNSTOPRODUCT": 7,
 }
+
+# IFC4 (ADD2 TC1): the same entities where their attributes did not change, and those only IFC4
+# has: the bar and mesh types, their relation, and the mapped bodies of the bars.
+BROJ_ATRIBUTA_IFC4 = dict(
+    BROJ_ATRIBUTA,
+    IFCMATERIAL=3,
+    IFCQUANTITYLENGTH=5,
+    IFCQUANTITYAREA=5,
+    IFCQUANTITYVOLUME=5,
+    IFCREINFORCINGMESH=18,
+    IFCREINFORCINGBARTYPE=16,
+    IFCREINFORCINGMESHTYPE=20,
+    IFCRELDEFINESBYTYPE=6,
+    IFCREPRESENTATIONMAP=2,
+    IFCMAPPEDITEM=2,
+    IFCCARTESIANTRANSFORMATIONOPERATOR3D=5,
+)
 
 # Types derived from IfcRoot: their first attribute is the GlobalId.
 KORIJENSKI = {
     "IFCPROJECT", "IFCSITE", "IFCBUILDING", "IFCBUILDINGSTOREY", "IFCRELAGGREGATES", "IFCSLAB",
     "IFCRELASSOCIATESMATERIAL", "IFCPROPERTYSET", "IFCRELDEFINESBYPROPERTIES",
     "IFCREINFORCINGBAR", "IFCREINFORCINGMESH", "IFCRELCONTAINEDINSPATIALSTRUCTURE",
+    "IFCELEMENTQUANTITY", "IFCRELASSIGNSTOPRODUCT", "IFCREINFORCINGBARTYPE",
+    "IFCREINFORCINGMESHTYPE", "IFCRELDEFINESBYTYPE",
 }
 GLOBALID = re.compile(r"'[0-3][0-9A-Za-z_$]{21}'")
 INSTANCA = re.compile(r"#(\d+)=([A-Z0-9_]+)\((.*)\);")
@@ -117,8 +141,12 @@ def greske_datoteke(bajtovi):
         return greske + ["nema odjeljka DATA ili završnog retka"]
     if redovi[0] != "ISO-10303-21;" or redovi[kraj - 1] != "ENDSEC;":
         greske.append("okvir datoteke nije ISO-10303-21")
-    if "FILE_SCHEMA(('IFC2X3'));" not in redovi[:pocetak]:
-        greske.append("shema nije IFC2X3")
+    if "FILE_SCHEMA(('IFC4'));" in redovi[:pocetak]:
+        broj_atributa = BROJ_ATRIBUTA_IFC4
+    else:
+        broj_atributa = BROJ_ATRIBUTA
+        if "FILE_SCHEMA(('IFC2X3'));" not in redovi[:pocetak]:
+            greske.append("shema nije IFC2X3 ni IFC4")
 
     instance = {}
     for red in redovi[pocetak + 1:kraj - 1]:
@@ -140,7 +168,7 @@ def greske_datoteke(bajtovi):
         except ValueError as e:
             greske.append(f"#{n} {tip}: {e}")
             continue
-        ocekivano = BROJ_ATRIBUTA.get(tip)
+        ocekivano = broj_atributa.get(tip)
         if ocekivano is None:
             greske.append(f"#{n}: tip {tip} nema broj atributa u tablici provjere")
         elif len(a) != ocekivano:

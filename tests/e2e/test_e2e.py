@@ -231,7 +231,9 @@ class KrajDoKraja(unittest.TestCase):
                         komada = rez["JahaciPozicije"].count(p["Broj"])
                         self.assertEqual(komada, p["Komada"])
                     sipki[str(p["Broj"])] += komada
-                self.assertEqual(collections.Counter(c["Sipka"]), +sipki)
+                # Tags carry the slab's mark before the position's: "POZ 101-3".
+                self.assertEqual(collections.Counter(t.rsplit("-", 1)[-1] for t in c["Sipka"]),
+                                 +sipki)
                 self.assertEqual(c["Broj"]["IFCREINFORCINGBAR"], sum(sipki.values()))
                 self.assertEqual(c["Broj"]["IFCREINFORCINGMESH"], len(rez["Listovi"]))
                 self.assertEqual(c["Broj"]["IFCSLAB"], 1)

@@ -221,7 +221,7 @@ class TTestNaredbi : public QObject {
     TProzor p;
     p->Izracunaj();
     const QTableWidget* t = p->Iskaz();
-    QCOMPARE(t->columnCount(), 8);
+    QCOMPARE(t->columnCount(), 11);
     QCOMPARE(t->horizontalHeaderItem(3)->text(), QString("Ø [mm]"));
     // The description column holds its longest text (the chairs' line) and is never narrower
     // than its 210 pixels.

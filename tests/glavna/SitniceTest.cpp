@@ -94,8 +94,9 @@ class TTestSitnica : public QObject {
     const QStringList sve = IskazKaoTekst(t).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(sve.size(), t->rowCount() + 1);
     QCOMPARE(sve[0],
-             QString::fromUtf8("Poz\tOpis\tOblik\tØ [mm]\tL [m]\tn [kom]\tUkupno [m]\tMasa [kg]"));
-    QCOMPARE(sve[1].split('\t').size(), 8);
+             QString::fromUtf8("Poz\tOpis\tOblik\tØ [mm]\tL [m]\tn [kom]\tUkupno [m]\tMasa [kg]"
+                               "\tISO 3766\tTrn [mm]\tL rez. [m]"));
+    QCOMPARE(sve[1].split('\t').size(), 11);
     QCOMPARE(sve[1].split('\t')[0], QString("1"));
     // One cell selected: its row, whole.
     p->Iskaz()->setCurrentCell(1, 4);

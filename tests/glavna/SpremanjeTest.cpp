@@ -2,6 +2,7 @@
 // away, saving, the shortcuts, the recent projects and printing to a PDF file.
 #include "app/glavna/Ispis.h"
 #include "app/glavna/Nedavni.h"
+#include "core/ZopraIdentitet.h"
 #include "core/ZopraProjekt.h"
 #include "tests/glavna/Pomoc.h"
 #include "tests/glavna/Testovi.h"
@@ -323,10 +324,16 @@ class TTestSpremanja : public QObject {
     p.Z->Odgovori = {put};
     QVERIFY(p->SpremiKao());
     QVERIFY(!p->Izmijenjeno());
+    // The first save gives the project its identifier: the file keeps it, and the window's
+    // next export already derives its GlobalIds from it.
+    const std::string identifikator = p->Ulaz().Projekt.Identifikator;
+    QVERIFY(CitajUuid(identifikator));
+    TPodaciProjekta spremljeni = *p.Z->Podaci;
+    spremljeni.Identifikator = identifikator;
     TProzor drugi;
     drugi->OtvoriDatoteku(put);
-    QCOMPARE(drugi->ProcitajKontrole().Projekt, *p.Z->Podaci);
-    QCOMPARE(drugi->Ulaz().Projekt, *p.Z->Podaci);
+    QCOMPARE(drugi->ProcitajKontrole().Projekt, spremljeni);
+    QCOMPARE(drugi->Ulaz().Projekt, spremljeni);
   }
 
   // The sheet printed to a PDF: one page of its format, the sheet at its scale.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zopra {
 namespace {
 
@@ -17,12 +19,18 @@ TUlaz Ulaz() {
   return u;
 }
 
-// The entity lines after the steel material (#46 for a result without active locations).
+// The entity lines after the steel material, which closes the slab's properties.
 std::vector<std::string> LinijeArmature(const TRezultat& r) {
   const std::string m = IfcModel(Ulaz(), r, "p.ifc", FiksnoVrijeme(), BrojeciGuid());
   std::vector<std::string> sve = Entiteti(m, "IFC");
-  return {sve.begin() + 46, sve.end()};
+  auto celik = std::find_if(sve.begin(), sve.end(), [](const std::string& l) {
+    return l.find("=IFCMATERIAL('B500B');") != std::string::npos;
+  });
+  return {celik + 1, sve.end()};
 }
+
+// "#n" of an entity line.
+std::string BrojLinije(const std::string& l) { return l.substr(0, l.find('=')); }
 
 TPozicija Pozicija(std::uint8_t oblik, double kukaA, double kukaB, bool gornja) {
   TPozicija p;
@@ -84,16 +92,15 @@ TEST(IfcSipke, OblikDajeTockeISegmente) {
     r.Pozicije = {s.poz};
     const std::vector<std::string> l = LinijeArmature(r);
     const std::size_t n = s.tocke.size();
-    // Points, polyline, solid, representation, product shape, placement, bar; then the steel
-    // association and the containment.
-    ASSERT_EQ(l.size(), n + 5 + 1 + 2);
+    // Points, polyline, solid, representation, product shape, placement, bar.
+    ASSERT_GE(l.size(), n + 6);
     for (std::size_t i = 0; i < n; ++i)
-      EXPECT_EQ(l[i], "#" + std::to_string(47 + i) + "=IFCCARTESIANPOINT((" + s.tocke[i] + "));");
-    EXPECT_NE(l[n].find("=IFCPOLYLINE((#47,"), std::string::npos);
+      EXPECT_EQ(l[i].substr(l[i].find('=')), "=IFCCARTESIANPOINT((" + s.tocke[i] + "));");
+    EXPECT_NE(l[n].find("=IFCPOLYLINE((" + BrojLinije(l[0]) + ","), std::string::npos);
     EXPECT_NE(l[n + 1].find(",0.00500,$,0.," + std::string(s.kraj) + ");"), std::string::npos);
-    EXPECT_NE(l[n + 2].find("=IFCSHAPEREPRESENTATION(#15,'Body','AdvancedSweptSolid',("),
+    EXPECT_NE(l[n + 2].find("=IFCSHAPEREPRESENTATION(#18,'Body','AdvancedSweptSolid',("),
               std::string::npos);
-    EXPECT_NE(l[n + 4].find("=IFCLOCALPLACEMENT(#21,#14);"), std::string::npos);
+    EXPECT_NE(l[n + 4].find("=IFCLOCALPLACEMENT(#26,#17);"), std::string::npos);
     EXPECT_NE(l[n + 5].find("=IFCREINFORCINGBAR("), std::string::npos);
   }
 }
@@ -102,30 +109,40 @@ TEST(IfcSipke, AtributiSipke) {
   TRezultat r;
   r.Pozicije = {Pozicija(0, 0, 0, false)};
   const std::string sipka = LinijeArmature(r)[7];
-  EXPECT_EQ(sipka,
-            "#54=IFCREINFORCINGBAR('000000000000000000000C',#5,'Poz 3 \\X2\\00D8\\X0\\10',"
-            "'donja x',$,#53,#52,'3','B500B',0.01000,0.00007854," +
-                IfcBroj(DuljinaSipke(r.Pozicije[0])) + ",.MAIN.,.TEXTURED.);");
+  // Placement and shape just before it; the tag is the slab's mark and the position's.
+  EXPECT_EQ(sipka.substr(sipka.find(",#6,")),
+            ",#6,'Poz 3 \\X2\\00D8\\X0\\10','donja x',$,#" +
+                std::to_string(std::stoi(sipka.substr(1)) - 1) + ",#" +
+                std::to_string(std::stoi(sipka.substr(1)) - 2) +
+                ",'POZ 101-3','B500B',0.01000,0.00007854," + IfcBroj(DuljinaSipke(r.Pozicije[0])) +
+                ",.MAIN.,.TEXTURED.);");
 }
 
-TEST(IfcSipke, RazdjelnaSamoMalimSlovom) {
+TEST(IfcSipke, UlogaPoVrsti) {
   const struct {
     const char* opis;
-    const char* tipIUloga;
+    std::uint8_t oblik;
+    const char* tip;
+    const char* uloga;
   } slucajevi[] = {
-      {"razdjelna armatura", "'Razdjelna',#53,#52,'3','B500B'"},
-      {"Razdjelna armatura", "$,#53,#52,'3','B500B'"},
+      {"razdjelna armatura", 0, "'Razdjelna'", ".USERDEFINED."},
+      {"Razdjelna armatura", 0, "$", ".MAIN."},  // the word in lower case only
+      {"rub 1, U", 2, "'U-sipka'", ".EDGE."},
+      {"donja x", 1, "$", ".MAIN."},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
     TRezultat r;
-    r.Pozicije = {Pozicija(0, 0, 0, false)};
+    r.Pozicije = {Pozicija(s.oblik, s.oblik == 0 ? 0 : 0.12, 0, false)};
     r.Pozicije[0].Opis = s.opis;
-    const std::string sipka = LinijeArmature(r)[7];
-    EXPECT_NE(sipka.find(s.tipIUloga), std::string::npos) << sipka;
-    const bool razdjelna = std::string_view(s.opis)[0] == 'r';
-    EXPECT_NE(sipka.find(razdjelna ? ".USERDEFINED.,.TEXTURED." : ".MAIN.,.TEXTURED."),
-              std::string::npos);
+    const std::vector<std::string> l = LinijeArmature(r);
+    const auto sipka = std::find_if(l.begin(), l.end(), [](const std::string& x) {
+      return x.find("=IFCREINFORCINGBAR(") != std::string::npos;
+    });
+    ASSERT_NE(sipka, l.end());
+    EXPECT_NE(sipka->find("'," + std::string(s.tip) + ",#"), std::string::npos) << *sipka;
+    EXPECT_NE(sipka->find("," + std::string(s.uloga) + ",.TEXTURED.);"), std::string::npos)
+        << *sipka;
   }
 }
 
@@ -135,10 +152,19 @@ TEST(IfcSipke, KomadaSipkiPomaknutihZaKorak) {
   r.Pozicije[0].Komada = 3;
   r.Pozicije[0].KorakY = 0.15;
   const std::vector<std::string> l = LinijeArmature(r);
-  ASSERT_EQ(l.size(), 3 * 8 + 2u);
+  std::vector<std::string> sipke;
+  for (const std::string& x : l)
+    if (x.find("=IFCREINFORCINGBAR(") != std::string::npos) sipke.push_back(BrojLinije(x));
+  ASSERT_EQ(sipke.size(), 3u);
   EXPECT_EQ(l[16].substr(l[16].find('=')), "=IFCCARTESIANPOINT((0.50000,1.30000,0.03000));");
-  EXPECT_NE(l[25].find("(#33,#54,#62,#70),#22);"), std::string::npos);
-  EXPECT_NE(l[24].find(",$,$,(#54,#62,#70),#46);"), std::string::npos);
+  const std::string lista = "(" + sipke[0] + "," + sipke[1] + "," + sipke[2] + ")";
+  // The steel, the slab the bars reinforce, and the storey.
+  ASSERT_GE(l.size(), 3u);
+  EXPECT_NE(l[l.size() - 3].find("IFCRELASSOCIATESMATERIAL("), std::string::npos);
+  EXPECT_NE(l[l.size() - 3].find(",$,$," + lista + ","), std::string::npos);
+  EXPECT_NE(l[l.size() - 2].find(",'Armatura',$," + lista + ",$,#38);"), std::string::npos)
+      << l[l.size() - 2];
+  EXPECT_NE(l.back().find("(#38," + lista.substr(1) + ",#27);"), std::string::npos);
 }
 
 TEST(IfcSipke, JahacNaSvakojTocki) {
@@ -148,7 +174,7 @@ TEST(IfcSipke, JahacNaSvakojTocki) {
   r.Pozicije = {j};
   r.JahaciTocke = {{1.0, 2.0}, {3.0, 2.0}};
   const std::vector<std::string> l = LinijeArmature(r);
-  ASSERT_EQ(l.size(), 2 * 12 + 2u);
+  ASSERT_GT(l.size(), 2 * 12u);
   const char* tocke[] = {"0.75000,2.00000,0.03000", "0.90000,2.00000,0.03000",
                          "0.90000,2.00000,0.15000", "1.10000,2.00000,0.15000",
                          "1.10000,2.00000,0.03000", "1.25000,2.00000,0.03000"};
@@ -189,7 +215,7 @@ TEST_F(IfcListovi, BrojZicaIAtributiMreze) {
     const std::vector<std::string> mreza = Entiteti(m, "IFCREINFORCINGMESH(");
     ASSERT_EQ(mreza.size(), 1u);
     const std::string zona = s.gornja ? "gornja" : "donja";
-    EXPECT_NE(mreza[0].find(",#5,'Q-257','Mre\\X2\\017E\\X0\\a, " + zona + " zona',$,"),
+    EXPECT_NE(mreza[0].find(",#6,'Q-257','Mre\\X2\\017E\\X0\\a, " + zona + " zona',$,"),
               std::string::npos)
         << mreza[0];
     EXPECT_NE(mreza[0].find(",'Q-257','B500B',6.00000,2.15000,0.00700,0.00700,0.00003848,"
@@ -197,7 +223,7 @@ TEST_F(IfcListovi, BrojZicaIAtributiMreze) {
               std::string::npos)
         << mreza[0];
     const std::vector<std::string> tocke = Entiteti(m, "IFCCARTESIANPOINT((");
-    EXPECT_NE(tocke[2 + 2 * 15].find(s.prvaPoprecna), std::string::npos) << tocke[2 + 2 * 15];
+    EXPECT_NE(tocke[3 + 2 * 15].find(s.prvaPoprecna), std::string::npos) << tocke[3 + 2 * 15];
   }
 }
 

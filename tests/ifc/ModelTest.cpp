@@ -52,7 +52,7 @@ TEST_F(ZadanaPloca, OkvirDatotekeIZaglavlje) {
       "DATA;",
   };
   EXPECT_EQ(zaglavlje, ocekivano);
-  EXPECT_EQ(l[7], "#1=IFCPERSON($,'Projektant',$,$,$,$,$,$);");
+  EXPECT_EQ(l[7], "#1=IFCPERSON($,'',$,$,$,$,$,$);");  // no designer entered: no name
   EXPECT_EQ(l[l.size() - 2], "ENDSEC;");
   EXPECT_EQ(l.back(), "END-ISO-10303-21;");
 }
@@ -74,32 +74,34 @@ TEST_F(ZadanaPloca, NepromjenjivaGlavaModela) {
     int n;
     std::string linija;
   } slucajevi[] = {
-      {4, "#4=IFCAPPLICATION(#2,'1.0','Zopra - proracun AB zopre','Zopra');"},
-      {5, "#5=IFCOWNERHISTORY(#3,#4,$,.ADDED.,$,$,$,1709644029);"},
-      {11, "#11=IFCCARTESIANPOINT((0.00000,0.00000,0.00000));"},
-      {15, "#15=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#14,$);"},
-      {16,
-       "#16=IFCPROJECT('0000000000000000000001',#5," + IfcTekst(u.Naziv) + ",$,$,$,$,(#15),#10);"},
-      {18,
-       "#18=IFCSITE('0000000000000000000002',#5,'Gradili\\X2\\0161\\X0\\te',$,$,#17,$,$,"
-       ".ELEMENT.,$,$,$,$,$);"},
-      {20,
-       "#20=IFCBUILDING('0000000000000000000003',#5,'Gra\\X2\\0111\\X0\\evina',$,$,#19,$,$,"
-       ".ELEMENT.,$,$,$);"},
-      {22,
-       "#22=IFCBUILDINGSTOREY('0000000000000000000004',#5,'Eta\\X2\\017E\\X0\\a',$,$,#21,$,$,"
-       ".ELEMENT.,0.);"},
-      {25, "#25=IFCRELAGGREGATES('0000000000000000000007',#5,$,$,#20,(#22));"},
-      {27, "#27=IFCCARTESIANPOINT((" + IfcBroj(u.Lx / 2) + "," + IfcBroj(u.Ly / 2) + "));"},
-      {29, "#29=IFCRECTANGLEPROFILEDEF(.AREA.,$,#28," + IfcBroj(u.Lx + u.t) + "," +
+      {4, "#4=IFCORGANIZATION($,'Zopra',$,$,$);"},
+      {5, "#5=IFCAPPLICATION(#4,'1.0','Zopra - proracun AB zopre','Zopra');"},
+      {6, "#6=IFCOWNERHISTORY(#3,#5,$,.ADDED.,$,$,$,1709644029);"},
+      {10, "#10=IFCSIUNIT(*,.MASSUNIT.,.KILO.,.GRAM.);"},
+      {13, "#13=IFCUNITASSIGNMENT((#7,#8,#9,#10,#11,#12));"},
+      {14, "#14=IFCCARTESIANPOINT((0.00000,0.00000,0.00000));"},
+      {18, "#18=IFCGEOMETRICREPRESENTATIONCONTEXT($,'Model',3,1.E-05,#17,$);"},
+      {19,
+       "#19=IFCPROJECT('0000000000000000000001',#6," + IfcTekst(u.Naziv) + ",$,$,$,$,(#18),#13);"},
+      // Without project data the site, building and storey have no names and no elevation.
+      {21, "#21=IFCSITE('0000000000000000000002',#6,$,$,$,#20,$,$,.ELEMENT.,$,$,$,$,$);"},
+      {23, "#23=IFCBUILDING('0000000000000000000003',#6,$,$,$,#22,$,$,.ELEMENT.,$,$,$);"},
+      {26, "#26=IFCLOCALPLACEMENT(#22,#25);"},
+      {27, "#27=IFCBUILDINGSTOREY('0000000000000000000004',#6,$,$,$,#26,$,$,.ELEMENT.,$);"},
+      {30, "#30=IFCRELAGGREGATES('0000000000000000000007',#6,$,$,#23,(#27));"},
+      {32, "#32=IFCCARTESIANPOINT((" + IfcBroj(u.Lx / 2) + "," + IfcBroj(u.Ly / 2) + "));"},
+      {34, "#34=IFCRECTANGLEPROFILEDEF(.AREA.,$,#33," + IfcBroj(u.Lx + u.t) + "," +
                IfcBroj(u.Ly + u.t) + ");"},
-      {30, "#30=IFCEXTRUDEDAREASOLID(#29,#14,#12," + IfcBroj(u.h) + ");"},
-      {33, "#33=IFCSLAB('0000000000000000000008',#5," + IfcTekst(u.Naziv) +
-               ",'AB zopra h = " + FmtZarez(0, u.h * 100) + " cm',$,#26,#32,$,.FLOOR.);"},
-      {34, "#34=IFCMATERIAL(" + IfcTekst("Beton " + u.Beton) + ");"},
-      {35, "#35=IFCRELASSOCIATESMATERIAL('0000000000000000000009',#5,$,$,(#33),#34);"},
-      {36,
-       "#36=IFCPROPERTYSINGLEVALUE('Debljina',$,IFCLABEL('" + FmtZarez(1, u.h * 100) + " cm'),$);"},
+      {35, "#35=IFCEXTRUDEDAREASOLID(#34,#17,#15," + IfcBroj(u.h) + ");"},
+      {38, "#38=IFCSLAB('0000000000000000000008',#6," + IfcTekst(u.Naziv) +
+               ",'AB zopra h = " + FmtZarez(0, u.h * 100) + " cm',$,#31,#37,'POZ 101',.FLOOR.);"},
+      {39, "#39=IFCMATERIAL(" + IfcTekst("Beton " + u.Beton) + ");"},
+      {40, "#40=IFCRELASSOCIATESMATERIAL('0000000000000000000009',#6,$,$,(#38),#39);"},
+      {42, "#42=IFCPROPERTYSINGLEVALUE('LoadBearing',$,IFCBOOLEAN(.T.),$);"},
+      {43, "#43=IFCPROPERTYSINGLEVALUE('IsExternal',$,IFCBOOLEAN(.F.),$);"},  // XC1: indoors
+      {46, "#46=IFCQUANTITYLENGTH('Width',$,$," + IfcBroj(u.h) + ");"},
+      {54, "#54=IFCPROPERTYSINGLEVALUE('Debljina',$,IFCPOSITIVELENGTHMEASURE(" + IfcBroj(u.h) +
+               "),$);"},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.n);
@@ -119,13 +121,13 @@ TEST_F(ZadanaPloca, SvakaSipkaIJahacJedanEntitet) {
   EXPECT_EQ(Entiteti(m, "IFCRELASSOCIATESMATERIAL(").size(), 2u);
   const std::vector<std::string> sadrzaj = Entiteti(m, "IFCRELCONTAINEDINSPATIALSTRUCTURE(");
   ASSERT_EQ(sadrzaj.size(), 1u);
-  EXPECT_NE(sadrzaj[0].find(",$,$,(#33,"), std::string::npos);
-  EXPECT_EQ(sadrzaj[0].substr(sadrzaj[0].size() - 6), ",#22);");
+  EXPECT_NE(sadrzaj[0].find(",$,$,(#38,"), std::string::npos);
+  EXPECT_EQ(sadrzaj[0].substr(sadrzaj[0].size() - 6), ",#27);");
 }
 
 TEST_F(ZadanaPloca, SviGlobalIdRazliciti) {
   const std::string m = IfcModel(u, r, "p.ifc", FiksnoVrijeme());
-  const std::regex guid("\\('([0-9A-Za-z_$]{22})',#5,");
+  const std::regex guid("\\('([0-9A-Za-z_$]{22})',#6,");
   std::set<std::string> vidjeni;
   std::size_t ukupno = 0;
   for (auto it = std::sregex_iterator(m.begin(), m.end(), guid); it != std::sregex_iterator();
@@ -135,17 +137,15 @@ TEST_F(ZadanaPloca, SviGlobalIdRazliciti) {
   EXPECT_EQ(vidjeni.size(), ukupno);
 }
 
-TEST_F(ZadanaPloca, DvaIzvozaRazlikujuSeSamoUGuidovimaIVremenu) {
+TEST_F(ZadanaPloca, DvaIzvozaRazlikujuSeSamoUVremenu) {
   const std::string a = IfcModel(u, r, "p.ifc", FiksnoVrijeme());
   TVrijemeIzvoza kasnije = FiksnoVrijeme();
   kasnije.Utc += std::chrono::seconds(61);
   kasnije.Lokalno += std::chrono::seconds(61);
   const std::string b = IfcModel(u, r, "p.ifc", kasnije);
   EXPECT_NE(a, b);
-  const std::regex guid("'[0-9A-Za-z_$]{22}',#5,");
   auto bez = [&](const std::string& s) {
-    std::string t = std::regex_replace(s, guid, "G,#5,");
-    t = std::regex_replace(t, std::regex("\\$,\\$,\\$,\\d+\\)"), "$,$,$,T)");
+    std::string t = std::regex_replace(s, std::regex("\\$,\\$,\\$,\\d+\\)"), "$,$,$,T)");
     return std::regex_replace(t, std::regex("'2024-03-05T14:0\\d:\\d\\d'"), "S");
   };
   EXPECT_EQ(bez(a), bez(b));
@@ -153,21 +153,27 @@ TEST_F(ZadanaPloca, DvaIzvozaRazlikujuSeSamoUGuidovimaIVremenu) {
   EXPECT_NE(b.find("'2024-03-05T14:08:10'"), std::string::npos);
 }
 
-TEST(IfcModelBezArmature, CetrdesetSedamPlusNEntitetaBezVezeCelika) {
+TEST(IfcModelBezArmature, SamoPlocaISvojstvaBezVezeCelika) {
   UgradeneMreze();
   TUlaz u;
   ZadaniUlaz(u);
   for (const int n : {0, 1, 4, 6}) {
     SCOPED_TRACE(n);
     const std::string m = IfcModel(u, BezArmature(n), "p.ifc", FiksnoVrijeme(), BrojeciGuid());
-    const auto entiteta = static_cast<int>(Entiteti(m, "IFC").size());
-    EXPECT_EQ(entiteta, 47 + n);
-    // Twelve GlobalIds: nine in the head, the property set, its relation, the containment.
-    EXPECT_EQ(Entitet(m, 47 + n), "#" + std::to_string(47 + n) +
-                                      "=IFCRELCONTAINEDINSPATIALSTRUCTURE("
-                                      "'000000000000000000000C',#5,$,$,(#33),#22);");
+    // The head (40); Pset_SlabCommon with its three values and relation (5); six quantities,
+    // their set and relation (8); ten design values, n locations, set and relation; the steel
+    // and the containment.
+    const int entiteta = 40 + 5 + 8 + (12 + n) + 2;
+    EXPECT_EQ(static_cast<int>(Entiteti(m, "IFC").size()), entiteta);
+    // Sixteen GlobalIds: nine in the head, three property sets and their relations, the
+    // containment; no steel, so neither its material nor its assignment to the slab.
+    EXPECT_EQ(Entitet(m, entiteta), "#" + std::to_string(entiteta) +
+                                        "=IFCRELCONTAINEDINSPATIALSTRUCTURE("
+                                        "'000000000000000000000G',#6,$,$,(#38),#27);");
     EXPECT_EQ(Entiteti(m, "IFCRELASSOCIATESMATERIAL(").size(), 1u);
-    EXPECT_EQ(Entitet(m, 46 + n), "#" + std::to_string(46 + n) + "=IFCMATERIAL('B500B');");
+    EXPECT_TRUE(Entiteti(m, "IFCRELASSIGNSTOPRODUCT(").empty());
+    EXPECT_EQ(Entitet(m, entiteta - 1),
+              "#" + std::to_string(entiteta - 1) + "=IFCMATERIAL('B500B');");
   }
 }
 

@@ -1,5 +1,6 @@
 // The IFC model of the default slab pinned by a reviewed file in tests/golden, with the clock
-// and the GUID source fixed. Refresh: see tests/zajednicko/Zlatne.h.
+// fixed; its GlobalIds are the ones derived from the default project. Refresh: see
+// tests/zajednicko/Zlatne.h.
 #include "Pomocno.h"
 #include "ifc/ZopraIFC.h"
 #include "zajednicko/ZadanaPloca.h"
@@ -16,9 +17,8 @@ namespace {
 
 TEST(Zlatne, IfcZadanePloce) {
   const test::TPloca& p = test::ZadanaPloca();
-  test::UsporediSaZlatnom("zadana.ifc",
-                          IfcModel(p.Ulaz, p.Rezultat, "zadana.ifc", test::FiksnoVrijeme(),
-                                   test::BrojeciGuid(), p.Katalog));
+  test::UsporediSaZlatnom("zadana.ifc", IfcModel(p.Ulaz, p.Rezultat, "zadana.ifc",
+                                                 test::FiksnoVrijeme(), {}, p.Katalog));
 }
 
 // Written piece by piece into a file, the model has the same bytes as held whole.

@@ -582,7 +582,7 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   const auto iz = Izvjestaj();
   EXPECT_EQ(
       Kostur(iz),
-      "PTBR POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBNOT POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBOBOBNOB "
+      "PTBR POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBNOT POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBTBNOBOBNOB "
       "PTTNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
@@ -609,6 +609,8 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
        "5|3|1|1|1|1"},
       {"Promjer|lbd donja [cm]|lbd gornja [cm]|l0 donja [cm]|l0 gornja [cm]", "1|1|1|1|1"},
       {"Poz|Opis|Oblik|%%c [mm]|L [m]|n [kom]|Ukupno [m]|Masa [kg]", "1|4|3|1|1|1|1|1"},
+      {"Poz|Oblik|A [cm]|B [cm]|C [cm]|D [cm]|E [cm]|Trn [mm]|L [m]|L rez. [m]",
+       "1|1|1|1|1|1|1|1|1|1"},
       {"%%c [mm]|Ukupna duljina [m]|Masa po metru [kg/m]|Masa [kg]", "1|1|1|1"},
       {"Mreža|Zona|Nosive|Poprečne|Dimenzije lista [m]|Kom|kg/m2|Masa [kg]", "1|1|1|1|2|1|1|1"},
       {"Materijal|Količina|Jedinica", "4|1|1"},
