@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,11 +18,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <variant>
 
 namespace zopra {
@@ -240,36 +244,107 @@ bool IgrajEmf(QPainter& p, const QRectF& cilj, std::string_view b) {
   return true;
 }
 
-QImage EmfUSliku(std::string_view b, double pikselaPoMm) {
-  const TEmfCitanje emf = CitajEmf(b);
-  if (!emf.Uspjelo()) return {};
+namespace {
+
+// The pixel size of the picture at pikselaPoMm; nothing over 32767 pixels a side (which also
+// keeps the casts defined).
+std::optional<QSize> VelicinaSlike(const TEmfCitanje& emf, double pikselaPoMm) {
   // bounds in logical units of 0,05 mm
   const double sirina = std::ceil(Sirina(emf.Granice) / JedinicaPoMm * pikselaPoMm);
   const double visina = std::ceil(Visina(emf.Granice) / JedinicaPoMm * pikselaPoMm);
-  constexpr double NajvisePiksela = 32767;  // a side; also keeps the casts below defined
-  if (!(sirina <= NajvisePiksela && visina <= NajvisePiksela)) return {};
-  const int w = std::max(1, static_cast<int>(sirina));
-  const int h = std::max(1, static_cast<int>(visina));
+  constexpr double NajvisePiksela = 32767;
+  if (!(sirina <= NajvisePiksela && visina <= NajvisePiksela)) return std::nullopt;
+  return QSize(std::max(1, static_cast<int>(sirina)), std::max(1, static_cast<int>(visina)));
+}
+
+void Zagladi(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+// The picture's colours as indices of a palette of its 256 most frequent ones (the paper, the
+// pens and fills, their commonest anti-aliased edges), the earliest met first among equals; a
+// rarer colour is given the nearest of them, a shade of an edge pixel.
+QImage UPaletu(const QImage& slika) {
+  std::unordered_map<QRgb, long> broj;
+  std::vector<QRgb> redom;
+  for (int y = 0; y < slika.height(); ++y) {
+    const auto* red = reinterpret_cast<const QRgb*>(slika.constScanLine(y));
+    long* n = nullptr;
+    for (int x = 0; x < slika.width(); ++x) {
+      if (n == nullptr || red[x] != red[x - 1]) {
+        const auto [it, novi] = broj.try_emplace(red[x], 0);
+        if (novi) redom.push_back(red[x]);
+        n = &it->second;
+      }
+      ++*n;
+    }
+  }
+  std::vector<QRgb> paleta = redom;
+  std::ranges::stable_sort(paleta, std::greater<>(), [&](QRgb c) { return broj[c]; });
+  if (paleta.size() > 256) paleta.resize(256);
+  std::unordered_map<QRgb, std::uint8_t> indeks;
+  for (std::size_t i = 0; i < paleta.size(); ++i) indeks[paleta[i]] = static_cast<std::uint8_t>(i);
+  for (const QRgb c : redom) {
+    if (indeks.contains(c)) continue;
+    std::size_t najbliza = 0;
+    int najmanja = INT_MAX;
+    for (std::size_t i = 0; i < paleta.size(); ++i) {
+      const int dr = qRed(paleta[i]) - qRed(c), dg = qGreen(paleta[i]) - qGreen(c),
+                db = qBlue(paleta[i]) - qBlue(c);
+      if (const int d = dr * dr + dg * dg + db * db; d < najmanja) najmanja = d, najbliza = i;
+    }
+    indeks[c] = static_cast<std::uint8_t>(najbliza);
+  }
+  QImage u(slika.size(), QImage::Format_Indexed8);
+  if (u.isNull()) return {};
+  for (int y = 0; y < slika.height(); ++y) {
+    const auto* red = reinterpret_cast<const QRgb*>(slika.constScanLine(y));
+    uchar* cilj = u.scanLine(y);
+    std::uint8_t i = 0;
+    for (int x = 0; x < slika.width(); ++x) {
+      if (x == 0 || red[x] != red[x - 1]) i = indeks[red[x]];
+      cilj[x] = i;
+    }
+  }
+  u.setColorTable(QList<QRgb>(paleta.begin(), paleta.end()));
+  return u;
+}
+
+}  // namespace
+
+QImage EmfUSliku(std::string_view b, double pikselaPoMm) {
+  const TEmfCitanje emf = CitajEmf(b);
+  if (!emf.Uspjelo()) return {};
+  const std::optional<QSize> v = VelicinaSlike(emf, pikselaPoMm);
+  if (!v) return {};
   OsigurajAplikaciju();
-  QImage slika(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage slika(*v, QImage::Format_RGB32);
   if (slika.isNull()) return {};
   slika.fill(Qt::white);
   QPainter p(&slika);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  Igraj(p, QRectF(0, 0, w, h), emf);
+  Zagladi(p);
+  Igraj(p, QRectF(0, 0, v->width(), v->height()), emf);
   return slika;
 }
 
 void SpremiEmfKaoPng(std::string_view b, double pikselaPoMm,
                      const std::filesystem::path& datoteka) {
-  const QImage slika = EmfUSliku(b, pikselaPoMm);
+  const auto neuspjeh = [&] {
+    return std::runtime_error("Datoteku \"" + datoteka.string() + "\" nije moguće spremiti.");
+  };
+  // The full-colour picture, opaque, in 8-bit colours of its palette: what a preview file
+  // needs, at a quarter of the bytes to pack.
+  const QImage puna = EmfUSliku(b, pikselaPoMm);
+  const QImage slika = puna.isNull() ? QImage() : UPaletu(puna);
   QByteArray png;
   QBuffer spremnik(&png);
   spremnik.open(QIODevice::WriteOnly);
-  if (slika.isNull() || !slika.save(&spremnik, "PNG")) {
-    throw std::runtime_error("Datoteku \"" + datoteka.string() + "\" nije moguće spremiti.");
-  }
+  QImageWriter pisac(&spremnik, "png");
+  // zlib's fastest level: a drawing is mostly white rows, which any level packs to almost
+  // nothing; the higher ones spend their time on the little that is left.
+  pisac.setQuality(89);
+  if (slika.isNull() || !pisac.write(slika)) throw neuspjeh();
   PisiDatoteku(datoteka, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 

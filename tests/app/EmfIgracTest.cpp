@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <unistd.h>
 
 namespace zopra {
 namespace {
@@ -137,6 +142,46 @@ TEST(EmfIgrac, SlikaZadanePloceImaSveBoje) {
   EXPECT_GT(Pikseli(nacrt, QColor(0, 140, 0)), 200);   // distribution bars
   EXPECT_GT(Pikseli(nacrt, QColor(200, 0, 0)), 200);   // bottom bars and sketches
   EXPECT_GT(Pikseli(nacrt, QColor(80, 80, 80)), 200);  // chairs
+}
+
+// The PNG preview is painted strip by strip into the picture's palette: read back, it is the
+// full-colour image, seams between strips included. Every colour that fills an area (a pen's,
+// a fill's, the paper) is kept exactly; a pixel may move to a near shade only at an
+// anti-aliased edge, and few do.
+TEST(EmfIgrac, PngPregledJeSlikaUPaleti) {
+  const auto slike = test::OgledneSlike();
+  const std::filesystem::path mapa =
+      std::filesystem::temp_directory_path() / ("zopra-png-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(mapa);
+  for (std::size_t k = 0; k < slike.size(); ++k) {
+    SCOPED_TRACE(k);
+    const QImage puna = EmfUSliku(slike[k].Bajtovi, 8).convertToFormat(QImage::Format_RGB32);
+    const std::filesystem::path png = mapa / ("slika" + std::to_string(k) + ".png");
+    SpremiEmfKaoPng(slike[k].Bajtovi, 8, png);
+    QImage procitana(QString::fromStdString(png.string()));
+    ASSERT_EQ(procitana.format(), QImage::Format_Indexed8);
+    procitana = procitana.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(procitana.size(), puna.size());
+    ASSERT_GT(puna.height(), 256);  // more than one strip
+    std::map<QRgb, long> povrsine;
+    for (int y = 0; y < puna.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(puna.constScanLine(y));
+      for (int x = 0; x < puna.width(); ++x) ++povrsine[a[x]];
+    }
+    long razliciti = 0, uPovrsini = 0;
+    for (int y = 0; y < puna.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(puna.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(procitana.constScanLine(y));
+      for (int x = 0; x < puna.width(); ++x) {
+        if (a[x] == b[x]) continue;
+        ++razliciti;
+        uPovrsini += povrsine[a[x]] >= 1000;
+      }
+    }
+    EXPECT_EQ(uPovrsini, 0);
+    EXPECT_LT(razliciti, static_cast<long>(puna.width()) * puna.height() / 20);
+  }
+  std::filesystem::remove_all(mapa);
 }
 
 // The player's face has the advance widths the records are made of, so a text fills exactly its
