@@ -1,8 +1,8 @@
 // How the window's drawing views keep up: one frame of the reinforcement plan painted onto a
-// view-sized image, fitted and zoomed in 8 times, for the default slab and the densest valid
-// layout; and F9 in the window up to the first painted page (the report, or the plan when the
-// plan page is the one shown). Run under the offscreen platform; the medians of five runs are
-// what counts.
+// view-sized image as the view paints it (IgrajEmfNaZaslonu), fitted and zoomed in 8 times, for the
+// default slab and the densest valid layout; and F9 in the window up to the first painted page (the
+// report, or the plan when the plan page is the one shown). Run under the offscreen platform; the
+// medians of five runs are what counts.
 #include "Zopre.h"
 #include "app/emf/EmfIgrac.h"
 #include "app/glavna/CrtezPogled.h"
@@ -38,13 +38,14 @@ TEmfSlika Nacrt(const TUlaz& u) {
 
 void Okvir(benchmark::State& stanje, const TUlaz& u, double zoom) {
   const TEmfSlika slika = Nacrt(u);
+  const TEmfCitanje zapisi = CitajEmf(slika.Bajtovi);
   QImage platno(Pogled, QImage::Format_ARGB32_Premultiplied);
   const QRect cilj = PravokutnikSlike(Pogled, PikseliSlike(slika.Velicina), zoom, {});
   for (auto _ : stanje) {
     QPainter slikar(&platno);
     slikar.fillRect(platno.rect(), Qt::white);
     slikar.setRenderHint(QPainter::Antialiasing);
-    IgrajEmf(slikar, QRectF(cilj), slika.Bajtovi);
+    IgrajEmfNaZaslonu(slikar, QRectF(cilj), zapisi);
   }
   stanje.counters["emf_kB"] = static_cast<double>(slika.Bajtovi.size()) / 1024;
 }
