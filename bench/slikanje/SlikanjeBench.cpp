@@ -20,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
+#include <string>
+
 namespace {
 
 using namespace zopra;
@@ -83,6 +86,34 @@ void F9DoSlike(benchmark::State& stanje, const TUlaz& u, int stranica) {
   }
 }
 
+// Resident memory of the process now, MB (VmRSS of /proc/self/status).
+double RezidentnoMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string red; std::getline(status, red);)
+    if (red.starts_with("VmRSS:")) return std::stod(red.substr(6)) / 1024;
+  return 0;
+}
+
+// The window's resident memory after the first F9 on a slab and after ten: what a calculation
+// used goes back, so the second figure is not above the first.
+void RezidentnoNakonF9(benchmark::State& stanje, const TUlaz& u) {
+  for (auto _ : stanje) {
+    TfrmGlavna prozor;
+    prozor.resize(1366, 768);
+    prozor.PostaviKontrole(u);
+    prozor.Stranice()->setCurrentIndex(StranicaNacrt);
+    prozor.show();
+    prozor.Izracunaj();
+    benchmark::DoNotOptimize(prozor.Stranice()->currentWidget()->grab().cacheKey());
+    stanje.counters["MB_nakon_1"] = RezidentnoMb();
+    for (int i = 1; i < 10; ++i) {
+      prozor.Izracunaj();
+      benchmark::DoNotOptimize(prozor.Stranice()->currentWidget()->grab().cacheKey());
+    }
+    stanje.counters["MB_nakon_10"] = RezidentnoMb();
+  }
+}
+
 BENCHMARK_CAPTURE(Okvir, ZadanaPrilagodjeno, Zadana(), 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Okvir, NajgusciPrilagodjeno, NajveciRaspored(), 1.0)
     ->Unit(benchmark::kMillisecond);
@@ -96,6 +127,10 @@ BENCHMARK_CAPTURE(F9DoSlike, ZadanaIzvjestaj, Zadana(), StranicaProracun)
 BENCHMARK_CAPTURE(F9DoSlike, ZadanaNacrt, Zadana(), StranicaNacrt)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(F9DoSlike, NajgusciNacrt, NajveciRaspored(), StranicaNacrt)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RezidentnoNakonF9, Zadana, Zadana())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RezidentnoNakonF9, Najgusci, NajveciRaspored())
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 
