@@ -90,14 +90,34 @@ struct TStanje {
   QRectF Vidljivo;
   double PikselaPoJedinici = 1;
   double VisinaFonta = 0;      // logical units, of the font selected
+  bool Dlaka = false;          // the pen selected is a one-pixel hairline
   std::vector<QLineF> Crte;    // on screen: lines of one pen, drawn together
+  std::vector<QLineF> Kratke;  // the hairlines among them a few pixels long
   std::vector<QPointF> Tocke;  // and those within a pixel, as that pixel
 };
 
+// Lines shorter than this many pixels show no stair when drawn without anti-aliasing.
+constexpr double NajduljaKratka = 8;
+
+void DodajCrtu(TStanje& s, QPointF a, QPointF b) {
+  const QPointF d = b - a;
+  const bool kratka =
+      s.Dlaka && std::max(std::abs(d.x()), std::abs(d.y())) * s.PikselaPoJedinici < NajduljaKratka;
+  (kratka ? s.Kratke : s.Crte).emplace_back(a, b);
+}
+
 void NacrtajCrte(QPainter& p, TStanje& s) {
   if (!s.Crte.empty()) p.drawLines(s.Crte.data(), static_cast<int>(s.Crte.size()));
+  if (!s.Kratke.empty()) {
+    // Too short for a stair to show: drawn without anti-aliasing, at a third of the cost.
+    const bool zagladeno = p.testRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawLines(s.Kratke.data(), static_cast<int>(s.Kratke.size()));
+    p.setRenderHint(QPainter::Antialiasing, zagladeno);
+  }
   if (!s.Tocke.empty()) p.drawPoints(s.Tocke.data(), static_cast<int>(s.Tocke.size()));
   s.Crte.clear();
+  s.Kratke.clear();
   s.Tocke.clear();
 }
 
@@ -112,13 +132,19 @@ bool Vidljiv(const TStanje& s, double x0, double y0, double x1, double y1) {
 
 void Odaberi(QPainter& p, TStanje& s, std::uint32_t indeks) {
   if (indeks == NullPen) {
+    NacrtajCrte(p, s);
     p.setPen(Qt::NoPen);
+    s.Dlaka = false;
   } else if (indeks == NullBrush) {
     p.setBrush(Qt::NoBrush);
   } else if (indeks & StockObjekt) {
     return;  // other stock objects are not in our pictures
   } else if (const TObjekt* i = s.Objekti.Nadji(indeks)) {
-    if (const auto* o = std::get_if<QPen>(i)) p.setPen(*o);
+    if (const auto* o = std::get_if<QPen>(i)) {
+      if (*o != p.pen()) NacrtajCrte(p, s);
+      p.setPen(*o);
+      s.Dlaka = o->widthF() == 0;
+    }
     if (const auto* k = std::get_if<QBrush>(i)) p.setBrush(*k);
     if (const auto* f = std::get_if<TFontIgraca>(i)) {
       s.Font = *f;
@@ -145,7 +171,7 @@ TFontIgraca Font(const TEmfFont& f) {
   return font;
 }
 
-void Lik(QPainter& p, const TStanje& s, std::uint32_t tip, const std::vector<TEmfTocka>& tocke) {
+void Lik(QPainter& p, TStanje& s, std::uint32_t tip, const std::vector<TEmfTocka>& tocke) {
   if (s.Zaslon) {
     double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
     for (const TEmfTocka& t : tocke) {
@@ -155,7 +181,13 @@ void Lik(QPainter& p, const TStanje& s, std::uint32_t tip, const std::vector<TEm
     if (!Vidljiv(s, x0, y0, x1, y1)) return;
     // A line within one pixel is that pixel.
     if (tip != EMR_POLYGON && std::max(x1 - x0, y1 - y0) * s.PikselaPoJedinici < 1) {
-      p.drawPoint(QPointF((x0 + x1) / 2, (y0 + y1) / 2));
+      s.Tocke.emplace_back((x0 + x1) / 2, (y0 + y1) / 2);
+      return;
+    }
+    // A hairline has no joins: its pieces go with the other lines of its pen.
+    if (tip != EMR_POLYGON && s.Dlaka) {
+      for (std::size_t k = 1; k < tocke.size(); ++k)
+        DodajCrtu(s, Tocka(tocke[k - 1]), Tocka(tocke[k]));
       return;
     }
   }
@@ -210,10 +242,10 @@ void Tekst(QPainter& p, const TStanje& s, const TEmfTekst& t) {
 // carries is there.
 void IgrajZapis(QPainter& p, TStanje& s, const TEmfZapis& z) {
   const auto broj = [&z] { return std::get<std::uint32_t>(z.Sadrzaj); };
-  // Any record but another line may change the pen or paint over them: the lines gathered go
-  // first. Creating and deleting objects changes neither.
+  // Any record but another line of the pen may paint over them: the lines gathered go first.
+  // Creating and deleting objects paints nothing, and a selection only when it changes the pen.
   if (z.Tip != EMR_MOVETOEX && z.Tip != EMR_LINETO && z.Tip != EMR_CREATEPEN &&
-      z.Tip != EMR_DELETEOBJECT)
+      z.Tip != EMR_DELETEOBJECT && z.Tip != EMR_SELECTOBJECT && !(z.Tip == EMR_POLYLINE && s.Dlaka))
     NacrtajCrte(p, s);
   switch (z.Tip) {
     case EMR_POLYGON:
@@ -239,7 +271,7 @@ void IgrajZapis(QPainter& p, TStanje& s, const TEmfZapis& z) {
         if (std::max(std::abs(d.x()), std::abs(d.y())) * s.PikselaPoJedinici < 1)
           s.Tocke.push_back((s.Pozicija + do_) / 2);
         else
-          s.Crte.emplace_back(s.Pozicija, do_);
+          DodajCrtu(s, s.Pozicija, do_);
       }
       s.Pozicija = do_;
       break;
