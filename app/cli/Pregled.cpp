@@ -204,7 +204,14 @@ class TRadnici {
         spremna_(projekti.size(), false) {
     const std::size_t n =
         std::min<std::size_t>(projekti.size(), static_cast<std::size_t>(std::max(1, poslova)));
-    for (std::size_t k = 0; k < n; ++k) radnici_.emplace_back([this] { Radi(); });
+    for (std::size_t k = 0; k < n; ++k) {
+      try {
+        radnici_.emplace_back([this] { Radi(); });
+      } catch (const std::system_error&) {
+        if (radnici_.empty()) throw;  // not one thread: the run cannot go on
+        break;                        // fewer threads than asked do the same work
+      }
+    }
   }
   ~TRadnici() {
     sljedeca_ = projekti_.size();  // slabs not begun are not begun
@@ -223,14 +230,14 @@ class TRadnici {
   void Radi() {
     for (std::size_t i; (i = sljedeca_++) < projekti_.size();) {
       TObradjena o;
-      std::ostringstream izvjesce, greske;
       try {
+        std::ostringstream izvjesce, greske;
         o.Stavka = Obradi(projekti_[i], izlaz_, mape_[i], pisi_, izvjesce, greske);
+        o.Izvjesce = std::move(izvjesce).str();
+        o.Greske = std::move(greske).str();
       } catch (...) {
         o.Iznimka = std::current_exception();
       }
-      o.Izvjesce = std::move(izvjesce).str();
-      o.Greske = std::move(greske).str();
       {
         const std::lock_guard zakljucano(mutex_);
         gotove_[i] = std::move(o);
