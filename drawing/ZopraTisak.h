@@ -14,5 +14,10 @@ namespace zopra {
 void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
                                const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
                                bool jedanIspodDrugog = false);
+// The same plan without its labels and their leaders, nothing placed: the linework, which every
+// placement keeps where it is. Its extents are the least the placed plan can take at that scale.
+void CrtajCrteNacrtaZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
+                            const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
+                            bool jedanIspodDrugog = false);
 
 }  // namespace zopra

@@ -6,12 +6,18 @@
 #include "core/ZopraTekst.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <condition_variable>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -123,7 +129,7 @@ std::string Poruka(const std::exception& e) {
 }
 
 TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std::string& mapa,
-                       const TPisacIzlaza& pisi, std::ostream& greske) {
+                       const TPisacIzlaza& pisi, std::ostream& izvjesce, std::ostream& greske) {
   TStavkaPregleda s;
   s.Datoteka = projekt;
   TUlaz u;
@@ -160,7 +166,7 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
   s.PrvaNeispunjena = pale.empty() ? "-" : std::string(NazivProvjere(pale.front()));
   s.Mapa = mapa;
   try {
-    pisi(u, r, izlaz / s.Mapa);
+    pisi(u, r, izlaz / s.Mapa, izvjesce);
   } catch (const std::exception& e) {
     // The failed commit left the folder as it was: its previous results stay, named as such.
     s.Ocjena = "nije osvježeno";
@@ -175,6 +181,83 @@ TStavkaPregleda Obradi(const fs::path& projekt, const fs::path& izlaz, const std
   }
   return s;
 }
+
+// One slab as a worker finished it: its row, and what it told, kept for the summary's turn.
+struct TObradjena {
+  TStavkaPregleda Stavka;
+  std::string Izvjesce, Greske;
+  std::exception_ptr Iznimka;  // what no row can hold (memory run out while calculating)
+};
+
+// The slabs calculated and written by up to `poslova` threads at once, each into its own folder
+// under its own lock; Preuzmi(i) hands over the i-th in project order as soon as it is done, so
+// that the summary and everything told are the same whatever the number of threads.
+class TRadnici {
+ public:
+  TRadnici(const std::vector<fs::path>& projekti, const std::vector<std::string>& mape,
+           const fs::path& izlaz, const TPisacIzlaza& pisi, int poslova)
+      : projekti_(projekti),
+        mape_(mape),
+        izlaz_(izlaz),
+        pisi_(pisi),
+        gotove_(projekti.size()),
+        spremna_(projekti.size(), false) {
+    const std::size_t n =
+        std::min<std::size_t>(projekti.size(), static_cast<std::size_t>(std::max(1, poslova)));
+    for (std::size_t k = 0; k < n; ++k) {
+      try {
+        radnici_.emplace_back([this] { Radi(); });
+      } catch (const std::system_error&) {
+        if (radnici_.empty()) throw;  // not one thread: the run cannot go on
+        break;                        // fewer threads than asked do the same work
+      }
+    }
+  }
+  ~TRadnici() {
+    sljedeca_ = projekti_.size();  // slabs not begun are not begun
+    for (std::thread& t : radnici_) t.join();
+  }
+  TRadnici(const TRadnici&) = delete;
+  TRadnici& operator=(const TRadnici&) = delete;
+
+  TObradjena Preuzmi(std::size_t i) {
+    std::unique_lock zakljucano(mutex_);
+    gotova_.wait(zakljucano, [&] { return static_cast<bool>(spremna_[i]); });
+    return std::move(gotove_[i]);
+  }
+
+ private:
+  void Radi() {
+    for (std::size_t i; (i = sljedeca_++) < projekti_.size();) {
+      TObradjena o;
+      try {
+        std::ostringstream izvjesce, greske;
+        o.Stavka = Obradi(projekti_[i], izlaz_, mape_[i], pisi_, izvjesce, greske);
+        o.Izvjesce = std::move(izvjesce).str();
+        o.Greske = std::move(greske).str();
+      } catch (...) {
+        o.Iznimka = std::current_exception();
+      }
+      {
+        const std::lock_guard zakljucano(mutex_);
+        gotove_[i] = std::move(o);
+        spremna_[i] = true;
+      }
+      gotova_.notify_all();
+    }
+  }
+
+  const std::vector<fs::path>& projekti_;
+  const std::vector<std::string>& mape_;
+  const fs::path& izlaz_;
+  const TPisacIzlaza& pisi_;
+  std::vector<TObradjena> gotove_;
+  std::vector<char> spremna_;
+  std::atomic<std::size_t> sljedeca_{0};
+  std::mutex mutex_;
+  std::condition_variable gotova_;
+  std::vector<std::thread> radnici_;
+};
 
 }  // namespace
 
@@ -280,7 +363,8 @@ Json PregledUJson(const std::vector<TStavkaPregleda>& stavke) {
 }
 
 int PokreniPregled(const std::vector<fs::path>& projekti, const fs::path& izlaz,
-                   const TPisacIzlaza& pisi, std::ostream& izvjesce, std::ostream& greske) {
+                   const TPisacIzlaza& pisi, std::ostream& izvjesce, std::ostream& greske,
+                   int poslova) {
   NapraviMapu(izlaz);
   const TBravaMape brava(izlaz, CekanjeBrave());
   PospremiMapu(izlaz);
@@ -290,11 +374,20 @@ int PokreniPregled(const std::vector<fs::path>& projekti, const fs::path& izlaz,
   TSkupDatoteka skup(izlaz);
   TUklanjanja uklanjanja(skup);
   std::vector<std::string> uklonjene;
-  for (const fs::path& p : projekti) {
+  // Every project has its folder name, so that a slab keeps its folder while others fail; the
+  // names are given in project order before any slab is begun.
+  std::vector<std::string> mape;
+  for (const fs::path& p : projekti) mape.push_back(MapaZopre(p, zauzete));
+  TRadnici radnici(projekti, mape, izlaz, pisi, poslova);
+  for (std::size_t i = 0; i < projekti.size(); ++i) {
+    const fs::path& p = projekti[i];
+    const std::string& mapa = mape[i];
     izvjesce << "== " << ImeZaPrikaz(p.native()) << "\n";
-    // Every project has its folder name, so that a slab keeps its folder while others fail.
-    const std::string mapa = MapaZopre(p, zauzete);
-    TStavkaPregleda s = Obradi(p, izlaz, mapa, pisi, greske);
+    TObradjena o = radnici.Preuzmi(i);
+    izvjesce << o.Izvjesce;
+    greske << o.Greske;
+    if (o.Iznimka) std::rethrow_exception(o.Iznimka);
+    TStavkaPregleda s = std::move(o.Stavka);
     if (s.GreskaUlaza || s.GreskaDatoteke) {
       greske << ImeZaPrikaz(p.native()) << ": " << s.PrvaNeispunjena << "\n";
     } else {

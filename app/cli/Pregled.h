@@ -51,10 +51,12 @@ extern const std::vector<std::string> ImenaIzlazaZopre;
 std::string MapaZopre(const std::filesystem::path& projekt, std::vector<std::string>& zauzete);
 
 // Writes a calculated slab's outputs into a folder (the front end's ordinary output writer).
-using TPisacIzlaza =
-    std::function<void(const TUlaz&, const TRezultat&, const std::filesystem::path& mapa)>;
+// What it tells of the files it wrote goes to izvjesce; it may be called from several threads at
+// once, each time for another folder.
+using TPisacIzlaza = std::function<void(const TUlaz&, const TRezultat&,
+                                        const std::filesystem::path& mapa, std::ostream& izvjesce)>;
 
-// Loads, validates and calculates every project in turn, writes each slab's outputs through
+// Loads, validates and calculates every project, writes each slab's outputs through
 // pisi into izlaz/<MapaZopre>, then pregled.csv and pregled.json into izlaz in one commit with
 // the removal of the folders of slabs refused this time and of projects gone since the last
 // summary (their old results would pass for current ones). The floor folder is locked for the
@@ -65,8 +67,10 @@ using TPisacIzlaza =
 // listed with its message and the run goes on; warnings of loading go to greske. Returns 1 when
 // a file could not be read or written, else 2 when a slab was refused (validation, not a
 // project), else 0; throws std::runtime_error when the summary cannot be committed.
+// The slabs are calculated and written by up to poslova threads at once; what is told and the
+// summary keep project order and are the same for any number.
 int PokreniPregled(const std::vector<std::filesystem::path>& projekti,
                    const std::filesystem::path& izlaz, const TPisacIzlaza& pisi,
-                   std::ostream& izvjesce, std::ostream& greske);
+                   std::ostream& izvjesce, std::ostream& greske, int poslova = 1);
 
 }  // namespace zopra

@@ -17,9 +17,12 @@
 
 #include <fcntl.h>
 #include <malloc.h>
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <exception>
@@ -29,6 +32,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -38,9 +43,8 @@ namespace {
 
 constexpr const char* Uporaba =
     "Uporaba: zopra-cli [PROJEKT.zpr ...|MAPA_PROJEKATA] [--izlaz MAPA] [--json] [--matrices] "
-    "[--png] [--pdf] [--docx] [--bvbs] [--ifc4] [--mreze KATALOG] [--najmanja-debljina "
-    "[--korak CM]] "
-    "[--usporedi-vrste]\n"
+    "[--png] [--pdf] [--docx] [--bvbs] [--ifc4] [-j N] [--mreze KATALOG] "
+    "[--najmanja-debljina [--korak CM]] [--usporedi-vrste]\n"
     "  bez projekta proračunava zadanu zopru; --json ispisuje ulaz i rezultat kao JSON,\n"
     "  inače se izvještaj i crteži spremaju u MAPU (zadano: ./izlaz); --pdf dodaje nacrt\n"
     "  armature kao PDF u mjerilu nacrta (1:50, sitna zopra 1:20) na listu njegova formata\n"
@@ -48,10 +52,19 @@ constexpr const char* Uporaba =
     "  --bvbs dodaje popis šipki za strojeve za savijanje (zopra.abs, BVBS); --ifc4\n"
     "  zapisuje model zopra.ifc u IFC4 umjesto IFC2X3.\n"
     "  Više projekata ili mapa projekata: svaka zopra u svoju podmapu MAPE, a pregled svih\n"
-    "  u pregled.csv i pregled.json.\n"
+    "  u pregled.csv i pregled.json; -j N: najviše N zopra istodobno (zadano: sve jezgre\n"
+    "  koje program smije koristiti).\n"
     "  --najmanja-debljina: najmanja debljina koja zadovoljava sve provjere, za sve tri vrste\n"
     "  armature (korak 1 ili 0,5 cm); --usporedi-vrste: tri vrste armature pri upisanoj\n"
     "  debljini. Tablice se ispisuju, s --json kao JSON.\n";
+
+// The processors this process may run on (a taskset or a container's limit counts), at least 1.
+int DostupneJezgre() {
+  cpu_set_t skup;
+  CPU_ZERO(&skup);
+  if (sched_getaffinity(0, sizeof skup, &skup) == 0) return std::max(1, CPU_COUNT(&skup));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 struct TOpcije {
   std::vector<fs::path> projekti;
@@ -67,6 +80,7 @@ struct TOpcije {
   bool najmanjaDebljina = false;
   bool usporediVrste = false;
   int korakMm = 10;
+  int poslova = DostupneJezgre();
 };
 
 // The thickness step of the search, typed in cm: 1 or 0,5.
@@ -75,6 +89,18 @@ int KorakMm(const std::string& cm) {
   if (k == 1.0) return 10;
   if (k == 0.5) return 5;
   throw std::invalid_argument("Korak debljine može biti 1 ili 0,5 cm.");
+}
+
+// The number of slabs a floor run calculates at once, typed after -j: a whole number from 1 on.
+int BrojPoslova(const std::string& tekst) {
+  int n = 0;
+  const auto [kraj, greska] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), n);
+  if (greska != std::errc() || kraj != tekst.data() + tekst.size() || n < 1)
+    throw std::invalid_argument(
+        "Opcija -j traži cijeli broj zopra koje se računaju istodobno "
+        "(najmanje 1), a ne \"" +
+        tekst + "\".");
+  return n;
 }
 
 // Throws std::invalid_argument with a message for the user on an unknown or incomplete option.
@@ -109,6 +135,8 @@ TOpcije CitajOpcije(int argc, char** argv) {
       o.najmanjaDebljina = true;
     } else if (a == "--usporedi-vrste") {
       o.usporediVrste = true;
+    } else if (a == "-j") {
+      o.poslova = BrojPoslova(vrijednost().string());
     } else if (a == "--korak") {
       o.korakMm = KorakMm(vrijednost().string());
     } else if (a == "-h" || a == "--help") {
@@ -168,7 +196,7 @@ TUlaz UcitajUlaz(const TOpcije& o) {
 
 // Every output of the run, in the order they are listed; all appear together or none.
 void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool png, bool pdf,
-                bool docx, bool bvbs, bool ifc4) {
+                bool docx, bool bvbs, bool ifc4, std::ostream& izvjesce) {
   TIzlaziRada izlazi(mapa);
   izlazi.Pisi(
       "Rezultat", "rezultat.json",
@@ -189,7 +217,7 @@ void PisiIzlaze(const TUlaz& u, const TRezultat& r, const fs::path& mapa, bool p
     ifc.Zatvori();
   }
   if (bvbs) izlazi.Pisi("BVBS", "zopra.abs", BvbsTekst(u, r));
-  izlazi.Potvrdi(PikselaPoMm, std::cout, ImenaIzlazaZopre);
+  izlazi.Potvrdi(PikselaPoMm, izvjesce, ImenaIzlazaZopre);
 }
 
 // Several projects, or a folder of them: the floor in one run.
@@ -222,10 +250,10 @@ int Pokreni(const TOpcije& o) {
           "Opcija --json ispisuje jednu zopru; pregled više zopra zapisuje se u pregled.json.");
     return PokreniPregled(
         ProjektiPregleda(o.projekti), o.izlaz.value_or(fs::path("izlaz")),
-        [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa) {
-          PisiIzlaze(u, r, mapa, o.png, o.pdf, o.docx, o.bvbs, o.ifc4);
+        [&o](const TUlaz& u, const TRezultat& r, const fs::path& mapa, std::ostream& izvjesce) {
+          PisiIzlaze(u, r, mapa, o.png, o.pdf, o.docx, o.bvbs, o.ifc4, izvjesce);
         },
-        std::cout, std::cerr);
+        std::cout, std::cerr, o.poslova);
   }
   TUlaz ulaz = UcitajUlaz(o);
   if (o.najmanjaDebljina || o.usporediVrste)
@@ -244,7 +272,7 @@ int Pokreni(const TOpcije& o) {
     if (!o.izlaz) return 0;
   }
   PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf, o.docx, o.bvbs,
-             o.ifc4);
+             o.ifc4, std::cout);
   std::cout << StatusProracuna(rez).substr(2) << "\n";
   return 0;
 }

@@ -33,6 +33,13 @@ QFont FontSlike(int pikselaEm);
 // Paints the picture into cilj (its bounds stretched onto the rectangle). False, nothing
 // painted, when the bytes are not a well-formed metafile.
 bool IgrajEmf(QPainter& slikar, const QRectF& cilj, std::string_view bajtovi);
+// The same as a window's view shows it, fast at every zoom: records wholly outside the painter's
+// clip (or its device) are skipped, a pen that would be under a pixel wide draws a one-pixel
+// line (without anti-aliasing where it is under 8 pixels long, too short for a stair to show),
+// a line within a pixel that pixel, and a text too small to read (under 3 pixels) shows as a
+// light bar in its colour where it stands. emf is read once (CitajEmf) and played as often as the
+// view is painted.
+bool IgrajEmfNaZaslonu(QPainter& slikar, const QRectF& cilj, const TEmfCitanje& emf);
 
 // The picture on a white image of pikselaPoMm pixels per millimetre of paper; a null image
 // for bytes that are not a metafile, and for an image over 32767 pixels on a side.

@@ -96,6 +96,7 @@ void TCrtezPogled::keyPressEvent(QKeyEvent* dogadjaj) {
 
 void TCrtezPogled::PostaviSliku(TEmfSlika slika) {
   Slika_ = std::move(slika);
+  Zapisi_ = CitajEmf(Slika_.Bajtovi);
   Pogled_ = {};
   Predmemorija_ = QImage();
   update();
@@ -118,7 +119,7 @@ void TCrtezPogled::paintEvent(QPaintEvent*) {
   if (static_cast<qint64>(cilj.width()) * cilj.height() > NajvisePikselaPredmemorije) {
     Predmemorija_ = QImage();
     slikar.setRenderHint(QPainter::Antialiasing);
-    IgrajEmf(slikar, QRectF(cilj), Slika_.Bajtovi);
+    IgrajEmfNaZaslonu(slikar, QRectF(cilj), Zapisi_);
     return;
   }
   if (Predmemorija_.isNull() || PredmemorijaVelicina_ != size() ||
@@ -127,7 +128,7 @@ void TCrtezPogled::paintEvent(QPaintEvent*) {
     Predmemorija_.fill(Qt::white);
     QPainter slikarSlike(&Predmemorija_);
     slikarSlike.setRenderHint(QPainter::Antialiasing);
-    IgrajEmf(slikarSlike, QRectF(QPointF(0, 0), QSizeF(cilj.size())), Slika_.Bajtovi);
+    IgrajEmfNaZaslonu(slikarSlike, QRectF(QPointF(0, 0), QSizeF(cilj.size())), Zapisi_);
     PredmemorijaVelicina_ = size();
     PredmemorijaZoom_ = Pogled_.Zoom;
   }

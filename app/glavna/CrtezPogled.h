@@ -4,6 +4,7 @@
 #pragma once
 
 #include "drawing/ZopraEMF.h"
+#include "drawing/ZopraEmfCitac.h"
 
 #include <QImage>
 #include <QPoint>
@@ -56,6 +57,7 @@ class TCrtezPogled : public QWidget {
 
  private:
   TEmfSlika Slika_;
+  TEmfCitanje Zapisi_;  // the picture's records, read once for every paint
   TPogled Pogled_;
   // The whole picture rendered at the view's size and zoom: a repaint, and panning, only copy
   // it. A picture past NajvisePikselaPredmemorije pixels (a dense plan zoomed far in) is painted

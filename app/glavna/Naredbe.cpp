@@ -12,6 +12,8 @@
 #include "drawing/ZopraEMF.h"
 #include "report/ZopraIzvjestaj.h"
 
+#include <malloc.h>
+
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,6 +84,9 @@ void TfrmGlavna::Izracunaj() {
     }
     Izracunato_ = true;
     PrikaziRezultate();
+    // The calculation and the pictures freed tens of megabytes in blocks the allocator keeps
+    // for reuse; a window that stays open gives them back, so that F9 after F9 does not climb.
+    malloc_trim(0);
   });
   OsvjeziZastarjelost();
 }

@@ -1,8 +1,8 @@
 // How the window's drawing views keep up: one frame of the reinforcement plan painted onto a
-// view-sized image, fitted and zoomed in 8 times, for the default slab and the densest valid
-// layout; and F9 in the window up to the first painted page (the report, or the plan when the
-// plan page is the one shown). Run under the offscreen platform; the medians of five runs are
-// what counts.
+// view-sized image as the view paints it (IgrajEmfNaZaslonu), fitted and zoomed in 8 times, for the
+// default slab and the densest valid layout; and F9 in the window up to the first painted page (the
+// report, or the plan when the plan page is the one shown). Run under the offscreen platform; the
+// medians of five runs are what counts.
 #include "Zopre.h"
 #include "app/emf/EmfIgrac.h"
 #include "app/glavna/CrtezPogled.h"
@@ -19,6 +19,9 @@
 #include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -38,13 +41,14 @@ TEmfSlika Nacrt(const TUlaz& u) {
 
 void Okvir(benchmark::State& stanje, const TUlaz& u, double zoom) {
   const TEmfSlika slika = Nacrt(u);
+  const TEmfCitanje zapisi = CitajEmf(slika.Bajtovi);
   QImage platno(Pogled, QImage::Format_ARGB32_Premultiplied);
   const QRect cilj = PravokutnikSlike(Pogled, PikseliSlike(slika.Velicina), zoom, {});
   for (auto _ : stanje) {
     QPainter slikar(&platno);
     slikar.fillRect(platno.rect(), Qt::white);
     slikar.setRenderHint(QPainter::Antialiasing);
-    IgrajEmf(slikar, QRectF(cilj), slika.Bajtovi);
+    IgrajEmfNaZaslonu(slikar, QRectF(cilj), zapisi);
   }
   stanje.counters["emf_kB"] = static_cast<double>(slika.Bajtovi.size()) / 1024;
 }
@@ -82,6 +86,34 @@ void F9DoSlike(benchmark::State& stanje, const TUlaz& u, int stranica) {
   }
 }
 
+// Resident memory of the process now, MB (VmRSS of /proc/self/status).
+double RezidentnoMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string red; std::getline(status, red);)
+    if (red.starts_with("VmRSS:")) return std::stod(red.substr(6)) / 1024;
+  return 0;
+}
+
+// The window's resident memory after the first F9 on a slab and after ten: what a calculation
+// used goes back, so the second figure is not above the first.
+void RezidentnoNakonF9(benchmark::State& stanje, const TUlaz& u) {
+  for (auto _ : stanje) {
+    TfrmGlavna prozor;
+    prozor.resize(1366, 768);
+    prozor.PostaviKontrole(u);
+    prozor.Stranice()->setCurrentIndex(StranicaNacrt);
+    prozor.show();
+    prozor.Izracunaj();
+    benchmark::DoNotOptimize(prozor.Stranice()->currentWidget()->grab().cacheKey());
+    stanje.counters["MB_nakon_1"] = RezidentnoMb();
+    for (int i = 1; i < 10; ++i) {
+      prozor.Izracunaj();
+      benchmark::DoNotOptimize(prozor.Stranice()->currentWidget()->grab().cacheKey());
+    }
+    stanje.counters["MB_nakon_10"] = RezidentnoMb();
+  }
+}
+
 BENCHMARK_CAPTURE(Okvir, ZadanaPrilagodjeno, Zadana(), 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Okvir, NajgusciPrilagodjeno, NajveciRaspored(), 1.0)
     ->Unit(benchmark::kMillisecond);
@@ -95,6 +127,10 @@ BENCHMARK_CAPTURE(F9DoSlike, ZadanaIzvjestaj, Zadana(), StranicaProracun)
 BENCHMARK_CAPTURE(F9DoSlike, ZadanaNacrt, Zadana(), StranicaNacrt)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(F9DoSlike, NajgusciNacrt, NajveciRaspored(), StranicaNacrt)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RezidentnoNakonF9, Zadana, Zadana())->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RezidentnoNakonF9, Najgusci, NajveciRaspored())
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

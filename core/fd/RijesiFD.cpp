@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace zopra {
 
@@ -121,6 +123,25 @@ void RubnePoprecneSile(const TMatrica& lap, TRezFD& rez) {
   }
 }
 
+// w at the interior nodes, numbered (j−1)·(nx−1) + (i−1), with the unknowns numbered along the
+// shorter side: the band's half width is twice the node count across it, and the elimination's
+// work grows with its square. A grid longer in x is solved as its transpose (x and y swapped,
+// edges 1, 2 with 3, 4 — the plate equation is the same either way) and read back.
+std::vector<double> Rjesenje(int nx, int ny, double dx, double dy, const TNiz1<double>& faktor) {
+  if (nx <= ny) return fd::RijesiSustav(nx, ny, dx, dy, faktor);
+  TNiz1<double> okrenuti;
+  okrenuti[1] = faktor[3];
+  okrenuti[2] = faktor[4];
+  okrenuti[3] = faktor[1];
+  okrenuti[4] = faktor[2];
+  const std::vector<double> t = fd::RijesiSustav(ny, nx, dy, dx, okrenuti);
+  std::vector<double> x(t.size());
+  const auto ux = static_cast<std::size_t>(nx - 1), uy = static_cast<std::size_t>(ny - 1);
+  for (std::size_t j = 0; j < uy; ++j)
+    for (std::size_t i = 0; i < ux; ++i) x[j * ux + i] = t[i * uy + j];
+  return x;
+}
+
 }  // namespace
 
 void MrezaFD(double lx, double ly, int n, std::int32_t& nx, std::int32_t& ny) {
@@ -147,7 +168,7 @@ void RijesiFD(double lx, double ly, double nu, bool upet1, bool upet2, bool upet
   TNiz1<double> faktor;
   for (int k = 1; k <= 4; ++k) faktor[k] = rez.Upet[k] ? 1.0 : -1.0;
 
-  Progibi(fd::RijesiSustav(rez.Nx, rez.Ny, rez.Dx, rez.Dy, faktor), rez);
+  Progibi(Rjesenje(rez.Nx, rez.Ny, rez.Dx, rez.Dy, faktor), rez);
 
   const TMatrica lap = Momenti(rez);
   RubniMomenti(rez);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -67,34 +68,36 @@ void UkloniTiho(const fs::path& p) {
 // committed, then the removal of the backups.
 // ZOPRA_TEST_PAD_OPORAVKA=K: the same for the steps of recovering a folder (its renames and
 // removals, counted apart from the commits'): a second crash during a recovery.
+// The steps are counted over every commit of the run, whichever thread of a floor run makes it;
+// whether a thread is recovering a folder is its own.
 struct TKuke {
+  TKuke() {
+    if (const char* v = std::getenv("ZOPRA_TEST_ODGODA_MS")) odgodaMs = std::atoi(v);
+    if (const char* v = std::getenv("ZOPRA_TEST_PAD")) pad = std::atoi(v);
+    if (const char* v = std::getenv("ZOPRA_TEST_PAD_OPORAVKA")) padOporavka = std::atoi(v);
+  }
   int odgodaMs = 0;
-  int pad = 0, korak = 0;
-  int padOporavka = 0, korakOporavka = 0;
-  bool uOporavku = false;
+  int pad = 0, padOporavka = 0;
+  std::atomic<int> korak{0}, korakOporavka{0};
 };
 
 TKuke& Kuke() {
-  static TKuke k = [] {
-    TKuke t;
-    if (const char* v = std::getenv("ZOPRA_TEST_ODGODA_MS")) t.odgodaMs = std::atoi(v);
-    if (const char* v = std::getenv("ZOPRA_TEST_PAD")) t.pad = std::atoi(v);
-    if (const char* v = std::getenv("ZOPRA_TEST_PAD_OPORAVKA")) t.padOporavka = std::atoi(v);
-    return t;
-  }();
+  static TKuke k;
   return k;
 }
+
+thread_local bool UOporavku = false;
 
 void Korak() {
   TKuke& k = Kuke();
   if (k.odgodaMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(k.odgodaMs));
-  if (k.uOporavku ? k.padOporavka == ++k.korakOporavka : k.pad == ++k.korak) std::raise(SIGKILL);
+  if (UOporavku ? k.padOporavka == ++k.korakOporavka : k.pad == ++k.korak) std::raise(SIGKILL);
 }
 
 // Marks the steps made while it lives as steps of a recovery.
 struct TOporavak {
-  TOporavak() { Kuke().uOporavku = true; }
-  ~TOporavak() { Kuke().uOporavku = false; }
+  TOporavak() { UOporavku = true; }
+  ~TOporavak() { UOporavku = false; }
   TOporavak(const TOporavak&) = delete;
   TOporavak& operator=(const TOporavak&) = delete;
 };

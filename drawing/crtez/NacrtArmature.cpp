@@ -454,9 +454,23 @@ void OznakePresjeka(TCrtez& crtez, TRasporedNatpisa& natpisi, const TListNacrta&
 
 namespace {
 
+// Leaves out every label and leader the placer would move: what stays is the linework, which no
+// placement shifts or removes.
+void UkloniPomicne(TCrtez& crtez, nacrt::TRasporedNatpisa& natpisi) {
+  std::vector<bool> pomicni(crtez.Elementi.size(), false);
+  for (const nacrt::TZahtjev& z : natpisi.Zahtjevi()) {
+    for (const std::size_t i : z.Elementi) pomicni[i] = true;
+    for (const std::size_t i : z.Vodilice) pomicni[i] = true;
+  }
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < crtez.Elementi.size(); ++i)
+    if (!pomicni[i]) crtez.Elementi[n++] = std::move(crtez.Elementi[i]);
+  crtez.Elementi.resize(n);
+}
+
 void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool saTablicama,
                    const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
-                   bool jedanIspodDrugog = false) {
+                   bool jedanIspodDrugog = false, bool samoCrte = false) {
   crtez.Obrisi();
   // The drawing's own scale sets the size of texts and symbols: 2,5 mm texts at 1:mjerilo.
   crtez.Mjerilo = mjerilo * visinaTekstaMm / 2.5;
@@ -510,6 +524,7 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
       rez.Listovi.empty() ? std::nullopt
                           : std::optional(nacrt::NapomenaIzostavljenihOznaka(crtez, l));
   if (napomena) natpisi.DodajPrepreku(nacrt::OkvirElementa(*napomena));
+  if (samoCrte) return UkloniPomicne(crtez, natpisi);
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
   if (napomena && natpisi.Izostavljeno() > 0) crtez.Elementi.push_back(*napomena);
@@ -538,6 +553,12 @@ void CrtajNacrtArmatureZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& 
                                const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
                                bool jedanIspodDrugog) {
   NacrtArmature(ulaz, rez, crtez, false, katalog, mjerilo, visinaTekstaMm, jedanIspodDrugog);
+}
+
+void CrtajCrteNacrtaZaTisak(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez,
+                            const TKatalogMreza& katalog, double mjerilo, double visinaTekstaMm,
+                            bool jedanIspodDrugog) {
+  NacrtArmature(ulaz, rez, crtez, false, katalog, mjerilo, visinaTekstaMm, jedanIspodDrugog, true);
 }
 
 }  // namespace zopra

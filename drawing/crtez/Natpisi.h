@@ -7,6 +7,8 @@
 #include "drawing/ZopraCrtez.h"
 #include "drawing/crtez/Interno.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -50,10 +52,31 @@ class TProstorniIndeks {
   void Dodaj(std::int32_t id, const TOkvir& o);
   // The ids whose boxes share a cell with o, each once, in no promised order.
   const std::vector<std::int32_t>& Kandidati(const TOkvir& o);
+  // Whether jest(id) holds for an id whose box shares a cell with o, asked cell by cell and
+  // stopping at the first that does: an occupied place is told at its first obstacle, without
+  // gathering them all. An id in several of those cells may be asked more than once.
+  template <class F>
+  bool Ima(const TOkvir& o, F&& jest) const {
+    const int i0 = Stupac(o.MinX), i1 = Stupac(o.MaxX);
+    for (int j = Redak(o.MinY), j1 = Redak(o.MaxY); j <= j1; ++j)
+      for (int i = i0; i <= i1; ++i)
+        for (const std::int32_t id :
+             Celije_[static_cast<std::size_t>(j) * static_cast<std::size_t>(Nx_) +
+                     static_cast<std::size_t>(i)])
+          if (jest(id)) return true;
+    return false;
+  }
 
  private:
-  int Stupac(double x) const;
-  int Redak(double y) const;
+  // The cell column and row of a coordinate, outside the area its border cell.
+  int Stupac(double x) const {
+    const double i = std::floor((x - Podrucje_.MinX) / Celija_);
+    return static_cast<int>(std::clamp(i, 0.0, static_cast<double>(Nx_ - 1)));
+  }
+  int Redak(double y) const {
+    const double j = std::floor((y - Podrucje_.MinY) / Celija_);
+    return static_cast<int>(std::clamp(j, 0.0, static_cast<double>(Ny_ - 1)));
+  }
   TOkvir Podrucje_;
   double Celija_;
   int Nx_ = 1, Ny_ = 1;

@@ -86,28 +86,29 @@ class TZauzeto {
   // No placed box comes nearer to o than razmak and no line enters it.
   bool Slobodan(const TOkvir& o, double razmak) {
     const TOkvir s{o.MinX - razmak, o.MinY - razmak, o.MaxX + razmak, o.MaxY + razmak};
-    for (const std::int32_t i : Okviri_.Kandidati(s))
-      if (PovrsinaPresjeka(s, Okvir_[static_cast<std::size_t>(i)]) > 0) return false;
-    for (const std::int32_t i : Crte_.Kandidati(o)) {
-      const TDuzina& d = Duzine_[static_cast<std::size_t>(i)];
-      if (DuzinaUlaziUOkvir(o, d.first, d.second)) return false;
-    }
-    for (const std::int32_t i : Privremene_.Kandidati(o)) {
+    if (Okviri_.Ima(s, [&](std::int32_t i) {
+          return PovrsinaPresjeka(s, Okvir_[static_cast<std::size_t>(i)]) > 0;
+        }))
+      return false;
+    if (Crte_.Ima(o, [&](std::int32_t i) {
+          const TDuzina& d = Duzine_[static_cast<std::size_t>(i)];
+          return DuzinaUlaziUOkvir(o, d.first, d.second);
+        }))
+      return false;
+    return !Privremene_.Ima(o, [&](std::int32_t i) {
       const auto& [d, vlasnik] = Privremena_[static_cast<std::size_t>(i)];
-      if (vlasnik != Trenutni_ && !Postavljen_[vlasnik] && DuzinaUlaziUOkvir(o, d.first, d.second))
-        return false;
-    }
-    return true;
+      return vlasnik != Trenutni_ && !Postavljen_[vlasnik] &&
+             DuzinaUlaziUOkvir(o, d.first, d.second);
+    });
   }
   // The line enters no placed box but the bar cut in section it starts in.
   bool SlobodnaCrta(const TDuzina& d) {
-    for (const std::int32_t i : Okviri_.Kandidati(OkvirDuzine(d))) {
+    return !Okviri_.Ima(OkvirDuzine(d), [&](std::int32_t i) {
       const TOkvir& o = Okvir_[static_cast<std::size_t>(i)];
       const bool pocinjeU = Sipka_[static_cast<std::size_t>(i)] && d.first.X >= o.MinX &&
                             d.first.X <= o.MaxX && d.first.Y >= o.MinY && d.first.Y <= o.MaxY;
-      if (!pocinjeU && DuzinaUlaziUOkvir(o, d.first, d.second)) return false;
-    }
-    return true;
+      return !pocinjeU && DuzinaUlaziUOkvir(o, d.first, d.second);
+    });
   }
 
  private:

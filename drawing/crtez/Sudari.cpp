@@ -88,16 +88,6 @@ TProstorniIndeks::TProstorniIndeks(const TOkvir& podrucje, double celija)
   Celije_.resize(static_cast<std::size_t>(Nx_) * static_cast<std::size_t>(Ny_));
 }
 
-int TProstorniIndeks::Stupac(double x) const {
-  const double i = std::floor((x - Podrucje_.MinX) / Celija_);
-  return static_cast<int>(std::clamp(i, 0.0, static_cast<double>(Nx_ - 1)));
-}
-
-int TProstorniIndeks::Redak(double y) const {
-  const double j = std::floor((y - Podrucje_.MinY) / Celija_);
-  return static_cast<int>(std::clamp(j, 0.0, static_cast<double>(Ny_ - 1)));
-}
-
 void TProstorniIndeks::Dodaj(std::int32_t id, const TOkvir& o) {
   if (static_cast<std::size_t>(id) >= Oznaka_.size())
     Oznaka_.resize(static_cast<std::size_t>(id) + 1, 0);

@@ -33,7 +33,8 @@ std::string KodirajGuid(const TGuidBajtovi& b) {
 }
 
 TGuidBajtovi SlucajniGuid() {
-  static std::mt19937_64 generator = [] {
+  // One generator a thread: the slabs of a floor run write their files at once.
+  thread_local std::mt19937_64 generator = [] {
     std::random_device izvor;
     std::seed_seq sjeme{izvor(), izvor(), izvor(), izvor(), izvor(), izvor(), izvor(), izvor()};
     return std::mt19937_64(sjeme);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace zopra {
 
@@ -49,35 +50,69 @@ bool MozeStati(const TUlaz& ulaz, double mjerilo, bool ispod, const TVelicinaSli
   return sirina <= okvir.Sirina && visina <= okvir.Visina;
 }
 
+// How much the drawing at 1:mjerilo overflows its picture: above 1 it does not fit.
+double Visak(const TCrtez& crtez, double mjerilo, const TVelicinaSlike& okvir) {
+  const TVelicinaSlike v = VelicinaUMjerilu(crtez, mjerilo);
+  return std::max(v.Sirina / okvir.Sirina, v.Visina / okvir.Visina);
+}
+
 // Draws the plan at the first standard scale, from the sheet's own on, at which it fits its
 // picture, the two plans side by side or else one under the other; returns the layout. Where
 // none fits, the one that overflows least: the title still states the true scale.
+// Texts keep their printed height at every scale, so the plan is drawn again for each, and its
+// labels placed again: the costly part. The linework alone, drawn without placing anything,
+// bounds the placed plan from below (labels only add to it), so a layout whose linework already
+// overflows is never placed while a fitting one is sought, nor while the least overflow is.
 TRasporedNacrtaIzvjestaja NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& rez,
                                           const TKatalogMreza& katalog, TCrtez& crtez) {
   static constexpr double Mjerila[] = {10, 20, 50, 75, 100, 150, 200, 250, 500, 1000, 2000};
   const TVelicinaSlike okvir = OkvirSlike(2);
   const double mjeriloLista = MjerilaNacrta(ulaz).Tlocrt;
-  TRasporedNacrtaIzvjestaja najbolji{std::end(Mjerila)[-1], false};
-  double najmanjiVisak = 1e300;
+  struct TKandidat {
+    TRasporedNacrtaIzvjestaja Raspored;
+    double DonjaGranica;  // overflow of the linework alone
+    double Visak = -1;    // of the placed plan; -1 while not placed
+  };
+  std::vector<TKandidat> kandidati;
+  const auto nacrtaj = [&](const TRasporedNacrtaIzvjestaja& r) {
+    CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, r.Mjerilo, VisinaTekstaPlana,
+                              r.JedanIspodDrugog);
+    return Visak(crtez, r.Mjerilo, okvir);
+  };
   for (const double m : Mjerila) {
     // A plan is never printed larger than its sheet draws it.
     if (m < mjeriloLista) continue;
     for (const bool ispod : {false, true}) {
       if (!MozeStati(ulaz, m, ispod, okvir)) continue;
-      // Texts keep their printed height at every scale, so the plan is drawn again for each.
-      CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, m, VisinaTekstaPlana, ispod);
-      const TVelicinaSlike v = VelicinaUMjerilu(crtez, m);
-      const double visak = std::max(v.Sirina / okvir.Sirina, v.Visina / okvir.Visina);
-      if (visak <= 1) return {m, ispod};
-      if (visak < najmanjiVisak) {
-        najbolji = {m, ispod};
-        najmanjiVisak = visak;
+      CrtajCrteNacrtaZaTisak(ulaz, rez, crtez, katalog, m, VisinaTekstaPlana, ispod);
+      TKandidat k{{m, ispod}, Visak(crtez, m, okvir)};
+      if (k.DonjaGranica <= 1) {
+        k.Visak = nacrtaj(k.Raspored);
+        if (k.Visak <= 1) return k.Raspored;
       }
+      kandidati.push_back(k);
     }
   }
-  CrtajNacrtArmatureZaTisak(ulaz, rez, crtez, katalog, najbolji.Mjerilo, VisinaTekstaPlana,
-                            najbolji.JedanIspodDrugog);
-  return najbolji;
+  // Nothing fits: the least overflow, the earliest of equals, placing a layout only while its
+  // linework could still beat the best placed so far.
+  std::size_t najbolji = kandidati.size();
+  const auto bolji = [&](std::size_t i) {
+    return najbolji == kandidati.size() || kandidati[i].Visak < kandidati[najbolji].Visak ||
+           (kandidati[i].Visak == kandidati[najbolji].Visak && i < najbolji);
+  };
+  std::vector<std::size_t> redom(kandidati.size());
+  for (std::size_t i = 0; i < redom.size(); ++i) redom[i] = i;
+  std::ranges::stable_sort(redom, {}, [&](std::size_t i) { return kandidati[i].DonjaGranica; });
+  for (const std::size_t i : redom) {
+    if (najbolji < kandidati.size() && kandidati[i].DonjaGranica > kandidati[najbolji].Visak) break;
+    if (kandidati[i].Visak < 0) kandidati[i].Visak = nacrtaj(kandidati[i].Raspored);
+    if (bolji(i)) najbolji = i;
+  }
+  const TRasporedNacrtaIzvjestaja r = najbolji < kandidati.size()
+                                          ? kandidati[najbolji].Raspored
+                                          : TRasporedNacrtaIzvjestaja{std::end(Mjerila)[-1], false};
+  nacrtaj(r);
+  return r;
 }
 
 bool JeDijagonala(const TElement& e, const TElement& kvadrat) {

@@ -1,6 +1,7 @@
 // Our EMF player: it refuses broken bytes and paints what the records say where they say it.
 #include "../drawing/Slike.h"
 #include "app/emf/EmfIgrac.h"
+#include "drawing/ZopraEMF.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -9,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <unistd.h>
 
 namespace zopra {
 namespace {
@@ -137,6 +144,98 @@ TEST(EmfIgrac, SlikaZadanePloceImaSveBoje) {
   EXPECT_GT(Pikseli(nacrt, QColor(0, 140, 0)), 200);   // distribution bars
   EXPECT_GT(Pikseli(nacrt, QColor(200, 0, 0)), 200);   // bottom bars and sketches
   EXPECT_GT(Pikseli(nacrt, QColor(80, 80, 80)), 200);  // chairs
+}
+
+// The PNG preview is painted strip by strip into the picture's palette: read back, it is the
+// full-colour image, seams between strips included. Every colour that fills an area (a pen's,
+// a fill's, the paper) is kept exactly; a pixel may move to a near shade only at an
+// anti-aliased edge, and few do.
+TEST(EmfIgrac, PngPregledJeSlikaUPaleti) {
+  const auto slike = test::OgledneSlike();
+  const std::filesystem::path mapa =
+      std::filesystem::temp_directory_path() / ("zopra-png-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(mapa);
+  for (std::size_t k = 0; k < slike.size(); ++k) {
+    SCOPED_TRACE(k);
+    const QImage puna = EmfUSliku(slike[k].Bajtovi, 8).convertToFormat(QImage::Format_RGB32);
+    const std::filesystem::path png = mapa / ("slika" + std::to_string(k) + ".png");
+    SpremiEmfKaoPng(slike[k].Bajtovi, 8, png);
+    QImage procitana(QString::fromStdString(png.string()));
+    ASSERT_EQ(procitana.format(), QImage::Format_Indexed8);
+    procitana = procitana.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(procitana.size(), puna.size());
+    ASSERT_GT(puna.height(), 256);  // more than one strip
+    std::map<QRgb, long> povrsine;
+    for (int y = 0; y < puna.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(puna.constScanLine(y));
+      for (int x = 0; x < puna.width(); ++x) ++povrsine[a[x]];
+    }
+    long razliciti = 0, uPovrsini = 0;
+    for (int y = 0; y < puna.height(); ++y) {
+      const auto* a = reinterpret_cast<const QRgb*>(puna.constScanLine(y));
+      const auto* b = reinterpret_cast<const QRgb*>(procitana.constScanLine(y));
+      for (int x = 0; x < puna.width(); ++x) {
+        if (a[x] == b[x]) continue;
+        ++razliciti;
+        uPovrsini += povrsine[a[x]] >= 1000;
+      }
+    }
+    EXPECT_EQ(uPovrsini, 0);
+    EXPECT_LT(razliciti, static_cast<long>(puna.width()) * puna.height() / 20);
+  }
+  std::filesystem::remove_all(mapa);
+}
+
+// The screen's player leaves out only what lies outside the view: a window onto the plan at a
+// zoom whose texts are readable is the same window of the whole picture painted in full, but
+// for a few anti-aliased pixels of lines drawn together or within a pixel; fitted small, its
+// hairlines and text bars cover about what the full picture does.
+TEST(EmfIgrac, ZaslonIzostavljaSamoNevidljivo) {
+  const auto slike = test::OgledneSlike();
+  const test::TSlika& nacrt = slike[2];
+  const TEmfCitanje zapisi = CitajEmf(nacrt.Bajtovi);
+  const auto nebijeli = [](const QImage& i) {
+    long n = 0;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x) n += i.pixel(x, y) != qRgb(255, 255, 255);
+    return n;
+  };
+  const auto naslikaj = [&](QSize velicina, QRectF cilj, bool zaslon) {
+    QImage slika(velicina, QImage::Format_RGB32);
+    slika.fill(Qt::white);
+    QPainter p(&slika);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (zaslon) {
+      EXPECT_TRUE(IgrajEmfNaZaslonu(p, cilj, zapisi));
+    } else {
+      EXPECT_TRUE(IgrajEmf(p, cilj, nacrt.Bajtovi));
+    }
+    return slika;
+  };
+  const TEmfPravokutnik& g = zapisi.Granice;
+  const QSizeF puna(std::ceil((g.Desno - g.Lijevo + 1) / JedinicaPoMm * 8),
+                    std::ceil((g.Dolje - g.Gore + 1) / JedinicaPoMm * 8));  // 8 pixels a mm
+  const QImage cijela = naslikaj(puna.toSize(), QRectF(QPointF(0, 0), puna), false);
+  for (const QPoint kut : {QPoint(0, 0), QPoint(300, 500), QPoint(int(puna.width()) - 400, 900)}) {
+    SCOPED_TRACE(kut.x());
+    const QImage prozor = naslikaj(QSize(400, 300), QRectF(-QPointF(kut), puna), true);
+    const QImage isti = cijela.copy(QRect(kut, QSize(400, 300)));
+    long razliciti = 0, veliki = 0;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) {
+        const QRgb a = prozor.pixel(x, y), b = isti.pixel(x, y);
+        razliciti += a != b;
+        veliki += std::abs(qGray(a) - qGray(b)) > 64;
+      }
+    EXPECT_LE(razliciti, 400 * 300 / 1000);
+    EXPECT_EQ(veliki, 0);
+    EXPECT_GT(nebijeli(prozor), 1000);
+  }
+  const QSizeF mala = puna / 16;  // half a pixel a mm: hairlines and text bars
+  const long n = nebijeli(naslikaj(mala.toSize(), QRectF(QPointF(0, 0), mala), true));
+  const long m = nebijeli(naslikaj(mala.toSize(), QRectF(QPointF(0, 0), mala), false));
+  EXPECT_GT(n, m / 2);
+  EXPECT_LT(n, m * 2);
 }
 
 // The player's face has the advance widths the records are made of, so a text fills exactly its

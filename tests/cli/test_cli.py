@@ -302,6 +302,45 @@ class ZopraCli(unittest.TestCase):
             self.assertEqual(z["Masa"], rez["MasaSipki"] + rez["MasaMreza"])
             self.assertEqual(z["Ocjena"] == "zadovoljava", rez["Zadovoljava"] and rez["ProgibOK"])
 
+    def test_kat_isti_za_svaki_broj_poslova(self):
+        """Slabs calculated at once by several threads: what is told (a loading warning and a
+        refused slab among them), the summary and each slab's files are those of one thread."""
+        projekti = os.path.join(self.mapa, "kat")
+        os.mkdir(projekti)
+        for i, lx in enumerate((3, 4.5, 30, 5, 3.5, 6)):
+            self.projekt(f"[Geometrija]\r\nLx={lx}\r\nNepoznato{i}=1\r\n",
+                         os.path.join("kat", f"p{i}.zpr"))
+        ishodi = []
+        for poslova in ("1", "3", None):
+            izlaz = os.path.join(self.mapa, f"izlaz-{poslova}")
+            r = pokreni(projekti, "--izlaz", izlaz, *(("-j", poslova) if poslova else ()))
+            self.assertEqual(r.returncode, 2, r.stderr)
+            datoteke = {}
+            for korijen, _, imena in os.walk(izlaz):
+                for ime in imena:
+                    if ime != "zopra.ifc":  # the time of writing and random ids
+                        with open(os.path.join(korijen, ime), "rb") as f:
+                            datoteke[os.path.relpath(os.path.join(korijen, ime), izlaz)] = f.read()
+            ishodi.append((r.stdout.replace(izlaz.encode(), b"IZLAZ"),
+                           r.stderr.replace(izlaz.encode(), b"IZLAZ"),
+                           {k: v.replace(izlaz.encode(), b"IZLAZ") for k, v in datoteke.items()}))
+        self.assertIn(b"Nepoznato5", ishodi[0][1])
+        self.assertIn("Raspon Lx mora biti između 0,5 i 20 m.".encode(), ishodi[0][1])
+        self.assertEqual(len(ishodi[0][2]), 5 * 7 + 2)
+        for ishod in ishodi[1:]:
+            self.assertEqual(ishod[0], ishodi[0][0])
+            self.assertEqual(ishod[1], ishodi[0][1])
+            self.assertEqual(ishod[2].keys(), ishodi[0][2].keys())
+            for ime in ishod[2]:
+                self.assertEqual(ishod[2][ime], ishodi[0][2][ime], ime)
+        for krivo in ("0", "-2", "dva", "1,5"):
+            with self.subTest(krivo=krivo):
+                r = pokreni(projekti, "--izlaz", os.path.join(self.mapa, "krivo"), "-j", krivo)
+                self.assertEqual(r.returncode, 1)
+                self.assertIn(f'Opcija -j traži cijeli broj zopra koje se računaju istodobno '
+                              f'(najmanje 1), a ne "{krivo}".', r.stderr.decode("utf-8"))
+                self.assertFalse(os.path.exists(os.path.join(self.mapa, "krivo")))
+
     def test_isto_ime_u_dvije_mape_daje_dvije_mape(self):
         os.mkdir(os.path.join(self.mapa, "a"))
         os.mkdir(os.path.join(self.mapa, "b"))

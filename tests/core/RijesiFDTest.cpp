@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cmath>
 #include <string>
@@ -270,23 +271,33 @@ TEST(RijesiFD, KvadratnaPlocaSeNeMijenjaZamjenomOsi) {
 }
 
 TEST(RijesiFD, OkretanjePlocePremjestaRezultateNaDrugeOsi) {
-  // 2 x 1 with edges 1 and 3 clamped is 1 x 2 with edges 3 and 1 clamped, axes swapped.
-  const TRezFD a = Rijesi(2, 1, true, false, true, false);
-  const TRezFD b = Rijesi(1, 2, true, false, true, false);
-  ASSERT_EQ(a.Nx, b.Ny);
-  ASSERT_EQ(a.Ny, b.Nx);
-  const double tolW = Simetrija * Najveca(a.W), tolM = Simetrija * Najveca(a.Mx);
-  for (int i = 0; i <= a.Nx; ++i) {
-    for (int j = 0; j <= a.Ny; ++j) {
-      ASSERT_NEAR(V(a.W, i, j), V(b.W, j, i), tolW);
-      ASSERT_NEAR(V(a.Mx, i, j), V(b.My, j, i), tolM);
+  // A 2 x 1 plate is the 1 x 2 plate with the axes swapped and edges 1, 2 taking the supports of
+  // 3, 4: the longer grid is solved numbered along its shorter side, and each edge's support must
+  // go with it. Supports differing edge by edge, so that no edge can pass for another.
+  const std::array<bool, 4> uvjeti[] = {{true, false, true, false},
+                                        {true, false, false, false},
+                                        {false, true, true, false},
+                                        {true, true, false, true}};
+  for (const auto& u : uvjeti) {
+    SCOPED_TRACE(testing::Message() << u[0] << u[1] << u[2] << u[3]);
+    const TRezFD a = Rijesi(2, 1, u[0], u[1], u[2], u[3]);
+    const TRezFD b = Rijesi(1, 2, u[2], u[3], u[0], u[1]);
+    ASSERT_EQ(a.Nx, b.Ny);
+    ASSERT_EQ(a.Ny, b.Nx);
+    const double tolW = Simetrija * Najveca(a.W), tolM = Simetrija * Najveca(a.Mx);
+    for (int i = 0; i <= a.Nx; ++i) {
+      for (int j = 0; j <= a.Ny; ++j) {
+        ASSERT_NEAR(V(a.W, i, j), V(b.W, j, i), tolW);
+        ASSERT_NEAR(V(a.Mx, i, j), V(b.My, j, i), tolM);
+      }
     }
+    EXPECT_NEAR(a.MxMax, b.MyMax, tolM);
+    EXPECT_NEAR(a.MRub[1], b.MRub[3], tolM);
+    EXPECT_NEAR(a.MRub[3], b.MRub[1], tolM);
+    EXPECT_NEAR(a.MRub[2], b.MRub[4], tolM);
+    EXPECT_NEAR(a.VRub[1], b.VRub[3], Simetrija * a.VRub[1]);
+    EXPECT_NEAR(a.VRub[4], b.VRub[2], Simetrija * a.VRub[4]);
   }
-  EXPECT_NEAR(a.MxMax, b.MyMax, tolM);
-  EXPECT_NEAR(a.MRub[1], b.MRub[3], tolM);
-  EXPECT_NEAR(a.MRub[3], b.MRub[1], tolM);
-  EXPECT_NEAR(a.VRub[1], b.VRub[3], Simetrija * a.VRub[1]);
-  EXPECT_NEAR(a.VRub[4], b.VRub[2], Simetrija * a.VRub[4]);
 }
 
 // ---- WCvor ----

@@ -183,3 +183,36 @@ TEST(SlikaUMjerilu, JahaciIspodMjerila100NaNacrtuArmature) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scale search places the labels only where the linework alone fits: that linework must lie
+// within the placed plan's extents at every scale and layout, or a scale that fits would be
+// passed over; and it keeps the outlines, so it is no empty bound.
+TEST(SlikaUMjerilu, CrteBezNatpisaUnutarRasporedenogPlana) {
+  UgradeneMreze();
+  for (const std::uint8_t tip : {std::uint8_t{0}, std::uint8_t{1}}) {
+    TUlaz u;
+    ZadaniUlaz(u);
+    u.TipArmature = tip;
+    TRezultat r;
+    Proracunaj(u, r);
+    for (const double m : {50.0, 100.0, 200.0})
+      for (const bool ispod : {false, true}) {
+        SCOPED_TRACE(std::to_string(tip) + " 1:" + std::to_string(m) + (ispod ? " ispod" : ""));
+        TCrtez crte(50), plan(50);
+        CrtajCrteNacrtaZaTisak(u, r, crte, Mreze, m, 2, ispod);
+        CrtajNacrtArmatureZaTisak(u, r, plan, Mreze, m, 2, ispod);
+        const TGranice a = crte.Granice(), b = plan.Granice();
+        EXPECT_GE(a.MinX, b.MinX - 1e-9);
+        EXPECT_GE(a.MinY, b.MinY - 1e-9);
+        EXPECT_LE(a.MaxX, b.MaxX + 1e-9);
+        EXPECT_LE(a.MaxY, b.MaxY + 1e-9);
+        // The slab's width over its supports at least: the plans and the section are there.
+        EXPECT_GT(a.MaxX - a.MinX, (ispod ? 1 : 2) * Mm(u.Lx));
+        EXPECT_LT(crte.Elementi.size(), plan.Elementi.size());
+      }
+  }
+}
+
+}  // namespace
