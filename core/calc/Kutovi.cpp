@@ -357,7 +357,7 @@ void PozicijaKuta(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, co
 
 void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   r.Kutovi.clear();
-  if (r.JedanSmjer || r.FD.Mx.empty()) return;
+  if (r.FD.Mx.empty()) return;
   for (int rubY : {3, 4}) {
     for (int rubX : {1, 2}) {
       const bool obaOslonjena = Oslonjen(u, rubX) && Oslonjen(u, rubY);
@@ -398,7 +398,7 @@ void UpozoriBezKonstruktivne(const TUlaz& u, TRezultat& r) {
   std::string rubovi;
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
-    if (!Oslonjen(u, rub) || l.Aktivna || (r.JedanSmjer && !r.NosiviRub[rub])) continue;
+    if (!Oslonjen(u, rub) || l.Aktivna) continue;
     if (!rubovi.empty()) rubovi += ", ";
     rubovi += NaziviRubova[rub];
   }

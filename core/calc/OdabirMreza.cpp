@@ -54,7 +54,7 @@ void UpozoriAkoNedostaje(const TProlaz& p, const TLokacija& l) {
 }
 
 void RazdjelnaPremaGlavnoj(TLokacija& e, const TLokacija& d) {
-  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(d);
+  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(d, e);
 }
 
 // Meshes only: the lightest mesh that covers both directions, else the lightest meeting the

@@ -143,12 +143,14 @@ TEST(Savijanje, ZadanaZopraStatickeVisineIArmatura) {
 TEST(Savijanje, RazdjelnaArmaturaSmijeTanjuSipkuOdNajmanje) {
   TUlaz u = ZadanaZopra();
   u.Ly = 10;
-  u.FiMin = 10;
+  u.FiMin = 12;
   const TRezultat r = Izracunaj(u);
   ASSERT_TRUE(r.Lok[1].Razdjelna);
-  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, 0.2 * r.Lok[0].AsStv);
-  EXPECT_EQ(r.Lok[1].Fi, 8);
-  EXPECT_GE(r.Lok[0].Fi, 10);
+  // The plate's moment along the longer side asks more than a fifth of the main steel.
+  EXPECT_GT(r.Lok[1].As1, 0.2 * r.Lok[0].AsStv);
+  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, r.Lok[1].As1);
+  EXPECT_LT(r.Lok[1].Fi, 12);
+  EXPECT_GE(r.Lok[0].Fi, 12);
 }
 
 TEST(Savijanje, NemoguciOdabirUpozoravaJednomIRusiOcjenu) {
@@ -270,24 +272,26 @@ TEST(Savijanje, StatickeVisineKadJeYGlavniSmjer) {
   EXPECT_DOUBLE_EQ(r.Lok[4].AsPotr, 0.25 * r.Lok[1].AsStv);
 }
 
-TEST(Savijanje, JedanSmjerSUpetimNenosivimRubovima) {
-  // 4,5 x 10 m strip in x; edges 3 and 4 clamped but carrying nothing, structural bars off.
+TEST(Savijanje, JedanSmjerSUpetimKracimRubovima) {
+  // 4,5 x 10 m strip in x; the short edges 3 and 4 clamped, structural bars off.
   TUlaz u = ZadanaZopra();
   u.Ly = 10;
   u.Konstruktivna = false;
   PostaviRubove(u, "0011");
   const TRezultat r = Izracunaj(u);
   ASSERT_TRUE(r.JedanSmjer);
-  // MEd = 4,5^2/8 x 13,275 = 33,6 kNm/m on d = 155: As1 = 5,215 -> 10/15 (5,236)
+  // The main direction keeps the strip: MEd = 4,5^2/8 x 13,275 = 33,6 kNm/m on d = 155:
+  // As1 = 5,215 -> 10/15 (5,236)
   EXPECT_NEAR(r.Lok[0].As1, 5.215, 0.0005);
-  // distribution: a fifth of 5,236 = 1,047 -> 8/40 within 3h = 540, capped at 400 in the field
-  // the inactive x top layer takes no room above the y top bars
+  // The longer direction and the short edges take the plate's moments: the distribution bars
+  // 10/40 for As1 = 1,875 (more than a fifth of 5,236 = 1,047), the clamped short edges 10/15
+  // for their hogging; the inactive x top layer takes no room above the y top bars.
   const struct {
     int lok;
     const char* opis;
     double d;
   } aktivne[] = {
-      {0, "%%c10/15", 155}, {1, "%%c8/40", 146}, {4, "%%c8/37,5", 156}, {5, "%%c8/37,5", 156}};
+      {0, "%%c10/15", 155}, {1, "%%c10/40", 145}, {4, "%%c10/15", 155}, {5, "%%c10/15", 155}};
   for (const auto& a : aktivne) {
     SCOPED_TRACE(a.lok);
     const TLokacija& l = r.Lok[static_cast<std::size_t>(a.lok)];
@@ -296,14 +300,20 @@ TEST(Savijanje, JedanSmjerSUpetimNenosivimRubovima) {
     EXPECT_DOUBLE_EQ(l.d, a.d);
   }
   EXPECT_FALSE(r.Lok[2].Aktivna || r.Lok[3].Aktivna);
-  // structural top bars in y take a quarter of the main (x) bottom bars, not of the y ones
-  EXPECT_DOUBLE_EQ(r.Lok[4].AsPotr, 0.25 * r.Lok[0].AsStv);
-  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, 0.2 * r.Lok[0].AsStv);
+  for (int i : {4, 5}) {
+    const TLokacija& l = r.Lok[static_cast<std::size_t>(i)];
+    EXPECT_FALSE(l.Konstruktivna);
+    EXPECT_NEAR(l.MEd, std::fabs(r.FD.MRub[i - 1]) * r.pEd, 1e-9);
+    EXPECT_GE(l.AsPotr, l.As1);
+  }
+  EXPECT_NEAR(r.Lok[1].AsPotr, 1.87456, 5e-6);
+  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, r.Lok[1].As1);
 }
 
 TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
-  // 8,5 x 4 m strip in y (ratio 2,125), edge 3 clamped and 4 simply supported; edge 1 clamped
-  // but carrying nothing, structural bars off; h = 0,16, q = 5: pEd = 1,35 x 6 + 1,5 x 5 = 15,6.
+  // 8,5 x 4 m strip in y (ratio 2,125), edge 3 clamped and 4 simply supported; short edge 1
+  // clamped, short edge 2 simply supported, structural bars off; h = 0,16, q = 5:
+  // pEd = 1,35 x 6 + 1,5 x 5 = 15,6. The short edge and the longer direction from the plate.
   TUlaz u = ZadanaZopra();
   u.Lx = 8.5;
   u.Ly = 4;
@@ -323,12 +333,13 @@ TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
     const char* opis;
     double fiRazdjelne, razmakRazdjelne;
   } slucajevi[] = {
-      // distribution: a fifth of 10/25 (3,142) = 0,628 -> 8 mm (below FiMin) at 3h capped 400
-      {0, true, 0, 126, 0.2 * 3.14159265358979, 400, "%%c8/40", 0, 0},
+      // distribution: the plate's bottom moment along x, k = 0,0363 Lmin^2, asks more than a
+      // fifth of 10/25 (0,628): As1 = 1,684 -> 8 mm (below FiMin) at 3h capped 400
+      {0, true, 0.580904872679710, 126, 1.68353630289761, 400, "%%c8/27,5", 0, 0},
       // field 9/128 x 4^2 = 1,125: MEd = 17,55 on d = 160 - 20 - 10/2, As1 = 3,0818
       {1, true, 1.125, 135, 3.08176087015270, 250, "%%c10/25", 0, 0},
-      // clamped, non-bearing: a quarter of the main bottom bars, under the 14 mm y top layer
-      {2, true, 0, 121, 0.25 * 3.14159265358979, 400, "%%c10/40", 8, 250},
+      // clamped short edge: the plate's hogging k = 0,081 Lmin^2, under the 14 mm y top layer
+      {2, true, 1.29562100167942, 121, 4.01572558910099, 250, "%%c10/17,5", 8, 250},
       {3, false, 0, 121, 0, 250, "", 0, 0},
       // support 4^2/8 = 2: MEd = 31,2 on d = 160 - 20 - 14/2, As1 = 5,7159 -> 14/25 (6,158)
       {4, true, 2, 133, 5.71590268195024, 250, "%%c14/25", 8, 250},
@@ -347,15 +358,17 @@ TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
     EXPECT_EQ(l.FiRazdjelne, s.fiRazdjelne);
     EXPECT_EQ(l.RazmakRazdjelne, s.razmakRazdjelne);
   }
-  EXPECT_TRUE(r.Lok[2].Konstruktivna);
+  EXPECT_FALSE(r.Lok[2].Konstruktivna);
   EXPECT_TRUE(r.Lok[0].Razdjelna);
   // the ratio 2,125 is an exact half and rounds away from zero; the structural top steel over the
   // simply supported edge 4 is off
   const std::vector<std::string> ocekivano = {
       "Upozorenje: progib nakon izvedbe pregradnih zidova w = 10,3 mm > L/500 = 8,0 mm.",
-      "Upozorenje: konstruktivna gornja armatura nad slobodno oslonjenim rubovima (gornji (y=Ly), "
-      "EN 1992-1-1, 9.3.1.2(2)) izostavljena je po izboru korisnika.",
-      "Omjer stranica 2,13 > 2 - zopra je proračunata kao nosiva u jednom smjeru."};
+      "Upozorenje: konstruktivna gornja armatura nad slobodno oslonjenim rubovima (desni (x=Lx), "
+      "gornji (y=Ly), EN 1992-1-1, 9.3.1.2(2)) izostavljena je po izboru korisnika; kutna "
+      "armatura ostaje.",
+      "Omjer stranica 2,13 > 2 - ploča odstupa od trake nosive u jednom smjeru više od 5 % po "
+      "cijeloj zopri: svaka veličina uzeta je veća od trake i ploče."};
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_TRUE(r.Zadovoljava);
 }
