@@ -14,13 +14,6 @@
 
 namespace zopra {
 
-double MomentNosivosti(const TRezultat& r, double as, double d) {
-  if (!(as > 0) || !(d > 0) || !(r.fcd > 0)) return 0;
-  const double f = as * 100 * r.fyd;  // N/m
-  const double x = f / (0.8 * 1000 * r.fcd);
-  return f * std::max(d - 0.4 * x, 0.0) / 1e6;
-}
-
 namespace calc {
 
 namespace {

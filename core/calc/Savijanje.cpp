@@ -56,6 +56,14 @@ void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l) {
   l.As1 = l.SavijanjeOK ? l.MEd * 1e6 / (l.z * r.fyd) / 100 : l.Omega * b * d * r.fcd / r.fyd / 100;
 }
 
+// The stress block once for every check that needs a resistance (ZopraCalc.h).
+double MomentNosivosti(const TRezultat& r, double as, double d) {
+  if (!(as > 0) || !(d > 0) || !(r.fcd > 0)) return 0;
+  const double f = as * 100 * r.fyd;  // N/m
+  const double x = f / (0.8 * 1000 * r.fcd);
+  return f * MaxR(d - 0.4 * x, 0.0) / 1e6;
+}
+
 namespace calc {
 
 namespace {

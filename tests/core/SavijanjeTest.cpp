@@ -8,6 +8,16 @@
 using namespace zopra;
 using namespace zopra::test;
 
+TEST(Savijanje, MomentNosivostiPravokutnogBloka) {
+  TRezultat r;
+  r.fyd = 500 / 1.15;
+  r.fcd = 25 / 1.5;
+  // F = 200 x 434,78 = 86 957 N; x = F / (0,8 x 1000 x 16,667) = 6,52 mm;
+  // MRd = 86 957 x (150 - 0,4 x 6,52) = 12,817 kNm/m.
+  EXPECT_NEAR(MomentNosivosti(r, 2.0, 150), 12.817, 1e-3);
+  EXPECT_EQ(MomentNosivosti(r, 0, 150), 0);
+}
+
 TEST(OdaberiSipke, NajmanjaDovoljnaPovrsinaRazmakIPromjer) {
   const struct {
     const char* opis;
