@@ -191,7 +191,7 @@ void CrtajTablice(TCrtez& crtez, const TUlaz& ulaz, const TRezultat& rez, const 
   t.Yt -= 2 * H;
   crtez.DodajNatpis("Napomene: zaštitni sloj c = " + FmtZarez(0, ulaz.cnom) +
                         " mm; preklopi šipki l0 = alfa6 lb,rqd (nastavci u iskazu); gornja "
-                        "armatura nad upetim ležajem L/3 u polje i L/3 u susjedno polje.",
+                        "armatura nad upetim ležajem: najmanje L/3, duljine na nacrtu.",
                     0, t.Xt, t.Yt, H, 0, SlojTekst, BojaCrna);
 }
 

@@ -60,8 +60,8 @@ TEST(Tablice, PrazneSeIzostavljajuMaterijalINapomeneUvijek) {
   EXPECT_NE(t.Natpis("Beton C25/30 [m3]"), nullptr);
   EXPECT_NE(t.Natpis("4,86"), nullptr);
   EXPECT_NE(t.Natpis("Napomene: zaštitni sloj c = 20 mm; preklopi šipki l0 = alfa6 lb,rqd "
-                     "(nastavci u iskazu); gornja armatura nad upetim ležajem L/3 u polje i "
-                     "L/3 u susjedno polje."),
+                     "(nastavci u iskazu); gornja armatura nad upetim ležajem: najmanje L/3, "
+                     "duljine na nacrtu."),
             nullptr);
 
   // A pure mesh design: the mesh schedule starts 3,5 H below the table origin.
