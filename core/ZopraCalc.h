@@ -212,6 +212,10 @@ struct TRezultat {
   double MiLim = 0;
   double gVl = 0, gk = 0, pEd = 0, pk = 0, pqp = 0;  // kN/m2
   bool JedanSmjer = false;
+  // A one-way slab: how far from each short edge's axis [m] its end zones reach (Lmin/2 at least,
+  // further where the plate's main moment differs from the strip's by more than 5 %); the zones
+  // take their design from the plate, the central part from the strip (EN 1992-1-1, 5.3.1(5)).
+  double KrajnjaZona = 0;
   bool XKraci = false;
   double Omjer = 0, Lmin = 0, Lmax = 0;
   TRezFD FD;
@@ -355,11 +359,11 @@ struct TPloceUlaza {
 void Proracunaj(const TUlaz& ulaz, TRezultat& rez, const TPloceUlaza& ploce,
                 const TKatalogMreza& katalog = Mreze);
 
-// The plate solution Proracunaj uses for the input's spans and edges; empty for a one-way slab,
-// which is designed as a strip.
+// The plate solution Proracunaj uses for the input's spans and edges, a one-way slab's too (its
+// ends and corners are designed from the plate, its central part as a strip).
 TRezFD PlocaUlaza(const TUlaz& ulaz);
 // The plate with the continuous edges of the input simply supported, as the arrangement of the
-// imposed load on alternate fields needs it; empty for a one-way slab or without such an edge.
+// imposed load on alternate fields needs it; empty without such an edge.
 TRezFD OslobodjenaPlocaUlaza(const TUlaz& ulaz);
 TPloceUlaza PloceUlaza(const TUlaz& ulaz);
 // True when ploca is the solution Proracunaj would compute for this input: the same spans, grid,

@@ -318,6 +318,7 @@ Json RezultatUJson(const TRezultat& r, bool matrice) {
           {"pk", r.pk},
           {"pqp", r.pqp},
           {"JedanSmjer", r.JedanSmjer},
+          {"KrajnjaZona", r.KrajnjaZona},
           {"XKraci", r.XKraci},
           {"Omjer", r.Omjer},
           {"Lmin", r.Lmin},

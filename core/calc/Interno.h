@@ -102,8 +102,9 @@ void OgraniciRazmakRazdjelne(const TUlaz& u, TRezultat& r);
 // The top location over edge rub lies where the moment is largest: the edge is clamped.
 bool NadUpetimRubom(const TUlaz& u, const TLokacija& l);
 
-// Distribution reinforcement takes a fifth of the main reinforcement actually provided.
-double PotrebnaRazdjelna(const TLokacija& glavna);
+// Distribution reinforcement takes a fifth of the main reinforcement actually provided, and at
+// least what its own design moment asks (the plate's along the longer side, As1 of razdjelna).
+double PotrebnaRazdjelna(const TLokacija& glavna, const TLokacija& razdjelna);
 // Structural top reinforcement takes a quarter of the bottom reinforcement it belongs to.
 double PotrebnaKonstruktivna(const TRezultat& r, const TLokacija& l);
 // The provided area reaches the required one (round-off aside).
@@ -237,6 +238,11 @@ TNiz1<TRezFD> PloceSusjeda(const TUlaz& u);
 // kVRub hold the clamped field's values on entry. Given neighbour plates that belong to the
 // input are used instead of solved.
 void SileKontinuiranihRubova(const TUlaz& u, TRezultat& r, const TNiz1<TRezFD>* susjedi);
+
+// A one-way slab with its plate solved (r.FD, and r.FDOslobodjena with a continuous edge): the
+// coefficients its ends and corners take from the plate where it asks more than the strip, and
+// the reach of its end zones (KrajeviTrake.cpp).
+void KrajeviTrake(TRezultat& r);
 
 // ---- Anchorage of the bottom steel at a simple support (EN 1992-1-1, 8.4, 9.2.1.4, 9.3.1.2) ----
 

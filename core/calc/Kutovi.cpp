@@ -14,13 +14,6 @@
 
 namespace zopra {
 
-double MomentNosivosti(const TRezultat& r, double as, double d) {
-  if (!(as > 0) || !(d > 0) || !(r.fcd > 0)) return 0;
-  const double f = as * 100 * r.fyd;  // N/m
-  const double x = f / (0.8 * 1000 * r.fcd);
-  return f * std::max(d - 0.4 * x, 0.0) / 1e6;
-}
-
 namespace calc {
 
 namespace {
@@ -357,7 +350,7 @@ void PozicijaKuta(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog, co
 
 void ProjektirajKutove(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   r.Kutovi.clear();
-  if (r.JedanSmjer || r.FD.Mx.empty()) return;
+  if (r.FD.Mx.empty()) return;
   for (int rubY : {3, 4}) {
     for (int rubX : {1, 2}) {
       const bool obaOslonjena = Oslonjen(u, rubX) && Oslonjen(u, rubY);
@@ -398,7 +391,7 @@ void UpozoriBezKonstruktivne(const TUlaz& u, TRezultat& r) {
   std::string rubovi;
   for (int rub = 1; rub <= 4; ++rub) {
     const TLokacija& l = LokacijaRuba(r, rub);
-    if (!Oslonjen(u, rub) || l.Aktivna || (r.JedanSmjer && !r.NosiviRub[rub])) continue;
+    if (!Oslonjen(u, rub) || l.Aktivna) continue;
     if (!rubovi.empty()) rubovi += ", ";
     rubovi += NaziviRubova[rub];
   }

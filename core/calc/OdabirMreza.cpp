@@ -55,7 +55,7 @@ void UpozoriAkoNedostaje(const TProlaz& p, const TLokacija& l) {
 }
 
 void RazdjelnaPremaGlavnoj(TLokacija& e, const TLokacija& d) {
-  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(d);
+  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(d, e);
 }
 
 // Main wires of area as [cm2/m] lapped in two layers, the lap wherever the layout must put it:

@@ -98,7 +98,9 @@ namespace calc {
 
 bool PokrivaPotrebnu(const TLokacija& l) { return l.AsStv >= l.AsPotr - Tolerancija; }
 
-double PotrebnaRazdjelna(const TLokacija& glavna) { return 0.2 * glavna.AsStv; }
+double PotrebnaRazdjelna(const TLokacija& glavna, const TLokacija& razdjelna) {
+  return MaxR(0.2 * glavna.AsStv, razdjelna.As1);
+}
 
 double RazmakSporedne(const TUlaz& u, bool najveciMoment) {
   const double h = DebljinaMm(u);
@@ -133,7 +135,7 @@ void DonjeSipke(const TProlaz& p) {
   TLokacija& e = p.r.Lok[static_cast<std::size_t>(SporednaDonja(p.r))];
   OdaberiSipkeLokacije(p, d, p.u.FiMin, d.AsPotr);
   if (e.Razdjelna) {
-    e.AsPotr = PotrebnaRazdjelna(d);
+    e.AsPotr = PotrebnaRazdjelna(d, e);
     OdaberiSipkeLokacije(p, e, std::min(p.u.FiMin, 8), e.AsPotr);
   } else {
     OdaberiSipkeLokacije(p, e, p.u.FiMin, e.AsPotr);

@@ -8,12 +8,22 @@ namespace zopra {
 
 namespace {
 
-// A slab spanning one way is designed as a strip; the user is told so last.
+// A slab spanning one way is designed as a strip in its central part and from the plate at its
+// ends; the user is told so last.
 void NapomenaOmjera(TRezultat& r) {
-  if (r.JedanSmjer) {
-    calc::DodajPoruku(r, "Omjer stranica " + FmtZarez(2, r.Omjer) +
-                             " > 2 - zopra je proračunata kao nosiva u jednom smjeru.");
+  if (!r.JedanSmjer) return;
+  const std::string omjer = "Omjer stranica " + FmtZarez(2, r.Omjer) + " > 2 - ";
+  if (r.KrajnjaZona >= r.Lmax / 2 - 1e-9) {
+    calc::DodajPoruku(r, omjer +
+                             "ploča odstupa od trake nosive u jednom smjeru više od 5 % po cijeloj "
+                             "zopri: svaka veličina uzeta je veća od trake i ploče.");
+    return;
   }
+  calc::DodajPoruku(r, omjer +
+                           "srednji dio zopre proračunat je kao nosiv u jednom smjeru; krajnje "
+                           "zone (a = " +
+                           FmtZarez(2, r.KrajnjaZona) +
+                           " m od kraćih rubova) i kutovi prema ploči.");
 }
 
 void Racunaj(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena,

@@ -56,6 +56,14 @@ void ProracunSavijanja(const TUlaz& u, const TRezultat& r, TLokacija& l) {
   l.As1 = l.SavijanjeOK ? l.MEd * 1e6 / (l.z * r.fyd) / 100 : l.Omega * b * d * r.fcd / r.fyd / 100;
 }
 
+// The stress block once for every check that needs a resistance (ZopraCalc.h).
+double MomentNosivosti(const TRezultat& r, double as, double d) {
+  if (!(as > 0) || !(d > 0) || !(r.fcd > 0)) return 0;
+  const double f = as * 100 * r.fyd;  // N/m
+  const double x = f / (0.8 * 1000 * r.fcd);
+  return f * MaxR(d - 0.4 * x, 0.0) / 1e6;
+}
+
 namespace calc {
 
 namespace {
@@ -107,7 +115,9 @@ void SavijanjeLokacija(const TUlaz& u, TRezultat& r, const TPragovi* pragovi) {
     ProracunSavijanja(u, r, l);
     if (pragovi) l.AsMin = MaxR(l.AsMin, pragovi->AsMin[i]);
     const bool izracunata = !(l.Razdjelna || l.Konstruktivna);
-    l.AsPotr = izracunata ? MaxR(MinimalnaArmatura(l), l.As1) : 0.0;
+    // Distribution steel carries its own moment where it has one (a one-way slab's plate along
+    // the longer side); the fifth of the main steel is added once that is chosen.
+    l.AsPotr = izracunata ? MaxR(MinimalnaArmatura(l), l.As1) : (l.Razdjelna ? l.As1 : 0.0);
     if (pragovi && izracunata) l.AsPotr = MaxR(l.AsPotr, pragovi->AsPotr[i]);
   }
 }
@@ -160,7 +170,7 @@ void ProlazProjekta(const TProlaz& p) {
 void ProcijeniNaVlastitojVisini(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog) {
   VisineISavijanje(u, r, katalog, nullptr);
   TLokacija& e = r.Lok[static_cast<std::size_t>(SporednaDonja(r))];
-  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(r.Lok[static_cast<std::size_t>(GlavnaDonja(r))]);
+  if (e.Razdjelna) e.AsPotr = PotrebnaRazdjelna(r.Lok[static_cast<std::size_t>(GlavnaDonja(r))], e);
   for (std::size_t i = 0; i < r.Lok.size(); ++i) {
     TLokacija& l = r.Lok[i];
     if (!l.Aktivna) continue;

@@ -127,6 +127,23 @@ void SileOslobodjenePloce(const TUlaz& u, TRezultat& r, const TRezFD* oslobodjen
   r.FDOslobodjena = *fd;
 }
 
+// The plate of a one-way slab, and with a continuous edge the released one, for the design of its
+// end zones and corners (KrajeviTrake.cpp): given plates that belong to the input are kept.
+void PloceTrake(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena) {
+  if (ploca && PlocaPripadaUlazu(*ploca, u)) {
+    r.FD = *ploca;
+  } else {
+    RijesiPlocu(u, r.FD);
+  }
+  if (!ImaKontinuiraniRub(u)) return;
+  PolovicaKorisnog(u, r);
+  if (oslobodjena && PlocaPripada(*oslobodjena, u, UpetOslobodjeno)) {
+    r.FDOslobodjena = *oslobodjena;
+  } else {
+    RijesiOslobodjenuPlocu(u, r.FDOslobodjena);
+  }
+}
+
 void SilePloce(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRezFD* oslobodjena) {
   if (ploca && PlocaPripadaUlazu(*ploca, u)) {
     r.FD = *ploca;
@@ -157,8 +174,8 @@ void PostaviLezaj(const TUlaz& u, TRezultat& r, int i) {
   l.Gornja = true;
   l.Smjer = i <= 2 ? 0 : 1;
   l.Naziv = "Ležaj " + ime + ", gornja zona";
-  const bool nosi = !(r.JedanSmjer && !r.NosiviRub[i]);
-  if (Upet(u, i) && nosi) {
+  // Every clamped edge hogs: the short edges of a one-way slab by the plate's moment.
+  if (Upet(u, i)) {
     l.Aktivna = true;
     l.k = std::fabs(r.kMRub[i]);
   } else if (!Upet(u, i) && u.TipArmature != 0) {
@@ -166,7 +183,7 @@ void PostaviLezaj(const TUlaz& u, TRezultat& r, int i) {
     l.UStremen = RubJePloha(u, i);  // U-bars close an outer face, none where concrete goes on
     l.k = 0.0;
     l.Naziv = "Rub " + ime + (l.UStremen ? ", gornja zona + U" : ", gornja zona");
-  } else if (Upet(u, i) || u.Konstruktivna) {
+  } else if (u.Konstruktivna) {
     l.Aktivna = l.Konstruktivna = true;
     l.k = 0.0;
   }
@@ -216,6 +233,8 @@ void IzracunajSile(const TUlaz& u, TRezultat& r, const TRezFD* ploca, const TRez
                    const TNiz1<TRezFD>* susjedi) {
   if (r.JedanSmjer) {
     SileTrake(u, r);
+    PloceTrake(u, r, ploca, oslobodjena);
+    KrajeviTrake(r);
   } else {
     SilePloce(u, r, ploca, oslobodjena);
   }
@@ -256,19 +275,16 @@ void PostaviLokacije(const TUlaz& u, TRezultat& r, const TKatalogMreza& katalog)
 
 }  // namespace calc
 
+// Every slab's plate is solved: a one-way slab's ends and corners are designed from it.
 TRezFD PlocaUlaza(const TUlaz& u) {
   TRezFD fd;
-  TRezultat geometrija;
-  calc::IzracunajGeometriju(u, geometrija);
-  if (!geometrija.JedanSmjer) calc::RijesiPlocu(u, fd);
+  calc::RijesiPlocu(u, fd);
   return fd;
 }
 
 TRezFD OslobodjenaPlocaUlaza(const TUlaz& u) {
   TRezFD fd;
-  TRezultat geometrija;
-  calc::IzracunajGeometriju(u, geometrija);
-  if (!geometrija.JedanSmjer && calc::ImaKontinuiraniRub(u)) calc::RijesiOslobodjenuPlocu(u, fd);
+  if (calc::ImaKontinuiraniRub(u)) calc::RijesiOslobodjenuPlocu(u, fd);
   return fd;
 }
 

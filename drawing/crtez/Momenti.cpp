@@ -19,19 +19,40 @@ std::vector<double> MomentiTrake(double L, double p, double ma, double mb) {
   return m;
 }
 
-// With the imposed load on alternate fields the field is designed for more than the full-load
-// solution gives (its continuous edges rotate), while the support moments keep the full load.
-// The sagging part of the full-load curve is scaled to the field's design moment, so the peak the
-// diagram prints is the moment the bottom steel was chosen for. 1 without that arrangement.
-double FaktorPolja(const TRezultat& rez, std::size_t lokacija) {
+// The diagram prints the moments the design uses. Its shape is the full-load solution; the
+// design moments differ from it where the imposed load on alternate fields governs (the field,
+// whose continuous edges rotate, and a clamped support beside a released continuous edge), where
+// the two-field analysis raises a continuous edge's moment and where the field steel takes the
+// twisting moments (Wood–Armer). So the sagging part is scaled to the field location's design
+// moment, and the hogging part of each half to the design moment of the support at that end.
+// A location without a design moment (structural, or not calculated) leaves its part as drawn.
+double ProracunskiMoment(const TRezultat& rez, std::size_t lokacija) {
   const TLokacija& l = rez.Lok[lokacija];
-  const double punoOpterecenje = l.k * rez.pEd;
-  return rez.SahovskiRaspored && punoOpterecenje > 0 ? l.MEd / punoOpterecenje : 1.0;
+  return !l.Konstruktivna && l.MEd > 0 && std::isfinite(l.MEd) ? l.MEd : 0.0;
 }
 
-void PovecajPolje(std::vector<double>& m, double faktor) {
-  for (double& v : m)
-    if (v > 0) v *= faktor;
+void PremaProracunu(std::vector<double>& m, double polje, double prvi, double drugi) {
+  if (m.size() < 2) return;
+  const std::size_t n = m.size() - 1;
+  const double vrh = *std::max_element(m.begin(), m.end());
+  const double faktorPolja = polje > 0 && vrh > 0 ? polje / vrh : 1.0;
+  const double faktorPrvi = prvi > 0 && m[0] < 0 ? prvi / -m[0] : 1.0;
+  const double faktorDrugi = drugi > 0 && m[n] < 0 ? drugi / -m[n] : 1.0;
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (m[i] > 0) {
+      m[i] *= faktorPolja;
+    } else {
+      m[i] *= 2 * i <= n ? faktorPrvi : faktorDrugi;
+    }
+  }
+}
+
+// The locations of a diagram along x (s = 0) or y: the field bottom and the supports at its ends.
+void PremaProracunuSmjera(const TRezultat& rez, std::vector<double>& m, int s) {
+  const int prvi = s == 0 ? 1 : 3;
+  PremaProracunu(m, ProracunskiMoment(rez, static_cast<std::size_t>(s)),
+                 ProracunskiMoment(rez, static_cast<std::size_t>(prvi + 1)),
+                 ProracunskiMoment(rez, static_cast<std::size_t>(prvi + 2)));
 }
 
 std::string Naslov(const TRezultat& rez, const char* osnovni) {
@@ -65,7 +86,7 @@ void CrtajJedanSmjer(const TUlaz& u, const TRezultat& rez, TCrtez& c) {
   const std::string naslov =
       Naslov(rez, rez.XKraci ? "MEd,x [kNm/m] - traka b = 1 m" : "MEd,y [kNm/m] - traka b = 1 m");
   std::vector<double> m = MomentiTrake(rez.Lmin, p, ma, mb);
-  PovecajPolje(m, FaktorPolja(rez, rez.XKraci ? 0 : 1));
+  PremaProracunuSmjera(rez, m, rez.XKraci ? 0 : 1);
   CrtajDijagram(c, m, naslov, 0, 0, Mm(rez.Lmin), 0, {Upet(u, a), Upet(u, a + 1)});
 }
 
@@ -84,8 +105,8 @@ void CrtajDvaSmjera(const TUlaz& u, const TRezultat& rez, TCrtez& c, double S) {
   std::vector<double> mx(nx + 1), my(ny + 1);
   for (std::size_t i = 0; i <= nx; ++i) mx[i] = fd.Mx[i][ny / 2] * rez.pEd;
   for (std::size_t j = 0; j <= ny; ++j) my[j] = fd.My[nx / 2][j] * rez.pEd;
-  PovecajPolje(mx, FaktorPolja(rez, 0));
-  PovecajPolje(my, FaktorPolja(rez, 1));
+  PremaProracunuSmjera(rez, mx, 0);
+  PremaProracunuSmjera(rez, my, 1);
   // One ordinate scale for both directions, so that the larger moment is drawn larger: the
   // largest of all measures 0,22 of the shorter span.
   double A = 0;

@@ -26,6 +26,9 @@ void PisiIskaz(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r,              
                const TKatalogMreza& katalog);
 void PisiZakljucak(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);  // 8
 
+// Chapter 3 of a one-way slab: the end zones designed from the plate, the central part as a strip.
+void PisiKrajnjeZone(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r);
+
 // Renumbers the sections of every numbered chapter 1, 2, ... in the order they stand.
 void NumerirajOdjeljke(TIzvjestaj& iz);
 

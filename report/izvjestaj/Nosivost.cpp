@@ -10,9 +10,16 @@ std::string NazivMjesta(const TLokacija& l) {
   return l.Naziv;
 }
 
-// Structural and distribution reinforcement has no design moment: it is judged by its area.
+// Structural and distribution reinforcement without a design moment is judged by its area; the
+// distribution steel of a one-way slab carries the plate's moment along the longer side, with a
+// fifth of the main steel at least and no minimum areas of its own.
 std::string RedSavijanja(const TLokacija& l) {
   const std::string asPotr = FmtZarez(2, l.AsPotr), asStv = FmtZarez(2, l.AsStv);
+  if (l.Razdjelna && l.MEd > 0) {
+    return Red({NazivMjesta(l), FmtZarez(0, l.d), FmtZarez(2, l.MEd), FmtZarez(3, l.MiEd),
+                FmtZarez(3, l.Ksi), FmtZarez(0, l.z), FmtZarez(2, l.As1), "-", "-", asPotr, l.Opis,
+                asStv, StatusTekst(l.SavijanjeOK && l.AsOK)});
+  }
   if (l.Konstruktivna || l.Razdjelna) {
     return Red({NazivMjesta(l), FmtZarez(0, l.d), "-", "-", "-", "-", "-", "-", "-", asPotr, l.Opis,
                 asStv, StatusTekst(l.AsOK)});

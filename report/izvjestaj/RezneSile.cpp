@@ -21,16 +21,27 @@ std::string OpisSustava(const TRezultat& r) {
          " polja. Slobodno oslonjeni rub: w = 0, Mn = 0; upeti rub: w = 0, dw/dn = 0.";
 }
 
-// Names of the continuous edges the arrangement of the imposed load releases, joined by ", ":
-// in a one-way slab only the two ends of the strip have a neighbour that matters.
-std::string KontinuiraniRubovi(const TUlaz& u, const TRezultat& r) {
+// Names of the continuous edges the arrangement of the imposed load releases, joined by ", ".
+std::string KontinuiraniRubovi(const TUlaz& u) {
   std::string imena;
   for (int k = 1; k <= 4; ++k) {
-    if (u.Rub[k].TipRuba != 1 || !(u.Rub[k].LSusjed > 0) || !r.NosiviRub[k]) continue;
+    if (u.Rub[k].TipRuba != 1 || !(u.Rub[k].LSusjed > 0)) continue;
     if (!imena.empty()) imena += ", ";
     imena += NaziviRubova[k];
   }
   return imena;
+}
+
+std::string LezajeviSahovskog(const TRezultat& r);
+
+// The supports clamped into their support beside a released continuous edge whose moment and
+// reaction the alternating half of the imposed load governs: the envelope, not the full load.
+std::string OsimOvojnice(const TRezultat& r) {
+  const std::string lezajevi = LezajeviSahovskog(r);
+  if (lezajevi.empty()) return "";
+  return ", osim nad ležajevima upetim u oslonac (" + lezajevi +
+         "), gdje je mjerodavna ovojnica punog opterećenja i šahovskog rasporeda (k' > k, vidi "
+         "niže)";
 }
 
 // One combination's two load parts: its total load p and half its imposed load q/2, kN/m2.
@@ -44,7 +55,7 @@ void PisiDijeloveOpterecenja(TIzvjestaj& iz, const std::string& kombinacija,
 // The imposed load on alternate fields: why, which quantity takes which arrangement, the load
 // parts of the three combinations and the deflection coefficients of both parts.
 void PisiSahovskiRaspored(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
-  DodajTekst(iz, "Kontinuirani rubovi (susjedno polje): " + KontinuiraniRubovi(u, r) +
+  DodajTekst(iz, "Kontinuirani rubovi (susjedno polje): " + KontinuiraniRubovi(u) +
                      ". Uporabno opterećenje postavlja se šahovski, naizmjenično po poljima "
                      "(HRN EN 1992-1-1, 5.1.3): moment u polju najveći je kad je ovo polje "
                      "opterećeno, a susjedna nisu, pa se kontinuirani rubovi zaokreću. Moment u "
@@ -53,8 +64,8 @@ void PisiSahovskiRaspored(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
                      "na zopri kojoj su kontinuirani rubovi slobodno oslonjeni (koeficijent k'); "
                      "rubovi upeti u oslonac ostaju upeti. Gdje je k' manji od k, mjerodavno je "
                      "uporabno opterećenje na svim poljima. Momenti nad ležajevima i reakcije "
-                     "određeni su od punog opterećenja svih polja (M = k x p); progib slijedi iz "
-                     "ista dva dijela kao moment u polju.");
+                     "određeni su od punog opterećenja svih polja (M = k x p)" +
+                     OsimOvojnice(r) + "; progib slijedi iz ista dva dijela kao moment u polju.");
   DodajFormulu(iz, "M,polje = k x (p - q/2) + max(k; k') x q/2");
   PisiDijeloveOpterecenja(
       iz, "GSN", "gamaQ x qk / 2 = " + FmtZarez(2, u.GamaQ) + " x " + FmtZarez(2, u.q) + " / 2",
@@ -143,7 +154,7 @@ void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
     PisiSahovskiRaspored(iz, u, r);
     DodajTablicu(iz, "Mjesto|k [m2]|k' [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1|1");
     for (const auto& l : r.Lok) {
-      if (!l.Aktivna || l.Konstruktivna || l.Razdjelna) continue;
+      if (!l.Aktivna || l.Konstruktivna || (l.Razdjelna && !(l.MEd > 0))) continue;
       const std::string predznak = l.Gornja ? "-" : "";
       const std::string kOsl = KoeficijentOslobodjenoUTablici(r, l);
       DodajRed(iz, Red({l.Naziv, FmtZarez(4, l.k), kOsl, predznak + FmtZarez(2, l.MEd),
@@ -161,7 +172,7 @@ void PisiMomente(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajOdjeljak(iz, "3.1 Momenti savijanja (M = k x p)");
   DodajTablicu(iz, "Mjesto|k [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]", "4|1|1|1|1");
   for (const auto& l : r.Lok) {
-    if (!l.Aktivna || l.Konstruktivna || l.Razdjelna) continue;
+    if (!l.Aktivna || l.Konstruktivna || (l.Razdjelna && !(l.MEd > 0))) continue;
     // Support moments read negative while k stays unsigned.
     const std::string predznak = l.Gornja ? "-" : "";
     DodajRed(iz, Red({l.Naziv, FmtZarez(4, l.k), predznak + FmtZarez(2, l.MEd),
@@ -198,7 +209,10 @@ void PisiKutove(TIzvjestaj& iz, const TRezultat& r) {
 // A plate's field steel takes its twisting moments too: the design moments of each direction by
 // Wood–Armer, where they are largest over the grid, against the plate's mx, my and |mxy|.
 void PisiWoodArmer(TIzvjestaj& iz, const TRezultat& r) {
-  if (r.JedanSmjer) return;
+  if (r.JedanSmjer) {
+    PisiKutove(iz, r);
+    return;
+  }
   DodajTekst(iz,
              "Donja armatura polja dimenzionirana je na proračunske momente koji uključuju "
              "momente torzije (Wood-Armer): m*x = mx + abs(mxy), m*y = my + abs(mxy); gdje jedan "
@@ -232,6 +246,7 @@ void PisiRezneSile(TIzvjestaj& iz, const TUlaz& u, const TRezultat& r) {
   DodajTekst(iz, OpisSustava(r));
   DodajSliku(iz, 0, "Slika 1. Statički sustav zopre");
   PisiMomente(iz, u, r);
+  PisiKrajnjeZone(iz, u, r);
   PisiWoodArmer(iz, r);
   DodajSliku(iz, 1, "Slika 2. Dijagrami momenata savijanja MEd (GSN)");
   PisiReakcije(iz, r);

@@ -14,16 +14,6 @@ using namespace zopra::test;
 
 namespace {
 
-TEST(Kutovi, MomentNosivostiPravokutnogBloka) {
-  TRezultat r;
-  r.fyd = 500 / 1.15;
-  r.fcd = 25 / 1.5;
-  // F = 200 x 434,78 = 86 957 N; x = F / (0,8 x 1000 x 16,667) = 6,52 mm;
-  // MRd = 86 957 x (150 - 0,4 x 6,52) = 12,817 kNm/m.
-  EXPECT_NEAR(MomentNosivosti(r, 2.0, 150), 12.817, 1e-3);
-  EXPECT_EQ(MomentNosivosti(r, 0, 150), 0);
-}
-
 // The default slab, 4,5 x 6,0 m simply supported all round: a zone of at least 0,3 Lmin square
 // in every corner; with the edges' own steel at least 0,75 of the larger field steel; its bars
 // in the schedule under the top layers.

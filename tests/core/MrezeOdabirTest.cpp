@@ -125,7 +125,9 @@ TEST_F(MrezeOdabir, MrezaISipkeSipkeDopunjujuNaDvostrukomRazmaku) {
   EXPECT_GT(x.Razmak, x.sMax);  // bars between the wires at up to 2 sMax
   EXPECT_LE(x.Razmak, 2 * x.sMax);
   EXPECT_TRUE(x.AsOK);
-  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, 0.2 * x.AsStv);
+  // The longer direction: a fifth of the main steel, or the plate's moment where it asks more.
+  EXPECT_DOUBLE_EQ(r.Lok[1].AsPotr, std::max(0.2 * x.AsStv, r.Lok[1].As1));
+  EXPECT_GT(r.Lok[1].As1, 0.0);
 }
 
 TEST_F(MrezeOdabir, ManjakUVrstamaMrezaUpozoravaKaoKodSipki) {

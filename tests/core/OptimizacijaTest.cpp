@@ -370,8 +370,14 @@ TEST(Proracunaj, GotovaPlocaDajeIstiRezultatATudaSeZanemaruje) {
     EXPECT_EQ(r.w, svjez.w);
     for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(r.Lok[i].Opis, svjez.Lok[i].Opis);
   }
-  // A one-way slab is a strip: no plate to solve.
+  // A one-way slab's plate is solved too (its ends and corners take it), and a given one is used.
   TUlaz traka = u;
   traka.Ly = 12;
-  EXPECT_EQ(PlocaUlaza(traka).Nx, 0);
+  const TRezFD plocaTrake = PlocaUlaza(traka);
+  EXPECT_TRUE(PlocaPripadaUlazu(plocaTrake, traka));
+  TRezultat sPlocom, bez;
+  Proracunaj(traka, sPlocom, &plocaTrake);
+  Proracunaj(traka, bez);
+  EXPECT_EQ(sPlocom.FD.W, bez.FD.W);
+  EXPECT_EQ(sPlocom.MasaSipki, bez.MasaSipki);
 }

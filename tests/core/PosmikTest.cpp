@@ -33,7 +33,8 @@ TEST(Posmik, MjerodavnaLokacijaPremaRubu) {
   EXPECT_NEAR(r.RoL[1], r.Lok[2].AsStv / (10 * r.Lok[2].d), 1e-12);
 }
 
-TEST(Posmik, NenosiviRubJednosmjerneProlaziARoLNajvise002) {
+// The short edges of a one-way slab carry the plate's shear, checked as the long edges are.
+TEST(Posmik, KraciRubJednosmjerneNosiPosmikPloceARoLNajvise002) {
   TUlaz u = ZadanaZopra();
   u.Lx = 6;
   u.Ly = 13;
@@ -45,8 +46,8 @@ TEST(Posmik, NenosiviRubJednosmjerneProlaziARoLNajvise002) {
   PostaviRubove(u, "1111");
   const TRezultat r = Izracunaj(u);
   ASSERT_TRUE(r.JedanSmjer);
-  EXPECT_EQ(r.VEd[3], 0.0);
-  EXPECT_TRUE(r.PosmikOK[3] && r.PosmikOK[4]);
+  EXPECT_GT(r.VEd[3], 0.5 * r.VEd[1]);
+  EXPECT_FALSE(r.PosmikOK[3]);
   ASSERT_GT(r.Lok[2].AsStv / (10 * r.Lok[2].d), 0.02);
   EXPECT_EQ(r.RoL[1], 0.02);
   // rhoL held at 0,02: 0,12 x 2 x (100 x 0,02 x 50)^(1/3) = 0,24 x 4,6416 = 1,11398 MPa

@@ -59,11 +59,10 @@ TEST(Proracunaj, OmjerStranicaOdlucujeSmjerNosenja) {
     EXPECT_EQ(r.JedanSmjer, s.jedanSmjer);
     EXPECT_DOUBLE_EQ(r.Omjer, s.omjer);
     EXPECT_EQ(r.Lmin, std::min(s.lx, s.ly));
-    const std::string napomena = "Omjer stranica " + FmtZarez(2, s.omjer) +
-                                 " > 2 - zopra je proračunata kao nosiva u jednom smjeru.";
+    const std::string napomena = "Omjer stranica " + FmtZarez(2, s.omjer) + " > 2 - ";
     if (s.jedanSmjer) {
       ASSERT_FALSE(r.Poruke.empty());
-      EXPECT_EQ(r.Poruke.back(), napomena);
+      EXPECT_EQ(r.Poruke.back().rfind(napomena, 0), 0u) << r.Poruke.back();
     } else {
       EXPECT_TRUE(r.Poruke.empty());
     }
@@ -166,7 +165,8 @@ TEST(Proracunaj, PorukeSipkeJedanSmjer) {
   const std::vector<std::string> ocekivano = {
       "Upozorenje: progib w = 31,2 mm > L/250 = 18,0 mm.",
       "Upozorenje: progib nakon izvedbe pregradnih zidova w = 27,4 mm > L/500 = 9,0 mm.",
-      "Omjer stranica 2,22 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
+      "Omjer stranica 2,22 > 2 - ploča odstupa od trake nosive u jednom smjeru više od 5 % po "
+      "cijeloj zopri: svaka veličina uzeta je veća od trake i ploče.",
   };
   EXPECT_EQ(r.Poruke, ocekivano);
   EXPECT_TRUE(r.Zadovoljava);  // the deflection only warns
@@ -219,9 +219,20 @@ TEST(Proracunaj, PorukeMrezeISipkeJedanSmjerUpetiRub) {
       // Around the Q-785 strips with their added bars and the bottom mesh the U-bars of the free
       // edges, stacked, would keep less than the 5 diameters their bend needs; they nest among the
       // bottom bars and the wires and are bent.
-      "Omjer stranica 2,14 > 2 - zopra je proračunata kao nosiva u jednom smjeru.",
   };
-  EXPECT_EQ(r.Poruke, ocekivano);
+  ASSERT_GT(r.Poruke.size(), ocekivano.size());
+  EXPECT_EQ(std::vector<std::string>(r.Poruke.begin(),
+                                     r.Poruke.begin() + static_cast<long>(ocekivano.size())),
+            ocekivano);
+  // Then the corners of the plate, too thin for their twisting moments, the chairs without
+  // room, and last the note.
+  for (auto p = r.Poruke.begin() + static_cast<long>(ocekivano.size()); p + 1 < r.Poruke.end(); ++p)
+    EXPECT_TRUE(p->find("utna armatur") != std::string::npos ||
+                p->find("jahač") != std::string::npos)
+        << *p;
+  EXPECT_EQ(r.Poruke.back(),
+            "Omjer stranica 2,14 > 2 - srednji dio zopre proračunat je kao nosiv u jednom "
+            "smjeru; krajnje zone (a = 6,80 m od kraćih rubova) i kutovi prema ploči.");
   EXPECT_FALSE(r.Zadovoljava);
   EXPECT_EQ(r.Lok[2].Mreza, 12);  // Q-785, the strongest mesh at 100 mm
   EXPECT_EQ(r.Lok[2].Fi, 12);

@@ -118,11 +118,11 @@ TEST(SidrenjeOslonca, SamoSlobodnoOslonjeniNosiviRubovi) {
 
   u = ZadanaZopra();
   u.Lx = 3;
-  u.Ly = 9;  // one-way: edges 3 and 4 carry nothing
+  u.Ly = 9;  // one-way: the strip carries nothing onto edges 3 and 4, the plate's ends do
   r = Izracunaj(u);
   ASSERT_TRUE(r.JedanSmjer);
   EXPECT_TRUE(r.SidrenjeOslonca[1].Provjereno);
-  EXPECT_FALSE(r.SidrenjeOslonca[3].Provjereno);
+  EXPECT_TRUE(r.SidrenjeOslonca[3].Provjereno);
   const TPozicija& x = r.Pozicije.front();
   ASSERT_EQ(x.Lokacija, 0);
   EXPECT_EQ(r.SidrenjeOslonca[1].Kuka, x.KukaA >= 7.5 * x.Fi / 1000);

@@ -36,8 +36,10 @@ TEST(Sile, TrakaUJednomSmjeruPoTabliciRubnihUvjeta) {
     EXPECT_EQ(r.Ni, 0.0);
     EXPECT_TRUE(r.NosiviRub[1] && r.NosiviRub[2]);
     EXPECT_FALSE(r.NosiviRub[3] || r.NosiviRub[4]);
-    EXPECT_EQ(r.kMRub[3] + r.kMRub[4] + r.kVRub[3] + r.kVRub[4], 0.0);
-    EXPECT_EQ(r.FD.Nx, 0);  // no plate solution for a strip
+    // The strip carries nothing onto the short edges; the plate solved beside it does.
+    ASSERT_GT(r.FD.Nx, 0);
+    EXPECT_GT(r.kVRub[3], 0.1 * L);
+    EXPECT_GT(r.kVRub[4], 0.1 * L);
   }
 }
 
@@ -93,7 +95,7 @@ TEST(Sile, AktivneLokacijePremaOslanjanjuIVrstiArmature) {
       {"šipke, konstruktivna", 0, true, 6, "0000", "111111", "001111"},
       {"šipke, upet rub 1", 0, false, 6, "1000", "111000", "000000"},
       {"mreže, slobodni rubovi s U", 1, false, 6, "1000", "111111", "000111"},
-      {"jedan smjer, upeti nenosivi rubovi", 0, false, 10, "0011", "110011", "000011"},
+      {"jedan smjer, upeti kraći rubovi", 0, false, 10, "0011", "110011", "000000"},
   };
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(s.opis);
@@ -203,11 +205,14 @@ TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
     const double pola[] = {u.GamaQ * u.q / 2, u.q / 2, u.Psi2 * u.q / 2};
     const double stalno[] = {u.GamaG * gk + pola[0], gk + pola[1], gk + pola[2]};
     const double polje[] = {r.Lok[0].MEd, r.Lok[0].Mk, r.Lok[0].Mqp};
+    // The strip's moment; the plate's twisting near the short edges may add a little.
     for (int c = 0; c < 3; ++c) {
-      EXPECT_NEAR(polje[c], (s.polje * stalno[c] + s.poljeOslobodjeno * pola[c]) * L * L, 1e-9);
+      const double traka = (s.polje * stalno[c] + s.poljeOslobodjeno * pola[c]) * L * L;
+      EXPECT_GE(polje[c], traka - 1e-9);
+      EXPECT_LE(polje[c], 1.02 * traka);
     }
-    EXPECT_DOUBLE_EQ(r.kMxOslobodjeno, s.poljeOslobodjeno * L * L);
-    EXPECT_EQ(r.Lok[1].MEd, 0.0);  // the distribution direction has no moment
+    EXPECT_GE(r.kMxOslobodjeno, s.poljeOslobodjeno * L * L - 1e-12);
+    EXPECT_GT(r.Lok[1].MEd, 0.0);  // the plate bends along the longer side too
     // Supports: the envelope of the full load and the alternating half with the released strip.
     const double mPrvi = -s.mPrvi * L * L, mDrugi = -s.mDrugi * L * L;
     EXPECT_NEAR(r.Lok[2].MEd,
@@ -222,19 +227,25 @@ TEST(Sile, TrakaSKontinuiranimKrajemPoRucnojFormuli) {
   }
 }
 
-// Only the ends of a strip have a neighbour whose load reaches the strip: continuous edges along
-// it leave the moments as under the full load.
-TEST(Sile, TrakaBezKontinuiranogKrajaNemaSahovskogRasporeda) {
+// Continuous short edges of a one-way slab: the strip does not reach them, the plate beside it
+// does. The imposed load alternates over them; the main field keeps the strip's moment under the
+// full load, the short edges' supports take the plate's envelope.
+TEST(Sile, TrakaSKontinuiranimKracimRubovimaPoljeOstajeTraka) {
   TUlaz u = ZadanaZopra();
   u.Ly = 10;
   u.Rub[1] = {1, 0.0};
   u.Rub[3] = u.Rub[4] = {1, 4.5};
   const TRezultat r = Izracunaj(u);
   ASSERT_TRUE(r.JedanSmjer);
-  EXPECT_FALSE(r.SahovskiRaspored);
-  EXPECT_EQ(r.kMxOslobodjeno + r.kMyOslobodjeno + r.kWOslobodjeno + r.qEdPola, 0.0);
-  EXPECT_EQ(r.Lok[0].MEd, r.kMx * r.pEd);
+  EXPECT_TRUE(r.SahovskiRaspored);
+  EXPECT_DOUBLE_EQ(r.Lok[0].MEd, r.kMx * r.pEd);
   EXPECT_EQ(r.wEl, r.kW * r.pqp / r.KrutostD * 1000.0);
+  for (int rub : {3, 4}) {
+    const TLokacija& l = r.Lok[static_cast<std::size_t>(rub + 1)];
+    EXPECT_FALSE(l.Konstruktivna);
+    EXPECT_GE(l.MEd, std::fabs(r.FD.MRub[rub]) * r.pEd - 1e-9);
+    EXPECT_GT(r.VEd[rub], 0.0);
+  }
 }
 
 // A plate against its two solutions on the same grid: the slab as entered under the full load

@@ -14,9 +14,10 @@ using namespace zopra::test;
 
 namespace {
 
-bool ImaKontinuiraniNosiviRub(const TUlaz& u, const TRezultat& r) {
+// Any continuous edge: the short edges of a one-way slab too, over which its plate hogs.
+bool ImaKontinuiraniRub(const TUlaz& u) {
   for (int i = 1; i <= 4; ++i) {
-    if (u.Rub[i].TipRuba == 1 && u.Rub[i].LSusjed > 0 && r.NosiviRub[i]) return true;
+    if (u.Rub[i].TipRuba == 1 && u.Rub[i].LSusjed > 0) return true;
   }
   return false;
 }
@@ -80,7 +81,7 @@ TEST(SweepSahovski, BezKontinuiranogRubaPunoOpterecenjeSKontinuiranimVeciMomenti
     const TUlaz u = SlucajnaZopra(s);
     SCOPED_TRACE(Opis(u));
     const TRezultat r = Izracunaj(u);
-    if (!ImaKontinuiraniNosiviRub(u, r)) {
+    if (!ImaKontinuiraniRub(u)) {
       ++bez;
       ProvjeriPunoOpterecenje(r);
       continue;

@@ -1,15 +1,21 @@
-// At every node of the plate grid of random valid two-way slabs that pass, the steel laid there
-// resists the node's Wood–Armer moment of each face and direction (the corners included): the
-// field bottom everywhere, on top the bars or mesh over the edges, their distribution bars and
-// the corner bars. Nodes within half a support width of an edge axis lie over the support, whose
-// steel is designed for the edge's own moment. ZOPRA_SWEEP_WA=<n> sweeps n slabs (default 60).
+// At every node of the plate grid of random valid slabs that pass, one-way slabs included, the
+// steel laid there resists the node's Wood–Armer moment of each face and direction (the corners
+// and the ends of one-way slabs included): the field bottom everywhere, on top the bars or mesh
+// over the edges, their distribution bars and the corner bars. The plates are solved here from
+// the input, not taken from the result. Nodes within half a support width of an edge axis lie
+// over the support, whose steel is designed for the edge's own moment. ZOPRA_SWEEP_WA=<n> sweeps
+// n slabs (default 60); ZOPRA_SWEEP_ISPIS=<file> writes one line per slab (seed, one-way,
+// ultimate verdict, whole verdict, steel mass [kg], nodes over) for comparing two builds.
+#include "ProracunPomoc.h"
 #include "SlucajneZopre.h"
+#include "core/ZopraFD.h"
 #include "core/ZopraWoodArmer.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -77,6 +83,27 @@ std::vector<TSloj> GornjiSlojevi(const TUlaz& u, const TRezultat& r, double x, d
   return v;
 }
 
+// The slab's plate as entered and, with a continuous edge, with the continuous edges released.
+struct TPloce {
+  TRezFD Ploca, Oslobodjena;
+  bool Sahovski = false;
+};
+
+TPloce PloceZopre(const TUlaz& u) {
+  TPloce p;
+  bool upet[5] = {}, oslobodjen[5] = {};
+  for (int i = 1; i <= 4; ++i) {
+    upet[i] = u.Rub[i].TipRuba == 1;
+    oslobodjen[i] = upet[i] && !(u.Rub[i].LSusjed > 0);
+    p.Sahovski = p.Sahovski || upet[i] != oslobodjen[i];
+  }
+  RijesiFD(u.Lx, u.Ly, 0.2, upet[1], upet[2], upet[3], upet[4], 30, p.Ploca);
+  if (p.Sahovski)
+    RijesiFD(u.Lx, u.Ly, 0.2, oslobodjen[1], oslobodjen[2], oslobodjen[3], oslobodjen[4], 30,
+             p.Oslobodjena);
+  return p;
+}
+
 double WA(const TRezFD& fd, std::size_t i, std::size_t j, bool gornji, int s) {
   if (fd.Mx.size() <= i) return 0;
   const TWoodArmer w = WoodArmer(fd.Mx[i][j], fd.My[i][j], fd.Mxy[i][j]);
@@ -85,22 +112,27 @@ double WA(const TRezFD& fd, std::size_t i, std::size_t j, bool gornji, int s) {
 }
 
 // The node's design moment [kNm/m] with the imposed load on alternate fields where it applies.
-double Moment(const TRezultat& r, std::size_t i, std::size_t j, bool gornji, int s) {
-  const double k = WA(r.FD, i, j, gornji, s), kO = WA(r.FDOslobodjena, i, j, gornji, s);
-  if (!r.SahovskiRaspored) return k * r.pEd;
-  return k * (r.pEd - r.qEdPola) + std::max(k, kO) * r.qEdPola;
+double Moment(const TUlaz& u, const TRezultat& r, const TPloce& p, std::size_t i, std::size_t j,
+              bool gornji, int s) {
+  const double k = WA(p.Ploca, i, j, gornji, s), kO = WA(p.Oslobodjena, i, j, gornji, s);
+  if (!p.Sahovski) return k * r.pEd;
+  const double qPola = u.GamaQ * u.q / 2;
+  return k * (r.pEd - qPola) + std::max(k, kO) * qPola;
 }
 
 struct TZbroj {
-  int zopri = 0, zopriPreko = 0, cvorova = 0, cvorovaPreko = 0;
+  int zopri = 0, jednosmjernih = 0, zopriPreko = 0, cvorova = 0, cvorovaPreko = 0;
   double najveciOmjer = 0;
   std::string primjer;
 };
 
-void ProvjeriZopru(const TUlaz& u, const TRezultat& r, const std::string& oznaka, TZbroj& z) {
-  const TRezFD& fd = r.FD;
-  bool preko = false;
+// Nodes of the slab where a face and direction is short of its moment by more than 2 %.
+int ProvjeriZopru(const TUlaz& u, const TRezultat& r, const std::string& oznaka, TZbroj& z) {
+  const TPloce ploce = PloceZopre(u);
+  const TRezFD& fd = ploce.Ploca;
+  int preko = 0;
   ++z.zopri;
+  if (r.JedanSmjer) ++z.jednosmjernih;
   for (std::size_t i = 0; i <= static_cast<std::size_t>(fd.Nx); ++i) {
     const double x = static_cast<double>(i) * fd.Dx;
     if (x < u.t / 2 - 1e-9 || x > u.Lx - u.t / 2 + 1e-9) continue;
@@ -110,14 +142,14 @@ void ProvjeriZopru(const TUlaz& u, const TRezultat& r, const std::string& oznaka
       ++z.cvorova;
       for (int s = 0; s <= 1; ++s) {
         const TLokacija& donja = r.Lok[static_cast<std::size_t>(s)];
-        const double mDonji = Moment(r, i, j, false, s);
+        const double mDonji = Moment(u, r, ploce, i, j, false, s);
         const double mrdDonji = Otpornost(r, {{donja.AsStv, donja.d}});
-        const double mGornji = Moment(r, i, j, true, s);
+        const double mGornji = Moment(u, r, ploce, i, j, true, s);
         const double mrdGornji = Otpornost(r, GornjiSlojevi(u, r, x, y, s));
         for (const auto& [m, mrd, lice] :
              {std::tuple{mDonji, mrdDonji, "donje"}, {mGornji, mrdGornji, "gornje"}}) {
           if (m <= 1.02 * mrd + 1e-6) continue;
-          preko = true;
+          ++preko;
           ++z.cvorovaPreko;
           const double omjer = mrd > 0 ? m / mrd : 1e9;
           if (omjer > z.najveciOmjer) {
@@ -130,7 +162,8 @@ void ProvjeriZopru(const TUlaz& u, const TRezultat& r, const std::string& oznaka
       }
     }
   }
-  if (preko) ++z.zopriPreko;
+  if (preko > 0) ++z.zopriPreko;
+  return preko;
 }
 
 int BrojZopri() {
@@ -140,23 +173,66 @@ int BrojZopri() {
 
 TEST(SweepWoodArmer, CelikUSvakomCvoruNosiWoodArmerMoment) {
   TZbroj z;
+  const char* ispis = std::getenv("ZOPRA_SWEEP_ISPIS");
+  std::ofstream datoteka;
+  if (ispis) datoteka.open(ispis);
   for (int k = 0; k < BrojZopri(); ++k) {
     TSlucajni s(static_cast<std::uint64_t>(k) + 33000);
     UgradeneMreze();
     const TUlaz u = SlucajnaZopra(s);
     TRezultat r;
     Proracunaj(u, r);
-    if (r.JedanSmjer || !r.Zadovoljava) continue;
-    ProvjeriZopru(u, r, "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature),
-                  z);
+    int preko = 0;
+    if (r.Zadovoljava)
+      preko = ProvjeriZopru(
+          u, r, "zopra " + std::to_string(k) + " vrste " + std::to_string(u.TipArmature), z);
+    if (ispis)
+      datoteka << k << ' ' << r.JedanSmjer << ' ' << r.Zadovoljava << ' ' << r.ProjektOK << ' '
+               << r.MasaSipki + r.MasaMreza << ' ' << preko << '\n';
   }
   RecordProperty("zopri", z.zopri);
   RecordProperty("zopriPreko", z.zopriPreko);
   RecordProperty("cvorovaPreko", z.cvorovaPreko);
-  EXPECT_GT(z.zopri, 0);
+  EXPECT_GT(z.jednosmjernih, 0);
+  EXPECT_GT(z.zopri, z.jednosmjernih);
   EXPECT_EQ(z.cvorovaPreko, 0) << z.zopriPreko << " od " << z.zopri << " zopri, " << z.cvorovaPreko
                                << " od " << z.cvorova << " čvorova; najviše " << z.najveciOmjer
                                << " x: " << z.primjer;
+}
+
+// One-way slabs whose ends the strip alone left short: clamped short edges hogging more than the
+// field (3 x 7,5 m and 15,7 x 6,48 m clamped all round), a long slab with one continuous short
+// edge, simply supported ends whose longer direction bends beyond the distribution steel, and a
+// mesh slab. Every node off the supports is covered by the steel laid there.
+TEST(SweepWoodArmer, KrajeviJednosmjernihZopri) {
+  const struct {
+    double lx, ly, h, q;
+    const char* rubovi;
+    std::uint8_t tip;
+  } slucajevi[] = {
+      {3.0, 7.5, 0.16, 4, "1111", 0},  {15.7, 6.48, 0.22, 3, "1111", 0},
+      {4.0, 12.0, 0.16, 5, "0010", 0}, {3.0, 9.0, 0.14, 3, "0000", 0},
+      {9.0, 4.0, 0.18, 4, "1011", 1},
+  };
+  UgradeneMreze();
+  for (const auto& c : slucajevi) {
+    TUlaz u = ZadanaZopra();
+    u.Lx = c.lx;
+    u.Ly = c.ly;
+    u.h = c.h;
+    u.q = c.q;
+    u.TipArmature = c.tip;
+    PostaviRubove(u, c.rubovi);
+    if (c.rubovi[2] == '1' && c.lx == 4.0) u.Rub[3].LSusjed = 4.0;  // continuous short edge
+    const std::string oznaka = std::to_string(c.lx) + " x " + std::to_string(c.ly) + " " + c.rubovi;
+    SCOPED_TRACE(oznaka);
+    TRezultat r;
+    Proracunaj(u, r);
+    ASSERT_TRUE(r.JedanSmjer);
+    ASSERT_TRUE(r.Zadovoljava) << testing::PrintToString(r.Poruke);
+    TZbroj z;
+    EXPECT_EQ(ProvjeriZopru(u, r, oznaka, z), 0) << z.najveciOmjer << " x: " << z.primjer;
+  }
 }
 
 }  // namespace

@@ -85,6 +85,26 @@ TEST(Momenti, SahovskiRasporedCrtaPoljeSProracunskimMomentom) {
   EXPECT_NE(natpisi.back()->Tekst.find("šahovski"), std::string::npos);
 }
 
+// Over a support the diagram prints the moment the support steel was designed for: the envelope
+// of the full load and the alternating imposed load (or the two-field moment) where it governs,
+// the full load's k p where the location has no design moment of its own.
+TEST(Momenti, LezajCrtaProracunskiMomentOvojnice) {
+  TUlaz u;
+  u.Lx = 4;
+  u.Ly = 10;
+  TRezultat r = JednosmjernaTraka(1.0 / 12 * 16, 1.0 / 12 * 16);  // both ends clamped, L = 4 m
+  r.Lok[2].MEd = 15.0;  // edge 1: the envelope asks more than p L^2 / 12 = 13,33
+  r.Lok[3].Konstruktivna = true;
+  r.Lok[3].MEd = 99.0;  // structural steel's moment is never drawn
+  TCrtez c(50);
+  CrtajMomente(u, r, c);
+  const auto natpisi = Natpisi(c);
+  ASSERT_EQ(natpisi.size(), 4u);
+  EXPECT_EQ(natpisi[0]->Tekst, "6,67");  // the field as under the full load
+  EXPECT_EQ(natpisi[1]->Tekst, "-15,00");
+  EXPECT_EQ(natpisi[2]->Tekst, "-13,33");
+}
+
 TEST(Momenti, UpetiKrajDobivaNegativniNatpisNadOsnovicom) {
   const struct {
     double kM1, kM2;

@@ -189,6 +189,13 @@ class KrajDoKraja(unittest.TestCase):
                     d = json.load(f)
                 self.assertTrue(konacni(d))
                 self.assertEqual(d["Rezultat"]["JedanSmjer"], i.slucaj.jedan_smjer)
+                # A one-way slab's ends are designed from the plate over at least Lmin/2.
+                zona = d["Rezultat"]["KrajnjaZona"]
+                if i.slucaj.jedan_smjer:
+                    self.assertGreaterEqual(zona, d["Rezultat"]["Lmin"] / 2 - 1e-9)
+                    self.assertLessEqual(zona, d["Rezultat"]["Lmax"] / 2 + 1e-9)
+                else:
+                    self.assertEqual(zona, 0)
                 with open(os.path.join(i.izlaz, "izvjestaj.txt"), encoding="utf-8") as f:
                     tekst = f.read()
                 self.assertIn("8. ZAKLJUČAK", tekst)

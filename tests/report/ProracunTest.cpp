@@ -126,23 +126,36 @@ TEST(IzvjestajOProracunu, JednosmjernaTrakaURazdjelnomSmjeruINosivimRubovima) {
         "raspon L = 4,50 m).");
   }));
   EXPECT_TRUE(std::none_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
-    return t.find(" polja. ") != std::string::npos;
+    return t.starts_with("Omjer stranica nije veći od 2");
   }));
-  // The distribution direction has no design moment; edges 3 and 4 carry nothing.
+  // The ends are designed from the plate, and the report says which part was designed how.
+  EXPECT_TRUE(std::any_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
+    return t.starts_with("Krajnje zone (HRN EN 1992-1-1, 5.3.1(5)): zopra nosi kao traka samo ");
+  }));
+  const auto zone = std::find_if(p.iz.Blokovi.begin(), p.iz.Blokovi.end(), [](const TBlok& x) {
+    return x.Vrsta == TVrstaBloka::Tablica && !x.Redovi.empty() &&
+           x.Redovi[0] == "Mjesto|k traka [m2]|k* ploča [m2]|Dimenzionirano";
+  });
+  ASSERT_NE(zone, p.iz.Blokovi.end());
+  ASSERT_EQ(zone->Redovi.size(), 5u);  // header, two field directions, the two short edges
+  EXPECT_TRUE(zone->Redovi[2].ends_with("|prema ploči, najmanje 20 % glavne"));
+  EXPECT_TRUE(zone->Redovi[3].ends_with("|-|konstruktivno")) << zone->Redovi[3];
+  // The longer direction has the plate's design moment; the short edges carry the plate's shear.
   const auto momenti = PrveCelije(p.iz, "3.1 Momenti savijanja (M = k x p)");
-  EXPECT_EQ(std::count(momenti.begin(), momenti.end(), "Polje, donja zona, smjer y"), 0);
+  EXPECT_EQ(std::count(momenti.begin(), momenti.end(), "Polje, donja zona, smjer y"), 1);
   const auto savijanje = PrveCelije(p.iz, "4.1 Savijanje");
   EXPECT_EQ(
       std::count(savijanje.begin(), savijanje.end(), "Polje, donja zona, smjer y (razdjelna 20%)"),
       1);
-  const TRedovi nosivi{"lijevi (x=0)", "desni (x=Lx)"};
-  EXPECT_EQ(PrveCelije(p.iz, "3.2 Poprečne sile / reakcije (V = k x p)"), nosivi);
+  const TRedovi rubovi{"lijevi (x=0)", "desni (x=Lx)", "donji (y=0)", "gornji (y=Ly)"};
+  EXPECT_EQ(PrveCelije(p.iz, "3.2 Poprečne sile / reakcije (V = k x p)"), rubovi);
   EXPECT_EQ(PrveCelije(p.iz, "4.2 Poprečna sila (bez poprečne armature, EN 1992-1-1, 6.2.2)"),
-            nosivi);
+            rubovi);
   const auto napomene = Tekstovi(p.iz, TVrstaBloka::Napomena);
   ASSERT_GE(napomene.size(), 2U);
   EXPECT_EQ(napomene.back(),
-            "Omjer stranica 2,22 > 2 - zopra je proračunata kao nosiva u jednom smjeru.");
+            "Omjer stranica 2,22 > 2 - ploča odstupa od trake nosive u jednom smjeru više od 5 % "
+            "po cijeloj zopri: svaka veličina uzeta je veća od trake i ploče.");
 }
 
 TEST(IzvjestajOProracunu, SamoMrezeBezSipkiNemaIskazaSipki) {
@@ -196,8 +209,9 @@ TEST(IzvjestajOProracunu, SamoProgibNeZadovoljava) {
   }));
 }
 
-// The strip continuous at one end: the report names only that end (the edges along the strip
-// have no neighbour that matters), gives both field coefficients and keeps one for the support.
+// The strip continuous at one end and at both short edges: the report names all three (the
+// plate hogs over the short edges), gives both field coefficients of the strip and keeps one for
+// the support at the strip's end.
 TEST(IzvjestajOProracunu, SahovskiRasporedKontinuiraneTrake) {
   const auto p = Izracunaj([](TUlaz& u) {
     u.Lx = 4.5;
@@ -214,7 +228,8 @@ TEST(IzvjestajOProracunu, SahovskiRasporedKontinuiraneTrake) {
   EXPECT_EQ(std::count(odjeljci.begin(), odjeljci.end(), "3.1 Momenti savijanja (M = k x p)"), 0);
   const auto tekstovi = Tekstovi(p.iz, TVrstaBloka::Tekst);
   EXPECT_TRUE(std::any_of(tekstovi.begin(), tekstovi.end(), [](const std::string& t) {
-    return t.starts_with("Kontinuirani rubovi (susjedno polje): lijevi (x=0). ");
+    return t.starts_with(
+        "Kontinuirani rubovi (susjedno polje): lijevi (x=0), donji (y=0), gornji (y=Ly). ");
   }));
   EXPECT_TRUE(Ima(p.iz, "M,polje = k x (p - q/2) + max(k; k') x q/2"));
   // gk = 6,5, qk = 3: pEd = 13,275 and q/2 = 2,25 kN/m2 in the ultimate combination.
@@ -232,7 +247,12 @@ TEST(IzvjestajOProracunu, SahovskiRasporedKontinuiraneTrake) {
   // Field 9/128 L2 as entered (edge 2 simply supported), L2/8 with edge 1 released; the
   // support over edge 1 keeps L2/8 of the full load.
   // MEd = 1,4238 x 11,025 + 2,5313 x 2,25 = 21,39 kNm/m; Mk = 1,4238 x 8 + 2,5313 x 1,5.
+  // The longer direction and the short edges from the plate: its bottom Wood–Armer moment along
+  // y with the short edges clamped and released, and their hogging 0,081 L2 under the full load.
   EXPECT_EQ(b->Redovi, (TRedovi{"Mjesto|k [m2]|k' [m2]|MEd [kNm/m]|Mk [kNm/m]|Mqp [kNm/m]",
                                 "Polje, donja zona, smjer x|1,4238|2,5313|21,39|15,19|11,03",
-                                "Ležaj lijevi (x=0), gornja zona|2,5313|-|-33,60|-24,05|-18,73"}));
+                                "Polje, donja zona, smjer y|0,5812|1,1010|8,89|6,30|4,53",
+                                "Ležaj lijevi (x=0), gornja zona|2,5313|-|-33,60|-24,05|-18,73",
+                                "Ležaj donji (y=0), gornja zona|1,6391|-|-21,76|-15,57|-12,13",
+                                "Ležaj gornji (y=Ly), gornja zona|1,6391|-|-21,76|-15,57|-12,13"}));
 }
