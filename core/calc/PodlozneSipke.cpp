@@ -49,21 +49,47 @@ TKrajnjiRedovi KrajnjiRedovi(const std::vector<TRed>& redovi, const TPravokutnik
   return k;
 }
 
+// Shortens [a, b], the range along of a bar at c across (radius NajvecaPola), to the longest
+// piece that keeps clear of plan rectangle o; empty (a > b) where none is left.
+void IzvanPravokutnika(bool uzX, double c, const TPravokutnik& o, double& a, double& b) {
+  const double poOd = uzX ? o.Y1 : o.X1, poDo = uzX ? o.Y2 : o.X2;
+  if (c + NajvecaPola <= poOd || c - NajvecaPola >= poDo) return;
+  const double duzOd = uzX ? o.X1 : o.Y1, duzDo = uzX ? o.X2 : o.Y2;
+  if (duzDo <= a || duzOd >= b) return;
+  if (duzOd - a >= b - duzDo)
+    b = std::min(b, duzOd);
+  else
+    a = std::max(a, duzDo);
+}
+
 // The range along [a, b] of a bar at c across that keeps clear of every U-bar (whose legs hold the
-// top layer at the edge): the longest piece left; empty (a > b) where none.
+// top layer at the edge), with 1 cm to spare beyond the bar's body: the longest piece left.
 void IzvanDosegaU(const TRezultat& r, bool uzX, double c, double& a, double& b) {
   for (const TPozicija& p : r.Pozicije) {
     if (p.Oblik != 2) continue;
     const TPravokutnik o = ObuhvatPozicije(p);
-    const double poOd = uzX ? o.Y1 : o.X1, poDo = uzX ? o.Y2 : o.X2;
-    if (c + NajvecaPola <= poOd || c - NajvecaPola >= poDo) continue;
-    const double duzOd = (uzX ? o.X1 : o.Y1) - 0.01, duzDo = (uzX ? o.X2 : o.Y2) + 0.01;
-    if (duzDo <= a || duzOd >= b) continue;
-    if (duzOd - a >= b - duzDo)
-      b = std::min(b, duzOd);
-    else
-      a = std::max(a, duzDo);
+    // The U-bar's own radius and its bends beyond its axes, and the spacer's radius at its end.
+    const double rp = p.Fi / 2000 + NajvecaPola;
+    IzvanPravokutnika(uzX, c, {o.X1 - rp - 0.01, o.X2 + rp + 0.01, o.Y1 - rp, o.Y2 + rp}, a, b);
   }
+}
+
+// Where two areas overlap (the corners of two top strips, a strip over the field) the bars of the
+// later one would cross or run into those of the earlier at the same level: they stop clear of
+// each earlier bar's body.
+void IzvanRanijih(const std::vector<std::vector<TPodlozna>>& ranije,
+                  std::vector<TPodlozna>& sipke) {
+  std::vector<TPodlozna> ostale;
+  for (TPodlozna s : sipke) {
+    for (const std::vector<TPodlozna>& podrucje : ranije)
+      for (const TPodlozna& d : podrucje)
+        IzvanPravokutnika(
+            s.UzX, s.Poprijeko,
+            Tlocrt(d.UzX, d.Poprijeko, d.Od - 0.03, d.Do + 0.03, d.Fi / 2000.0 + 0.005), s.Od,
+            s.Do);
+    if (s.Do - s.Od >= 0.2) ostale.push_back(s);
+  }
+  sipke = std::move(ostale);
 }
 
 // The bars over area p: across the lowest top layer there, at the chairs' grid step, clear of the
@@ -155,6 +181,7 @@ bool PolozPodlozneSipke(const TUlaz& u, TRezultat& r, const std::vector<TPravoku
   for (const TPravokutnik& p : podrucja) {
     auto sipke = PodlozneUPodrucju(u, r, redovi, vrhDonjih, p);
     if (!sipke) return false;
+    IzvanRanijih(poPodrucjima, *sipke);
     for (const TPodlozna& s : *sipke) fiOd = std::min(fiOd, s.Fi), fiDo = std::max(fiDo, s.Fi);
     poPodrucjima.push_back(std::move(*sipke));
   }

@@ -527,7 +527,10 @@ void NacrtArmature(const TUlaz& ulaz, const TRezultat& rez, TCrtez& crtez, bool 
   if (samoCrte) return UkloniPomicne(crtez, natpisi);
   // Every label is placed once all the linework and the schedules are on the sheet.
   natpisi.Rasporedi(crtez);
-  if (napomena && natpisi.Izostavljeno() > 0) crtez.Elementi.push_back(*napomena);
+  // A mesh mark that found no place at all (a report picture at a coarse scale) leaves its
+  // pieces unmarked just the same: the note stands then too.
+  if (napomena && natpisi.Izostavljeno() + natpisi.Nerijeseno() > 0)
+    crtez.Elementi.push_back(*napomena);
   if (!rez.Listovi.empty()) nacrt::PrekiniDijagonaleIspodNatpisa(crtez);
   if (!saTablicama) return;
   crtez.Naslov = "Nacrt armature – " + ulaz.Naziv;

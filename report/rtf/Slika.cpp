@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 namespace zopra {
@@ -115,14 +116,30 @@ TRasporedNacrtaIzvjestaja NacrtajUMjerilu(const TUlaz& ulaz, const TRezultat& re
   return r;
 }
 
-bool JeDijagonala(const TElement& e, const TElement& kvadrat) {
+// The outline of a chair symbol of the plan: a closed polyline (square, triangle, diamond) or a
+// circle on the chairs' layer; the section draws its chairs open. Its box, model units.
+std::optional<TGranice> ObrisSimbolaJahaca(const TElement& e) {
+  if (e.Sloj != SlojJahaci) return std::nullopt;
+  if (e.Vrsta == veKrug && e.Tocke.size() == 1) {
+    const TTocka& c = e.Tocke[0];
+    return TGranice{c.X - e.Radijus, c.Y - e.Radijus, c.X + e.Radijus, c.Y + e.Radijus};
+  }
+  if (e.Vrsta != vePolilinija || !e.Zatvoreno || e.Tocke.size() < 3) return std::nullopt;
+  TGranice g{e.Tocke[0].X, e.Tocke[0].Y, e.Tocke[0].X, e.Tocke[0].Y};
+  for (const TTocka& t : e.Tocke) {
+    g.MinX = std::min(g.MinX, t.X), g.MaxX = std::max(g.MaxX, t.X);
+    g.MinY = std::min(g.MinY, t.Y), g.MaxY = std::max(g.MaxY, t.Y);
+  }
+  return g;
+}
+
+// A stroke of the symbol drawn just before it: a line of the chairs' layer within its box.
+bool CrtaSimbola(const TElement& e, const TGranice& g) {
   if (e.Vrsta != veLinija || e.Sloj != SlojJahaci || e.Tocke.size() != 2) return false;
-  const auto kut = [&](const TTocka& t) {
-    return std::ranges::any_of(kvadrat.Tocke, [&](const TTocka& k) {
-      return std::abs(k.X - t.X) < 1e-9 && std::abs(k.Y - t.Y) < 1e-9;
-    });
-  };
-  return kut(e.Tocke[0]) && kut(e.Tocke[1]);
+  return std::ranges::all_of(e.Tocke, [&](const TTocka& t) {
+    return t.X >= g.MinX - 1e-9 && t.X <= g.MaxX + 1e-9 && t.Y >= g.MinY - 1e-9 &&
+           t.Y <= g.MaxY + 1e-9;
+  });
 }
 
 }  // namespace
@@ -133,11 +150,8 @@ bool UkloniZnakoveJahaca(TCrtez& crtez, double mjeriloLista) {
   ostali.reserve(e.size());
   bool uklonjeno = false;
   for (std::size_t i = 0; i < e.size(); ++i) {
-    const bool kvadrat = e[i].Sloj == SlojJahaci && e[i].Vrsta == vePolilinija &&
-                         e[i].Tocke.size() == 4 && i + 2 < e.size() &&
-                         JeDijagonala(e[i + 1], e[i]) && JeDijagonala(e[i + 2], e[i]);
-    if (kvadrat) {
-      i += 2;
+    if (const auto g = ObrisSimbolaJahaca(e[i])) {
+      while (i + 1 < e.size() && CrtaSimbola(e[i + 1], *g)) ++i;  // its cross or diagonals
       uklonjeno = true;
       continue;
     }

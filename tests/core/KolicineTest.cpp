@@ -41,7 +41,7 @@ TEST(Kolicine, RekapitulacijaPoPromjeruUzlazno) {
 //       + corners 4 x 14 x 1,74 + chairs 26 x 0,65 (H 7,5 cm) + 8 x 0,66 (H 8 cm)
 //       + 15 x 0,70 (H 10 cm) = 556,72 m;
 // meshes: U-bars 2 x 40 x 0,86 + 2 x 30 x 0,84 + corners 4 x (10 x 2,05 + 8 x 2,35)
-//       + chairs 38 x 0,62 + 5 x 0,64 + 4 x 0,72 = 306,04 m;
+//       + chairs 34 x 0,62 + 9 x 0,64 + 4 x 0,72 = 306,12 m;
 // meshes + bars: 14 x 4,94 + 10 x 6,42 + 80 x 0,82 + 60 x 0,80 + corners 4 x (11 x 2,04 +
 //       9 x 2,34) + chairs 43 x 0,58 + 4 x 0,69 = 448,66 m.
 TEST(Kolicine, ZadanaZopraUSvimVrstama) {
@@ -49,7 +49,7 @@ TEST(Kolicine, ZadanaZopraUSvimVrstama) {
   const struct {
     std::uint8_t tip;
     double duljina;
-  } slucajevi[] = {{0, 556.72}, {1, 306.04}, {2, 448.66}};
+  } slucajevi[] = {{0, 556.72}, {1, 306.12}, {2, 448.66}};
   for (const auto& s : slucajevi) {
     SCOPED_TRACE(static_cast<int>(s.tip));
     TUlaz u;

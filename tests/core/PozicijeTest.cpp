@@ -216,9 +216,9 @@ TEST_F(ZadanaZopra, MrezeUSipkeIJahaci) {
              {8, 0, 2.35, 0.00, 0.00, 8, 0.225, "kutna armatura, K4 (x=Lx, y=Ly), smjer y", 13,
               2.85, 6.076, 2.85, 3.72712709585, 0.214857142857, 0, 0.108, true},
              // Chairs clear of the U-bars' reach, up to the corner bars or the strips' wires.
-             {8, 3, 0.20, 0.06, 0.15, 38, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.20, 0.06, 0.15, 34, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},
-             {8, 3, 0.20, 0.07, 0.15, 5, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
+             {8, 3, 0.20, 0.07, 0.15, 9, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},
              {8, 3, 0.20, 0.11, 0.15, 4, 0, "jahači - držači gornje armature (4 kom/m2)", -1, 0, 0,
               0.2, 0, 0, 0, 0.036, true},

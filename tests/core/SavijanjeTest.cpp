@@ -359,7 +359,8 @@ TEST(Savijanje, JedanSmjerUYUpetoSlobodnoINenosivUpetiRub) {
     SCOPED_TRACE(s.lok);
     const TLokacija& l = r.Lok[static_cast<std::size_t>(s.lok)];
     EXPECT_EQ(l.Aktivna, s.aktivna);
-    EXPECT_NEAR(l.k, s.k, 1e-12);
+    // The plate is solved along its shorter side: the last bits follow the order of elimination.
+    EXPECT_NEAR(l.k, s.k, 1e-10);
     EXPECT_NEAR(l.MEd, s.k * 15.6, 1e-9);
     EXPECT_DOUBLE_EQ(l.d, s.d);
     EXPECT_NEAR(l.AsPotr, s.asPotr, 1e-9);

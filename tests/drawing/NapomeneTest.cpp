@@ -35,7 +35,8 @@ TEST(Napomene, SamoReceniceKojeVrijedeZaPlocu) {
          u.Ly = 20;
          u.h = 0.15;
        },
-       false, false, true, false},
+       // Its corners are the plate's, as in every one-way slab.
+       true, false, true, false},
       {"mreže, dva kontinuirana ruba",
        [](TUlaz& u) {
          u.TipArmature = 1;

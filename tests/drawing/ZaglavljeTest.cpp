@@ -197,7 +197,7 @@ TEST(Zaglavlje, FormatNajmanjeIZadanePloceINajveceNajveci) {
        // Its 20 m bars are scheduled as their pieces from 12 m stock, bars beside the bottom mesh
        // hold its laps and the title block is an office's: the drawing outgrows A0×3 and the
        // sheet is cut to size.
-       "1820×1580", 1820, 1580},
+       "1820×1590", 1820, 1590},
   };
   for (const TSlucaj& s : slucajevi) {
     SCOPED_TRACE(s.opis);

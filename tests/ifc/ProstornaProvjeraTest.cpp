@@ -225,7 +225,9 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
       {"t = 0, 0,5 x 0,5 m", 0.16, 0.0, 0.5, 0.5, 0},
       {"t = 0, 5 x 5 m", 0.16, 0.0, 5.0, 5.0, 1},
       {"mala zopra, malo jahača", 0.16, 0.25, 1.2, 1.5, 1},
-      {"mreže i šipke, 7 x 15 m, rub 1 upet", 0.16, 0.25, 7.0, 15.0, 1,
+      // Too thin for its load: the design fails, names the corner bars and the chairs without
+      // room, and lays no chairs.
+      {"mreže i šipke, 7 x 15 m, rub 1 upet", 0.16, 0.25, 7.0, 15.0, 0,
        [](TUlaz& u) {
          // Bars under the bottom mesh and added to the Q-785 strip of the clamped edge 1: the
          // U-bars of the three free edges nest among the bottom bars and under the top layers.
@@ -278,7 +280,18 @@ TEST_F(ProstornaProvjera, ZopreKojeSuPokazaleGreske) {
     ProvjeriProstorno(u, r, Mreze, s.opis, n);
     EXPECT_EQ(n.izvanZastite, 0) << n.Izvjestaj();
     EXPECT_EQ(n.krivBroj, 0) << n.Izvjestaj();
-    EXPECT_EQ(n.sudara, 0) << n.Izvjestaj();
+    // A corner layer the design itself reports without room (it fails with that message) may
+    // touch the layers it was to pass between; every other body keeps clear.
+    int sudara = n.sudara;
+    const bool kutoviBezMjesta = std::ranges::any_of(r.Poruke, [](const std::string& p) {
+      return p.find("nije dovoljna za kutnu armaturu") != std::string::npos;
+    });
+    if (kutoviBezMjesta) {
+      EXPECT_FALSE(r.DetaljiOK);
+      for (const auto& [vrsta, broj] : n.sudaraPoVrsti)
+        if (vrsta.find("kutna armatura") != std::string::npos) sudara -= broj;
+    }
+    EXPECT_EQ(sudara, 0) << n.Izvjestaj();
 
     int jahaca = 0;
     for (const TPozicija& p : r.Pozicije)

@@ -118,16 +118,22 @@ TEST(SlikaUMjerilu, IzostavljeneOznakeJednakihKomadaPlanKaze) {
 
 namespace {
 
-// Crossed squares on the chairs' layer: a square followed by its two diagonals.
-int KrizaniKvadrati(const TCrtez& c) {
-  int n = 0;
-  for (std::size_t i = 0; i + 2 < c.Elementi.size(); ++i) {
-    const TElement& e = c.Elementi[i];
-    n += e.Sloj == SlojJahaci && e.Vrsta == vePolilinija && e.Tocke.size() == 4 &&
-         c.Elementi[i + 1].Sloj == SlojJahaci && c.Elementi[i + 1].Vrsta == veLinija &&
-         c.Elementi[i + 2].Sloj == SlojJahaci && c.Elementi[i + 2].Vrsta == veLinija;
-  }
-  return n;
+// Chair symbols on the chairs' layer: the outlines of every type (square, triangle, circle,
+// diamond, closed or a disc); the section draws its chairs open.
+int SimboliJahaca(const TCrtez& c) {
+  return static_cast<int>(
+      std::count_if(c.Elementi.begin(), c.Elementi.end(), [](const TElement& e) {
+        return e.Sloj == SlojJahaci &&
+               (e.Vrsta == veKrug || (e.Vrsta == vePolilinija && e.Zatvoreno));
+      }));
+}
+
+// Elements of every other layer, and the open strokes of the section's chairs.
+std::size_t OstaliElementi(const TCrtez& c) {
+  return static_cast<std::size_t>(
+      std::count_if(c.Elementi.begin(), c.Elementi.end(), [](const TElement& e) {
+        return e.Sloj != SlojJahaci || (e.Vrsta == vePolilinija && !e.Zatvoreno);
+      }));
 }
 
 // A 12 x 12 m slab prints its plan below 1:100, where the chairs' symbols would be a black mass:
@@ -152,17 +158,17 @@ TEST(SlikaUMjerilu, JahaciIspodMjerila100NaNacrtuArmature) {
   };
   const int jahaca = static_cast<int>(r.JahaciTocke.size());
   ASSERT_GT(jahaca, 100);
-  ASSERT_EQ(KrizaniKvadrati(c), jahaca);
+  // A symbol per chair and one per type in the legend.
+  ASSERT_GT(SimboliJahaca(c), jahaca);
   const auto natpisa = sloja(veNatpis);
-  const std::size_t elemenata = c.Elementi.size();
+  const std::size_t ostalih = OstaliElementi(c);
   const double sirina = c.Granice().MaxX - c.Granice().MinX;
   EXPECT_TRUE(UkloniZnakoveJahaca(c, 50));
-  EXPECT_EQ(KrizaniKvadrati(c), 0);
+  EXPECT_EQ(SimboliJahaca(c), 0);
   // The note in lines within the plan's width: the picture keeps its size.
   const auto napomena = sloja(veNatpis) - natpisa;
   EXPECT_GE(napomena, 1);
-  EXPECT_EQ(c.Elementi.size(),
-            elemenata - 3 * static_cast<std::size_t>(jahaca) + static_cast<std::size_t>(napomena));
+  EXPECT_EQ(OstaliElementi(c), ostalih);
   EXPECT_NEAR(c.Granice().MaxX - c.Granice().MinX, sirina, 1e-6);
   std::string tekst;
   for (const TElement& e : c.Elementi)
