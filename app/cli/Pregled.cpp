@@ -265,7 +265,7 @@ const std::vector<std::string> ImenaIzlazaZopre = {
     "rezultat.json",       "izvjestaj.txt",      "izvjestaj.rtf",      "staticki_sustav.emf",
     "staticki_sustav.png", "momenti.emf",        "momenti.png",        "nacrt_armature.emf",
     "nacrt_armature.png",  "nacrt_armature.pdf", "nacrt_armature.dxf", "zopra.ifc",
-    "izvjestaj.docx",       "zopra.abs"};
+    "izvjestaj.docx",      "zopra.abs"};
 
 std::string MapaZopre(const fs::path& projekt, std::vector<std::string>& zauzete) {
   std::string osnova = ImeZaPrikaz(projekt.stem().native());

@@ -271,8 +271,8 @@ int Pokreni(const TOpcije& o) {
     std::cout << j.dump(1) << "\n";
     if (!o.izlaz) return 0;
   }
-  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf, o.docx, o.bvbs,
-             o.ifc4, std::cout);
+  PisiIzlaze(ulaz, rez, o.izlaz.value_or(fs::path("izlaz")), o.png, o.pdf, o.docx, o.bvbs, o.ifc4,
+             std::cout);
   std::cout << StatusProracuna(rez).substr(2) << "\n";
   return 0;
 }

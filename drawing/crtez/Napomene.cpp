@@ -138,6 +138,16 @@ std::string Jahaci(const TRezultat& r) {
 
 std::vector<std::string> NapomeneNacrta(const TUlaz& u, const TRezultat& r) {
   std::vector<std::string> n{Materijali(u), ZastitniSloj(u)};
+  // The fire resistance asked for and what the site must keep of it: the bottom steel's axis
+  // distance, and the thickness with the floor finish where the slab separates.
+  if (const TPozar& p = r.Pozar; p.Zahtijevano)
+    n.push_back(
+        "Otpornost na požar " + std::string(p.Odvaja ? "REI " : "R ") + std::to_string(p.Minuta) +
+        ": osni razmak donje armature najmanje a = " + FmtZarez(0, p.aMin) + " mm" +
+        (p.Odvaja
+             ? ", debljina s negorivim podnim slojem najmanje hs = " + FmtZarez(0, p.hsMin) + " mm"
+             : std::string()) +
+        " (HRN EN 1992-1-2, tablica 5.8).");
   for (std::string s : {Trnovi(r), NastavciSipki(u, r), PreklopiMreza(r), Jahaci(r)})
     if (!s.empty()) n.push_back(std::move(s));
   // Corner zones exist only where two simply supported edges meet (the corners lift there).

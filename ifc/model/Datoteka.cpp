@@ -21,7 +21,8 @@ std::string FmtVrijeme(std::chrono::local_seconds t) {
   return tekst;
 }
 
-// FILE_NAME's author and organisation: the designer as entered, or an empty name.
+// FILE_NAME's author and organisation: the designer and the design office as entered, or an
+// empty name.
 std::string ListaImena(std::string_view ime) { return "(" + IfcTekst(ime) + ")"; }
 
 void PisiZaglavlje(TIfcPisac& p, std::string_view imeDatoteke, std::chrono::local_seconds t,
@@ -31,7 +32,8 @@ void PisiZaglavlje(TIfcPisac& p, std::string_view imeDatoteke, std::chrono::loca
   p.DodajLiniju(ifc4 ? "FILE_DESCRIPTION(('ViewDefinition [DesignTransferView_V1.0]'),'2;1');"
                      : "FILE_DESCRIPTION(('ViewDefinition [CoordinationView]'),'2;1');");
   p.DodajLiniju("FILE_NAME(" + IfcTekst(imeDatoteke) + ",'" + FmtVrijeme(t) + "'," +
-                ListaImena(projekt.Projektant) + ",(''),'Zopra','Zopra 1.0','');");
+                ListaImena(projekt.Projektant) + "," + ListaImena(projekt.Tvrtka) +
+                ",'Zopra','Zopra 1.0','');");
   p.DodajLiniju(ifc4 ? "FILE_SCHEMA(('IFC4'));" : "FILE_SCHEMA(('IFC2X3'));");
   p.DodajLiniju("ENDSEC;");
   p.DodajLiniju("DATA;");

@@ -12,9 +12,9 @@ namespace {
 // than a placeholder).
 std::string IliNista(std::string_view tekst) { return tekst.empty() ? "$" : IfcTekst(tekst); }
 
-// The design office of the owner history. The project data hold no office yet; IFC requires the
-// organisation's name, so it stays an empty text until they do.
-std::string UredProjekta(const TPodaciProjekta&) { return {}; }
+// The design office of the owner history; IFC requires the organisation's name, so an office not
+// entered stays an empty text.
+std::string UredProjekta(const TPodaciProjekta& p) { return p.Tvrtka; }
 
 void PisiVlasnikaIJedinice(TIzvoz& iz, const TUlaz& ulaz, std::chrono::sys_seconds utc) {
   TIfcPisac& p = iz.Pisac;
@@ -104,7 +104,8 @@ std::optional<bool> Vanjska(const TUlaz& ulaz) {
   return std::nullopt;
 }
 
-// Pset_SlabCommon: the slab carries load; whether it is external where its exposure says so.
+// Pset_SlabCommon: the slab carries load; whether it is external where its exposure says so; the
+// fire resistance asked for, as the class names it ("REI 90", "R 90" for load bearing alone).
 void PisiZajednickaSvojstva(TIzvoz& iz, const TUlaz& ulaz) {
   TIfcPisac& p = iz.Pisac;
   std::vector<std::int32_t> svojstva;
@@ -113,6 +114,11 @@ void PisiZajednickaSvojstva(TIzvoz& iz, const TUlaz& ulaz) {
   svojstva.push_back(DodajMjeru(p, "LoadBearing", "IFCBOOLEAN", IfcIstina(true)));
   if (const std::optional<bool> vanjska = Vanjska(ulaz))
     svojstva.push_back(DodajMjeru(p, "IsExternal", "IFCBOOLEAN", IfcIstina(*vanjska)));
+  if (ulaz.Pozar > 0 && ulaz.Pozar < MinutePozara.size()) {
+    const std::string razred =
+        (ulaz.PozarOdvaja ? "REI " : "R ") + std::to_string(MinutePozara[ulaz.Pozar]);
+    svojstva.push_back(DodajMjeru(p, "FireRating", "IFCLABEL", IfcTekst(razred)));
+  }
   DodajSkupSvojstava(iz, "ploca-pset-common", "Pset_SlabCommon", svojstva, {Ploca});
 }
 

@@ -64,7 +64,8 @@ TEST(ProjektUTekst, ZadaniUlazRedakPoRedak) {
       "\r\n[Projekt]\r\nInvestitor=\r\nGradjevina=\r\nLokacija=\r\nProjektant=\r\n"
       "Kontrolirao=\r\nBrojProjekta=\r\nBrojNacrta=\r\nRevizija=\r\nDatum=\r\nTvrtka=\r\n"
       "AdresaTvrtke=\r\nSadrzaj=\r\nBrojZOP=\r\nFaza=\r\nList=\r\nListova=\r\nStatus=\r\n"
-      "Ovlastenje=\r\nOdobrio=\r\nIdentifikator=\r\nEtaza=\r\nKotaEtaze=\r\nIzmjena1=\r\nIzmjena2=\r\nIzmjena3=\r\nIzmjena4=\r\n";
+      "Ovlastenje=\r\nOdobrio=\r\nIdentifikator=\r\nEtaza=\r\nKotaEtaze=\r\nIzmjena1=\r\n"
+      "Izmjena2=\r\nIzmjena3=\r\nIzmjena4=\r\n";
   EXPECT_EQ(ProjektUTekst(Zadani()), ocekivano);
 }
 

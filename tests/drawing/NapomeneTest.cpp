@@ -127,5 +127,16 @@ TEST(Napomene, PrelamanjeNeOdvajaBrojOdJedinice) {
   }
 }
 
+// The fire resistance asked for reaches the notes with what the site must keep of it.
+TEST(Napomene, OtpornostNaPozar) {
+  const test::TPloca p = test::IzracunataPloca([](TUlaz& u) { u.Pozar = 3; });  // REI 90
+  const std::vector<std::string> n = nacrt::NapomeneNacrta(p.Ulaz, p.Rezultat);
+  EXPECT_TRUE(Ima(n,
+                  "Otpornost na požar REI 90: osni razmak donje armature najmanje a = 15 mm, "
+                  "debljina s negorivim podnim slojem najmanje hs = 100 mm"));
+  const test::TPloca bez = test::IzracunataPloca([](TUlaz&) {});
+  EXPECT_FALSE(Ima(nacrt::NapomeneNacrta(bez.Ulaz, bez.Rezultat), "Otpornost na požar"));
+}
+
 }  // namespace
 }  // namespace zopra

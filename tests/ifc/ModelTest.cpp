@@ -177,5 +177,32 @@ TEST(IfcModelBezArmature, SamoPlocaISvojstvaBezVezeCelika) {
   }
 }
 
+// The fire resistance asked for is the slab's FireRating in its common set, by the class's name
+// (load bearing alone: "R"); without a requirement the set states none. The office that issues the
+// drawing owns the model and signs the file.
+TEST(ModelPodaci, OtpornostNaPozarIUredProjekta) {
+  const struct {
+    std::uint8_t pozar;
+    bool odvaja;
+    const char* razred;
+  } slucajevi[] = {{0, true, nullptr}, {3, true, "REI 90"}, {4, false, "R 120"}};
+  for (const auto& s : slucajevi) {
+    TUlaz u = test::ZadanaPloca().Ulaz;
+    u.Pozar = s.pozar;
+    u.PozarOdvaja = s.odvaja;
+    u.Projekt.Tvrtka = "Ured d.o.o.";
+    TRezultat r;
+    Proracunaj(u, r);
+    const std::string m = IfcModel(u, r, "p.ifc", FiksnoVrijeme());
+    const std::string vrijednost = "IFCPROPERTYSINGLEVALUE('FireRating',$,IFCLABEL('";
+    if (s.razred)
+      EXPECT_NE(m.find(vrijednost + s.razred + "'),$);"), std::string::npos) << s.razred;
+    else
+      EXPECT_EQ(m.find("'FireRating'"), std::string::npos);
+    EXPECT_NE(m.find("IFCORGANIZATION($,'Ured d.o.o.',$,$,$)"), std::string::npos);
+    EXPECT_NE(m.find(",('Ured d.o.o.'),'Zopra'"), std::string::npos);  // FILE_NAME's organisation
+  }
+}
+
 }  // namespace
 }  // namespace zopra
