@@ -580,10 +580,10 @@ TEST_F(SadrzajIzvjestaja, RedoslijedBlokovaITablice) {
   r.MrezeRekap = {TMrezaStavka{0, false, 1, 0}};
   r.JahaciTocke = {TTocka{}};
   const auto iz = Izvjestaj();
-  EXPECT_EQ(
-      Kostur(iz),
-      "PTBR POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBNOT POFFTBOTFFFFFFFFFF PTBTTTOFBR PSOBTBNOBOBNOB "
-      "PTTNN");
+  EXPECT_EQ(Kostur(iz),
+            "PTBR POBOBOBOB PBOFFF PFTSOBTBSOB POTFFFBNOFBNOT POFFTBOTFFFFFFFFFF PTBTTTOFBR "
+            "PSOBTBNOBOBNOB "
+            "PTTNN");
 
   // Header row and column weights of every table: the RTF writer sizes its columns by them.
   std::vector<std::pair<std::string, std::string>> tablice;
