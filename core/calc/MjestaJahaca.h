@@ -104,7 +104,10 @@ class TMjestaPoUdaljenosti {
       Dodaj(p.UzY, p.I, p.K + 1);
       if (p.K == 0) Dodaj(p.UzY, p.I + 1, 0);
       if (p.Kvadrat <= odKvadrat_) continue;
-      const double d = v_.Duz[p.UzY].Na(p.I)->V, c = v_.Poprijeko[p.UzY].Na(p.K)->V;
+      const TVrijednost* duz = v_.Duz[p.UzY].Na(p.I);
+      const TVrijednost* poprijeko = v_.Poprijeko[p.UzY].Na(p.K);
+      if (!duz || !poprijeko) continue;  // never: only pairs of existing values are offered
+      const double d = duz->V, c = poprijeko->V;
       return TPolozaj{p.UzY ? c : d, p.UzY ? d : c, p.UzY == 1};
     }
     return std::nullopt;

@@ -189,11 +189,19 @@ bool PolozPodlozneSipke(const TUlaz& u, TRezultat& r, const std::vector<TPravoku
   for (const std::vector<TPodlozna>& sipke : poPodrucjima)
     DodajPozicije(r, sipke, 1 / std::sqrt(u.Jahaci), brojevi);
   if (brojevi.empty()) return true;
-  DodajPoruku(r,
-              "Napomena: između donje i gornje armature nema mjesta za savijene jahače "
-              "(najmanje 3 cm) - gornju armaturu nose podložne šipke %%c" +
-                  std::to_string(fiOd) + (fiDo > fiOd ? "-" + std::to_string(fiDo) : "") +
-                  " položene na donju armaturu (pozicije " + brojevi + ").");
+  // Appended piece by piece: the message names diameters and positions of this slab.
+  std::string poruka =
+      "Napomena: između donje i gornje armature nema mjesta za savijene jahače (najmanje 3 cm) - "
+      "gornju armaturu nose podložne šipke %%c";
+  poruka += std::to_string(fiOd);
+  if (fiDo > fiOd) {
+    poruka += '-';
+    poruka += std::to_string(fiDo);
+  }
+  poruka += " položene na donju armaturu (pozicije ";
+  poruka += brojevi;
+  poruka += ").";
+  DodajPoruku(r, std::move(poruka));
   return true;
 }
 
