@@ -96,9 +96,11 @@ int IndeksIzlozenosti(std::string_view naziv) {
 int IndeksPozara(std::string_view naziv) {
   for (std::size_t i = 0; i < NaziviPozara.size(); ++i) {
     const std::string_view n = NaziviPozara[i];
-    // "R 60" names the load-bearing criterion alone; the file keeps PozarOdvaja apart.
-    if (JednakoBezVelicine(n, naziv) ||
-        (i > 0 && JednakoBezVelicine("R" + std::string(n.substr(3)), naziv)))
+    if (JednakoBezVelicine(n, naziv)) return static_cast<int>(i);
+    // "R 60" names the load-bearing criterion alone ("REI 60" less "EI"); the file keeps
+    // PozarOdvaja apart.
+    if (i > 0 && naziv.size() == n.size() - 2 && !naziv.empty() &&
+        (naziv[0] == 'R' || naziv[0] == 'r') && naziv.substr(1) == n.substr(3))
       return static_cast<int>(i);
   }
   return -1;

@@ -197,3 +197,12 @@ TEST(Pozar, AsistentTraziIOtpornostNaPozar) {
     EXPECT_TRUE(Izracunaj(na).Ocjene.PozarOK);
   }
 }
+
+// The requirement's names as files and users write them: any letter case, "R" for load bearing
+// alone; anything else is no requirement the table knows.
+TEST(Pozar, NaziviZahtjeva) {
+  const std::pair<const char*, int> slucajevi[] = {
+      {"bez zahtjeva", 0}, {"REI 60", 2}, {"rei 240", 6}, {"R 90", 3}, {"r 30", 1},
+      {"REI 45", -1},      {"R", -1},     {"EI 60", -1},  {"", -1},    {"R  60", -1}};
+  for (const auto& [naziv, indeks] : slucajevi) EXPECT_EQ(IndeksPozara(naziv), indeks) << naziv;
+}
