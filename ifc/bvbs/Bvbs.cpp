@@ -70,7 +70,11 @@ std::string ZapisBvbs(const TPodaciProjekta& projekt, const TPozicija& poz, std:
   const std::array<int, 4> kutovi = Kutovi(s);
   for (int i = 0; i <= s.Pregiba; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    z += "l" + Mm(s.Mjere[k]) + "@w" + std::to_string(i < s.Pregiba ? kutovi[k] : 0) + "@";
+    z += 'l';
+    z += Mm(s.Mjere[k]);
+    z += "@w";
+    z += std::to_string(i < s.Pregiba ? kutovi[k] : 0);
+    z += '@';
   }
   z += "C";
   return z + std::to_string(KontrolniBrojBvbs(z)) + "@";

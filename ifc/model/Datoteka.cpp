@@ -23,7 +23,12 @@ std::string FmtVrijeme(std::chrono::local_seconds t) {
 
 // FILE_NAME's author and organisation: the designer and the design office as entered, or an
 // empty name.
-std::string ListaImena(std::string_view ime) { return "(" + IfcTekst(ime) + ")"; }
+std::string ListaImena(std::string_view ime) {
+  std::string s(1, '(');
+  s += IfcTekst(ime);
+  s += ')';
+  return s;
+}
 
 void PisiZaglavlje(TIfcPisac& p, std::string_view imeDatoteke, std::chrono::local_seconds t,
                    const TPodaciProjekta& projekt, bool ifc4) {

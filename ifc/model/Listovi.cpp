@@ -18,7 +18,10 @@ double PovrsinaZice(double fiMm) {  // m2
 std::string UlogaLista(const TListMreze& l) {
   std::string k = "list|" + OznakaKomada(l) + "|" + std::to_string(l.Mreza) + "|" +
                   std::to_string(l.Zona) + (l.Gornja ? "|g" : "|d") + (l.UzduzneX ? "|x" : "|y");
-  for (const double x : {l.X, l.Y, l.Dx, l.Dy, l.Visina}) k += "|" + FmtTocka(4, x);
+  for (const double x : {l.X, l.Y, l.Dx, l.Dy, l.Visina}) {
+    k += '|';
+    k += FmtTocka(4, x);
+  }
   return k;
 }
 

@@ -44,8 +44,10 @@ std::string KljucPozicije(const TPozicija& poz) {
   std::string k = "poz|" + std::to_string(poz.Broj) + "|" + std::to_string(poz.Komad) + "|" +
                   std::to_string(poz.Oblik) + (poz.Gornja ? "|g" : "|d");
   for (const double x : {poz.Fi, poz.Duljina, poz.KukaA, poz.KukaB, poz.X1, poz.Y1, poz.X2, poz.Y2,
-                         poz.KorakX, poz.KorakY, poz.Visina})
-    k += "|" + FmtTocka(4, x);
+                         poz.KorakX, poz.KorakY, poz.Visina}) {
+    k += '|';
+    k += FmtTocka(4, x);
+  }
   return k;
 }
 
@@ -161,9 +163,13 @@ std::vector<std::int32_t> PisiPozicijuIfc4(TIzvoz& iz, const TUlaz& ulaz, const 
   const std::int32_t mapa =
       p.DodajEntitet("IFCREPRESENTATIONMAP(" + Ref(OsiSvijeta) + "," + Ref(prikaz) + ")");
   std::string parametri;
-  for (const double m : s.Mjere)
-    if (m > 0)
-      parametri += (parametri.empty() ? "" : ",") + ("IFCLENGTHMEASURE(" + IfcBroj(m) + ")");
+  for (const double m : s.Mjere) {
+    if (!(m > 0)) continue;
+    if (!parametri.empty()) parametri += ',';
+    parametri += "IFCLENGTHMEASURE(";
+    parametri += IfcBroj(m);
+    parametri += ')';
+  }
   if (s.Trn > 0) parametri += ",IFCLENGTHMEASURE(" + IfcBroj(s.Trn / 2000) + ")";
   const double promjer = poz.Fi / 1000;
   const bool korisnicka = vrsta.Uloga == ".USERDEFINED.";

@@ -83,7 +83,10 @@ bool Simbol(std::string_view t, TDijelovi& d, bool& simbol) {
     if (!ostatak.empty() && !SamoZnamenkeIliVeliko(ostatak)) continue;
     d.push_back({s(g.Slovo)});
     std::string ind = s(ostatak);
-    if (!indeks.empty()) ind += (ind.empty() ? "" : ",") + s(indeks);
+    if (!indeks.empty()) {
+      if (!ind.empty()) ind += ',';
+      ind += s(indeks);
+    }
     if (!ind.empty()) d.push_back({ind, TPolozaj::Indeks});
     return true;
   }
