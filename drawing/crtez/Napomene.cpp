@@ -1,6 +1,7 @@
 // The notes block of the reinforcement sheet: the facts the site needs that the plans and the
 // schedules do not state, each sentence only where it applies to this slab.
 #include "core/ZopraCalc.h"
+#include "core/ZopraSavijanje.h"
 #include "drawing/crtez/Interno.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 
 namespace zopra::nacrt {
 namespace {
-
-// The least mandrel diameter of a bar, mm (EN 1992-1-1, 8.3(2), Table 8.1N: bends and hooks,
-// 4 fi up to 16 mm, 7 fi above).
-double NajmanjiTrn(double fi) { return fi <= 16 ? 4 * fi : 7 * fi; }
 
 std::string Popis(const std::vector<std::string>& dijelovi, const char* spoj = ", ") {
   std::string s;
@@ -48,7 +45,7 @@ std::string Trnovi(const TRezultat& r) {
   if (promjeri.empty()) return {};
   std::vector<std::string> d;
   for (const double fi : promjeri)
-    d.push_back("%%c" + FmtZarez(0, fi) + " – " + FmtZarez(0, NajmanjiTrn(fi)) + " mm");
+    d.push_back("%%c" + FmtZarez(0, fi) + " – " + FmtZarez(0, PromjerTrna(fi)) + " mm");
   return "Promjer trna savijanja kuka, U-šipki i jahača najmanje: " + Popis(d) +
          " (HRN EN 1992-1-1, tablica 8.1N).";
 }
