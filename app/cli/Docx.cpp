@@ -2,12 +2,11 @@
 // conversion runs before the outputs are committed, so a failure writes nothing.
 #include "app/cli/Docx.h"
 
+#include "app/cli/Podproces.h"
+
 #include "core/ZopraTekst.h"
 #include "core/ZopraTypes.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,7 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -87,49 +86,10 @@ std::string RtfUDocx(std::string_view rtf) {
       "--convert-to",   "docx:MS Word 2007 XML",
       "--outdir",       mapa.Put().string(),
       ulaz.string()};
-  std::vector<char*> argv;
-  for (std::string& a : argumenti) argv.push_back(a.data());
-  argv.push_back(nullptr);
   const std::string neuspjeh = "Izvještaj DOCX nije moguće napraviti: LibreOffice ";
-  // In a process group of its own, so that a conversion past its time goes with its children,
-  // and killed when this process dies.
-  const pid_t roditelj = getpid();
-  const pid_t pid = fork();
-  if (pid < 0) {
-    const int e = errno;
-    throw std::runtime_error(neuspjeh + "nije moguće pokrenuti: " + zopra::RazlogGreske(e) + ".");
-  }
-  if (pid == 0) {
-    // Only calls safe between fork and exec; LibreOffice's messages go nowhere.
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != roditelj) _exit(127);
-    if (const int n = open("/dev/null", O_WRONLY); n >= 0) {
-      dup2(n, 1);
-      dup2(n, 2);
-    }
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  setpgid(pid, pid);
-  const auto rok = RokDocx();
-  const auto kraj = std::chrono::steady_clock::now() + rok;
-  int status = 0;
-  for (;;) {
-    const pid_t gotov = waitpid(pid, &status, WNOHANG);
-    if (gotov == pid) break;
-    if (gotov < 0 && errno != EINTR) {
-      const int e = errno;
-      throw std::runtime_error(neuspjeh + "nije moguće pratiti: " + zopra::RazlogGreske(e) + ".");
-    }
-    if (std::chrono::steady_clock::now() >= kraj) {
-      kill(-pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      throw std::runtime_error(neuspjeh + "nije završio u " + std::to_string(rok.count()) +
-                               " s pa je prekinut; ništa nije zapisano.");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  // LibreOffice's messages go nowhere.
+  const int status = PokreniSRokom(std::move(argumenti), RokDocx(), true, neuspjeh, neuspjeh,
+                                   "; ništa nije zapisano");
   std::error_code ec;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::is_regular_file(izlaz, ec) ||
       fs::file_size(izlaz, ec) == 0)

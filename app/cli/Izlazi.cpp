@@ -1,9 +1,9 @@
 #include "app/cli/Izlazi.h"
 
+#include "app/cli/Podproces.h"
+
 #include "core/ZopraTypes.h"
 
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,9 +14,6 @@
 #include <limits>
 #include <stdexcept>
 #include <system_error>
-#include <thread>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -142,51 +139,12 @@ void TIzlaziRada::NapraviSlike(double pikselaPoMm, std::ostream& izvjesce) {
                               " mm)";
     argumenti.push_back(zapisi_.back().Privremena.string());
   }
-  std::vector<char*> argv;
-  for (std::string& a : argumenti) argv.push_back(a.data());
-  argv.push_back(nullptr);
   izvjesce.flush();
   const std::string neuspjeh = (pdf_.empty() ? "Slike PNG" : "Slike i PDF") +
                                std::string(" u mapi \"") + mapa_.string() +
                                "\" nije moguće napraviti: program za slike ";
-  // In a process group of its own, so that a renderer past its time goes with its children, and
-  // killed when this process dies (Ctrl-C, kill -9): it never writes after the run has ended.
-  const pid_t roditelj = getpid();
-  const pid_t pid = fork();
-  if (pid < 0) {
-    const int e = errno;
-    throw std::runtime_error(neuspjeh + program.string() +
-                             " nije moguće pokrenuti: " + zopra::RazlogGreske(e) + ".");
-  }
-  if (pid == 0) {
-    // Only calls safe between fork and exec.
-    setpgid(0, 0);
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (getppid() != roditelj) _exit(127);
-    execve(argv[0], argv.data(), environ);
-    _exit(127);
-  }
-  setpgid(pid, pid);  // either side may come first
-  const auto rok = RokSlika();
-  const auto kraj = std::chrono::steady_clock::now() + rok;
-  int status = 0;
-  for (;;) {
-    const pid_t gotov = waitpid(pid, &status, WNOHANG);
-    if (gotov == pid) break;
-    if (gotov < 0 && errno != EINTR) {
-      const int e = errno;
-      throw std::runtime_error(neuspjeh + "nije moguće pratiti: " + zopra::RazlogGreske(e) + ".");
-    }
-    if (std::chrono::steady_clock::now() >= kraj) {
-      kill(-pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      throw std::runtime_error(
-          neuspjeh + "nije završio u " +
-          std::to_string(std::chrono::duration_cast<std::chrono::seconds>(rok).count()) +
-          " s pa je prekinut.");
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  const int status = PokreniSRokom(std::move(argumenti), RokSlika(), false,
+                                   neuspjeh + program.string() + " ", neuspjeh, "");
   if (WIFSIGNALED(status))
     throw std::runtime_error(neuspjeh + "prekinut je signalom " + std::to_string(WTERMSIG(status)) +
                              ".");
